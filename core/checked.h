@@ -1,0 +1,54 @@
+// Checked arithmetic: the operations that fail silently in floating point (a division by zero, the
+// square root of a negative, an inverse trigonometric call outside its domain, an overflow to inf
+// or an invalid NaN) throw RunTimeError here instead. Calculation code routes every such operation
+// through these helpers, so a degenerate design ends its Calc with an error number, never a NaN.
+#pragma once
+
+#include <cmath>
+#include <memory>
+
+#include "core/run_time_error.h"
+
+namespace checked {
+
+// x itself when it is finite; kErrOverflow for ±inf, kErrInvalidCall for NaN.
+double Finite(double x);
+
+// a / b; kErrDivisionByZero when b is 0 (0/0 included), kErrOverflow when the quotient is not
+// finite.
+double Div(double a, double b);
+
+// sqrt(x); kErrInvalidCall when x < 0.
+double Sqrt(double x);
+
+// asin(x), acos(x); kErrInvalidCall when |x| > 1.
+double Asin(double x);
+double Acos(double x);
+
+// atan(x) of a finite x, atan2(y, x) with (0, 0) a division failure.
+double Atan(double x);
+double Atan2(double y, double x);
+
+// tan(x), cos(x), sin(x), checked finite (tan of an angle near 90° is large but finite).
+double Tan(double x);
+
+// base^exponent; kErrInvalidCall for a negative base with a fractional exponent, kErrOverflow for
+// inf.
+double Pow(double base, double exponent);
+
+// The item of a collection at a 1-based position; kErrObjectMissing when there is none there.
+template <class Col>
+auto Item(const Col& col, long index) -> decltype(col.Item(index)) {
+  auto item = col.Item(index);
+  if (!item) throw RunTimeError(kErrObjectMissing, "no item at that position");
+  return item;
+}
+
+// An object that must exist; kErrObjectMissing when the pointer is empty.
+template <class P>
+const P& Present(const P& p) {
+  if (!p) throw RunTimeError(kErrObjectMissing, "missing object");
+  return p;
+}
+
+}  // namespace checked

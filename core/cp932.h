@@ -1,0 +1,30 @@
+// Code page 932 at the edges of the program: files and report columns. Text inside the program is
+// UTF-8; these convert it with iconv's "CP932" table (which maps ①–⑳ and 0x8160 ↔ U+FF5E "～" as
+// the reports expect) and measure it in CP932 bytes, the unit of every report column.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace cp932 {
+
+// UTF-8 → CP932 bytes. A character CP932 cannot hold, or malformed UTF-8, is refused:
+// the result is false and out is left empty; nothing is ever replaced silently.
+bool TryEncode(std::string_view utf8, std::string& out);
+// CP932 bytes → UTF-8; false for a byte sequence that is not CP932.
+bool TryDecode(std::string_view cp932Bytes, std::string& out);
+
+// The throwing forms: RunTimeError kErrInvalidCall on a character that cannot be converted.
+std::string Encode(std::string_view utf8);
+std::string Decode(std::string_view cp932Bytes);
+
+// Width of a UTF-8 text in CP932 bytes (full-width 2, ASCII and half-width katakana 1);
+// throws like Encode.
+long ByteWidth(std::string_view utf8);
+
+// True when b is the first byte of a two-byte CP932 character (0x81–0x9F, 0xE0–0xFC).
+inline bool IsLeadByte(unsigned char b) {
+  return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
+}
+
+}  // namespace cp932

@@ -1,0 +1,83 @@
+#include "core/text_file.h"
+
+#include <cerrno>
+#include <fstream>
+#include <iterator>
+
+#include "core/cp932.h"
+#include "core/run_time_error.h"
+
+namespace {
+int OpenErrorNumber(int err) {
+  switch (err) {
+    case ENOENT:
+    case ENOTDIR:
+      return kErrPathNotFound;
+    case ENOSPC:
+      return kErrDiskFull;
+    default:
+      return kErrPathAccess;
+  }
+}
+}  // namespace
+
+TextFileWriter::TextFileWriter(const std::string& path, Mode mode) {
+  file_ = std::fopen(path.c_str(), mode == Mode::Output ? "wb" : "ab");
+  if (!file_) throw RunTimeError(OpenErrorNumber(errno), "cannot open " + path);
+}
+
+TextFileWriter::~TextFileWriter() {
+  if (file_) std::fclose(file_);
+}
+
+void TextFileWriter::WriteBytes(std::string_view bytes) {
+  if (!file_) throw RunTimeError(kErrBadFileName, "file is closed");
+  if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size()) {
+    throw RunTimeError(kErrDiskFull, "write failed");
+  }
+}
+
+void TextFileWriter::Write(std::string_view utf8) { WriteBytes(cp932::Encode(utf8)); }
+
+void TextFileWriter::WriteLine(std::string_view utf8) { WriteBytes(cp932::Encode(utf8) + "\r\n"); }
+
+void TextFileWriter::Close() {
+  if (!file_) return;
+  const bool flushed = std::fflush(file_) == 0 && !std::ferror(file_);
+  const bool closed = std::fclose(file_) == 0;
+  file_ = nullptr;
+  if (!flushed || !closed) throw RunTimeError(kErrDiskFull, "could not write the file out");
+}
+
+bool ReadFileBytes(const std::string& path, std::string& bytes) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  return !in.bad();
+}
+
+TextFileReader::TextFileReader(const std::string& path) {
+  std::FILE* probe = std::fopen(path.c_str(), "rb");
+  if (!probe) {
+    throw RunTimeError(errno == ENOENT ? kErrFileNotFound : kErrPathAccess, "cannot open " + path);
+  }
+  std::fclose(probe);
+  std::string bytes;
+  if (!ReadFileBytes(path, bytes)) throw RunTimeError(kErrPathAccess, "cannot read " + path);
+  if (!cp932::TryDecode(bytes, text_)) throw RunTimeError(kErrTypeMismatch, "not CP932 text");
+}
+
+bool TextFileReader::ReadLine(std::string& utf8) {
+  utf8.clear();
+  if (AtEnd()) return false;
+  const size_t end = text_.find_first_of("\r\n", pos_);
+  if (end == std::string::npos) {
+    utf8 = text_.substr(pos_);
+    pos_ = text_.size();
+    return true;
+  }
+  utf8 = text_.substr(pos_, end - pos_);
+  pos_ = end + 1;
+  if (text_[end] == '\r' && pos_ < text_.size() && text_[pos_] == '\n') ++pos_;
+  return true;
+}

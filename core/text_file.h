@@ -1,0 +1,52 @@
+// Sequential text files in code page 932 with CR LF line ends, as the input data file, the settings
+// file and the print files are written. Text passes in and out as UTF-8; every failure throws
+// RunTimeError with its number, for the enclosing procedure to catch.
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+class TextFileWriter {
+ public:
+  enum class Mode { Output, Append };
+  // Opens (Output: creates or empties) the file; kErrPathNotFound / kErrPathAccess when it cannot.
+  TextFileWriter(const std::string& path, Mode mode = Mode::Output);
+  ~TextFileWriter();
+  TextFileWriter(const TextFileWriter&) = delete;
+  TextFileWriter& operator=(const TextFileWriter&) = delete;
+
+  // The text in CP932 followed by CR LF; kErrInvalidCall for a character CP932 cannot hold.
+  void WriteLine(std::string_view utf8);
+  // The text in CP932 with no line end.
+  void Write(std::string_view utf8);
+  // Bytes as they stand (already CP932, or a control byte such as a form feed).
+  void WriteBytes(std::string_view bytes);
+  // Flushes and closes; kErrDiskFull when the data could not be written out whole.
+  void Close();
+
+ private:
+  std::FILE* file_ = nullptr;
+};
+
+class TextFileReader {
+ public:
+  // Reads the whole file and decodes it; kErrFileNotFound when it does not exist, kErrPathAccess
+  // when it cannot be read, kErrTypeMismatch when its bytes are not CP932.
+  explicit TextFileReader(const std::string& path);
+
+  // The next line without its end (CR LF, a lone CR or a lone LF); false at the end of the file.
+  bool ReadLine(std::string& utf8);
+  bool AtEnd() const { return pos_ >= text_.size(); }
+
+  // The decoded text and the read position, for tokenising readers.
+  const std::string& Text() const { return text_; }
+  size_t& Position() { return pos_; }
+
+ private:
+  std::string text_;
+  size_t pos_ = 0;
+};
+
+// The whole file as raw bytes; false when it cannot be read.
+bool ReadFileBytes(const std::string& path, std::string& bytes);
