@@ -59,10 +59,10 @@ class clsAntei {
   double X1 = 0;          // distance of the resultant from the toe, m
   double X2 = 0;          // distance of the resultant from the heel, m
   double E = 0;           // signed eccentricity B/2 − X1, m; positive on the toe side
-  long Keijyo = 0;  // reaction shape: 0 trapezoid (or no footing), 1 toe triangle, 2 heel triangle
-  double p1 = 0;    // ground reaction at the toe edge, kN/m²
-  double p2 = 0;    // ground reaction at the heel edge, kN/m²
-  double Bx = 0;    // width of base in contact with the ground, m (never above B)
+  long Keijyo = 0;        // reaction: 0 trapezoid or none, 1 toe triangle, 2 heel triangle
+  double p1 = 0;          // ground reaction at the toe edge, kN/m²
+  double p2 = 0;          // ground reaction at the heel edge, kN/m²
+  double Bx = 0;          // width of base in contact with the ground, m (never above B)
 
   // Sums the rows and makes the three checks. A case whose ΣV is not above 0.001 (uplift outweighs
   // the wall) or whose resultant lies on or beyond an edge of the base fails the checks that lose
