@@ -16,6 +16,7 @@
 #include "core/number_text.h"
 #include "core/run_time_error.h"
 #include "core/text_file.h"
+#include "core/win32_api.h"
 
 namespace fs = std::filesystem;
 
@@ -293,21 +294,11 @@ InputDesign ReadDesign(ItemReader& r) {
   return d;
 }
 
-// Creates an empty file under a new name in folder, for a save to be renamed over its target. The
-// name is short (a long target name must not make it too long) and hidden, so that a file left by
-// a crash stays out of the way.
-std::string CreateTempFileIn(const fs::path& folder) {
-  for (int n = 0; n < 1000; ++n) {
-    const fs::path candidate =
-        folder / (".~KV" + std::to_string(::getpid()) + "_" + std::to_string(n) + ".tmp");
-    const int fd = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd >= 0) {
-      ::close(fd);
-      return candidate.string();
-    }
-    if (errno != EEXIST) throw RunTimeError(FileErrorNumber(errno), "cannot create a file there");
-  }
-  throw RunTimeError(kErrPathAccess, "no free temporary name");
+// Creates an empty file under a new name in folder, for a save to be renamed over its target.
+std::string CreateTempFileIn(const std::string& folder) {
+  const std::string path = Win32API::NewUniqueFile(folder, Win32API::kTempFilePrefix, ".tmp", 0666);
+  if (path.empty()) throw RunTimeError(FileErrorNumber(errno), "cannot create a file there");
+  return path;
 }
 
 // Puts the written file's data on the disk before it replaces the target.
@@ -354,8 +345,7 @@ bool WriteInputFile(const std::string& path, long& errOut) {
     if (exists && (existing.permissions() & kAnyWrite) == fs::perms::none) {
       throw RunTimeError(kErrPathAccess, "the target is read-only");
     }
-    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-    tempPath = CreateTempFileIn(folder);
+    tempPath = CreateTempFileIn(target.has_parent_path() ? target.parent_path().string() : ".");
 
     TextFileWriter file(tempPath);
     WriteDesign(file, incPublicDataAP::CurrentDesign());
@@ -367,7 +357,7 @@ bool WriteInputFile(const std::string& path, long& errOut) {
     }
     return true;
   } catch (const RunTimeError& e) {
-    if (!tempPath.empty()) std::remove(tempPath.c_str());
+    if (!tempPath.empty()) Win32API::RemoveFile(tempPath);
     errOut = e.Number();
     return false;
   }

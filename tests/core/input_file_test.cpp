@@ -508,9 +508,11 @@ TEST_F(InputFile, AFailedReadKeepsTheCurrentDesign) {
       {"header.kvx", "only\r\ntwo lines\r\n", kErrInputPastEnd, "no body at all"},
       {"bytes.kvx", "\x81\r\n\r\n\r\n", kErrTypeMismatch, "not code page 932 text"},
       {"missing.kvx", "", kErrFileNotFound, "no such file"},
+      {"folder.kvx", "", kErrPathAccess, "a folder of that name"},
   };
+  fs::create_directory(folder_ / "folder.kvx");
   for (const auto& c : cases) {
-    if (std::string(c.name) != "missing.kvx") WriteRaw(Path(c.name), c.bytes);
+    if (!c.bytes.empty()) WriteRaw(Path(c.name), c.bytes);
     MakeCurrent(Snapshot(FullDesign()));
     const InputDesign before = CurrentDesign();
     long err = 0;
@@ -628,9 +630,11 @@ TEST_F(InputFile, TheVersionProbeReadsColumnThirtyThreeOnward) {
       {"wideend.kvx", line1 + line2 + pad + "[1.00\x81\x6e\r\n", "1.00",
        "a double-byte last character is dropped whole"},
       {"missing.kvx", "", "error", "no such file"},
+      {"folder.kvx", "", "error", "a folder of that name"},
   };
+  fs::create_directory(folder_ / "folder.kvx");
   for (const auto& c : cases) {
-    if (std::string(c.name) != "missing.kvx") WriteRaw(Path(c.name), c.bytes);
+    if (!c.bytes.empty()) WriteRaw(Path(c.name), c.bytes);
     EXPECT_EQ(Win32API::ReadInputFileVersion(Path(c.name)), c.want) << c.what;
   }
 }
