@@ -63,8 +63,9 @@ ItemReader::Item ItemReader::Next() {
     return c == ' ' || c == '\t' || c == ',' || c == '\r' || c == '\n';
   };
   while (pos_ < text_.size() && isSeparator(text_[pos_])) ++pos_;
-  if (pos_ >= text_.size())
+  if (pos_ >= text_.size()) {
     throw RunTimeError(kErrInputPastEnd, "the file ends before its last field");
+  }
   Item item;
   if (text_[pos_] == '"') {
     const size_t close = text_.find('"', pos_ + 1);

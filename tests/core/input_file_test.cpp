@@ -266,7 +266,7 @@ TEST(InputFileLineForms, WriteEachFieldInItsForm) {
       {TextItem("a, b"), "\"a, b\"", "a comma stays inside the quotes"},
       {TextItem("Wall \"A\""), "\"Wall ＂A＂\"", "a quote inside would end the text early"},
       {TextItem("a\r\nb\rc\nd"), "\"a  b c d\"", "a line break would split the item"},
-      // The Part's row examples: a layer (1.5, 0, 10, -2) and an other load named (未定義).
+      // A layer row (1.5, 0, 10, -2): two blanks between numbers, one before a negative one.
       {NumberItem(1.5) + NumberItem(0) + NumberItem(10) + NumberItem(-2), " 1.5  0  10 -2 ", ""},
   };
   for (const auto& c : cases) EXPECT_EQ(c.got, c.want) << c.catches;
