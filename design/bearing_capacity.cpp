@@ -113,11 +113,9 @@ bool CalcBearingCapacity(std::string& reason) {
   const std::string step = "地盤の許容支持力";
   reason.clear();
   try {
+    gQa = nullptr;  // created only when computed; a failed step leaves no earlier result
     const auto& inpQa = checked::Present(gInpQa);
-    if (inpQa->Siji == 1) {
-      gQa = nullptr;  // the entered values apply; no formula result may be read
-      return true;
-    }
+    if (inpQa->Siji == 1) return true;  // the entered values apply
     const auto& keijyo = checked::Present(gInpKeijyo);
     CNcNrNq factors;
     factors.Fai = inpQa->Fai;
