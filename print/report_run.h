@@ -5,7 +5,6 @@
 #pragma once
 
 #include <array>
-#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,8 +13,6 @@
 
 namespace basResOutPrn {
 
-// Print files, and figure plus page files, that one run may make.
-inline constexpr std::size_t kMaxRunFiles = 100;
 // Heading levels 1–5; levels 1–4 take their style and margin from the numbering settings.
 inline constexpr long kHeadingLevels = 5;
 
@@ -23,9 +20,11 @@ inline constexpr long kHeadingLevels = 5;
 using HeadingArray = std::array<long, kHeadingLevels + 1>;
 
 struct ReportRun {
-  // Paths of the print files made in this run, in creation order; their count is the size.
+  // Paths of the print files made in this run, in creation order; their count is the size
+  // (at most incPublicDataStd::kMaxPrintFiles).
   std::vector<std::string> gPrnFiles;
-  // Paths of the figure files and page files made in this run, in creation order.
+  // Paths of the figure files and page files made in this run, in creation order (at most
+  // incPublicDataStd::kMaxPrintFiles).
   std::vector<std::string> gFigFiles;
 
   // Path of the print file the report writers append to.

@@ -17,12 +17,12 @@
 namespace basResOutPrn {
 
 // Path of a new, empty temporary print file, appended to run.gPrnFiles. Error 9 when the run
-// already holds kMaxRunFiles print files (the list is left as it is); a temporary-file failure
+// already holds 100 print files (the list is left as it is); a temporary-file failure
 // is raised as it comes.
 std::string NewPrintFile(ReportRun& run);
 
 // Path of a new, empty temporary file for a figure or a page, appended to run.gFigFiles; error 9
-// when the run already holds kMaxRunFiles of them.
+// when the run already holds 100 of them.
 std::string NewFigureFileName(ReportRun& run);
 
 // Opens run.gPrnFile for appending into run.gPrnFileNo (a file still open there is closed first).

@@ -164,3 +164,22 @@ TEST_F(PrintFileTest, AppendFormFeedNeverFails) {
   run.gPrnFile = "/nonexistent-folder/~KVx.tmp";
   EXPECT_NO_THROW(AppendFormFeed(run));
 }
+
+TEST_F(PrintFileTest, ALevelBeyondFiveIsABodyLineUnlessItWouldBeNumbered) {
+  PrintLinePrefix(run, 6);  // numbering off: indented as body text
+  PrintLine(run, "x");
+  ResetHeadingState(run, 3, {1, 1, 1, 1}, {0, 2, 4, 6});
+  EXPECT_EQ(ErrorOf([&] { PrintLinePrefix(run, 6); }), kErrSubscriptOutOfRange)
+      << "a level-6 heading has no number to take";
+  EXPECT_EQ(run.gPageLineCount, 1);
+  EXPECT_EQ(Written(), "  x\r\n");
+}
+
+TEST_F(PrintFileTest, ANegativeMarginIndentsByNothing) {
+  ResetHeadingState(run, 0, {0, 0, 0, 0}, {-3, 0, 0, 0});
+  PrintLinePrefix(run, 1);
+  PrintLine(run, "A");
+  PrintLinePrefix(run, 0);
+  PrintLine(run, "B");  // -3 + 2 blanks: none
+  EXPECT_EQ(Written(), "?R1A\r\nB\r\n");
+}
