@@ -53,7 +53,7 @@ std::string NewPrintFile(ReportRun& run) {
 std::string NewFigureFileName(ReportRun& run) { return NewListedTempFile(run.gFigFiles); }
 
 void OpenPrintFile(ReportRun& run) {
-  run.gPrnFileNo.reset();
+  ClosePrintFile(run);
   run.gPrnFileNo = std::make_unique<TextFileWriter>(run.gPrnFile, TextFileWriter::Mode::Append);
 }
 

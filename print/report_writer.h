@@ -25,7 +25,8 @@ std::string NewPrintFile(ReportRun& run);
 // when the run already holds 100 of them.
 std::string NewFigureFileName(ReportRun& run);
 
-// Opens run.gPrnFile for appending into run.gPrnFileNo (a file still open there is closed first).
+// Opens run.gPrnFile for appending into run.gPrnFileNo; a file still open there is closed first
+// as ClosePrintFile does.
 void OpenPrintFile(ReportRun& run);
 // Closes run.gPrnFileNo; error 61 when what was written could not be written out (the file is
 // closed either way). Nothing happens when no file is open.
