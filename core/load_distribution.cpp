@@ -169,9 +169,7 @@ void CCalcLd::Calc() {
       }
       x += s->B;
     }
-    std::vector<double> zeros;
-    for (const auto& c : DivX) zeros.push_back(c->X);
-    for (double z : zeros) SplitQd(z);
+    for (const auto& z : DivX) SplitQd(z->X);
   } catch (const RunTimeError& e) {
     Qd.Clear();
     Error = e.Number();
