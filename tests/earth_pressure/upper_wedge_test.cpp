@@ -64,7 +64,7 @@ TEST(CSpTryW2, CohesionCanMakeTheThrustNegative) {
   ASSERT_EQ(w.Error, 0);
   // Zc = 2·20/18·tan 60° = 3.849: the plane runs to (0.151, 0.151), l = 0.214, CL = 4.28.
   // A = 0.151·4 − ½·0.151² = 0.5925995, W = 10.666791;
-  // E = (2.760796 − 3.706589)/0.965926 = −0.979185, passed on without a lower limit.
+  // E = (2.760769 − 3.706589)/0.965926 = −0.979185, passed on without a lower limit.
   EXPECT_NEAR(w.Pa.CL, 4.28, 1e-12);
   EXPECT_NEAR(w.E, -0.979185, 1e-6);
 }
