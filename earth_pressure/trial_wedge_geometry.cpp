@@ -193,7 +193,7 @@ double WedgeGround::SurchargeLoad(double x) const {
   switch (Shape.Morido) {
     case 1:
     case 2:
-      return Shape.Q1 * std::max(x - x1 - Shape.Xq, 0.0);
+      return checked::Finite(Shape.Q1 * std::max(x - x1 - Shape.Xq, 0.0));
     case 3:
     case 4: {
       const double b1 = std::min(std::max(x - x1, 0.0), Shape.B1);
@@ -259,7 +259,10 @@ UpperWedgeInput UpperWedgeGeometry(const WedgeGround& ground, double hcw, double
   UpperWedgeInput u;
   double yg = 0;
   if (m == 2) {
-    yg = checked::Finite(y1 + (xc - x1) * checked::Tan(ToRad(s.Beta)));
+    // The surface of a two-point line slopes only for shape 2; a Beta left over on a level
+    // surface must not tilt the upper wedge's height.
+    const double slope = s.Morido == 2 ? checked::Tan(ToRad(s.Beta)) : 0;
+    yg = checked::Finite(y1 + (xc - x1) * slope);
     u.Morido = s.Morido;
     u.Beta = s.Beta;
     u.Xq = std::max(x1 + s.Xq - xc, 0.0);

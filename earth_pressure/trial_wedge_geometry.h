@@ -3,8 +3,8 @@
 // areas, the surcharge on the wedge top, the surface angle of a trial, the wall friction on a
 // virtual back face and the description of an upper wedge relative to its cut point.
 // Frame: origin at the heel (or, for an upper wedge, at the cut point), x horizontal into the
-// backfill, y upward, metres. All angles here are radians. Nothing is rounded except the
-// upper-wedge dimensions (3 decimals), which that wedge is given as inputs.
+// backfill, y upward, metres. All angles here are radians. Only the crack depth, the slip lengths
+// and the upper-wedge dimensions are rounded (3 decimals).
 #pragma once
 
 #include "core/polygon.h"

@@ -198,8 +198,17 @@ TEST(UpperWedgeGeometry, DescribesTheSurfaceBeyondTheCutPoint) {
   EXPECT_DOUBLE_EQ(u.Xq, 1.5) << "0.5 + 3 − 2";
   EXPECT_DOUBLE_EQ(u.Q1, 7);
   level.Xq = 1;
+  level.Beta = 20;  // left over on a level surface
   u = UpperWedgeGeometry(GroundFromWallTopAtHalfMetre(level), 2, 2, 1);
   EXPECT_DOUBLE_EQ(u.Xq, 0) << "the load already started before C";
+  EXPECT_DOUBLE_EQ(u.H, 4.000) << "a level ground line is level above C whatever Beta holds";
+
+  auto slope = Shape(2);
+  slope.Beta = 45;
+  u = UpperWedgeGeometry(GroundFromWallTopAtHalfMetre(slope), 2, 2, 1);
+  EXPECT_DOUBLE_EQ(u.H, 5.5) << "5 + (2 − 0.5)·tan 45° − 1";
+  EXPECT_EQ(u.Morido, 2);
+  EXPECT_DOUBLE_EQ(u.Beta, 45);
 
   auto s4 = Shape(4);
   s4.B1 = 1;
