@@ -438,3 +438,45 @@ TEST(clsSpTryOmega, MakeTakesRadiansAndFormsTheSums) {
   EXPECT_DOUBLE_EQ(r.Beta, 0.2 * 180 / 3.141592654);
   EXPECT_DOUBLE_EQ(r.Delta, 0.3 * 180 / 3.141592654);
 }
+
+TEST(CSpTry, SurchargeAndTheCoefficientWithIt) {
+  auto s = LevelFiveMetres();
+  s.Q1 = 10;  // from the wall top on (Xq 0)
+  s.Bunpu = 2;
+  s.Calc();
+  ASSERT_EQ(s.Error, 0);
+  // W = (½·18·25 + 10·5)/tan ω: Pa = 275·tan(ω − 30°)/tan ω, largest at 60°: 275/3 = 91.67.
+  EXPECT_DOUBLE_EQ(RoundHalfUp(s.Pa, 2), 91.67);
+  EXPECT_DOUBLE_EQ(RoundHalfUp(s.Omega.Item(s.Pmax)->Wq, 2), RoundHalfUp(50 / std::sqrt(3.0), 2));
+  // With the surcharge in the stress diagram: 2·Pa/(h·(2·Q1 + γ·h)) = 183.33/550 = 1/3.
+  EXPECT_DOUBLE_EQ(RoundHalfUp(s.Ka, 4), 0.3333);
+  s.Bunpu = 1;
+  s.Calc();
+  // From the soil weight only: 183.33/(18·25) = 0.4074.
+  EXPECT_DOUBLE_EQ(RoundHalfUp(s.Ka, 4), 0.4074);
+}
+
+TEST(CSpTry, WallFrictionRules) {
+  auto s = LevelFiveMetres();
+  s.SetMorido(2);
+  s.Beta = 15;
+  s.Delta = 20;
+  const struct {
+    long rule;
+    double deltaDeg;
+    const char* catches;
+  } cases[] = {
+      {1, 20, "the given angle"},
+      {2, 15, "the surface angle of the trial"},
+      {7, 0, "any other rule: no wall friction"},
+  };
+  for (const auto& c : cases) {
+    s.DeltaSW = c.rule;
+    s.Calc();
+    ASSERT_EQ(s.Error, 0) << c.catches;
+    const auto g = s.Omega.Item(s.Pmax);
+    EXPECT_NEAR(g->Delta, c.deltaDeg, 1e-9) << c.catches;
+    // Components of the governing thrust on a vertical back: Pv = Pa·sin δ.
+    EXPECT_NEAR(s.Pv, s.Pa * std::sin(c.deltaDeg * M_PI / 180), 1e-6) << c.catches;
+  }
+}
