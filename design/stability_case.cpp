@@ -1,0 +1,135 @@
+// Sums and checks of one stability case. Frame: x from the toe, V down, moments about the toe.
+#include "design/stability_case.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "core/checked.h"
+#include "core/rounding.h"
+#include "core/run_time_error.h"
+
+namespace {
+
+using basToolsStd::RoundHalfUp;
+
+// ΣV at or below this leaves no load on the ground: the wall floats or is lifted off.
+constexpr double kPresenceTolerance = 0.001;
+// |ΣH| below this has nothing to slide the wall; a reaction below it carries nothing to check.
+constexpr double kForceTolerance = 0.01;
+// An eccentricity below this toward the toe is no eccentricity for the check.
+constexpr double kEccentricityTolerance = 0.001;
+// The value of a factor or margin whose divisor vanishes.
+constexpr double kNoDemand = 99.99;
+
+}  // namespace
+
+clsAnteiKajyu clsAnteiKajyu::Make(std::string title, double V, double H, double Mx, double My) {
+  clsAnteiKajyu row;
+  row.Title = std::move(title);
+  row.V = V;
+  row.H = H;
+  row.Mx = Mx;
+  row.My = My;
+  return row;
+}
+
+void clsAntei::ClearResults() {
+  Error = 0;
+  V = H = Mx = My = 0;
+  HanteiFk = HanteiFt = HanteiP1 = HanteiP2 = false;
+  Fk = YudoFk = Ft = YudoFt = YudoP1 = YudoP2 = 0;
+  X1 = X2 = E = 0;
+  Keijyo = 0;
+  p1 = p2 = Bx = 0;
+}
+
+void clsAntei::CalcAntei() {
+  ClearResults();  // a run never shows the previous run's numbers
+  try {
+    Check();
+  } catch (const RunTimeError& e) {
+    ClearResults();
+    Error = e.Number();
+  }
+}
+
+void clsAntei::Check() {
+  for (const auto& row : Kajyu) {
+    V += row->V;
+    H += row->H;
+    Mx += row->Mx;
+    My += row->My;
+  }
+  checked::Finite(V);
+  checked::Finite(H);
+  checked::Finite(Mx);
+  checked::Finite(My);
+
+  // Without a downward load on the ground there is no resultant on the base and no reaction: every
+  // check fails rather than passing on a zero or negative reaction.
+  if (V <= kPresenceTolerance) return;
+
+  // X1 = (ΣMx − ΣMy) / ΣV,  X2 = B − X1,  e = B/2 − X1,  all to 3 decimals; b6 = B/6 likewise.
+  X1 = RoundHalfUp(checked::Div(Mx - My, V), 3);
+  X2 = RoundHalfUp(B - X1, 3);
+  E = RoundHalfUp(B / 2 - X1, 3);
+  const double b6 = RoundHalfUp(B / 6, 3);
+
+  // The comparisons with the half width use B/2 unrounded.
+  const double halfB = B / 2;
+  const bool onBase = std::fabs(E) < halfB;
+  double P1 = 0;
+  double P2 = 0;
+  double contact = B;
+  if (!onBase) {
+    // The resultant is on or beyond an edge: the wall has lost its footing. Reactions stay 0.
+    Keijyo = 0;
+  } else if (std::fabs(E) >= b6) {
+    if (E > 0) {
+      // Toe triangle: p1 = 2V / (3·(B/2 − e)) over a contact width 3·X1.
+      Keijyo = 1;
+      P1 = checked::Div(2 * V, 3 * (halfB - E));
+      contact = 3 * X1;
+    } else {
+      // Heel triangle: p2 = 2V / (3·(B/2 − |e|)) over a contact width 3·X2.
+      Keijyo = 2;
+      P2 = checked::Div(2 * V, 3 * (halfB - std::fabs(E)));
+      contact = 3 * X2;
+    }
+  } else {
+    // Trapezoid: p1,2 = V/B·(1 ± 6e/B).
+    Keijyo = 0;
+    P1 = checked::Div(V, B) * (1 + checked::Div(6 * E, B));
+    P2 = checked::Div(V, B) * (1 - checked::Div(6 * E, B));
+  }
+  p1 = RoundHalfUp(P1, 2);
+  p2 = RoundHalfUp(P2, 2);
+  // 3·X1 of a rounded X1 can exceed the base by a millimetre; the contact is never wider than it.
+  Bx = std::min(RoundHalfUp(contact, 3), B);
+
+  // Ground reaction: p ≤ qa, margin qa / p; an edge without reaction (the far end of a triangle)
+  // passes with 99.99.
+  if (onBase) {
+    HanteiP1 = p1 <= Pa;
+    YudoP1 = p1 >= kForceTolerance ? RoundHalfUp(checked::Div(Pa, p1), 2) : kNoDemand;
+    HanteiP2 = p2 <= Pa;
+    YudoP2 = p2 >= kForceTolerance ? RoundHalfUp(checked::Div(Pa, p2), 2) : kNoDemand;
+  }
+
+  // Sliding: Fk = (c·Bx + V·μ + Pp/2) / |H|.
+  const double resistance = C * Bx + V * Myu + 0.5 * Pp;
+  Fk = std::fabs(H) >= kForceTolerance ? checked::Div(resistance, std::fabs(H)) : kNoDemand;
+  Fk = RoundHalfUp(Fk, 2);
+  HanteiFk = Fk >= Fak;
+  YudoFk = RoundHalfUp(checked::Div(Fk, Fak), 2);
+
+  // Eccentricity: Ft = Ea / e with the signed e, so a resultant on the heel side of the middle
+  // passes; a resultant off the base fails whatever its side.
+  if (onBase) {
+    Ft = E >= kEccentricityTolerance ? checked::Div(Ea, E) : kNoDemand;
+    Ft = RoundHalfUp(Ft, 2);
+    HanteiFt = Ft >= Fat;
+    YudoFt = RoundHalfUp(checked::Div(Ft, Fat), 2);
+  }
+}

@@ -1,0 +1,75 @@
+// One stability case: the load rows of one load state with one buoyancy option, summed and
+// checked for eccentricity (転倒), sliding (滑動) and ground reaction (地盤反力度).
+// Forces kN per metre of wall, V positive downward (a row's V may be negative and keeps its sign),
+// H positive toward the front, moments kN·m about the toe, x from the toe, pressures kN/m².
+// Stored rounded: X1, X2, E and the contact width to 3 decimals, reactions, factors and margins to
+// 2; the sums of the rows are not rounded.
+#pragma once
+
+#include <string>
+
+#include "core/collection.h"
+
+// One load row; holds the values it was given, unrounded.
+struct clsAnteiKajyu {
+  std::string Title;  // load-row title
+  double V = 0;       // vertical force, kN, downward positive
+  double H = 0;       // horizontal force, kN, positive toward the front
+  double Mx = 0;      // moment of V about the toe, kN·m (resisting)
+  double My = 0;      // moment of H about the toe, kN·m (overturning)
+
+  static clsAnteiKajyu Make(std::string title, double V, double H, double Mx, double My);
+};
+
+using colAnteiKajyu = Collection<clsAnteiKajyu>;
+
+class clsAntei {
+ public:
+  int Error = 0;  // run-time error number of the last CalcAntei, 0 = success
+
+  // Inputs, set by the case assembly before CalcAntei.
+  long Stat = 1;        // load state: 1 常時, 2 地震時
+  long StatU = 1;       // buoyancy: 1 ignored, 2 considered
+  std::string Title;    // case title
+  double B = 0;         // base width, m
+  colAnteiKajyu Kajyu;  // the case's load rows, owned by the case
+  double Myu = 0.6;     // friction coefficient between base and ground
+  double C = 0;         // adhesion between base and ground, kN/m²
+  double Pp = 0;        // passive resistance of the front soil, kN; 0 when not considered
+  double Ea = 0;        // allowable eccentricity B/n, m
+  double Fak = 1;       // required safety factor against sliding
+  double Fat = 1;       // required ratio Ea / E of the eccentricity check
+  double Pa = 0;        // allowable bearing capacity, kN/m²
+
+  // Results of CalcAntei; all 0 / false until it runs and after it fails.
+  double V = 0;           // ΣV of the rows, kN
+  double H = 0;           // ΣH of the rows, kN
+  double Mx = 0;          // ΣMx, resisting moment about the toe, kN·m
+  double My = 0;          // ΣMy, overturning moment about the toe, kN·m
+  bool HanteiFk = false;  // sliding passes
+  double Fk = 0;          // safety factor against sliding
+  double YudoFk = 0;      // margin Fk / Fak
+  bool HanteiFt = false;  // eccentricity passes (e ≤ B/n)
+  double Ft = 0;          // ratio Ea / E
+  double YudoFt = 0;      // margin Ft / Fat
+  bool HanteiP1 = false;  // ground reaction at the toe edge passes
+  bool HanteiP2 = false;  // ground reaction at the heel edge passes
+  double YudoP1 = 0;      // margin Pa / p1
+  double YudoP2 = 0;      // margin Pa / p2
+  double X1 = 0;          // distance of the resultant from the toe, m
+  double X2 = 0;          // distance of the resultant from the heel, m
+  double E = 0;           // signed eccentricity B/2 − X1, m; positive on the toe side
+  long Keijyo = 0;        // reaction: 0 trapezoid or none, 1 toe triangle, 2 heel triangle
+  double p1 = 0;          // ground reaction at the toe edge, kN/m²
+  double p2 = 0;          // ground reaction at the heel edge, kN/m²
+  double Bx = 0;          // width of base in contact with the ground, m (never above B)
+
+  // Sums the rows and makes the three checks. A case whose ΣV is not above 0.001 (uplift outweighs
+  // the wall) or whose resultant lies on or beyond an edge of the base fails the checks that lose
+  // their meaning, with margin 0; such a case is a result, not an error.
+  void CalcAntei();
+
+ private:
+  void ClearResults();
+  void Check();
+};

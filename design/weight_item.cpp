@@ -1,0 +1,42 @@
+// Weight-table rows and their lookup by position or title.
+#include "design/weight_item.h"
+
+#include <cmath>
+#include <utility>
+
+#include "core/number_text.h"
+#include "core/rounding.h"
+
+clsWeightItem clsWeightItem::Make(std::string title, long sectType, double size1, double size2,
+                                  double size3, long n, double vol, double g, double weight,
+                                  double x, double y, double mx, double my) {
+  clsWeightItem item;
+  item.Title = std::move(title);
+  item.SectType = sectType;
+  item.Size1 = size1;
+  item.Size2 = size2;
+  item.Size3 = size3;
+  item.N = n;
+  item.Vol = vol;
+  item.G = g;
+  item.Weight = weight;
+  item.X = x;
+  item.y = y;
+  item.Mx = mx;
+  item.My = my;
+  return item;
+}
+
+colWeightItem::ItemPtr colWeightItem::Item(std::string_view key) const {
+  double number = 0;
+  if (number_text::Parse(key, number)) {
+    // A position far outside any list names no row; checking the range first keeps the
+    // conversion to long defined.
+    if (!std::isfinite(number) || std::fabs(number) > 1e9) return nullptr;
+    return Item(static_cast<long>(basToolsStd::RoundHalfUp(number, 0)));
+  }
+  for (const auto& row : *this) {
+    if (row->Title == key) return row;
+  }
+  return nullptr;
+}

@@ -1,0 +1,226 @@
+// Stability case: sums of the load rows, the reaction shape and the three checks, including the
+// cases where the wall has no footing left (resultant off the base, or no load on the ground).
+#include "design/stability_case.h"
+
+#include <gtest/gtest.h>
+
+#include "core/run_time_error.h"
+
+namespace {
+
+// A case on a base B wide with one row V at X1 = Mx / V from the toe and a horizontal force H that
+// turns nothing (My 0); qa 300, e ≤ B/6, Fa 1.5, μ 0.6, no adhesion, no passive resistance.
+clsAntei OneLoadCase(double B, double V, double X1, double H = 0) {
+  clsAntei c;
+  c.B = B;
+  c.Pa = 300;
+  c.Ea = B / 6;
+  c.Fak = 1.5;
+  c.Fat = 1;
+  c.Myu = 0.6;
+  c.Kajyu.Add(clsAnteiKajyu::Make("W", V, H, V * X1, 0));
+  return c;
+}
+
+}  // namespace
+
+TEST(StabilityCase, WorkedExampleGivesTheToeTriangle) {
+  // B 3.0; rows: wall V 350 with Mx 575, uplift V −50 with Mx −75 (upward, keeps its sign),
+  // earth pressure H 100 with My 200 → V 300, Mx − My = 300.
+  // X1 = 300/300 = 1.0, X2 = 2.0, e = 1.5 − 1.0 = 0.5 = B/6 → toe triangle,
+  // p1 = 2·300 / (3·(1.5 − 0.5)) = 200.0, p2 = 0, Bx = 3·1.0 = 3.0;
+  // Fk = 300·0.6 / 100 = 1.8 ≥ 1.5, margin 1.8/1.5 = 1.2; qa 300: margin 300/200 = 1.5;
+  // Ea 0.5: Ft = 0.5/0.5 = 1.0 ≥ 1.
+  clsAntei c;
+  c.B = 3.0;
+  c.Pa = 300;
+  c.Ea = 0.5;
+  c.Fak = 1.5;
+  c.Kajyu.Add(clsAnteiKajyu::Make("躯体自重", 350, 0, 575, 0));
+  c.Kajyu.Add(clsAnteiKajyu::Make("浮力", -50, 0, -75, 0));
+  c.Kajyu.Add(clsAnteiKajyu::Make("土圧", 0, 100, 0, 200));
+  c.CalcAntei();
+  EXPECT_EQ(c.Error, 0);
+  EXPECT_DOUBLE_EQ(c.V, 300) << "a negative row V must keep its sign";
+  EXPECT_DOUBLE_EQ(c.H, 100);
+  EXPECT_DOUBLE_EQ(c.Mx, 500);
+  EXPECT_DOUBLE_EQ(c.My, 200);
+  EXPECT_DOUBLE_EQ(c.X1, 1.0);
+  EXPECT_DOUBLE_EQ(c.X2, 2.0);
+  EXPECT_DOUBLE_EQ(c.E, 0.5);
+  EXPECT_EQ(c.Keijyo, 1);
+  EXPECT_DOUBLE_EQ(c.p1, 200.0);
+  EXPECT_DOUBLE_EQ(c.p2, 0);
+  EXPECT_DOUBLE_EQ(c.Bx, 3.0);
+  EXPECT_DOUBLE_EQ(c.Fk, 1.8);
+  EXPECT_TRUE(c.HanteiFk);
+  EXPECT_DOUBLE_EQ(c.YudoFk, 1.2);
+  EXPECT_TRUE(c.HanteiP1);
+  EXPECT_DOUBLE_EQ(c.YudoP1, 1.5);
+  EXPECT_TRUE(c.HanteiP2) << "the heel end of a toe triangle carries nothing";
+  EXPECT_DOUBLE_EQ(c.YudoP2, 99.99);
+  EXPECT_DOUBLE_EQ(c.Ft, 1.0);
+  EXPECT_TRUE(c.HanteiFt);
+  EXPECT_DOUBLE_EQ(c.YudoFt, 1.0);
+}
+
+TEST(StabilityCase, ReactionShapeAndChecksOverTheBase) {
+  // One row V 300 (H 0) at X1 from the toe, qa 300, Ea = B/6, Fat 1. Reactions by hand:
+  //   trapezoid p = V/B·(1 ± 6e/B); toe triangle p1 = 2V/(3·(B/2 − e)); heel triangle likewise.
+  const struct {
+    double B, X1;
+    long keijyo;
+    double E, p1, p2, Bx;
+    bool P1, P2, Ft;
+    double yudoP1, yudoP2, yudoFt;
+    const char* catches;
+  } cases[] = {
+      {2.0, 0.667, 1, 0.333, 299.85, 0, 2.0, true, true, true, 1.0, 99.99, 1.0,
+       "e = 0.333 = R3(2/6) is already a triangle; p1 = 600/2.001; 3·X1 = 2.001 capped at B"},
+      {3.0, 1.5, 0, 0, 100, 100, 3.0, true, true, true, 3.0, 3.0, 99.99,
+       "e = 0: trapezoid with p1 = p2 = V/B"},
+      {3.0, 1.2, 0, 0.3, 160, 40, 3.0, true, true, true, 1.88, 7.5, 1.67,
+       "e 0.3 < 0.5: p = 100·(1 ± 0.6); Ft = 0.5/0.3 = 1.67, 300/160 = 1.875 → 1.88"},
+      {3.0, 2.0, 2, -0.5, 0, 200, 3.0, true, true, true, 99.99, 1.5, 99.99,
+       "heel triangle: p2 = 600/(3·1.0); the signed e passes the eccentricity check"},
+      {3.0, 0.0, 0, 1.5, 0, 0, 3.0, false, false, false, 0, 0, 0,
+       "resultant on the toe edge: no footing, every reaction check fails"},
+      {3.0, -0.1, 0, 1.6, 0, 0, 3.0, false, false, false, 0, 0, 0,
+       "resultant beyond the toe must not pass with zero reactions and 99.99"},
+      {3.0, 3.0, 0, -1.5, 0, 0, 3.0, false, false, false, 0, 0, 0,
+       "resultant on the heel edge fails too"},
+      {3.0, 3.3, 0, -1.8, 0, 0, 3.0, false, false, false, 0, 0, 0,
+       "resultant beyond the heel must not pass everything"},
+  };
+  for (const auto& k : cases) {
+    clsAntei c = OneLoadCase(k.B, 300, k.X1);
+    c.CalcAntei();
+    SCOPED_TRACE(k.catches);
+    EXPECT_EQ(c.Error, 0);
+    EXPECT_EQ(c.Keijyo, k.keijyo);
+    EXPECT_DOUBLE_EQ(c.X1, k.X1);
+    EXPECT_DOUBLE_EQ(c.E, k.E);
+    EXPECT_DOUBLE_EQ(c.p1, k.p1);
+    EXPECT_DOUBLE_EQ(c.p2, k.p2);
+    EXPECT_DOUBLE_EQ(c.Bx, k.Bx);
+    EXPECT_LE(c.Bx, c.B);
+    EXPECT_EQ(c.HanteiP1, k.P1);
+    EXPECT_EQ(c.HanteiP2, k.P2);
+    EXPECT_EQ(c.HanteiFt, k.Ft);
+    EXPECT_DOUBLE_EQ(c.YudoP1, k.yudoP1);
+    EXPECT_DOUBLE_EQ(c.YudoP2, k.yudoP2);
+    EXPECT_DOUBLE_EQ(c.YudoFt, k.yudoFt);
+    // H is 0 in every row: sliding passes with Fk 99.99 and margin 99.99/1.5 = 66.66.
+    EXPECT_DOUBLE_EQ(c.Fk, 99.99);
+    EXPECT_DOUBLE_EQ(c.YudoFk, 66.66);
+    EXPECT_TRUE(c.HanteiFk);
+  }
+}
+
+TEST(StabilityCase, ComparesTheEccentricityWithTheUnroundedHalfWidth) {
+  // B 2.0005: X1 = 0 gives e = R3(1.00025) = 1.000, inside B/2 = 1.00025 (R3(B/2) would say on the
+  // edge). p1 = 2·0.3 / (3·(1.00025 − 1.0)) = 0.6 / 0.00075 = 800 > qa 300.
+  clsAntei c = OneLoadCase(2.0005, 0.3, 0.0);
+  c.CalcAntei();
+  EXPECT_EQ(c.Error, 0);
+  EXPECT_DOUBLE_EQ(c.E, 1.0);
+  EXPECT_EQ(c.Keijyo, 1);
+  EXPECT_NEAR(c.p1, 800, 0.01) << "0.00075 is not exact in binary; the quotient rounds to 800.00";
+  EXPECT_FALSE(c.HanteiP1);
+}
+
+TEST(StabilityCase, ContactWidthCappedAtTheBaseCountsInTheAdhesion) {
+  // B 2.0, X1 0.667 (the first edge row above), c 10, H 1: Fk = (10·2.0 + 300·0.6) / 1 = 200.00;
+  // with the uncapped width 2.001 it would be 200.01.
+  clsAntei c = OneLoadCase(2.0, 300, 0.667, 1);
+  c.C = 10;
+  c.CalcAntei();
+  EXPECT_DOUBLE_EQ(c.Bx, 2.0);
+  EXPECT_DOUBLE_EQ(c.Fk, 200.0);
+}
+
+TEST(StabilityCase, NoLoadOnTheGroundFailsEveryCheck) {
+  // Uplift that outweighs the wall (or a weightless case) leaves no reaction: nothing may pass on
+  // a zero or negative reaction with margin 99.99, and it is a verdict, not a run-time error.
+  const struct {
+    double V;
+    const char* catches;
+  } cases[] = {
+      {0.001, "V at the tolerance"},
+      {0.0, "V 0 would divide by zero for X1"},
+      {-20, "net uplift: a negative reaction must not pass"},
+  };
+  for (const auto& k : cases) {
+    clsAntei c = OneLoadCase(3.0, k.V, 1.5, 0);
+    c.CalcAntei();
+    SCOPED_TRACE(k.catches);
+    EXPECT_EQ(c.Error, 0);
+    EXPECT_DOUBLE_EQ(c.V, k.V);
+    EXPECT_FALSE(c.HanteiP1);
+    EXPECT_FALSE(c.HanteiP2);
+    EXPECT_FALSE(c.HanteiFt);
+    EXPECT_FALSE(c.HanteiFk);
+    EXPECT_DOUBLE_EQ(c.YudoP1, 0);
+    EXPECT_DOUBLE_EQ(c.YudoP2, 0);
+    EXPECT_DOUBLE_EQ(c.YudoFt, 0);
+    EXPECT_DOUBLE_EQ(c.YudoFk, 0);
+    EXPECT_DOUBLE_EQ(c.p1, 0);
+    EXPECT_DOUBLE_EQ(c.p2, 0);
+    EXPECT_DOUBLE_EQ(c.Bx, 0) << "no part of the base presses on the ground";
+  }
+}
+
+TEST(StabilityCase, PassesExactlyAtTheAllowables) {
+  // Trapezoid e = 0, V 300 on B 3: p = 100 = qa passes with margin 1.0;
+  // H 120: Fk = 300·0.6/120 = 1.5 = Fa passes with margin 1.0.
+  clsAntei c = OneLoadCase(3.0, 300, 1.5, 120);
+  c.Pa = 100;
+  c.CalcAntei();
+  EXPECT_TRUE(c.HanteiP1);
+  EXPECT_TRUE(c.HanteiP2);
+  EXPECT_DOUBLE_EQ(c.YudoP1, 1.0);
+  EXPECT_DOUBLE_EQ(c.Fk, 1.5);
+  EXPECT_TRUE(c.HanteiFk);
+  EXPECT_DOUBLE_EQ(c.YudoFk, 1.0);
+}
+
+TEST(StabilityCase, ZeroRequiredFactorFailsWithDivisionByZeroAndClearsResults) {
+  const struct {
+    double Fak, Fat;
+    const char* catches;
+  } cases[] = {
+      {0, 1, "the sliding margin divides by Fa"},
+      {1.5, 0, "the eccentricity margin divides by the required ratio"},
+  };
+  for (const auto& k : cases) {
+    clsAntei c = OneLoadCase(3.0, 300, 1.0, 100);
+    c.CalcAntei();
+    ASSERT_EQ(c.Error, 0);
+    c.Fak = k.Fak;
+    c.Fat = k.Fat;
+    c.CalcAntei();
+    SCOPED_TRACE(k.catches);
+    EXPECT_EQ(c.Error, kErrDivisionByZero);
+    EXPECT_DOUBLE_EQ(c.V, 0) << "a failed run keeps none of the previous run's results";
+    EXPECT_DOUBLE_EQ(c.p1, 0);
+    EXPECT_EQ(c.Keijyo, 0);
+    EXPECT_FALSE(c.HanteiP1);
+    EXPECT_FALSE(c.HanteiFk);
+    EXPECT_DOUBLE_EQ(c.YudoP1, 0);
+  }
+}
+
+TEST(StabilityCase, LoadRowsAreAPositionedList) {
+  clsAntei c;
+  c.Kajyu.Add(clsAnteiKajyu::Make("a", 1, 2, 3, 4));
+  c.Kajyu.Add(clsAnteiKajyu::Make("b", 5, 6, 7, 8));
+  c.Kajyu.Add(clsAnteiKajyu::Make("c", 0, 0, 0, 0), 1, true);
+  ASSERT_EQ(c.Kajyu.Count(), 3);
+  EXPECT_EQ(c.Kajyu.Item(1)->Title, "c");
+  EXPECT_DOUBLE_EQ(c.Kajyu.Item(2)->My, 4);
+  EXPECT_EQ(c.Kajyu.Item(0), nullptr);
+  EXPECT_EQ(c.Kajyu.Item(4), nullptr);
+  EXPECT_FALSE(c.Kajyu.Remove(0));
+  EXPECT_FALSE(c.Kajyu.Remove(4));
+  EXPECT_EQ(c.Kajyu.Count(), 3);
+}
