@@ -6,6 +6,7 @@
 #include "core/checked.h"
 #include "core/rounding.h"
 #include "core/run_time_error.h"
+#include "earth_pressure/trial_wedge.h"
 
 using basToolsStd::RoundHalfUp;
 
@@ -135,6 +136,38 @@ SolverInputs Derive(const InputDesign& design, Frame frame) {
   s.KFai = method.Fai;
   s.Bunpu = method.Bunpu == 1 ? 1 : 2;
   return s;
+}
+
+void Apply(const SolverInputs& in, int state, CSpTry& solver) {
+  const StateInputs& st = in.State[state];
+  solver.KH = st.KH;
+  solver.Xp = in.Xp;
+  solver.YP = in.YP;
+  solver.H = in.H;
+  solver.Hw = st.Hw;
+  solver.Jei = in.Jei;
+  solver.DeltaSW = 1;
+  solver.Delta = st.Delta;
+  solver.Gs = in.Gs;
+  solver.Gsd = in.Gsd;
+  solver.Gsat = in.Gsat;
+  solver.Gw = in.Gw;
+  solver.C = in.C;
+  solver.Fai = in.Fai;
+  solver.SetMorido(in.Morido);
+  solver.Beta = in.Beta;
+  solver.Ho = in.Ho;
+  solver.B1 = in.B1;
+  solver.B2 = in.B2;
+  solver.Xq = st.Xq;
+  solver.Q1 = st.Q1;
+  solver.Q2 = st.Q2;
+  solver.Q3 = st.Q3;
+  solver.IsKirido = in.IsKirido;
+  solver.KX = in.KX;
+  solver.KTheta = in.KTheta;
+  solver.KFai = in.KFai;
+  solver.Bunpu = in.Bunpu;
 }
 
 std::vector<SoilLayer> SoilLayers(double top, double heel, double hw, double gs, double gsd) {

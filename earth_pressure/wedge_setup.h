@@ -12,6 +12,8 @@
 
 #include "core/global_data.h"
 
+class CSpTry;
+
 namespace wedge_setup {
 
 // A length or level counts as present only above this.
@@ -63,6 +65,10 @@ struct SolverInputs {
 // constant-slope embankment whose gradient N is not positive, and the checked:: errors of a
 // non-finite input.
 SolverInputs Derive(const InputDesign& design, Frame frame);
+
+// Writes the inputs of LoadState `state` on a solver, every member the drivers set, the solver's
+// wall-friction rule always 1 (the angle Delta as given). Changes nothing else; does not run it.
+void Apply(const SolverInputs& in, int state, CSpTry& solver);
 
 // One layer of the trial-wedge distribution.
 struct SoilLayer {
