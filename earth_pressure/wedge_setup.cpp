@@ -76,7 +76,7 @@ SolverInputs Derive(const InputDesign& design, Frame frame) {
   }
 
   // The trapezoid carries three surcharges from the wall top; the other shapes one, from Xq on.
-  if (morido.Morido > 2) {
+  if (morido.Morido > kConstantSlope) {
     normal.Xq = 0;
     normal.Q1 = morido.Q1;
     normal.Q2 = morido.Q2;
