@@ -54,6 +54,15 @@ void ExpectEmptyLoad(const clsPressure& pr, double ELY) {
 }
 }  // namespace
 
+TEST(Pressure, SegmentDerivesItsLowerEndOnce) {
+  // EU 3.0, H 1.2: EL 1.8; a later change of H does not move EL.
+  colPressureLoad q;
+  const auto s = q.Add(clsPressureLoad::Make(3.0, 1.2, 5, 6));
+  EXPECT_DOUBLE_EQ(s->EL, 1.8);
+  s->H = 2;
+  EXPECT_DOUBLE_EQ(q.Item(1)->EL, 1.8);
+}
+
 TEST(Pressure, TriangleCutAtTheLowerBound) {
   // 0 at EU 5 to 50 at EL 0, range [1, 5]: cut at 1 with 50·4/5 = 40. Triangle peaking at the
   // bottom: 4·40/2 = 80.00 at 4/3 = 1.333 above WL, 80 × 1.333 = 106.64.
