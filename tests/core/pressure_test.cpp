@@ -136,6 +136,7 @@ TEST(Pressure, DropsSegmentsOutsideTheRangeOrTooShort) {
       {{7, 2, 10, 10}, "EL = WU only touches the range (a <= test keeps it)"},
       {{1, 1, 10, 10}, "EU = WL only touches the range"},
       {{9, 1, 10, 10}, "wholly above"},
+      {{0.5, 0.5, 10, 10}, "wholly below"},
       {{3, 0.001, 10, 10}, "H = 0.001 is no length"},
   };
   for (const auto& c : cases) {
