@@ -226,8 +226,10 @@ double WedgeGround::SurfaceSlopeAngle(double x, double y) const {
     }
     case 4: {
       const double x2 = checked::Item(GroundLine, 2)->X;
-      const double x3 = checked::Item(GroundLine, 3)->X;
+      // Before the second point lies the berm, or the whole level line when berm and slope are
+      // too narrow to exist; only a point beyond it needs the third point.
       if (x < x2) return 0;
+      const double x3 = checked::Item(GroundLine, 3)->X;
       // Measured from the middle of the berm.
       const double xb = x1 + Shape.B1 * 0.5;
       if (x <= x3) return checked::Atan(checked::Div(y - y1, x - xb));

@@ -134,6 +134,11 @@ TEST(WedgeGround, SurfaceSlopeAngleOfATrial) {
   noSlope.Ho = 1.5;
   noSlope.B2 = 0;
   const auto g0 = GroundFromWallTopAtHalfMetre(noSlope);
+  auto noBermNoSlope = Shape(4);
+  noBermNoSlope.B1 = 0.001;
+  noBermNoSlope.B2 = 0.001;
+  noBermNoSlope.Ho = 1.5;
+  const auto gFlat4 = GroundFromWallTopAtHalfMetre(noBermNoSlope);
 
   const struct {
     const WedgeGround* g;
@@ -147,6 +152,7 @@ TEST(WedgeGround, SurfaceSlopeAngleOfATrial) {
       {&g4, 6.5, 7, 23.96248897, "beyond: xm = 5.5 from xb = 1, 2/4.5"},
       {&g2, 9, 8, 20, "constant slope"},
       {&g0, 4, 5, 0, "trapezoid with no slope width: level, not a division by zero"},
+      {&gFlat4, 4, 5, 0, "berm, slope no wider than 0.001: a two-point line"},
   };
   for (const auto& c : cases) {
     EXPECT_NEAR(Deg(c.g->SurfaceSlopeAngle(c.x, c.y)), c.betaDeg, 1e-6) << c.catches;
