@@ -16,6 +16,10 @@ constexpr double kPresenceTolerance = 0.001;
 // A point found on a segment's line belongs to a segment other than the last when it lies within
 // this of the segment's box, m; a point on or in front of the origin is one at x below it.
 constexpr double kSegmentTolerance = 0.001;
+// The thrust's divisor cos(ω − φ − δ − α) of a right angle: with π = 3.141592654 that cos is
+// about 2e-10, not 0, and would give a finite thrust of some 1e11 that governs the search. Angles
+// of whole degrees and entered hundredths keep any other divisor far above this.
+constexpr double kRightAngleCosTolerance = 1e-9;
 
 // The first segment of line that the line from (x0, y0) at angleRad meets. Segments before the
 // last accept a point only inside their box; the last accepts any point, so it counts as extending
@@ -337,7 +341,12 @@ double WedgeThrust(double We, double CL, double E, double omegaRad, double phiRa
                    double deltaRad, double alphaRad) {
   const double numerator = checked::Finite(We * std::sin(omegaRad - phiRad + thetaRad) -
                                            CL * std::cos(phiRad) + E * std::cos(omegaRad - phiRad));
-  return checked::Div(numerator, std::cos(omegaRad - phiRad - deltaRad - alphaRad));
+  const double divisor = std::cos(omegaRad - phiRad - deltaRad - alphaRad);
+  // The force polygon does not close when the thrust is perpendicular to the reaction's line.
+  if (std::fabs(divisor) < kRightAngleCosTolerance) {
+    throw RunTimeError(kErrDivisionByZero, "thrust perpendicular to the slip-plane reaction");
+  }
+  return checked::Div(numerator, divisor);
 }
 
 double CrackDepth(double C, double Gs, double faiDegrees) {
