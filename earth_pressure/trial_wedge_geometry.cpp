@@ -264,7 +264,11 @@ UpperWedgeInput UpperWedgeGeometry(const WedgeGround& ground, double hcw, double
   const double y1 = p1->y;
   UpperWedgeInput u;
   double yg = 0;
-  if (m == 2) {
+  if (m == 2 && s.Morido >= 3) {
+    // A trapezoid with neither berm nor slope: level, under the far load Q3 from the wall top on.
+    yg = y1;
+    u.Q1 = s.Q3;
+  } else if (m == 2) {
     // The surface of a two-point line slopes only for shape 2; a Beta left over on a level
     // surface must not tilt the upper wedge's height.
     const double slope = s.Morido == 2 ? checked::Tan(ToRad(s.Beta)) : 0;
@@ -278,9 +282,20 @@ UpperWedgeInput UpperWedgeGeometry(const WedgeGround& ground, double hcw, double
     const double x2 = p2->X;
     const double y2 = p2->y;
     if (m == 3) {
+      // The middle point ends the slope, or the berm when the berm exists and the slope not.
+      const bool bermOnly = s.B1 > kPresenceTolerance;
       if (xc >= x2) {
         yg = y2;
-        u.Q1 = s.Q3;  // level beyond the slope top
+        u.Q1 = s.Q3;  // level beyond the slope top or the berm
+      } else if (bermOnly) {
+        yg = y1;
+        u.Morido = 4;
+        u.Ho = s.Ho;
+        u.B1 = RoundHalfUp(x2 - xc, 3);
+        u.B2 = s.B2;
+        u.Q1 = s.Q1;
+        u.Q2 = s.Q2;
+        u.Q3 = s.Q3;
       } else {
         yg = y1 + checked::Div(y2 - y1, x2 - x1) * (xc - x1);
         u.Morido = 3;
