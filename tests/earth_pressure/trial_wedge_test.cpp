@@ -388,6 +388,15 @@ TEST(CSpTry, FailuresLeaveNoResultBehind) {
        kErrDivisionByZero,
        "clay behind a back at 45°: the plane along the back face has ω − φ − δ − α = 90°, whose "
        "cos is −2e-10 with π = 3.141592654, not 0: a thrust of 3e11 must not govern"},
+      {[](CSpTry& s) {
+         s.IsKirido = true;
+         s.KX = 1;
+         s.KTheta = 90;
+         s.KFai = 0;
+       },
+       kErrDivisionByZero,
+       "a smooth vertical cut face: the upper wedge's sliver of area over cos 90° made E = 144 "
+       "and the governing thrust 176 instead of about 57"},
   };
   for (const auto& c : cases) {
     const auto s = withPrevious(c.change);
