@@ -1,14 +1,9 @@
 #include "core/input_file.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
-#include <filesystem>
 #include <limits>
 
 #include "core/checked.h"
@@ -17,8 +12,6 @@
 #include "core/run_time_error.h"
 #include "core/text_file.h"
 #include "core/win32_api.h"
-
-namespace fs = std::filesystem;
 
 namespace input_file {
 
@@ -295,22 +288,6 @@ InputDesign ReadDesign(ItemReader& r) {
   return d;
 }
 
-// Creates an empty file under a new name in folder, for a save to be renamed over its target.
-std::string CreateTempFileIn(const std::string& folder) {
-  const std::string path = Win32API::NewUniqueFile(folder, Win32API::kTempFilePrefix, ".tmp", 0666);
-  if (path.empty()) throw RunTimeError(FileErrorNumber(errno), "cannot create a file there");
-  return path;
-}
-
-// Puts the written file's data on the disk before it replaces the target.
-void SyncToDisk(const std::string& path) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) throw RunTimeError(FileErrorNumber(errno), "cannot reopen the written file");
-  const bool synced = ::fsync(fd) == 0;
-  ::close(fd);
-  if (!synced) throw RunTimeError(kErrDiskFull, "could not write the file out");
-}
-
 // The byte offset of the character at index (0-based) in a UTF-8 text; npos past its end.
 size_t CharacterOffset(std::string_view utf8, size_t index) {
   size_t seen = 0;
@@ -326,39 +303,14 @@ size_t CharacterOffset(std::string_view utf8, size_t index) {
 namespace basIO {
 
 bool WriteInputFile(const std::string& path, long& errOut) {
-  std::string tempPath;
   try {
-    fs::path target(path);
-    std::error_code ec;
-    // Saving through a link replaces the file it points to, not the link.
-    if (fs::is_symlink(fs::symlink_status(target, ec))) {
-      const fs::path real = fs::canonical(target, ec);
-      if (!ec) target = real;
-    }
-    const fs::file_status existing = fs::status(target, ec);
-    const bool exists = !ec && fs::exists(existing);
-    if (exists && fs::is_directory(existing)) {
-      throw RunTimeError(kErrPathAccess, "the target is a folder");
-    }
-    // A file without write permission is not to be replaced (a rename would do it regardless).
-    constexpr auto kAnyWrite =
-        fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
-    if (exists && (existing.permissions() & kAnyWrite) == fs::perms::none) {
-      throw RunTimeError(kErrPathAccess, "the target is read-only");
-    }
-    tempPath = CreateTempFileIn(target.has_parent_path() ? target.parent_path().string() : ".");
-
-    TextFileWriter file(tempPath);
-    WriteDesign(file, incPublicDataAP::CurrentDesign());
-    file.Close();
-    SyncToDisk(tempPath);
-    if (exists) fs::permissions(tempPath, existing.permissions(), ec);  // keep the file's mode
-    if (std::rename(tempPath.c_str(), target.c_str()) != 0) {
-      throw RunTimeError(FileErrorNumber(errno), "cannot replace " + target.string());
-    }
+    Win32API::ReplaceFile(path, [](const std::string& tempPath) {
+      TextFileWriter file(tempPath);
+      WriteDesign(file, incPublicDataAP::CurrentDesign());
+      file.Close();
+    });
     return true;
   } catch (const RunTimeError& e) {
-    if (!tempPath.empty()) Win32API::RemoveFile(tempPath);
     errOut = e.Number();
     return false;
   }
