@@ -1,14 +1,11 @@
 #include "core/text_file.h"
 
 #include <cerrno>
-#include <fstream>
-#include <iterator>
 
 #include "core/cp932.h"
 #include "core/run_time_error.h"
 
-namespace {
-int OpenErrorNumber(int err) {
+int FileErrorNumber(int err) {
   switch (err) {
     case ENOENT:
     case ENOTDIR:
@@ -19,11 +16,10 @@ int OpenErrorNumber(int err) {
       return kErrPathAccess;
   }
 }
-}  // namespace
 
 TextFileWriter::TextFileWriter(const std::string& path, Mode mode) {
   file_ = std::fopen(path.c_str(), mode == Mode::Output ? "wb" : "ab");
-  if (!file_) throw RunTimeError(OpenErrorNumber(errno), "cannot open " + path);
+  if (!file_) throw RunTimeError(FileErrorNumber(errno), "cannot open " + path);
 }
 
 TextFileWriter::~TextFileWriter() {
@@ -50,10 +46,17 @@ void TextFileWriter::Close() {
 }
 
 bool ReadFileBytes(const std::string& path, std::string& bytes) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  return !in.bad();
+  bytes.clear();
+  // stdio rather than a stream: a stream throws when asked to read a folder.
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (!file) return false;
+  char buffer[65536];
+  size_t n;
+  while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0) bytes.append(buffer, n);
+  const bool ok = !std::ferror(file);
+  std::fclose(file);
+  if (!ok) bytes.clear();
+  return ok;
 }
 
 TextFileReader::TextFileReader(const std::string& path) {

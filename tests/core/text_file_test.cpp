@@ -63,3 +63,11 @@ TEST(TextFile, ReportsAMissingFileAndRefusesUnconvertibleText) {
   w.Close();
   std::remove(path.c_str());
 }
+
+TEST(TextFile, ReadFileBytesOfAFolderFailsWithoutThrowing) {
+  // A stream throws when asked to read a folder; the caller must see false instead.
+  std::string bytes = "stale";
+  EXPECT_FALSE(ReadFileBytes(std::filesystem::temp_directory_path().string(), bytes));
+  EXPECT_EQ(bytes, "");
+  EXPECT_FALSE(ReadFileBytes(TempPath("brenholt_no_such_file.txt"), bytes));
+}

@@ -1,0 +1,201 @@
+#include "core/win32_api.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <random>
+#include <string_view>
+
+#include "core/run_time_error.h"
+#include "core/text_file.h"
+
+namespace {
+
+// Attempts at a fresh random name before giving up; a clash is already rare at the first.
+constexpr int kUniqueNameAttempts = 100;
+
+std::string EnvironmentValue(const char* name) {
+  const char* value = std::getenv(name);
+  return value ? std::string(value) : std::string();
+}
+
+// path without its trailing separators; "/" stays "/".
+std::string WithoutTrailingSeparator(std::string path) {
+  while (path.size() > 1 && path.back() == '/') path.pop_back();
+  return path;
+}
+
+std::string JoinPath(const std::string& folder, const std::string& name) {
+  if (folder.empty() || folder.back() == '/') return folder + name;
+  return folder + "/" + name;
+}
+
+std::string RandomCharacters(int count) {
+  static constexpr std::string_view kAlphabet =
+      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+  static std::mt19937_64 generator{std::random_device{}()};
+  std::uniform_int_distribution<size_t> pick(0, kAlphabet.size() - 1);
+  std::string s;
+  for (int i = 0; i < count; ++i) s += kAlphabet[pick(generator)];
+  return s;
+}
+
+// Writes bytes whole to an open stream; false on a short write.
+bool WriteAll(std::FILE* file, std::string_view bytes) {
+  return bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+}
+
+}  // namespace
+
+namespace Win32API {
+
+std::string NewUniqueFile(const std::string& folder, const std::string& prefix,
+                          const std::string& suffix, unsigned mode) {
+  for (int attempt = 0; attempt < kUniqueNameAttempts; ++attempt) {
+    const std::string path = JoinPath(folder, prefix + RandomCharacters(6) + suffix);
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+    if (fd >= 0) {
+      if (::close(fd) == 0) return path;
+      ::unlink(path.c_str());
+      return "";
+    }
+    if (errno != EEXIST) return "";  // a missing or refused folder: another name will not help
+  }
+  return "";
+}
+
+std::string NewTempFileName() {
+  std::string folder = EnvironmentValue("TMPDIR");
+  if (folder.empty()) folder = "/tmp";
+  // Private to the user, as the files may hold a design's figures.
+  const std::string path = NewUniqueFile(folder, kTempFilePrefix, ".tmp", 0600);
+  if (path.empty()) throw RunTimeError(kErrInvalidCall, "cannot create a temporary file");
+  return path;
+}
+
+double TwipsToMm(long twips) { return twips / 1440.0 * 25.4; }
+
+bool RemoveFile(const std::string& path) { return ::unlink(path.c_str()) == 0; }
+
+bool MakeFolder(const std::string& path) { return ::mkdir(path.c_str(), 0777) == 0; }
+
+std::string ExeFolder() {
+  std::error_code ec;
+  const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (ec) return "";
+  return WithoutTrailingSeparator(exe.parent_path().string());
+}
+
+std::string SettingsFilePath(const std::string& exeFolder, const std::string& userDataFolder) {
+  bool exeFolderWritable = false;
+  if (!exeFolder.empty()) {
+    const std::string probe = NewUniqueFile(exeFolder, kTempFilePrefix, ".tmp", 0600);
+    exeFolderWritable = !probe.empty();
+    if (exeFolderWritable) ::unlink(probe.c_str());
+  }
+  if (exeFolderWritable || userDataFolder.empty()) return JoinPath(exeFolder, kSettingsFileName);
+  return JoinPath(userDataFolder, kSettingsFileName);
+}
+
+}  // namespace Win32API
+
+namespace {
+
+// Puts the written file's data on the disk before it replaces the target.
+void SyncToDisk(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) throw RunTimeError(FileErrorNumber(errno), "cannot reopen the written file");
+  const bool synced = ::fsync(fd) == 0;
+  ::close(fd);
+  if (!synced) throw RunTimeError(kErrDiskFull, "could not write the file out");
+}
+
+}  // namespace
+
+namespace Win32API {
+
+void ReplaceFile(const std::string& path,
+                 const std::function<void(const std::string& tempPath)>& write) {
+  namespace fs = std::filesystem;
+  std::string tempPath;
+  try {
+    fs::path target(path);
+    std::error_code ec;
+    // Saving through a link replaces the file it points to, not the link.
+    if (fs::is_symlink(fs::symlink_status(target, ec))) {
+      const fs::path real = fs::canonical(target, ec);
+      if (!ec) target = real;
+    }
+    const fs::file_status existing = fs::status(target, ec);
+    const bool exists = !ec && fs::exists(existing);
+    if (exists && fs::is_directory(existing)) {
+      throw RunTimeError(kErrPathAccess, "the target is a folder");
+    }
+    // A file without write permission is not to be replaced (a rename would do it regardless).
+    constexpr auto kAnyWrite =
+        fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+    if (exists && (existing.permissions() & kAnyWrite) == fs::perms::none) {
+      throw RunTimeError(kErrPathAccess, "the target is read-only");
+    }
+    const std::string folder = target.has_parent_path() ? target.parent_path().string() : ".";
+    tempPath = NewUniqueFile(folder, kTempFilePrefix, ".tmp", 0666);
+    if (tempPath.empty()) throw RunTimeError(FileErrorNumber(errno), "cannot create a file there");
+
+    write(tempPath);
+    SyncToDisk(tempPath);
+    if (exists) fs::permissions(tempPath, existing.permissions(), ec);  // keep the file's mode
+    if (std::rename(tempPath.c_str(), target.c_str()) != 0) {
+      throw RunTimeError(FileErrorNumber(errno), "cannot replace " + target.string());
+    }
+  } catch (const RunTimeError&) {
+    if (!tempPath.empty()) RemoveFile(tempPath);
+    throw;
+  }
+}
+
+}  // namespace Win32API
+
+namespace mWin32_SHGetSpecialFolderPath {
+
+std::string GetLocalAppDataPath() {
+  // A relative XDG_DATA_HOME is invalid and to be ignored.
+  const std::string xdg = EnvironmentValue("XDG_DATA_HOME");
+  if (!xdg.empty() && xdg.front() == '/') return WithoutTrailingSeparator(xdg);
+  const std::string home = EnvironmentValue("HOME");
+  if (home.empty()) return "";
+  return JoinPath(WithoutTrailingSeparator(home), ".local/share");
+}
+
+}  // namespace mWin32_SHGetSpecialFolderPath
+
+namespace basToolsStd {
+
+bool CreateEmptyFile(const std::string& path) {
+  std::FILE* file = std::fopen(path.c_str(), "wb");
+  if (!file) return false;
+  return std::fclose(file) == 0;
+}
+
+bool AppendFile(const std::string& dest, const std::string& src) {
+  std::FILE* out = std::fopen(dest.c_str(), "ab");
+  if (!out) return false;
+  std::string bytes;
+  bool ok = ReadFileBytes(src, bytes);
+  size_t pos = 0;
+  while (ok && pos < bytes.size()) {
+    size_t end = bytes.find_first_of("\r\n", pos);
+    if (end == std::string::npos) end = bytes.size();
+    ok = WriteAll(out, std::string_view(bytes).substr(pos, end - pos)) && WriteAll(out, "\r\n");
+    const bool crLf = end + 1 < bytes.size() && bytes[end] == '\r' && bytes[end + 1] == '\n';
+    pos = end + (crLf ? 2 : 1);
+  }
+  const bool closed = std::fclose(out) == 0;
+  return ok && closed;
+}
+
+}  // namespace basToolsStd

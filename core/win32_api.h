@@ -1,0 +1,75 @@
+// System services shared by the windows, the print writer and the input-file code: temporary file
+// names, file removal, folder creation, empty and concatenated text files, the per-user data
+// folder, the program's own folder and twips. Paths are UTF-8 and go to the system as they stand.
+// Only NewTempFileName and ReplaceFile report a failure by RunTimeError; every other routine
+// answers with its result value and never throws.
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace Win32API {
+
+// Prefix of every temporary file the program makes.
+inline constexpr char kTempFilePrefix[] = "~KV";
+// The settings file's name, beside the executable or in the per-user work folder.
+inline constexpr char kSettingsFileName[] = "Kelvadoran.INI";
+
+// Full path of a new, empty file named "~KV…" in the temporary folder ($TMPDIR when set, else
+// /tmp). The file exists when the call returns, so two calls never give the same name.
+// Throws RunTimeError kErrInvalidCall when no file can be made there.
+std::string NewTempFileName();
+
+// Creates a new, empty file named prefix + random characters + suffix in folder, never one that
+// exists already (exclusive creation); mode is reduced by the process umask. The path on success,
+// "" when no file could be made there.
+std::string NewUniqueFile(const std::string& folder, const std::string& prefix,
+                          const std::string& suffix, unsigned mode);
+
+// Replaces the file at path by one that write() fills under a temporary name in the same folder and
+// that is then renamed over it: a failure at any point leaves the old file as it was and removes
+// the temporary one. Saving through a link replaces the file it points to; the file keeps its
+// permissions. A folder or a read-only file at path is refused (kErrPathAccess). Throws
+// RunTimeError with the number of the failure, also whatever write() throws.
+void ReplaceFile(const std::string& path,
+                 const std::function<void(const std::string& tempPath)>& write);
+
+// Twips (1/1440 inch) to millimetres.
+double TwipsToMm(long twips);
+
+// Deletes a file (not a folder); false when it is missing or cannot be deleted.
+bool RemoveFile(const std::string& path);
+
+// Creates one folder level; false when it exists already, its parent is missing or it is refused.
+bool MakeFolder(const std::string& path);
+
+// The folder holding the running executable, without a trailing separator; "" when unknown.
+std::string ExeFolder();
+
+// Where the settings file lives: in exeFolder when a file can be created there, else in
+// userDataFolder (an installed program's folder is often read-only). exeFolder's path when
+// userDataFolder is "", so that the failure shows as failed writes rather than a path elsewhere.
+std::string SettingsFilePath(const std::string& exeFolder, const std::string& userDataFolder);
+
+}  // namespace Win32API
+
+namespace mWin32_SHGetSpecialFolderPath {
+
+// The per-user local application-data folder: $XDG_DATA_HOME when it is an absolute path, else
+// $HOME/.local/share; no trailing separator; "" when neither can be told.
+std::string GetLocalAppDataPath();
+
+}  // namespace mWin32_SHGetSpecialFolderPath
+
+namespace basToolsStd {
+
+// Creates the file, or empties it when it exists; false when it cannot.
+bool CreateEmptyFile(const std::string& path);
+
+// Appends every line of src to the end of dest (created when missing), each followed by CR LF,
+// also the last when src does not end with a line end. Lines end at CR LF, a lone CR or a lone
+// LF; their bytes are copied as they stand (CP932). False on any failure, after which dest may be
+// partly extended, and has been created when src could not be read.
+bool AppendFile(const std::string& dest, const std::string& src);
+
+}  // namespace basToolsStd

@@ -1,0 +1,215 @@
+// System services: temporary names in the temporary folder, file and folder routines with their
+// failure values, the line-wise append that keeps CP932 bytes, the per-user data folder and the
+// choice of the settings file's folder.
+#include "core/win32_api.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <set>
+#include <string>
+
+#include "core/run_time_error.h"
+#include "core/text_file.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Sets or clears an environment variable for one test and restores it afterwards.
+class ScopedEnv {
+ public:
+  ScopedEnv(const char* name, const char* value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old;
+    if (value) {
+      ::setenv(name, value, 1);
+    } else {
+      ::unsetenv(name);
+    }
+  }
+  ~ScopedEnv() {
+    if (old_) {
+      ::setenv(name_.c_str(), old_->c_str(), 1);
+    } else {
+      ::unsetenv(name_.c_str());
+    }
+  }
+
+ private:
+  std::string name_;
+  std::optional<std::string> old_;
+};
+
+class SystemServices : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "brenholt_services_XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    folder_ = pattern;
+  }
+  void TearDown() override { fs::remove_all(folder_); }
+
+  std::string In(const std::string& name) const { return folder_ + "/" + name; }
+  static void WriteRaw(const std::string& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+  }
+  static std::string Bytes(const std::string& path) {
+    std::string bytes;
+    EXPECT_TRUE(ReadFileBytes(path, bytes));
+    return bytes;
+  }
+
+  std::string folder_;
+};
+
+}  // namespace
+
+TEST(TwipsToMm, ConvertsAt1440TwipsPerInch) {
+  // 1440 twips are one inch, 25.4 mm; 567 twips are 567 / 1440 × 25.4 = 10.00125 mm.
+  EXPECT_DOUBLE_EQ(Win32API::TwipsToMm(1440), 25.4);
+  EXPECT_DOUBLE_EQ(Win32API::TwipsToMm(567), 10.00125);
+  EXPECT_DOUBLE_EQ(Win32API::TwipsToMm(0), 0.0);
+}
+
+TEST_F(SystemServices, TempFileNamesHonourTmpdirAndAreNewEmptyAndDistinct) {
+  ScopedEnv tmpdir("TMPDIR", folder_.c_str());
+  std::set<std::string> names;
+  for (int i = 0; i < 50; ++i) {
+    const std::string name = Win32API::NewTempFileName();
+    EXPECT_EQ(fs::path(name).parent_path(), fs::path(folder_)) << name;
+    EXPECT_EQ(fs::path(name).filename().string().rfind("~KV", 0), 0u) << name;
+    EXPECT_TRUE(fs::is_regular_file(name)) << "the file must exist when the call returns";
+    EXPECT_EQ(fs::file_size(name), 0u);
+    names.insert(name);
+  }
+  EXPECT_EQ(names.size(), 50u) << "two calls must never give the same name";
+}
+
+TEST_F(SystemServices, TempFileNamesFallBackToTmpAndFailLoudly) {
+  {
+    ScopedEnv tmpdir("TMPDIR", nullptr);
+    const std::string name = Win32API::NewTempFileName();
+    EXPECT_EQ(fs::path(name).parent_path(), fs::path("/tmp"));
+    fs::remove(name);
+  }
+  // A temporary folder that does not exist: the caller must see a failure, never a path that
+  // cannot be written.
+  ScopedEnv tmpdir("TMPDIR", In("missing").c_str());
+  try {
+    Win32API::NewTempFileName();
+    FAIL() << "a missing temporary folder must throw";
+  } catch (const RunTimeError& e) {
+    EXPECT_EQ(e.Number(), kErrInvalidCall);
+  }
+}
+
+TEST_F(SystemServices, RemoveFile) {
+  WriteRaw(In("a.prn"), "x");
+  EXPECT_TRUE(Win32API::RemoveFile(In("a.prn")));
+  EXPECT_FALSE(fs::exists(In("a.prn")));
+  EXPECT_FALSE(Win32API::RemoveFile(In("a.prn"))) << "a missing file gives False";
+  fs::create_directory(In("dir"));
+  EXPECT_FALSE(Win32API::RemoveFile(In("dir"))) << "a folder is not a file";
+  EXPECT_TRUE(fs::is_directory(In("dir")));
+}
+
+TEST_F(SystemServices, MakeFolder) {
+  EXPECT_TRUE(Win32API::MakeFolder(In("Tovimark")));
+  EXPECT_TRUE(fs::is_directory(In("Tovimark")));
+  WriteRaw(In("Tovimark/keep.txt"), "keep");
+  EXPECT_FALSE(Win32API::MakeFolder(In("Tovimark"))) << "an existing folder gives False";
+  EXPECT_EQ(Bytes(In("Tovimark/keep.txt")), "keep") << "and changes nothing";
+  EXPECT_FALSE(Win32API::MakeFolder(In("missing/child"))) << "only one level is made";
+  EXPECT_FALSE(fs::exists(In("missing")));
+}
+
+TEST_F(SystemServices, CreateEmptyFileCreatesOrEmpties) {
+  EXPECT_TRUE(basToolsStd::CreateEmptyFile(In("new.prn")));
+  EXPECT_EQ(fs::file_size(In("new.prn")), 0u);
+  WriteRaw(In("old.prn"), "old contents\r\n");
+  EXPECT_TRUE(basToolsStd::CreateEmptyFile(In("old.prn")));
+  EXPECT_EQ(fs::file_size(In("old.prn")), 0u);
+  EXPECT_FALSE(basToolsStd::CreateEmptyFile(In("missing/x.prn")));
+}
+
+TEST_F(SystemServices, AppendFileWritesEverySourceLineWithCrLf) {
+  const struct {
+    const char* src;
+    const char* want;
+    const char* catches;
+  } cases[] = {
+      {"a\r\nb\r\nc", "a\r\nb\r\nc\r\n", "the last line without an end still gets CR LF"},
+      {"a\r\nb\r\nc\r\n", "a\r\nb\r\nc\r\n", "a final line end adds no empty line"},
+      {"a\nb\rc\r\n\r\nd", "a\r\nb\r\nc\r\n\r\nd\r\n", "LF and lone CR end lines; empty kept"},
+      {"", "", "an empty source appends nothing"},
+      // ソ 0x835C (second byte "\"), 纊 0xED40 (a code iconv would write back as 0xFA5C), a form
+      // feed at a page break: all copied as they stand.
+      {"\x83\x5c\xed\x40\r\n\x0c\x90\xdd", "\x83\x5c\xed\x40\r\n\x0c\x90\xdd\r\n",
+       "CP932 bytes must pass unchanged"},
+  };
+  for (const auto& c : cases) {
+    WriteRaw(In("src.prn"), c.src);
+    fs::remove(In("dest.prn"));
+    ASSERT_TRUE(basToolsStd::CreateEmptyFile(In("dest.prn")));
+    EXPECT_TRUE(basToolsStd::AppendFile(In("dest.prn"), In("src.prn"))) << c.catches;
+    EXPECT_EQ(Bytes(In("dest.prn")), c.want) << c.catches;
+  }
+}
+
+TEST_F(SystemServices, AppendFileAddsToTheEndAndReportsFailure) {
+  WriteRaw(In("dest.prn"), "chapter 1\r\n\x0c");
+  WriteRaw(In("src.prn"), "chapter 2");
+  EXPECT_TRUE(basToolsStd::AppendFile(In("dest.prn"), In("src.prn")));
+  EXPECT_EQ(Bytes(In("dest.prn")),
+            "chapter 1\r\n\x0c"
+            "chapter 2\r\n");
+
+  EXPECT_FALSE(basToolsStd::AppendFile(In("new.prn"), In("missing.prn")));
+  EXPECT_EQ(fs::file_size(In("new.prn")), 0u) << "dest is created before src is found missing";
+  fs::create_directory(In("dir"));
+  EXPECT_FALSE(basToolsStd::AppendFile(In("dest.prn"), In("dir"))) << "a folder is not a file";
+  EXPECT_FALSE(basToolsStd::AppendFile(In("missing/dest.prn"), In("src.prn")));
+}
+
+TEST(LocalAppDataPath, FollowsXdgDataHomeThenHome) {
+  const struct {
+    const char* xdg;
+    const char* home;
+    const char* want;
+    const char* catches;
+  } cases[] = {
+      {"/data/u/", "/home/u", "/data/u", "XDG_DATA_HOME first, without its trailing separator"},
+      {nullptr, "/home/u/", "/home/u/.local/share", "else HOME/.local/share, no double slash"},
+      {"", "/home/u", "/home/u/.local/share", "an empty XDG_DATA_HOME counts as unset"},
+      {"relative", "/home/u", "/home/u/.local/share", "a relative XDG_DATA_HOME is ignored"},
+      {nullptr, nullptr, "", "neither: the folder cannot be told"},
+  };
+  for (const auto& c : cases) {
+    ScopedEnv xdg("XDG_DATA_HOME", c.xdg);
+    ScopedEnv home("HOME", c.home);
+    EXPECT_EQ(mWin32_SHGetSpecialFolderPath::GetLocalAppDataPath(), c.want) << c.catches;
+  }
+}
+
+TEST_F(SystemServices, SettingsFileGoesBesideTheProgramWhenItCanBeWritten) {
+  fs::create_directory(In("bin"));
+  fs::create_directory(In("user"));
+  EXPECT_EQ(Win32API::SettingsFilePath(In("bin"), In("user")), In("bin/Kelvadoran.INI"));
+  EXPECT_TRUE(fs::is_empty(In("bin"))) << "the probe of the folder must leave nothing behind";
+  // A folder where nothing can be created (missing here; read-only on an installed system).
+  EXPECT_EQ(Win32API::SettingsFilePath(In("missing"), In("user")), In("user/Kelvadoran.INI"));
+  EXPECT_EQ(Win32API::SettingsFilePath(In("missing"), ""), In("missing/Kelvadoran.INI"))
+      << "with no work folder the program's folder stays the answer";
+}
+
+TEST(ExeFolder, IsTheFolderOfTheRunningProgram) {
+  const std::string folder = Win32API::ExeFolder();
+  ASSERT_FALSE(folder.empty());
+  EXPECT_EQ(folder.front(), '/');
+  EXPECT_NE(folder.back(), '/');
+  // The test executable itself lies in it.
+  EXPECT_TRUE(fs::exists(fs::path(folder) / fs::read_symlink("/proc/self/exe").filename()));
+}
