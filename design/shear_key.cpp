@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <string>
 
 #include "core/angles.h"
 #include "core/checked.h"
@@ -14,6 +15,7 @@
 #include "core/rounding.h"
 #include "core/run_time_error.h"
 #include "design/stability_case.h"
+#include "design/step_failure.h"
 
 namespace {
 
@@ -150,40 +152,52 @@ void CTokki::Compute() {
 
 namespace basCalcMain {
 
-void CalcShearKeys() {
+bool CalcShearKeys(std::string& reason) {
   using namespace incPublicDataAP;
-  const auto& tokki = *checked::Present(gInpTokki);
-  if (tokki.IsTokki == 0) return;
-  const auto& zairyo = *checked::Present(gInpZairyo);
-  const long caseCount = std::min(gAnteiCount, static_cast<long>(gAntei.size()) - 1);
-  for (long n = 1; n <= caseCount; ++n) {
-    const clsAntei& stabilityCase = *checked::Present(gAntei[n]);
-    auto key = std::make_shared<CTokki>();
-    gTokki[n] = key;
-    key->SetSpec(1);
-    key->SetHo(stabilityCase.H);
-    key->X = tokki.X;
-    key->B = tokki.B;
-    key->H = tokki.H;
-    key->Fai = tokki.Fai;
-    key->C = tokki.C;
-    key->Myu = tokki.Myu;
-    key->Q1 = stabilityCase.p1;
-    key->Q2 = stabilityCase.p2;
-    key->Bd = stabilityCase.Bx;
-    key->BaseWidth = stabilityCase.B;
-    key->Fka = stabilityCase.Fak;
-    if (stabilityCase.Stat == kNormalState) {
-      key->Stress.Sca = zairyo.Sca;
-      key->Stress.Scat = zairyo.Scat;
-      key->Stress.Tca = zairyo.Tca;
-    } else {
-      key->Stress.Sca = zairyo.Scae;
-      key->Stress.Scat = zairyo.Scate;
-      key->Stress.Tca = zairyo.Tcae;
+  reason.clear();
+  try {
+    const auto& tokki = *checked::Present(gInpTokki);
+    if (tokki.IsTokki == 0) return true;
+    const auto& zairyo = *checked::Present(gInpZairyo);
+    gTokki = {};  // a failed step leaves nothing of an earlier run to be read
+    const long caseCount = std::min(gAnteiCount, static_cast<long>(gAntei.size()) - 1);
+    for (long n = 1; n <= caseCount; ++n) {
+      const clsAntei& stabilityCase = *checked::Present(gAntei[n]);
+      auto key = std::make_shared<CTokki>();
+      gTokki[n] = key;
+      key->SetSpec(1);
+      key->SetHo(stabilityCase.H);
+      key->X = tokki.X;
+      key->B = tokki.B;
+      key->H = tokki.H;
+      key->Fai = tokki.Fai;
+      key->C = tokki.C;
+      key->Myu = tokki.Myu;
+      key->Q1 = stabilityCase.p1;
+      key->Q2 = stabilityCase.p2;
+      key->Bd = stabilityCase.Bx;
+      key->BaseWidth = stabilityCase.B;
+      key->Fka = stabilityCase.Fak;
+      if (stabilityCase.Stat == kNormalState) {
+        key->Stress.Sca = zairyo.Sca;
+        key->Stress.Scat = zairyo.Scat;
+        key->Stress.Tca = zairyo.Tca;
+      } else {
+        key->Stress.Sca = zairyo.Scae;
+        key->Stress.Scat = zairyo.Scate;
+        key->Stress.Tca = zairyo.Tcae;
+      }
+      key->Calc();
+      if (key->Error != 0) {
+        reason = StepFailureReason("突起の照査（" + stabilityCase.Title + "）", key->Error);
+        return false;
+      }
     }
-    key->Calc();
+  } catch (const RunTimeError& e) {
+    reason = StepFailureReason("突起の照査", e.Number());
+    return false;
   }
+  return true;
 }
 
 }  // namespace basCalcMain

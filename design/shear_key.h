@@ -5,6 +5,8 @@
 // margin, Ht and Mt to 2 decimals; L1 and L2 unrounded.
 #pragma once
 
+#include <string>
+
 #include "design/section_stress.h"
 
 class CTokki {
@@ -58,8 +60,8 @@ class CTokki {
 namespace basCalcMain {
 
 // One shear-key check per stability case into gTokki[1 … gAnteiCount], when the design has a key
-// (gInpTokki->IsTokki ≠ 0); otherwise gTokki is not touched. Traps nothing: a missing case or input
-// object raises RunTimeError to the calculation driver. Each check's outcome is in its Error.
-void CalcShearKeys();
+// (gInpTokki->IsTokki ≠ 0; gTokki is emptied first); without a key gTokki is not touched. False,
+// with reason (which case and why), at the first check that fails or object that is missing.
+bool CalcShearKeys(std::string& reason);
 
 }  // namespace basCalcMain

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 #include "core/global_data.h"
 #include "core/run_time_error.h"
@@ -315,7 +316,8 @@ TEST_F(ShearKeyRun, OneCheckPerStabilityCase) {
   ASSERT_EQ(incPublicDataAP::gAntei[1]->Keijyo, 2);
   ASSERT_DOUBLE_EQ(incPublicDataAP::gAntei[1]->Bx, 2.4);
 
-  basCalcMain::CalcShearKeys();
+  std::string reason;
+  ASSERT_TRUE(basCalcMain::CalcShearKeys(reason)) << reason;
 
   const auto& k1 = incPublicDataAP::gTokki[1];
   ASSERT_NE(k1, nullptr);
@@ -354,17 +356,29 @@ TEST_F(ShearKeyRun, WithoutAKeyNothingIsTouched) {
   auto earlier = std::make_shared<CTokki>();
   incPublicDataAP::gTokki[1] = earlier;
   incPublicDataAP::gInpTokki->IsTokki = 0;
-  basCalcMain::CalcShearKeys();
+  std::string reason;
+  EXPECT_TRUE(basCalcMain::CalcShearKeys(reason));
   EXPECT_EQ(incPublicDataAP::gTokki[1], earlier);
 }
 
-TEST_F(ShearKeyRun, MissingCaseReachesTheDriverAsARunTimeError) {
+TEST_F(ShearKeyRun, FailuresNameTheCaseAndTheCause) {
   incPublicDataAP::gInpTokki->IsTokki = 1;
   incPublicDataAP::gAnteiCount = 1;  // counted but never created
-  try {
-    basCalcMain::CalcShearKeys();
-    FAIL() << "a missing case must not pass silently";
-  } catch (const RunTimeError& e) {
-    EXPECT_EQ(e.Number(), kErrObjectMissing);
-  }
+  std::string reason;
+  EXPECT_FALSE(basCalcMain::CalcShearKeys(reason));
+  EXPECT_NE(reason.find("突起の照査"), std::string::npos) << reason;
+  EXPECT_NE(reason.find(std::to_string(kErrObjectMissing)), std::string::npos) << reason;
+
+  // A key of no width fails its root section in the first case, and the step stops there.
+  SetUp();
+  incPublicDataAP::gInpTokki->IsTokki = 1;
+  AddCase(kNormalState, 3.0, 300, 1.0, 100)->Title = "常時";
+  AddCase(kSeismicState, 3.0, 300, 1.0, 100)->Title = "地震時";
+  incPublicDataAP::gInpTokki->B = 0;
+  reason.clear();
+  EXPECT_FALSE(basCalcMain::CalcShearKeys(reason));
+  EXPECT_NE(reason.find("突起の照査（常時）"), std::string::npos) << reason;
+  EXPECT_NE(reason.find(std::to_string(kErrDivisionByZero)), std::string::npos) << reason;
+  EXPECT_EQ(incPublicDataAP::gTokki[1]->Error, kErrDivisionByZero);
+  EXPECT_EQ(incPublicDataAP::gTokki[2], nullptr) << "the step stops at the first failure";
 }
