@@ -42,12 +42,7 @@ void CTokki::ClearResults() {
   Error = 0;
   L1 = L2 = Q3 = Q4 = Hk = Fk = YudoFk = Ht = Mt = 0;
   HanteiFk = false;
-  // The section keeps its allowables (set by the caller) and loses its results.
-  CStress fresh;
-  fresh.Sca = Stress.Sca;
-  fresh.Scat = Stress.Scat;
-  fresh.Tca = Stress.Tca;
-  Stress = fresh;
+  Stress.ClearResults();  // its allowables, set by the caller, stay
 }
 
 void CTokki::Calc() {
