@@ -26,7 +26,7 @@ class CTokki {
   double Q1 = 0;         // ground reaction at the toe edge, kN/m²
   double Q2 = 0;         // ground reaction at the heel edge, kN/m²
   double Bd = 0;         // contact width, m: from the toe, or from the heel when the reaction
-                         // peaks there (Q1 ≤ 0.001 < Q2)
+                         // peaks there (Q1 ≤ 0.001, Q2 ≥ 0.001)
   double BaseWidth = 0;  // width of the whole base, m; places a contact that ends at the heel
   double Fka = 0;        // required safety factor against sliding
 
