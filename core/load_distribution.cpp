@@ -139,11 +139,23 @@ void CCalcLd::Calc() {
 
     // Adding segment by segment needs the same segments in every input; a sum of part of the load
     // would pass as the whole of it.
+    // Equal counts are not enough: segment j of every input must span the first input's stretch.
+    // Two ends each within 0.001 of the same cut lie less than twice that apart.
     const long n = first->Count();
     for (const auto& d : Qi) {
       if (d->Count() != n) {
         Error = kErrObjectMissing;
         return;
+      }
+      double end = 0;
+      double firstEnd = 0;
+      for (long j = 1; j <= n; ++j) {
+        end += d->Q(j)->B;
+        firstEnd += first->Q(j)->B;
+        if (std::fabs(end - firstEnd) >= 2 * kPresenceTolerance) {
+          Error = kErrObjectMissing;
+          return;
+        }
       }
     }
     for (long j = 1; j <= n; ++j) {

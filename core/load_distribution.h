@@ -71,9 +71,9 @@ class CCalcLd {
   colCalcLdQ Qd;   // result: the combined distribution, split at every sign change
 
   // Pads, cuts, adds and splits. Never throws; Error tells whether it completed. Fails with
-  // kErrObjectMissing when there is no input, or when the inputs cannot be cut into the same number
-  // of segments (ends of one input lying within 0.001 m of each other): a partial sum is never
-  // given.
+  // kErrObjectMissing when there is no input, or when the inputs cannot be cut into the same
+  // segments (ends of one input lying within 0.001 m of each other): a partial or misplaced sum is
+  // never given.
   void Calc();
 
  private:

@@ -16,6 +16,10 @@ constexpr double kPresenceTolerance = 0.001;
 // A point found on a segment's line belongs to a segment other than the last when it lies within
 // this of the segment's box, m; a point on or in front of the origin is one at x below it.
 constexpr double kSegmentTolerance = 0.001;
+// The thrust's divisor cos(ω − φ − δ − α) of a right angle: with π = 3.141592654 that cos is
+// about 2e-10, not 0, and would give a finite thrust of some 1e11 that governs the search. Angles
+// of whole degrees and entered hundredths keep any other divisor far above this.
+constexpr double kRightAngleCosTolerance = 1e-9;
 
 // The first segment of line that the line from (x0, y0) at angleRad meets. Segments before the
 // last accept a point only inside their box; the last accepts any point, so it counts as extending
@@ -226,8 +230,10 @@ double WedgeGround::SurfaceSlopeAngle(double x, double y) const {
     }
     case 4: {
       const double x2 = checked::Item(GroundLine, 2)->X;
-      const double x3 = checked::Item(GroundLine, 3)->X;
+      // Before the second point lies the berm, or the whole level line when berm and slope are
+      // too narrow to exist; only a point beyond it needs the third point.
       if (x < x2) return 0;
+      const double x3 = checked::Item(GroundLine, 3)->X;
       // Measured from the middle of the berm.
       const double xb = x1 + Shape.B1 * 0.5;
       if (x <= x3) return checked::Atan(checked::Div(y - y1, x - xb));
@@ -258,7 +264,11 @@ UpperWedgeInput UpperWedgeGeometry(const WedgeGround& ground, double hcw, double
   const double y1 = p1->y;
   UpperWedgeInput u;
   double yg = 0;
-  if (m == 2) {
+  if (m == 2 && s.Morido >= 3) {
+    // A trapezoid with neither berm nor slope: level, under the far load Q3 from the wall top on.
+    yg = y1;
+    u.Q1 = s.Q3;
+  } else if (m == 2) {
     // The surface of a two-point line slopes only for shape 2; a Beta left over on a level
     // surface must not tilt the upper wedge's height.
     const double slope = s.Morido == 2 ? checked::Tan(ToRad(s.Beta)) : 0;
@@ -272,9 +282,20 @@ UpperWedgeInput UpperWedgeGeometry(const WedgeGround& ground, double hcw, double
     const double x2 = p2->X;
     const double y2 = p2->y;
     if (m == 3) {
+      // The middle point ends the slope, or the berm when the berm exists and the slope not.
+      const bool bermOnly = s.B1 > kPresenceTolerance;
       if (xc >= x2) {
         yg = y2;
-        u.Q1 = s.Q3;  // level beyond the slope top
+        u.Q1 = s.Q3;  // level beyond the slope top or the berm
+      } else if (bermOnly) {
+        yg = y1;
+        u.Morido = 4;
+        u.Ho = s.Ho;
+        u.B1 = RoundHalfUp(x2 - xc, 3);
+        u.B2 = s.B2;
+        u.Q1 = s.Q1;
+        u.Q2 = s.Q2;
+        u.Q3 = s.Q3;
       } else {
         yg = y1 + checked::Div(y2 - y1, x2 - x1) * (xc - x1);
         u.Morido = 3;
@@ -335,7 +356,12 @@ double WedgeThrust(double We, double CL, double E, double omegaRad, double phiRa
                    double deltaRad, double alphaRad) {
   const double numerator = checked::Finite(We * std::sin(omegaRad - phiRad + thetaRad) -
                                            CL * std::cos(phiRad) + E * std::cos(omegaRad - phiRad));
-  return checked::Div(numerator, std::cos(omegaRad - phiRad - deltaRad - alphaRad));
+  const double divisor = std::cos(omegaRad - phiRad - deltaRad - alphaRad);
+  // The force polygon does not close when the thrust is perpendicular to the reaction's line.
+  if (std::fabs(divisor) < kRightAngleCosTolerance) {
+    throw RunTimeError(kErrDivisionByZero, "thrust perpendicular to the slip-plane reaction");
+  }
+  return checked::Div(numerator, divisor);
 }
 
 double CrackDepth(double C, double Gs, double faiDegrees) {

@@ -155,6 +155,40 @@ TEST(CalcLd, InputsThatCannotBeCutAlikeFailInsteadOfDroppingLoad) {
   }
 }
 
+TEST(CalcLd, InputsCutIntoEqualCountsButOtherStretchesFail) {
+  // "a" has ends at 1.0 and 1.0008, "b" at 2.0 and 2.0008: 1.0 and 2.0 are the cuts, the 0.8 mm
+  // segments stay. Both end with four segments, but a's second spans [1, 1.0008] and b's [1, 2].
+  // Summing by position would lay b's 100 kN/m2 over 0.8 mm instead of 1 m: b's 200 kN/m would
+  // become 100.08 kN/m. Equal counts are not enough: the stretches must agree.
+  CCalcLd ld;
+  AddInput(ld, "a", {{1, 10, 10}, {0.0008, 10, 10}, {1.9992, 10, 10}});
+  AddInput(ld, "b", {{2, 100, 100}, {0.0008, 0, 0}, {0.9992, 0, 0}});
+  ld.Calc();
+  EXPECT_EQ(ld.Error, kErrObjectMissing);
+  EXPECT_EQ(ld.Qd.Count(), 0);
+}
+
+TEST(CalcLd, OneInputWithAVeryShortSegmentIsSummedAsItStands) {
+  // A single input needs no alignment: its 0.8 mm segment is kept and nothing fails.
+  CCalcLd ld;
+  AddInput(ld, "a", {{1, 10, 10}, {0.0008, 20, 20}, {1, 30, 30}});
+  ld.Calc();
+  ASSERT_EQ(ld.Error, 0);
+  ExpectSegments(ld.Qd, {{1, 10, 10}, {0.0008, 20, 20}, {1, 30, 30}}, "sum");
+}
+
+TEST(CalcLd, EndsOfDifferentInputsNearOneCutStillAlign) {
+  // Cut at 1.0 from "c"; "a" ends at 0.9993 and "b" at 1.0007, each within 0.001 of it and so not
+  // cut again. Their ends lie 1.4 mm apart but belong to the same cut: the sum is made.
+  CCalcLd ld;
+  AddInput(ld, "c", {{1, 1, 1}, {1, 2, 2}});
+  AddInput(ld, "a", {{0.9993, 10, 10}, {1.0007, 20, 20}});
+  AddInput(ld, "b", {{1.0007, 100, 100}, {0.9993, 200, 200}});
+  ld.Calc();
+  ASSERT_EQ(ld.Error, 0);
+  ExpectSegments(ld.Qd, {{1, 111, 111}, {1, 222, 222}}, "sum");
+}
+
 TEST(KeyedLoadDistributions, KeysAreUniqueAndFoundByPositionOrKey) {
   ccolCalcLdQ q;
   q.Add("下向き");

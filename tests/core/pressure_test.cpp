@@ -54,6 +54,15 @@ void ExpectEmptyLoad(const clsPressure& pr, double ELY) {
 }
 }  // namespace
 
+TEST(Pressure, SegmentDerivesItsLowerEndOnce) {
+  // EU 3.0, H 1.2: EL 1.8; a later change of H does not move EL.
+  colPressureLoad q;
+  const auto s = q.Add(clsPressureLoad::Make(3.0, 1.2, 5, 6));
+  EXPECT_DOUBLE_EQ(s->EL, 1.8);
+  s->H = 2;
+  EXPECT_DOUBLE_EQ(q.Item(1)->EL, 1.8);
+}
+
 TEST(Pressure, TriangleCutAtTheLowerBound) {
   // 0 at EU 5 to 50 at EL 0, range [1, 5]: cut at 1 with 50·4/5 = 40. Triangle peaking at the
   // bottom: 4·40/2 = 80.00 at 4/3 = 1.333 above WL, 80 × 1.333 = 106.64.
@@ -127,6 +136,7 @@ TEST(Pressure, DropsSegmentsOutsideTheRangeOrTooShort) {
       {{7, 2, 10, 10}, "EL = WU only touches the range (a <= test keeps it)"},
       {{1, 1, 10, 10}, "EU = WL only touches the range"},
       {{9, 1, 10, 10}, "wholly above"},
+      {{0.5, 0.5, 10, 10}, "wholly below"},
       {{3, 0.001, 10, 10}, "H = 0.001 is no length"},
   };
   for (const auto& c : cases) {

@@ -181,6 +181,28 @@ TEST(Kh, SikiTwoWithSaturatedWeightOfWaterFails) {
   }
 }
 
+TEST(Kh, SikiOneWithoutEffectiveStressFails) {
+  // All submerged, Gs2 = 10, no dry layer and no surcharge: the effective stress at mid-layer,
+  // 2·(0 + 0 + 0) + (10 − 10)·3 = 0, divides the ratio.
+  auto kh = FrontSoil(3, 4);
+  kh.Siki(1);
+  kh.Jiban.Item(1)->Gs2 = 10;
+  kh.Calc();
+  EXPECT_EQ(kh.Error, kErrDivisionByZero);
+  EXPECT_DOUBLE_EQ(kh.Jiban.Item(1)->KhU, 0);
+}
+
+TEST(Kh, LayerDerivesItsBottomOnce) {
+  colKhJiban col;
+  const auto j = col.Add(clsKhJiban::Make(2, 3.0, 1.2, 18, 19, 9));
+  EXPECT_DOUBLE_EQ(j->EL, 1.8);
+  j->H = 2;
+  EXPECT_DOUBLE_EQ(col.Item(1)->EL, 1.8);
+  EXPECT_DOUBLE_EQ(j->Gs1, 18);
+  EXPECT_DOUBLE_EQ(j->Gs2, 19);
+  EXPECT_DOUBLE_EQ(j->Gs3, 9);
+}
+
 TEST(Kh, SikiKeepsItsValueWhenSetOutOfRange) {
   CKh kh;
   EXPECT_EQ(kh.Siki(), 0);

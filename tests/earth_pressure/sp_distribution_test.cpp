@@ -117,6 +117,42 @@ TEST(SpAnt, StressRunsOnInListOrderThinLayersWeighGapsDoNot) {
   EXPECT_DOUBLE_EQ(sp.Ph, 21);
 }
 
+TEST(SpAnt, LayersOutOfElevationOrderAreTakenInListOrder) {
+  // The layer 3 → 2 is listed before the layer 5 → 4 (20 kN/m3, Ka 0.5, Q 0): σ runs 0 → 20 through
+  // the first listed, 20 → 40 through the second, whatever their elevations.
+  clsSpAnt sp;
+  sp.ELGL = 5;
+  sp.Jiban.Add(Layer(3, 1, 20));
+  sp.Jiban.Add(Layer(5, 1, 20));
+  for (const auto& j : sp.Jiban) j->KaU = j->KaL = 0.5;
+  sp.Calc();
+  ASSERT_EQ(sp.Error, 0);
+  EXPECT_DOUBLE_EQ(sp.Jiban.Item(1)->PaU, 0);
+  EXPECT_DOUBLE_EQ(sp.Jiban.Item(1)->PaL, 10);
+  EXPECT_DOUBLE_EQ(sp.Jiban.Item(2)->GHU, 20);
+  EXPECT_DOUBLE_EQ(sp.Jiban.Item(2)->PaU, 10);
+  EXPECT_DOUBLE_EQ(sp.Jiban.Item(2)->PaL, 20);
+}
+
+TEST(SpJiban, MakeDerivesTheBottomOnceAndKeepsTheDefaultsOfTheResults) {
+  // EU 3.0, H 1.2: EL 1.8; a later change of H does not move EL; nothing computed yet.
+  colSpJiban col;
+  const auto j = col.Add(clsSpJiban::Make(4, 3.0, 1.2, 0, 19, 35, 5, 6, 0.1, 0.2));
+  EXPECT_DOUBLE_EQ(j->EL, 1.8);
+  j->H = 2;
+  EXPECT_DOUBLE_EQ(col.Item(1)->EL, 1.8);
+  EXPECT_EQ(j->No, 4);
+  EXPECT_DOUBLE_EQ(j->Fai, 35);
+  EXPECT_DOUBLE_EQ(j->KhL, 0.2);
+  EXPECT_DOUBLE_EQ(j->GH, 0);
+  EXPECT_DOUBLE_EQ(j->PaL, 0);
+  const clsSpJiban fresh;
+  EXPECT_DOUBLE_EQ(fresh.EL, -100);
+  EXPECT_DOUBLE_EQ(fresh.H, 100);
+  EXPECT_DOUBLE_EQ(fresh.Gs, 18);
+  EXPECT_DOUBLE_EQ(fresh.Fai, 30);
+}
+
 TEST(SpAnt, FailingResultantIsTheDistributionsFailure) {
   // σ·Ka = 1e308 kN/m2: the resultant cannot round its force. The previous run's Ph must not be
   // handed on as this run's result.

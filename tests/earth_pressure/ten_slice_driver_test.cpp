@@ -126,6 +126,51 @@ TEST_F(TenSliceDriver, StemSlicesRunDownToTheStemBase) {
   }
 }
 
+TEST_F(TenSliceDriver, SetsUpTheSolversAsTheTrialWedgeDriversDo) {
+  // H1 0.5, H2 3, B4 0.6: α = −11.31 and R(0.5·tan α, 3) = −0.1, so in both frames the cut face,
+  // entered 1.5 behind the base's back edge, lies 1.6 from the back-face line at the base level.
+  // kH 0.2 with Pe = 1 and a surcharge of 10: the seismic solver runs with kh 0, the normal wall
+  // friction and no surcharge, and its slices carry less than the normal ones.
+  gInpKeijyo->H1 = 0.5;
+  gInpKeijyo->H2 = 3;
+  gInpKeijyo->B1 = 0.5;
+  gInpKeijyo->B2 = 0.5;
+  gInpKeijyo->B3 = 0.4;
+  gInpKeijyo->B4 = 0.6;
+  gInpSpMethod->KiridoSW = 1;
+  gInpSpMethod->X = 1.5;
+  gInpJyoken->KH = 0.2;
+  gInpMorido->Q = 10;
+  const struct {
+    bool (*run)(std::string*);
+    ByLoadState<CSpTry>* solvers;
+    ByLoadState<clsSpInp>* distributions;
+    double Xp, ELCL;
+    const char* catches;
+  } cases[] = {
+      {basCalcSpTryX::CalcSpTryX, &gSpTry, &gSpTryXInp, 0.7, 0, "stability"},
+      {basCalcTateSpTryX::CalcTateSpTryX, &gTateSpTry, &gTateSpTryXInp, 0.3, 0.5, "stem"},
+  };
+  for (const auto& c : cases) {
+    std::string reason;
+    ASSERT_TRUE(c.run(&reason)) << c.catches << ": " << reason;
+    for (int s : {1, 2}) {
+      const CSpTry& S = *(*c.solvers)[s];
+      EXPECT_DOUBLE_EQ(S.KX, 1.6) << c.catches << ": the cut face measured from the wrong line";
+      EXPECT_DOUBLE_EQ(S.Jei, -11.31) << c.catches;
+      EXPECT_DOUBLE_EQ(S.Xp, c.Xp) << c.catches;
+      EXPECT_EQ(S.KH, 0) << c.catches << ", state " << s;
+      EXPECT_DOUBLE_EQ(S.Delta, 23.33) << c.catches << ", state " << s;
+      EXPECT_EQ(S.Bunpu, 2) << c.catches;
+      EXPECT_DOUBLE_EQ((*c.distributions)[s]->B, c.Xp) << c.catches;
+      EXPECT_DOUBLE_EQ((*c.distributions)[s]->ELCL, c.ELCL) << c.catches;
+    }
+    EXPECT_DOUBLE_EQ((*c.solvers)[1]->Q1, 10) << c.catches;
+    EXPECT_EQ((*c.solvers)[2]->Q1, 0) << c.catches << ": surcharge in the seismic state under Pe 1";
+    EXPECT_GT((*c.distributions)[1]->Ph, (*c.distributions)[2]->Ph) << c.catches;
+  }
+}
+
 TEST_F(TenSliceDriver, FailsBeforeReplacingAnythingWhenTheInputCannotBeSetUp) {
   ASSERT_TRUE(basCalcSpTryX::CalcSpTryX());
   const auto solver = gSpTry[1];

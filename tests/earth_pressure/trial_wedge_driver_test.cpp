@@ -149,6 +149,69 @@ TEST_F(TrialWedgeDriver, WritesTheDerivedInputsOnBothSolvers) {
   }
 }
 
+TEST_F(TrialWedgeDriver, GivesTheSeismicSolverItsInputsByThePeRule) {
+  // kH 0.2, given wall friction 20.125 / 10.005 (used unrounded), back water 0.2 / 0.4, the level
+  // surcharge 10 from 0.3 (normal) and 5 from 0.6 (seismic). Pe = 1: the seismic solver is the
+  // normal one without surcharge (kh 0, δ 20.125, Hwb, no surcharge); Pe = 0: its own values.
+  gInpJyoken->KH = 0.2;
+  gInpSpMethod->DeltaSW = 2;
+  gInpSpMethod->Delta1 = 20.125;
+  gInpSpMethod->Delta2 = 10.005;
+  gInpKeijyo->Hwb = 0.2;
+  gInpKeijyo->Hwbe = 0.4;
+  gInpMorido->X = 0.3;
+  gInpMorido->Q = 10;
+  gInpMorido->xe = 0.6;
+  gInpMorido->Qe = 5;
+  const struct {
+    long Pe;
+    int state;
+    double KH, Delta, Hw, Xq, Q1;
+    const char* catches;
+  } cases[] = {
+      {1, 1, 0, 20.125, 0.2, 0.3, 10, "normal state under Pe = 1"},
+      {1, 2, 0, 20.125, 0.2, 0, 0, "Pe = 1 seismic taking kH, δ2, Hwbe or the seismic surcharge"},
+      {0, 1, 0, 20.125, 0.2, 0.3, 10, "normal state under Pe = 0"},
+      {0, 2, 0.2, 10.005, 0.4, 0.6, 5, "Pe = 0 seismic taking a normal-state value"},
+  };
+  for (const auto& c : cases) {
+    gInpSpMethod->Pe = c.Pe;
+    for (auto run : {basCalcSpTry::CalcSpTry, basCalcTateSpTry::CalcTateSpTry}) {
+      ASSERT_TRUE(run(nullptr)) << c.catches;
+    }
+    for (const auto* solvers : {&gSpTry, &gTateSpTry}) {
+      const CSpTry& S = *(*solvers)[c.state];
+      EXPECT_EQ(S.KH, c.KH) << c.catches;
+      EXPECT_EQ(S.Delta, c.Delta) << c.catches;
+      EXPECT_EQ(S.Hw, c.Hw) << c.catches;
+      EXPECT_EQ(S.Xq, c.Xq) << c.catches;
+      EXPECT_EQ(S.Q1, c.Q1) << c.catches;
+      EXPECT_EQ(S.Q2 + S.Q3, 0) << c.catches;
+    }
+  }
+}
+
+TEST_F(TrialWedgeDriver, SeismicStateWithoutCoefficientIsTheNormalOneWithoutSurcharge) {
+  // kH = 0 and Pe = 1, a surcharge of 10 on the 5 m wall: both states are searched and
+  // distributed, and the seismic one gives exactly what the normal state gives without the
+  // surcharge, with the trapezoidal distribution starting from 0 instead of 10.
+  FiveMetreWall();
+  gInpMorido->Q = 10;
+  gInpSpMethod->Bunpu = 2;
+  ASSERT_TRUE(basCalcSpTry::CalcSpTry());
+  ASSERT_TRUE(gSpAnt[1] && gSpAnt[2]);
+  const clsSpAnt seismic = *gSpAnt[2];
+  EXPECT_DOUBLE_EQ(gSpAnt[1]->Q, 10);
+  EXPECT_EQ(seismic.Q, 0);
+  EXPECT_GT(gSpAnt[1]->Ph, seismic.Ph) << "the surcharge must act in the normal state only";
+  gInpMorido->Q = 0;
+  ASSERT_TRUE(basCalcSpTry::CalcSpTry());
+  EXPECT_EQ(seismic.Ph, gSpAnt[1]->Ph);
+  EXPECT_EQ(seismic.My, gSpAnt[1]->My);
+  EXPECT_EQ(seismic.Mx, gSpAnt[1]->Mx);
+  EXPECT_DOUBLE_EQ(seismic.Ph, 62.86) << "the hand-calculated 5 m wall";
+}
+
 TEST_F(TrialWedgeDriver, PlacesTheCutFaceFromTheBackFaceLineInBothFrames) {
   // H1 0.5, H2 3, B1 0.5, B2 0.5, B3 0.4, B4 0.6: α = −11.31, R(0.5·tan α, 3) = −0.1, so the
   // back-face line meets the base 0.1 in front of the base's back edge, from where X is entered.

@@ -134,6 +134,11 @@ TEST(WedgeGround, SurfaceSlopeAngleOfATrial) {
   noSlope.Ho = 1.5;
   noSlope.B2 = 0;
   const auto g0 = GroundFromWallTopAtHalfMetre(noSlope);
+  auto noBermNoSlope = Shape(4);
+  noBermNoSlope.B1 = 0.001;
+  noBermNoSlope.B2 = 0.001;
+  noBermNoSlope.Ho = 1.5;
+  const auto gFlat4 = GroundFromWallTopAtHalfMetre(noBermNoSlope);
 
   const struct {
     const WedgeGround* g;
@@ -147,6 +152,7 @@ TEST(WedgeGround, SurfaceSlopeAngleOfATrial) {
       {&g4, 6.5, 7, 23.96248897, "beyond: xm = 5.5 from xb = 1, 2/4.5"},
       {&g2, 9, 8, 20, "constant slope"},
       {&g0, 4, 5, 0, "trapezoid with no slope width: level, not a division by zero"},
+      {&gFlat4, 4, 5, 0, "berm, slope no wider than 0.001: a two-point line"},
   };
   for (const auto& c : cases) {
     EXPECT_NEAR(Deg(c.g->SurfaceSlopeAngle(c.x, c.y)), c.betaDeg, 1e-6) << c.catches;
@@ -236,4 +242,66 @@ TEST(UpperWedgeGeometry, DescribesTheSurfaceBeyondTheCutPoint) {
   EXPECT_DOUBLE_EQ(u.H, 6);
   EXPECT_DOUBLE_EQ(u.Q1, 10) << "the far load is the only one left";
   EXPECT_DOUBLE_EQ(u.Hw, -1) << "water below C";
+}
+
+namespace {
+// Height of a polyline at x, by linear interpolation along its segments.
+double HeightAt(const colPolygonalLine& line, double x) {
+  for (long k = 1; k < line.Count(); ++k) {
+    const auto a = line.Item(k);
+    const auto b = line.Item(k + 1);
+    if (x <= b->X) return a->y + (b->y - a->y) * (x - a->X) / (b->X - a->X);
+  }
+  return line.Item(line.Count())->y;
+}
+}  // namespace
+
+TEST(UpperWedgeGeometry, SeesTheSameSurfaceAndLoadsBeyondTheCutPointAsTheSolver) {
+  // The upper wedge's own ground, built from its description, must reproduce the solver's surface
+  // and surcharge beyond C: height above C at C + w, and the load on C … C + w.
+  const struct {
+    long morido;
+    double B1, B2, Ho, xc, yc;
+    const char* catches;
+  } cases[] = {
+      {3, 0, 3, 2, 2, 1, "on the slope of shape 3"},
+      {3, 0, 3, 2, 4.5, 1, "beyond the slope of shape 3"},
+      {4, 1, 3, 2, 1.2, 0.5, "under the berm of shape 4"},
+      {4, 1, 3, 2, 3, 1, "under the slope of shape 4"},
+      {4, 1, 3, 2, 5, 1, "beyond the slope of shape 4"},
+      {3, 0, 0, 2, 2, 1, "trapezoid with neither berm nor slope: the far load Q3 everywhere"},
+      {4, 3, 0, 2, 2, 1, "berm without slope: Q1 to the berm's end, not the slope's Q2"},
+      {4, 3, 0, 2, 4, 1, "beyond a berm without slope: Q3"},
+  };
+  for (const auto& c : cases) {
+    auto s = Shape(c.morido);
+    s.B1 = c.B1;
+    s.B2 = c.B2;
+    s.Ho = c.Ho;
+    s.Q1 = 5;
+    s.Q2 = 8;
+    s.Q3 = 10;
+    const auto g = GroundFromWallTopAtHalfMetre(s);
+    const auto u = UpperWedgeGeometry(g, 0, c.xc, c.yc);
+    WedgeSurfaceShape us;
+    us.Morido = u.Morido;
+    us.Beta = u.Beta;
+    us.Ho = u.Ho;
+    us.B1 = u.B1;
+    us.B2 = u.B2;
+    us.Xq = u.Xq;
+    us.Q1 = u.Q1;
+    us.Q2 = u.Q2;
+    us.Q3 = u.Q3;
+    WedgeGround upper;
+    upper.Build(us, 0, u.H, u.Hw, 0);
+    for (double w : {0.5, 1.0, 2.0, 4.0, 8.0}) {
+      // Dimensions here are exact to the millimetre: the 3-decimal rounding of the description
+      // changes nothing.
+      EXPECT_NEAR(HeightAt(upper.GroundLine, w), HeightAt(g.GroundLine, c.xc + w) - c.yc, 1e-9)
+          << c.catches << ", height at C + " << w;
+      EXPECT_NEAR(upper.SurchargeLoad(w), g.SurchargeLoad(c.xc + w) - g.SurchargeLoad(c.xc), 1e-9)
+          << c.catches << ", load over " << w;
+    }
+  }
 }

@@ -380,6 +380,23 @@ TEST(CSpTry, FailuresLeaveNoResultBehind) {
          s.DeltaSW = 3;
        },
        kErrDivisionByZero, "virtual back face: sin(β + θ)/sin φ with φ 0"},
+      {[](CSpTry& s) {
+         s.Fai = 0;
+         s.C = 10;
+         s.Jei = -45;
+       },
+       kErrDivisionByZero,
+       "clay behind a back at 45°: the plane along the back face has ω − φ − δ − α = 90°, whose "
+       "cos is −2e-10 with π = 3.141592654, not 0: a thrust of 3e11 must not govern"},
+      {[](CSpTry& s) {
+         s.IsKirido = true;
+         s.KX = 1;
+         s.KTheta = 90;
+         s.KFai = 0;
+       },
+       kErrDivisionByZero,
+       "a smooth vertical cut face: the upper wedge's sliver of area over cos 90° made E = 144 "
+       "and the governing thrust 176 instead of about 57"},
   };
   for (const auto& c : cases) {
     const auto s = withPrevious(c.change);
@@ -397,13 +414,12 @@ TEST(CSpTry, FailuresLeaveNoResultBehind) {
 
 TEST(CSpTry, FailedUpperWedgeFailsTheSearch) {
   // A cut face at 60° with a friction of −30° makes the upper wedge's divisor cos(ω − φ) the
-  // cos of 90° (−2e-10 with π = 3.141592654); with an enormous unit weight its thrust overflows.
-  // Taking it as 0 would leave only the lower wedge and understate the earth pressure.
+  // cos of 90° (−2e-10 with π = 3.141592654): its force polygon does not close and it fails.
+  // Taking its thrust as 0 would leave only the lower wedge and understate the earth pressure.
   auto s = LevelWithCutSlope();
   s.KFai = -30;
-  s.Gs = 1e300;
   s.Calc();
-  EXPECT_EQ(s.Error, kErrOverflow);
+  EXPECT_EQ(s.Error, kErrDivisionByZero);
   EXPECT_DOUBLE_EQ(s.Pa, 0);
   EXPECT_EQ(s.Omega.Count(), 0);
 

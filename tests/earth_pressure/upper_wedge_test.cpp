@@ -78,14 +78,20 @@ TEST(CSpTryW2, MissAndSurfaceShapes) {
   EXPECT_DOUBLE_EQ(w.Pa.W, 0);
   EXPECT_NEAR(w.Pa.Fai, 30, 1e-9);
 
+  for (long shape : {3L, 4L}) {
+    auto level = LevelFourMetres();
+    level.SetMorido(shape);
+    level.B1 = 0.001;
+    level.B2 = 0.001;
+    level.Ho = 2;
+    level.Calc();
+    EXPECT_EQ(level.Error, 0) << "shape " << shape;
+    EXPECT_NEAR(level.E, 144 * std::tan(15 * kDeg), 1e-6)
+        << "shape " << shape << ": no berm and no slope wider than 0.001: a level surface at H";
+  }
+
   auto flat = LevelFourMetres();
   flat.SetMorido(3);
-  flat.B1 = 0.001;
-  flat.B2 = 0.001;
-  flat.Ho = 2;
-  flat.Calc();
-  EXPECT_NEAR(flat.E, 144 * std::tan(15 * kDeg), 1e-6)
-      << "no berm and no slope wider than 0.001: a level surface at H";
 
   for (long m : {1L, 0L, 5L}) {
     flat.SetMorido(m);

@@ -142,6 +142,42 @@ TEST_F(UserDistributionDriver, KeepsRowsWithoutThicknessAndGaps) {
   EXPECT_DOUBLE_EQ(T.y, 3.000);
 }
 
+TEST_F(UserDistributionDriver, ListsThinRowsWithoutForceAndIgnoresTheRowDelta) {
+  // H 4; a first row of thickness t at 99 kN/m2, then a uniform row 2 m thick at 10. A row of
+  // 0.001 or less is listed with its intensities but adds nothing; the next row starts t lower:
+  // Ph = 2·10 = 20.00 at y = R(4 − t − 1, 3) above the base, My = R(20·y, 2). A thicker first
+  // row counts. The rows' own Delta (60°) never replaces the distribution's δ (0): Pv = 0.
+  const struct {
+    double t;
+    double Ph, y, My;
+    const char* catches;
+  } cases[] = {
+      {0, 20.00, 3.000, 60.00, "a row of no thickness adding a force"},
+      {0.0005, 20.00, 3.000, 60.00, "a row of 0.0005 adding a force"},
+      {0.001, 20.00, 2.999, 59.98, "a row of 0.001 adding a force, or the next not starting lower"},
+      // 0.002: rows R(0.002·99, 2) = 0.20 at 3.999 (moment R(0.7998, 2) = 0.80) and 20.00 at
+      // 2.998 (59.96): Ph 20.20, My 60.76, y = R(60.76 / 20.20, 3) = R(3.00792, 3).
+      {0.002, 20.20, 3.008, 60.76, "a row of 0.002 left out of the resultant"},
+  };
+  for (const auto& c : cases) {
+    basIO::CreateInputData();
+    gInpSp[1]->H = 4;
+    AddRow(1, c.t, 99, 99);
+    AddRow(1, 2, 10, 10);
+    for (const auto& row : gInpSp[1]->Pa) row->Delta = 60;
+    ASSERT_TRUE(basCalcSpInp::CalcSpInp()) << c.catches;
+    const clsSpInp& T = *gSpInp[1];
+    ASSERT_EQ(T.Jiban.Count(), 2) << c.catches;
+    EXPECT_EQ(T.Jiban.Item(1)->PaU, 99) << c.catches;
+    EXPECT_DOUBLE_EQ(T.Jiban.Item(2)->EU, 4 - c.t) << c.catches;
+    EXPECT_DOUBLE_EQ(T.Ph, c.Ph) << c.catches;
+    EXPECT_DOUBLE_EQ(T.y, c.y) << c.catches;
+    EXPECT_DOUBLE_EQ(T.My, c.My) << c.catches;
+    EXPECT_EQ(T.Delta, 0) << c.catches;
+    EXPECT_EQ(T.Pv, 0) << c.catches;
+  }
+}
+
 TEST_F(UserDistributionDriver, NoRowsGiveNoForce) {
   gInpSp[1]->Xp = 1.25;
   gInpSp[1]->H = 3;
