@@ -90,8 +90,9 @@ void CTokki::Compute() {
     Q4 = q(keyBackX);
     // Under the key the reaction rises from 0 at x0 when the contact begins beneath it.
     keyReaction = (Q3 + Q4) * 0.5 * std::max(0.0, keyBackX - std::max(X, x0));
-  } else if (!trapezoid && Bd < X) {
-    // Toe triangle (or no reaction) ending in front of the key: nothing under or behind it.
+  } else if (!trapezoid && Bd <= X) {
+    // Toe triangle (or no reaction) ending in front of the key or at its front face: nothing
+    // under or behind it. A wall without contact (Bd 0) with its key at the toe lands here too.
     L1 = Bd;
     L2 = 0;
     Q3 = 0;

@@ -261,6 +261,22 @@ TEST(ShearKey, KeyWithoutResistanceCarriesItsForceAtFullResistance) {
   EXPECT_DOUBLE_EQ(k.Mt, 5.45);
 }
 
+TEST(ShearKey, NoContactAtAllLeavesTheKeyWithoutResistance) {
+  // A case whose uplift outweighs the wall has no reaction and no contact (Bd 0). A key at the toe
+  // then has nothing to resist with: Hk 0, Fk 0.00 (OUT), and it carries nothing. Interpolating
+  // the reaction over the zero contact would divide 0 by 0 and stop the run instead.
+  CTokki k = Key(0, 0, 0);
+  k.X = 0;
+  k.Calc();
+  EXPECT_EQ(k.Error, 0);
+  EXPECT_DOUBLE_EQ(k.L1, 0);
+  EXPECT_DOUBLE_EQ(k.L2, 0);
+  EXPECT_DOUBLE_EQ(k.Hk, 0);
+  EXPECT_DOUBLE_EQ(k.Fk, 0);
+  EXPECT_FALSE(k.HanteiFk);
+  EXPECT_DOUBLE_EQ(k.Ht, 0);
+}
+
 TEST(ShearKey, FailuresEndWithAnErrorAndNoResults) {
   const struct {
     double Fka, Bd, keyWidth, Q2;
