@@ -34,6 +34,7 @@ class CStress {
   // Computes every result from the inputs; a section of zero area or depth ends with Error set.
   void Calc();
 
- private:
+  // Results and Error to 0, inputs kept: an owner that clears its own results clears its
+  // section's with them.
   void ClearResults();
 };
