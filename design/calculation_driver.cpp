@@ -38,6 +38,9 @@ bool CheckCalculationInputs(std::string& reason) {
   const auto& jyoken = *gInpJyoken;
   const auto& keijyo = *gInpKeijyo;
   const auto& tokki = *gInpTokki;
+  const auto& zairyo = *gInpZairyo;
+  const auto& morido = *gInpMorido;
+  const bool backWater = keijyo.Hwb > kPresenceTolerance || keijyo.Hwbe > kPresenceTolerance;
 
   struct Rule {
     bool bad;
@@ -49,6 +52,10 @@ bool CheckCalculationInputs(std::string& reason) {
       {!(jyoken.Ne > 0), NotPositive("許容偏心距離Ｂ／ｎのｎ（地震時）")},
       {!(jyoken.Fa > 0), NotPositive("滑動に対する安全率Ｆs（常時）")},
       {!(jyoken.Fae > 0), NotPositive("滑動に対する安全率Ｆs（地震時）")},
+      // Backfill: the crack depth is 2c/γs; the pressure coefficient divides by the weight of the
+      // soil column, which is submerged alone when the water reaches the top of the wall.
+      {!(zairyo.Gs > 0), NotPositive("裏込め土の湿潤単位体積重量γs")},
+      {backWater && !(zairyo.Gsd > 0), NotPositive("裏込め土の水中単位体積重量γs’")},
       // Wall body: no dimension below 0; the batters are B2/H2 and B4/H2; the base and the stem
       // section are divided by their widths.
       {!(keijyo.H1 >= 0), Negative("形状寸法Ｈ1")},
@@ -61,6 +68,10 @@ bool CheckCalculationInputs(std::string& reason) {
        TooSmall("底版幅（Ｂ1＋Ｂ2＋Ｂ3－Ｂ4）")},
       {!(keijyo.B2 + keijyo.B3 - keijyo.B4 > kPresenceTolerance),
        TooSmall("たて壁下端の厚さ（Ｂ2＋Ｂ3－Ｂ4）")},
+      // Embankment: the surface angle is atan(1/n) for every shape, and atan(Ho/X2) on a
+      // trapezoid's slope.
+      {!(morido.N > 0), NotPositive("盛土勾配(1:n)のｎ")},
+      {morido.Morido == 3 && !(morido.X2 > kPresenceTolerance), TooSmall("盛土傾斜部幅X2")},
       // Shear key: its width is the depth of the section checked at its root.
       {tokki.IsTokki != 0 && !(tokki.B > kPresenceTolerance), TooSmall("突起幅Ｂ6")},
   };

@@ -57,6 +57,18 @@ TEST_F(CalculationDriver, AnInputThatTheCalculationDividesByStopsItWithItsName) 
          d.Keijyo->B4 = 1.5;
        },
        "たて壁下端の厚さ", "stem section 1 + 0.5 − 1.5 = 0 deep on a 2 m base"},
+      {[](InputDesign& d) { d.Zairyo->Gs = 0; }, "湿潤単位体積重量", "crack depth 2c/γs"},
+      {[](InputDesign& d) {
+         d.Keijyo->Hwb = 1.5;
+         d.Zairyo->Gsd = 0;
+       },
+       "水中単位体積重量", "the pressure coefficient of a fully submerged back face"},
+      {[](InputDesign& d) { d.Morido->N = 0; }, "盛土勾配", "surface angle atan(1/n)"},
+      {[](InputDesign& d) {
+         d.Morido->Morido = 3;
+         d.Morido->X2 = 0;
+       },
+       "盛土傾斜部幅", "slope angle atan(Ho/X2)"},
       {[](InputDesign& d) {
          d.Tokki->IsTokki = 1;
          d.Tokki->B = 0;
@@ -73,9 +85,12 @@ TEST_F(CalculationDriver, AnInputThatTheCalculationDividesByStopsItWithItsName) 
   }
 }
 
-TEST_F(CalculationDriver, AKeyWidthIsCheckedOnlyWhenTheDesignHasAKey) {
+TEST_F(CalculationDriver, AnInputIsCheckedOnlyWhereTheDesignUsesIt) {
   design_.Tokki->IsTokki = 0;
-  design_.Tokki->B = 0;
+  design_.Tokki->B = 0;     // no key: its width plays no part
+  design_.Zairyo->Gsd = 0;  // no water behind the wall: the submerged weight plays no part
+  design_.Morido->Morido = 2;
+  design_.Morido->X2 = 0;  // a constant slope has no slope width
   std::string reason;
   EXPECT_TRUE(basCalcMain::CheckCalculationInputs(reason)) << reason;
 }
