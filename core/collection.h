@@ -51,6 +51,15 @@ class Collection {
     return items_[index - 1];
   }
 
+  // Equal when both hold equal items (by value, not by reference) in the same order.
+  bool operator==(const Collection& other) const {
+    if (Count() != other.Count()) return false;
+    for (size_t i = 0; i < items_.size(); ++i) {
+      if (!(*items_[i] == *other.items_[i])) return false;
+    }
+    return true;
+  }
+
   // Enumeration in position order (range-for).
   auto begin() const { return items_.begin(); }
   auto end() const { return items_.end(); }

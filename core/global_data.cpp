@@ -75,8 +75,6 @@ std::string gUserDataFolder;
 std::string gIniFile;
 std::string gFmtFile;
 std::string gInputFile;
-std::array<std::string, kMaxPrintFiles + 1> gPrnFiles;
-std::array<std::string, kMaxPrintFiles + 1> gFigFiles;
 std::string gCombinedPrnFile;
 bool gDataChanged = false;
 

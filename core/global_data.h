@@ -98,14 +98,14 @@ void MakeCurrent(const InputDesign& design);
 
 namespace incPublicDataStd {
 
-inline constexpr int kMaxPrintFiles = 100;  // bound of gPrnFiles and gFigFiles
+// Bound of the print-file and figure-file lists of one report run (kept by the report writer's
+// run state, which the window that starts the run owns).
+inline constexpr int kMaxPrintFiles = 100;
 
 extern std::string gUserDataFolder;  // per-user work folder, set at start-up
 extern std::string gIniFile;         // settings file
 extern std::string gFmtFile;         // report template file
 extern std::string gInputFile;       // current input data file, "" while untitled
-extern std::array<std::string, kMaxPrintFiles + 1> gPrnFiles;  // [1..100]
-extern std::array<std::string, kMaxPrintFiles + 1> gFigFiles;  // [1..100]
 extern std::string gCombinedPrnFile;
 extern bool gDataChanged;  // an input dialog stored data since start-up or the last save
 

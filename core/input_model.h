@@ -1,6 +1,7 @@
 // The input of one wall design: nine input classes with their defaults and the two row records.
 // Plain public members; the dialogs enforce ranges, these classes never validate. Units: m, kN/m3,
 // kN/m2, kN/m, degrees, N/mm2 for concrete; heights up from the base, distances from the toe.
+// Equality compares member by member, the rows of a collection by value.
 #pragma once
 
 #include <string>
@@ -24,6 +25,8 @@ class CInpJyoken {  // design conditions
   double CB = 0;                   // adhesion base/ground, kN/m2
   long IsPp = 1;                   // passive resistance of the front soil: 1 no, 2 considered
   double D = 1;                    // depth disregarded for the passive resistance, m
+
+  bool operator==(const CInpJyoken&) const = default;
 };
 
 class CInpQa {  // allowable bearing capacity
@@ -37,6 +40,8 @@ class CInpQa {  // allowable bearing capacity
   double G1 = 19;    //   unit weight below the base level kN/m3,
   double G2 = 10;    //   unit weight above the base level kN/m3,
   double Df = 0;     //   embedment depth m
+
+  bool operator==(const CInpQa&) const = default;
 };
 
 class CInpZairyo {  // materials (the file stores the front soil as Gsf, Gsatf, Gsdf)
@@ -61,6 +66,8 @@ class CInpZairyo {  // materials (the file stores the front soil as Gsf, Gsatf, 
   double Scate = 1.5 * 0.23;  //   in floating point (0.345 at 15 digits)
   double Tcae = 1.5 * 0.33;   //   (0.495 at 15 digits)
   double Gw = 9.8;            // unit weight of water
+
+  bool operator==(const CInpZairyo&) const = default;
 };
 
 class CInpKeijyo {  // wall-body shape and water levels, m; base width B1 + B2 + B3 − B4
@@ -77,6 +84,8 @@ class CInpKeijyo {  // wall-body shape and water levels, m; base width B1 + B2 +
   double Hwfe = 0;  // front water level, seismic
   double Hwbe = 0;  // back water level, seismic
   double Hs = 0;    // front ground surface above the base
+
+  bool operator==(const CInpKeijyo&) const = default;
 };
 
 class CInpMorido {  // backfill surface and surcharges (kN/m2), m
@@ -97,6 +106,8 @@ class CInpMorido {  // backfill surface and surcharges (kN/m2), m
   double Q1e = 0;    // trapezoid surcharges, seismic
   double Q2e = 0;
   double Q3e = 0;
+
+  bool operator==(const CInpMorido&) const = default;
 };
 
 class CInpTokki {  // shear key under the base
@@ -110,6 +121,8 @@ class CInpTokki {  // shear key under the base
   double C = 0;      // cohesion of the ground, kN/m2
   double Myu = 0.6;  // base friction coefficient for the key check
   double CB = 0;     // base adhesion for the key check, kN/m2 (stored, not edited)
+
+  bool operator==(const CInpTokki&) const = default;
 };
 
 class CInpSpMethod {  // earth-pressure method
@@ -125,6 +138,8 @@ class CInpSpMethod {  // earth-pressure method
   double X = 0;       // cut slope: horizontal distance of the cut face, m
   double THT = 35;    // cut slope: angle of the cut face, degrees
   double Fai = 40;    // cut slope: friction angle along the cut face, degrees
+
+  bool operator==(const CInpSpMethod&) const = default;
 };
 
 class clsInpSpPa {  // one layer of a user distribution
@@ -133,6 +148,8 @@ class clsInpSpPa {  // one layer of a user distribution
   double Delta = 0;  // wall friction angle of the layer (stored, not used), degrees
   double PU = 0;     // intensity at the top, kN/m2
   double PL = 0;     // intensity at the bottom, kN/m2
+
+  bool operator==(const clsInpSpPa&) const = default;
 };
 using colInpSpPa = Collection<clsInpSpPa>;
 
@@ -144,6 +161,8 @@ class CInpSp {  // user earth-pressure distribution of one LoadState
   double Jei = 0;    // inclination α of the acting surface, degrees
   double Delta = 0;  // wall friction angle δ, degrees
   colInpSpPa Pa;     // layers from the top down
+
+  bool operator==(const CInpSp&) const = default;
 };
 
 class clsInpSonota {  // one other external load
@@ -154,6 +173,8 @@ class clsInpSonota {  // one other external load
   double X = 0;      // distance of Pv from the toe, m
   double y = 0;      // height of Ph above the base, m
   long Tekiyou = 0;  // applies to: 0 normal only, 1 seismic only, 2 both
+
+  bool operator==(const clsInpSonota&) const = default;
 };
 using colInpSonota = Collection<clsInpSonota>;
 
@@ -161,4 +182,6 @@ class CInpSonota {  // other external loads
  public:
   bool InpFlg = false;
   colInpSonota Gairyoku;  // in input order
+
+  bool operator==(const CInpSonota&) const = default;
 };

@@ -1,16 +1,14 @@
 #include "core/settings_file.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <charconv>
-#include <filesystem>
 #include <string_view>
 #include <vector>
 
 #include "core/cp932.h"
+#include "core/run_time_error.h"
 #include "core/text_file.h"
 #include "core/win32_api.h"
 
@@ -185,43 +183,19 @@ bool ReadValue(const std::string& file, const std::string& section, const std::s
   return true;
 }
 
-bool WriteAll(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    bytes.remove_prefix(static_cast<size_t>(n));
-  }
-  return true;
-}
-
-// Replaces the file's contents by writing a new file beside it and renaming it over the old one:
-// a failure at any point leaves the old file as it was. The file keeps its permissions.
+// Replaces the file's contents through a temporary file and a rename: a failure at any point
+// leaves the old file as it was.
 bool ReplaceFile(const std::string& path, const std::string& bytes) {
-  namespace fs = std::filesystem;
-  std::error_code ec;
-  fs::path target = path;
-  if (fs::is_symlink(target, ec)) {
-    const fs::path resolved = fs::canonical(target, ec);
-    if (!ec) target = resolved;  // keep the link and write its file
+  try {
+    Win32API::ReplaceFile(path, [&bytes](const std::string& tempPath) {
+      TextFileWriter file(tempPath);
+      file.WriteBytes(bytes);
+      file.Close();
+    });
+    return true;
+  } catch (const RunTimeError&) {
+    return false;
   }
-  const std::string targetPath = target.string();
-  const std::string folder = target.has_parent_path() ? target.parent_path().string() : ".";
-
-  struct stat old;
-  const bool existed = ::stat(targetPath.c_str(), &old) == 0;
-  const std::string temp = Win32API::NewUniqueFile(folder, Win32API::kTempFilePrefix, ".tmp", 0666);
-  if (temp.empty()) return false;
-  bool ok = false;
-  const int fd = ::open(temp.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
-  if (fd >= 0) {
-    ok = WriteAll(fd, bytes) && (!existed || ::fchmod(fd, old.st_mode & 07777) == 0) &&
-         ::fsync(fd) == 0;
-    ok = ::close(fd) == 0 && ok;
-  }
-  ok = ok && ::rename(temp.c_str(), targetPath.c_str()) == 0;
-  if (!ok) ::unlink(temp.c_str());
-  return ok;
 }
 
 long LeadingInteger(std::string_view v) {

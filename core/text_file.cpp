@@ -5,8 +5,7 @@
 #include "core/cp932.h"
 #include "core/run_time_error.h"
 
-namespace {
-int OpenErrorNumber(int err) {
+int FileErrorNumber(int err) {
   switch (err) {
     case ENOENT:
     case ENOTDIR:
@@ -17,11 +16,10 @@ int OpenErrorNumber(int err) {
       return kErrPathAccess;
   }
 }
-}  // namespace
 
 TextFileWriter::TextFileWriter(const std::string& path, Mode mode) {
   file_ = std::fopen(path.c_str(), mode == Mode::Output ? "wb" : "ab");
-  if (!file_) throw RunTimeError(OpenErrorNumber(errno), "cannot open " + path);
+  if (!file_) throw RunTimeError(FileErrorNumber(errno), "cannot open " + path);
 }
 
 TextFileWriter::~TextFileWriter() {

@@ -48,5 +48,9 @@ class TextFileReader {
   size_t pos_ = 0;
 };
 
+// The error number of a failed open or create, from its errno: a missing folder kErrPathNotFound, a
+// full disk kErrDiskFull, anything else kErrPathAccess.
+int FileErrorNumber(int err);
+
 // The whole file as raw bytes; false when it cannot be read.
 bool ReadFileBytes(const std::string& path, std::string& bytes);

@@ -104,6 +104,62 @@ std::string SettingsFilePath(const std::string& exeFolder, const std::string& us
 
 }  // namespace Win32API
 
+namespace {
+
+// Puts the written file's data on the disk before it replaces the target.
+void SyncToDisk(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) throw RunTimeError(FileErrorNumber(errno), "cannot reopen the written file");
+  const bool synced = ::fsync(fd) == 0;
+  ::close(fd);
+  if (!synced) throw RunTimeError(kErrDiskFull, "could not write the file out");
+}
+
+}  // namespace
+
+namespace Win32API {
+
+void ReplaceFile(const std::string& path,
+                 const std::function<void(const std::string& tempPath)>& write) {
+  namespace fs = std::filesystem;
+  std::string tempPath;
+  try {
+    fs::path target(path);
+    std::error_code ec;
+    // Saving through a link replaces the file it points to, not the link.
+    if (fs::is_symlink(fs::symlink_status(target, ec))) {
+      const fs::path real = fs::canonical(target, ec);
+      if (!ec) target = real;
+    }
+    const fs::file_status existing = fs::status(target, ec);
+    const bool exists = !ec && fs::exists(existing);
+    if (exists && fs::is_directory(existing)) {
+      throw RunTimeError(kErrPathAccess, "the target is a folder");
+    }
+    // A file without write permission is not to be replaced (a rename would do it regardless).
+    constexpr auto kAnyWrite =
+        fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+    if (exists && (existing.permissions() & kAnyWrite) == fs::perms::none) {
+      throw RunTimeError(kErrPathAccess, "the target is read-only");
+    }
+    const std::string folder = target.has_parent_path() ? target.parent_path().string() : ".";
+    tempPath = NewUniqueFile(folder, kTempFilePrefix, ".tmp", 0666);
+    if (tempPath.empty()) throw RunTimeError(FileErrorNumber(errno), "cannot create a file there");
+
+    write(tempPath);
+    SyncToDisk(tempPath);
+    if (exists) fs::permissions(tempPath, existing.permissions(), ec);  // keep the file's mode
+    if (std::rename(tempPath.c_str(), target.c_str()) != 0) {
+      throw RunTimeError(FileErrorNumber(errno), "cannot replace " + target.string());
+    }
+  } catch (const RunTimeError&) {
+    if (!tempPath.empty()) RemoveFile(tempPath);
+    throw;
+  }
+}
+
+}  // namespace Win32API
+
 namespace mWin32_SHGetSpecialFolderPath {
 
 std::string GetLocalAppDataPath() {

@@ -1,10 +1,11 @@
 // System services shared by the windows, the print writer and the input-file code: temporary file
 // names, file removal, folder creation, empty and concatenated text files, the per-user data
 // folder, the program's own folder and twips. Paths are UTF-8 and go to the system as they stand.
-// Only NewTempFileName reports a failure by RunTimeError; every other routine answers with its
-// result value and never throws.
+// Only NewTempFileName and ReplaceFile report a failure by RunTimeError; every other routine
+// answers with its result value and never throws.
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace Win32API {
@@ -24,6 +25,14 @@ std::string NewTempFileName();
 // "" when no file could be made there.
 std::string NewUniqueFile(const std::string& folder, const std::string& prefix,
                           const std::string& suffix, unsigned mode);
+
+// Replaces the file at path by one that write() fills under a temporary name in the same folder and
+// that is then renamed over it: a failure at any point leaves the old file as it was and removes
+// the temporary one. Saving through a link replaces the file it points to; the file keeps its
+// permissions. A folder or a read-only file at path is refused (kErrPathAccess). Throws
+// RunTimeError with the number of the failure, also whatever write() throws.
+void ReplaceFile(const std::string& path,
+                 const std::function<void(const std::string& tempPath)>& write);
 
 // Twips (1/1440 inch) to millimetres.
 double TwipsToMm(long twips);

@@ -63,3 +63,16 @@ TEST(Collection, HandsOutTheStoredItemWhichOutlivesClear) {
   col.Clear();
   EXPECT_EQ(col.Count(), 0);
 }
+
+TEST(Collection, ComparesItemsByValueInOrder) {
+  auto a = OneToFive();
+  auto b = OneToFive();
+  EXPECT_TRUE(a == b) << "distinct items of equal value";
+  b.Remove(5);
+  EXPECT_FALSE(a == b) << "a different count";
+  b.Add(6);
+  EXPECT_FALSE(a == b) << "a different value";
+  Collection<int> c;
+  for (int i = 5; i >= 1; --i) c.Add(i);
+  EXPECT_FALSE(a == c) << "the same values in another order";
+}

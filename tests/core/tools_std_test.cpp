@@ -29,6 +29,11 @@ TEST(IntersectLineAtAngle, MeetsOrReportsParallelLines) {
   EXPECT_FALSE(IntersectLineAtAngle(0, 0, 1, 1, 0, 1, kPi / 4, x, y)) << "parallel";
   EXPECT_EQ(x, 0);
   EXPECT_EQ(y, 0);
+  x = y = -1;
+  EXPECT_FALSE(IntersectLineAtAngle(0, 0, 0.01, 1e307, 2, 1, 0, x, y))
+      << "slope 1e307 / 0.01 overflows: no intersection, not an infinite one";
+  EXPECT_EQ(x, 0);
+  EXPECT_EQ(y, 0);
 }
 
 TEST(Angles, ConvertWithTheFixedPi) {

@@ -1,0 +1,75 @@
+// The input data file (.kvx): one design as CP932 text with CR LF line ends. Three header lines
+// (magic text and title, product name, format version "1.00"), then every member of every input
+// object, one field per line, in a fixed order. Numbers are written with 15 significant digits and
+// a point, independent of the process locale; the reader takes the body as a stream of items, so
+// the line layout after the header plays no part.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace basIO {
+
+// Writes the current design to path. The file is written beside path under a temporary name and
+// renamed over path only when complete, so a failure leaves an existing file as it was and no
+// temporary file behind. False: errOut holds the run-time error number (a missing folder, no
+// access, a full disk, a text that code page 932 cannot hold, a read-only target).
+bool WriteInputFile(const std::string& path, long& errOut);
+
+// Reads the design in path into new input objects and makes it current only when the whole design
+// was read; on False errOut holds the error number (the file is missing or unreadable, it ends
+// before the last field, an item is not of its member's type) and the current design is untouched.
+bool ReadInputFile(const std::string& path, long& errOut);
+
+}  // namespace basIO
+
+namespace Win32API {
+
+// The format version of an input data file: line 3 from its 33rd character without its last
+// character, counted in characters, not CP932 bytes. "error" when the file cannot be read, has
+// fewer than three lines or a third line shorter than 33 characters.
+std::string ReadInputFileVersion(const std::string& path);
+
+}  // namespace Win32API
+
+// The item forms of the file body and the tokenizer that reads them back.
+namespace input_file {
+
+// Line forms. A number is its sign position (a blank, or "-" when negative), its decimal text and a
+// blank, so "6" is written " 6 " and -2.25 "-2.25 "; a row is its fields one after another, with a
+// comma after a text.
+std::string FlagItem(bool value);             // #TRUE# or #FALSE#
+std::string TextItem(std::string_view utf8);  // between double quotes; see StorableText
+std::string NumberItem(double value);         // kErrOverflow / kErrInvalidCall when not finite
+std::string WholeItem(long value);            // kErrOverflow beyond a 32-bit Long
+
+// The format has no escape: a double quote becomes "＂" (U+FF02) and a CR or LF a blank, so that
+// a text always reads back as one item and the header stays three lines.
+std::string StorableText(std::string_view utf8);
+
+// Reads the items of a file body in order. Items are separated by blanks, tabs, commas and line
+// ends; an item is a text between double quotes, a flag (#TRUE# / #FALSE#) or a number (".6",
+// "-.25", "1E-05", "0.6"). Each read throws RunTimeError kErrInputPastEnd at the end of the text
+// and kErrTypeMismatch when the item is not of the asked type.
+class ItemReader {
+ public:
+  explicit ItemReader(std::string_view utf8, size_t position = 0) : text_(utf8), pos_(position) {}
+
+  bool ReadFlag();
+  std::string ReadText();
+  double ReadNumber();
+  // A number with no fractional part within the range of a 32-bit Long; kErrOverflow beyond it.
+  long ReadWhole();
+
+ private:
+  struct Item {
+    std::string text;
+    bool quoted = false;
+  };
+  Item Next();
+
+  std::string_view text_;
+  size_t pos_;
+};
+
+}  // namespace input_file

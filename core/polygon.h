@@ -1,0 +1,38 @@
+// Plane points, polylines and polygons, and the signed area and centroid of a polygon. Coordinates
+// are in the caller's units with x to the right and y upward; nothing here is rounded.
+#pragma once
+
+#include "core/collection.h"
+
+// One point of a polyline (a ground or water line of the trial-wedge search).
+struct clsPoint {
+  double X = 0;
+  double y = 0;
+};
+using colPolygonalLine = Collection<clsPoint>;
+
+// One vertex of a polygon, listed in order around the outline.
+struct clsPolygon {
+  double X = 0;
+  double y = 0;
+};
+using colPolygon = Collection<clsPolygon>;
+
+// Signed area and centroid of the polygon in Polygon. The closing edge from the last vertex back to
+// the first is implied. A is positive for vertices running clockwise (y upward), negative for
+// counter-clockwise; callers that list a wedge clockwise rely on that sign and never take |A|.
+class clsGetPolygonG {
+ public:
+  int Error = 0;       // run-time error number of the last Calc, 0 = success
+  colPolygon Polygon;  // the vertices, filled by the caller with Polygon.Add({x, y})
+  double A = 0;        // signed area of the last Calc
+  double Xg = 0;       // centroid x; 0 when |A| is below kCentroidAreaTolerance
+  double Yg = 0;       // centroid y; 0 when |A| is below kCentroidAreaTolerance
+
+  // Below this area magnitude the centroid is not formed (it would divide by nearly nothing).
+  static constexpr double kCentroidAreaTolerance = 0.001;
+
+  // Computes A, Xg, Yg from Polygon. A polygon without vertices fails with Error set and leaves
+  // A, Xg, Yg as they were; fewer than three vertices give area 0.
+  void Calc();
+};

@@ -1,0 +1,77 @@
+#include "design/front_passive.h"
+
+#include <algorithm>
+#include <memory>
+#include <string>
+
+#include "core/checked.h"
+#include "core/global_data.h"
+#include "design/step_failure.h"
+#include "earth_pressure/coulomb.h"
+#include "earth_pressure/seismic_layers.h"
+#include "earth_pressure/sp_distribution.h"
+
+namespace basCalcMain {
+
+bool CalcFrontPassive(std::string& reason) {
+  using namespace incPublicDataAP;
+  const std::string step = "前面土砂の受働土圧";
+  reason.clear();
+  try {
+    const auto& jyoken = checked::Present(gInpJyoken);
+    const auto& keijyo = checked::Present(gInpKeijyo);
+    const auto& zairyo = checked::Present(gInpZairyo);
+    gKh = {};  // a failed step leaves nothing of an earlier run to be read
+    gSpCoulomb = {};
+    const double a = std::max(keijyo->Hs - jyoken->D, 0.0);  // top of the passive zone
+    for (int s : {kNormalState, kSeismicState}) {
+      auto kh = std::make_shared<CKh>();
+      gKh[s] = kh;
+      kh->Siki(0);  // every layer takes KH
+      kh->RWLKh = 0;
+      kh->KH = s == kNormalState ? 0 : jyoken->KH;
+      kh->RWL = s == kNormalState ? keijyo->Hwf : keijyo->Hwfe;
+      kh->Q = 0;
+      kh->Gw = zairyo->Gw;
+      kh->AddEL.Clear();
+      kh->Jiban.Clear();
+      kh->Jiban.Add(clsKhJiban::Make(1, a, a, zairyo->Gsf, zairyo->Gsatf, zairyo->Gsdf));
+      kh->Calc();
+      if (kh->Error != 0) {
+        reason = StepFailureReason(step, kh->Error);
+        return false;
+      }
+    }
+    for (int s : {kNormalState, kSeismicState}) {
+      auto sp = std::make_shared<CSpCoulomb>();
+      gSpCoulomb[s] = sp;
+      sp->Stat(2);  // passive
+      sp->Beta = 0;
+      sp->Jiban.Clear();
+      for (const auto& layer : gKh[s]->Jiban) {
+        // The normal state carries no seismic coefficient, whatever kH.
+        const double khU = s == kNormalState ? 0 : layer->KhU;
+        const double khL = s == kNormalState ? 0 : layer->KhL;
+        sp->Jiban.Add(clsSpJiban::Make(layer->No, layer->EU, layer->H, 0, layer->Gs3, zairyo->Faif,
+                                       zairyo->Cf, zairyo->Cf, khU, khL));
+      }
+      sp->Q = 0;
+      sp->X = 0;
+      sp->ELWU = a;
+      sp->ELWL = 0;
+      sp->Jei = 0;
+      sp->Delta = 0;
+      sp->Calc();
+      if (sp->Error != 0) {
+        reason = StepFailureReason(step, sp->Error);
+        return false;
+      }
+    }
+    return true;
+  } catch (const RunTimeError& e) {
+    reason = StepFailureReason(step, e.Number());
+    return false;
+  }
+}
+
+}  // namespace basCalcMain

@@ -1,0 +1,88 @@
+#include "design/residual_water.h"
+
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "core/checked.h"
+#include "core/global_data.h"
+#include "core/rounding.h"
+#include "design/step_failure.h"
+
+using basToolsStd::RoundHalfUp;
+
+namespace {
+
+// A head difference counts only from this on.
+constexpr double kPresenceTolerance = 0.001;
+// The constant part below the front level reaches far below any base; the range cuts it at ELDL.
+constexpr double kConstantPartLength = 999;
+
+}  // namespace
+
+void clsRWp::ClearResults() {
+  Error = 0;
+  DH = 0;
+  Pw = 0;
+  Pressure = clsPressure();
+}
+
+void clsRWp::Calc() {
+  ClearResults();
+  try {
+    DH = RoundHalfUp(ELRWL - ELLWL, 2);
+    Pw = RoundHalfUp(std::fabs(DH) * Gw, 2);
+    if (DH >= kPresenceTolerance) {
+      // (upper end, length, intensity there, intensity at the lower end)
+      Pressure.Qdi.Add(clsPressureLoad::Make(ELRWL, DH, 0, Pw));
+      Pressure.Qdi.Add(clsPressureLoad::Make(ELLWL, kConstantPartLength, Pw, Pw));
+    } else {
+      // No residual pressure: one zero segment over the loaded height.
+      Pressure.Qdi.Add(clsPressureLoad::Make(ELGL, ELGL - ELDL, 0, 0));
+    }
+    Pressure.WU = ELGL;
+    Pressure.WL = ELDL;
+    Pressure.Calc();
+    if (Pressure.Error != 0) {
+      const int error = Pressure.Error;
+      ClearResults();
+      Error = error;
+    }
+  } catch (const RunTimeError& e) {
+    ClearResults();
+    Error = e.Number();
+  }
+}
+
+namespace basCalcMain {
+
+bool CalcResidualWaterPressure(std::string& reason) {
+  using namespace incPublicDataAP;
+  const std::string step = "残留水圧";
+  reason.clear();
+  try {
+    const auto& keijyo = checked::Present(gInpKeijyo);
+    const auto& zairyo = checked::Present(gInpZairyo);
+    gRWp = {};  // a failed step leaves nothing of an earlier run to be read
+    for (int s : {kNormalState, kSeismicState}) {
+      auto rwp = std::make_shared<clsRWp>();
+      gRWp[s] = rwp;
+      rwp->ELLWL = s == kNormalState ? keijyo->Hwf : keijyo->Hwfe;
+      rwp->ELRWL = s == kNormalState ? keijyo->Hwb : keijyo->Hwbe;
+      rwp->Gw = zairyo->Gw;
+      rwp->ELGL = keijyo->H1 + keijyo->H2;
+      rwp->ELDL = 0;
+      rwp->Calc();
+      if (rwp->Error != 0) {
+        reason = StepFailureReason(step, rwp->Error);
+        return false;
+      }
+    }
+    return true;
+  } catch (const RunTimeError& e) {
+    reason = StepFailureReason(step, e.Number());
+    return false;
+  }
+}
+
+}  // namespace basCalcMain

@@ -1,0 +1,35 @@
+#include "design/step_failure.h"
+
+#include <string>
+
+#include "core/run_time_error.h"
+
+namespace basCalcMain {
+
+namespace {
+
+std::string CauseOf(int errorNumber) {
+  switch (errorNumber) {
+    case kErrDivisionByZero:
+      return "0 による除算";
+    case kErrOverflow:
+      return "数値が大きすぎます";
+    case kErrInvalidCall:
+      return "計算できない値です";
+    case kErrObjectMissing:
+      return "必要なデータがありません";
+    case kErrNoResult:
+      return "解が得られません";
+    default:
+      return "実行時エラー";
+  }
+}
+
+}  // namespace
+
+std::string StepFailureReason(const std::string& step, int errorNumber) {
+  return step + "の計算ができませんでした（" + CauseOf(errorNumber) + "、ｴﾗｰｺｰﾄﾞ " +
+         std::to_string(errorNumber) + "）";
+}
+
+}  // namespace basCalcMain

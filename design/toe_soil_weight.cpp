@@ -1,0 +1,95 @@
+#include "design/toe_soil_weight.h"
+
+#include <algorithm>
+#include <memory>
+#include <string>
+
+#include "core/checked.h"
+#include "core/global_data.h"
+#include "core/rounding.h"
+#include "design/step_failure.h"
+
+using basToolsStd::RoundHalfUp;
+
+namespace {
+
+// A layer or width counts only above this; the step's own presence test is "at least".
+constexpr double kPresenceTolerance = 0.001;
+
+double R3(double x) { return RoundHalfUp(x, 3); }
+
+}  // namespace
+
+void clsWsf::AppendBlocks() {
+  // Batter of the front face, horizontal over vertical: t = tan(atan(B2/H2)).
+  const double t = checked::Tan(checked::Atan(checked::Div(B2, H2)));
+  const double d = std::max(Hs - H1, 0.0);   // soil depth above the footing
+  const double c = std::max(Hwf - H1, 0.0);  // water depth above the footing
+  if (d <= kPresenceTolerance) return;
+  const double hd = std::max(d - c, 0.0);  // dry layer, on top
+  const double hw = d - hd;                // submerged layer, below
+  const double wd = R3(hd * t);            // width the batter adds over the dry layer
+  const double ww = R3(hw * t);            // … over the submerged layer
+  const double bd = B1 + ww;               // width of the dry layer's rectangle
+  const char* const labels[] = {"(a)", "(b)", "(c)", "(d)"};
+  int next = 0;
+  if (hd > kPresenceTolerance && wd > kPresenceTolerance) {  // right angle at (bd, H1 + d)
+    AppendBlock(labels[next++], 2, wd, hd, Gs, R3(wd / 3 + bd), R3(hw + H1 + (2.0 / 3) * hd));
+  }
+  if (hd > kPresenceTolerance && bd > kPresenceTolerance) {
+    AppendBlock(labels[next++], 1, bd, hd, Gs, R3(0.5 * bd), R3(hw + H1 + 0.5 * hd));
+  }
+  if (hw > kPresenceTolerance && ww > kPresenceTolerance) {  // right angle at (B1, H1 + hw)
+    AppendBlock(labels[next++], 2, ww, hw, Gsat, R3(ww / 3 + B1), R3((2.0 / 3) * hw + H1));
+  }
+  if (hw > kPresenceTolerance && B1 > kPresenceTolerance) {
+    AppendBlock(labels[next++], 1, B1, hw, Gsat, R3(0.5 * B1), R3(0.5 * hw + H1));
+  }
+}
+
+namespace basCalcMain {
+
+bool CalcToeSoilWeights(std::string& reason) {
+  using namespace incPublicDataAP;
+  const std::string step = "土砂自重";
+  reason.clear();
+  try {
+    const auto& keijyo = checked::Present(gInpKeijyo);
+    const auto& zairyo = checked::Present(gInpZairyo);
+    gWsf[kNormalState] = std::make_shared<clsWsf>();
+    gWsf[kSeismicState] = std::make_shared<clsWsf>();
+    if (keijyo->Hs - keijyo->H1 < kPresenceTolerance || keijyo->B1 < kPresenceTolerance) {
+      return true;  // no soil on the toe: both tables stay empty
+    }
+    for (int s : {kNormalState, kSeismicState}) {
+      auto& wsf = *gWsf[s];
+      wsf.Origin(0);
+      wsf.KH = 0;
+      wsf.KV = 0;
+      wsf.H1 = keijyo->H1;
+      wsf.H2 = keijyo->H2;
+      wsf.B1 = keijyo->B1;
+      wsf.B2 = keijyo->B2;
+      wsf.B3 = keijyo->B3;
+      wsf.B4 = keijyo->B4;
+      wsf.L = 1;
+      wsf.Hwf = s == kNormalState ? keijyo->Hwf : keijyo->Hwfe;
+      wsf.Hwb = s == kNormalState ? keijyo->Hwb : keijyo->Hwbe;
+      wsf.Hs = keijyo->Hs;
+      wsf.Gc = zairyo->Gc;
+      wsf.Gs = zairyo->Gsf;
+      wsf.Gsat = zairyo->Gsatf;
+      wsf.Calc();
+      if (wsf.Error != 0) {
+        reason = StepFailureReason(step, wsf.Error);
+        return false;
+      }
+    }
+    return true;
+  } catch (const RunTimeError& e) {
+    reason = StepFailureReason(step, e.Number());
+    return false;
+  }
+}
+
+}  // namespace basCalcMain

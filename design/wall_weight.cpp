@@ -1,0 +1,154 @@
+#include "design/wall_weight.h"
+
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "core/checked.h"
+#include "core/global_data.h"
+#include "core/rounding.h"
+#include "design/step_failure.h"
+
+using basToolsStd::RoundHalfUp;
+
+namespace {
+
+// A dimension counts, and a body has a centre of gravity, only above this.
+constexpr double kPresenceTolerance = 0.001;
+
+double R2(double x) { return RoundHalfUp(x, 2); }
+double R3(double x) { return RoundHalfUp(x, 3); }
+
+}  // namespace
+
+void BodyWeight::Origin(long origin) {
+  if (origin == 0 || origin == 1) origin_ = origin;
+}
+
+void BodyWeight::ClearResults() {
+  Error = 0;
+  Weight.Clear();
+  V = Xg = Yg = He = MHe = Ve = MVe = 0;
+}
+
+void BodyWeight::AppendBlock(const std::string& title, long sectType, double size1, double size2,
+                             double g, double x, double y) {
+  Weight.Add(clsWeightItem::Make(title, sectType, size1, size2, L, 1, 0, g, 0, x, y, 0, 0));
+}
+
+void BodyWeight::Calc() {
+  ClearResults();
+  try {
+    AppendBlocks();
+    SumWeightItems();
+    const auto total = checked::Present(Weight.Item("合計"));
+    V = total->Weight;
+    Xg = total->X;
+    Yg = total->y;
+    He = R2(V * KH);
+    MHe = R2(He * Yg);
+    Ve = R2(-V * KV);
+    MVe = R2(Ve * Xg);
+  } catch (const RunTimeError& e) {
+    ClearResults();
+    Error = e.Number();
+  }
+}
+
+void BodyWeight::SumWeightItems() {
+  double sumVol = 0;
+  double sumW = 0;
+  double sumMx = 0;
+  double sumMy = 0;
+  for (const auto& item : Weight) {
+    double d = 0;  // only rectangles and triangles are ever listed
+    if (item->SectType == 1) d = item->Size1 * item->Size2 * item->Size3;
+    if (item->SectType == 2) d = item->Size1 * 0.5 * item->Size2 * item->Size3;
+    item->Vol = RoundHalfUp(d * item->N, volumeDigits_);
+    if (item->G < 0) item->Vol = -item->Vol;  // a removed block
+    item->Weight = R2(std::fabs(item->G) * item->Vol);
+    item->Mx = R2(item->Weight * item->X);
+    item->My = R2(item->Weight * item->y);
+    sumVol += item->Vol;
+    sumW += item->Weight;
+    sumMx += item->Mx;
+    sumMy += item->My;
+  }
+  double xg = 0;
+  double yg = 0;
+  if (sumW > kPresenceTolerance) {
+    xg = checked::Div(sumMx, sumW);
+    yg = checked::Div(sumMy, sumW);
+  }
+  const double xr = R3(xg);
+  const double yr = R3(yg);
+  // Per metre: both rows are computed before either is listed, so a zero L leaves no summary.
+  const clsWeightItem perMetre = clsWeightItem::Make(
+      "単位幅当り", 0, 0, 0, 0, 0, RoundHalfUp(checked::Div(sumVol, L), volumeDigits_), 0,
+      R2(checked::Div(sumW, L)), xr, yr, R2(checked::Div(sumMx, L)), R2(checked::Div(sumMy, L)));
+  Weight.Add(clsWeightItem::Make("合計", 0, 0, 0, 0, 0, sumVol, 0, sumW, xr, yr, sumMx, sumMy));
+  Weight.Add(perMetre);
+}
+
+void clsWc::AppendBlocks() {
+  const char* const labels[] = {"(1)", "(2)", "(3)", "(4)"};
+  int next = 0;
+  if (B2 > kPresenceTolerance) {  // triangle under the front face, right angle at (B1 + B2, H1)
+    AppendBlock(labels[next++], 2, B2, H2, Gc, R3((2.0 / 3) * B2 + B1), R3(H2 / 3 + H1));
+  }
+  if (B3 > kPresenceTolerance) {  // rectangle under the top
+    AppendBlock(labels[next++], 1, B3, H2, Gc, R3(B1 + B2 + 0.5 * B3), R3(0.5 * H2 + H1));
+  }
+  if (B4 > kPresenceTolerance) {  // triangle cut from the rectangle at the back
+    AppendBlock(labels[next++], 2, B4, H2, -Gc, R3(B1 + B2 + B3 - B4 / 3), R3(H2 / 3 + H1));
+  }
+  if (H1 > kPresenceTolerance) {  // footing over the whole base width
+    const double width = B1 + B2 + B3 - B4;
+    AppendBlock(labels[next++], 1, width, H1, Gc, R3(0.5 * width), R3(0.5 * H1));
+  }
+}
+
+namespace basCalcMain {
+
+bool CalcWallWeights(std::string& reason) {
+  using namespace incPublicDataAP;
+  const std::string step = "躯体自重";
+  reason.clear();
+  try {
+    const auto& keijyo = checked::Present(gInpKeijyo);
+    const auto& zairyo = checked::Present(gInpZairyo);
+    const auto& jyoken = checked::Present(gInpJyoken);
+    gWc = {};  // a failed step leaves nothing of an earlier run to be read
+    for (int s : {kNormalState, kSeismicState}) {
+      auto wc = std::make_shared<clsWc>();
+      gWc[s] = wc;
+      wc->Origin(0);
+      wc->KH = s == kNormalState ? 0 : jyoken->KH;
+      wc->KV = 0;
+      wc->H1 = keijyo->H1;
+      wc->H2 = keijyo->H2;
+      wc->B1 = keijyo->B1;
+      wc->B2 = keijyo->B2;
+      wc->B3 = keijyo->B3;
+      wc->B4 = keijyo->B4;
+      wc->L = 1;
+      wc->Hwf = s == kNormalState ? keijyo->Hwf : keijyo->Hwfe;
+      wc->Hwb = s == kNormalState ? keijyo->Hwb : keijyo->Hwbe;
+      wc->Hs = keijyo->Hs;
+      wc->Gc = zairyo->Gc;
+      wc->Gs = zairyo->Gsf;
+      wc->Gsat = zairyo->Gsatf;
+      wc->Calc();
+      if (wc->Error != 0) {
+        reason = StepFailureReason(step, wc->Error);
+        return false;
+      }
+    }
+    return true;
+  } catch (const RunTimeError& e) {
+    reason = StepFailureReason(step, e.Number());
+    return false;
+  }
+}
+
+}  // namespace basCalcMain

@@ -1,0 +1,112 @@
+#include "earth_pressure/ten_slice_driver.h"
+
+#include <memory>
+#include <string_view>
+
+#include "core/checked.h"
+#include "core/global_data.h"
+#include "core/run_time_error.h"
+#include "earth_pressure/driver_failure.h"
+#include "earth_pressure/sp_distribution.h"
+#include "earth_pressure/ten_slice.h"
+#include "earth_pressure/trial_wedge.h"
+#include "earth_pressure/wedge_setup.h"
+
+namespace {
+
+using wedge_setup::Frame;
+
+// The slices of one state: the wall-top record, then one search per level with the heel lowered to
+// it. Returns 0, or the Error of a search that failed (the records of the levels before it stay).
+int Slice(const wedge_setup::SolverInputs& in, int state, CSpTry& S, colSpTryXPhi& L) {
+  L.Clear();
+  wedge_setup::Apply(in, state, S);
+  const auto y = ten_slice::Levels(S.H, S.YP);
+  L.Add(clsSpTryXPhi::Make(y[0], 0, 0, 0, 0, 0, 0, 0, 0, 0));
+  double pahAbove = 0;
+  for (int k = 1; k <= ten_slice::kSlices; ++k) {
+    const double h = y[k - 1] - y[k];
+    S.YP = y[k];
+    S.Calc();
+    if (S.Error != 0) return S.Error;
+    const auto g = checked::Item(S.Omega, S.Pmax);
+    const double pah = ten_slice::HorizontalThrust(g->Pa, g->Delta, S.Jei);
+    const double deltaPah = pah - pahAbove;
+    const double phi = ten_slice::SliceIntensity(deltaPah, h);
+    L.Add(clsSpTryXPhi::Make(y[k], h, g->Omega, g->W, g->U, g->CL, g->Pa, pah, deltaPah, phi));
+    pahAbove = pah;
+  }
+  return 0;
+}
+
+// The stepped distribution of the slice records 2..11, each slice one layer of constant intensity;
+// δ is that of the governing trial of the last run, at the bottom of the acting surface.
+void Distribute(const CSpTry& S, const colSpTryXPhi& L, Frame frame, clsSpInp& T) {
+  T.B = S.Xp;
+  T.ELGL = S.H;
+  T.ELCL = frame == Frame::Stability ? 0 : S.YP;
+  T.Jei = S.Jei;
+  T.Delta = checked::Item(S.Omega, S.Pmax)->Delta;
+  T.Jiban.Clear();
+  double e = T.ELGL;
+  for (long r = 2; r <= L.Count(); ++r) {
+    const auto rec = checked::Item(L, r);
+    auto layer = T.Jiban.Add(clsSpJiban::Make(r, e, rec->H, 0, 0, 0, 0, 0, 0, 0));
+    layer->PaU = rec->phi;
+    layer->PaL = rec->phi;
+    e -= rec->H;
+  }
+  T.Calc();
+}
+
+bool Run(Frame frame, ByLoadState<CSpTry>& solvers, ByLoadState<colSpTryXPhi>& slices,
+         ByLoadState<clsSpInp>& distributions, std::string* reason) {
+  const bool stem = frame == Frame::Stem;
+  int state = 0;
+  std::string_view step = driver_failure::kSetUp;
+  auto fail = [&](int errorNumber) {
+    if (reason) *reason = driver_failure::Reason(stem, state, step, errorNumber);
+    return false;
+  };
+  try {
+    const auto in = wedge_setup::Derive(incPublicDataAP::CurrentDesign(), frame);
+    for (int s : {kNormalState, kSeismicState}) solvers[s] = std::make_shared<CSpTry>();
+    for (int s : {kNormalState, kSeismicState}) slices[s] = std::make_shared<colSpTryXPhi>();
+    step = driver_failure::kTenSlice;
+    for (state = kNormalState; state <= kSeismicState; ++state) {
+      const int error = Slice(in, state, *solvers[state], *slices[state]);
+      if (error != 0) return fail(error);
+    }
+    state = 0;
+    for (int s : {kNormalState, kSeismicState}) distributions[s] = std::make_shared<clsSpInp>();
+    step = driver_failure::kDistribution;
+    for (state = kNormalState; state <= kSeismicState; ++state) {
+      clsSpInp& T = *distributions[state];
+      Distribute(*solvers[state], *slices[state], frame, T);
+      if (T.Error != 0) return fail(T.Error);
+    }
+  } catch (const RunTimeError& e) {
+    return fail(e.Number());
+  }
+  return true;
+}
+
+}  // namespace
+
+namespace basCalcSpTryX {
+
+bool CalcSpTryX(std::string* reason) {
+  using namespace incPublicDataAP;
+  return Run(Frame::Stability, gSpTry, gSpTryXPhi, gSpTryXInp, reason);
+}
+
+}  // namespace basCalcSpTryX
+
+namespace basCalcTateSpTryX {
+
+bool CalcTateSpTryX(std::string* reason) {
+  using namespace incPublicDataAP;
+  return Run(Frame::Stem, gTateSpTry, gTateSpTryXPhi, gTateSpTryXInp, reason);
+}
+
+}  // namespace basCalcTateSpTryX

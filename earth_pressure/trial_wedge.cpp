@@ -1,0 +1,283 @@
+#include "earth_pressure/trial_wedge.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/angles.h"
+#include "core/checked.h"
+#include "earth_pressure/upper_wedge.h"
+
+clsSpTryOmega clsSpTryOmega::Make(double omegaRad, double Wq, double Wsa, double Wsw, double U,
+                                  double We, double CL, double Pa, double faiRad, double betaRad,
+                                  double deltaRad) {
+  clsSpTryOmega r;
+  r.Omega = ToDeg(omegaRad);
+  r.Wsa = Wsa;
+  r.Wsw = Wsw;
+  r.Ws = Wsa + Wsw;
+  r.Wq = Wq;
+  r.W = Wq + Wsa + Wsw;
+  r.U = U;
+  r.We = We;
+  r.CL = CL;
+  r.Pa = Pa;
+  r.Fai = ToDeg(faiRad);
+  r.Beta = ToDeg(betaRad);
+  r.Delta = ToDeg(deltaRad);
+  return r;
+}
+
+void CSpTry::SetMorido(long morido) {
+  if (morido >= 2 && morido <= 4) morido_ = morido;
+}
+
+void CSpTry::ClearResults() {
+  Error = 0;
+  Hc = 0;
+  Hcw = 0;
+  Omega.Clear();
+  Omega2.Clear();
+  Pmax = 0;
+  Ka = 0;
+  Pa = 0;
+  Pv = 0;
+  Ph = 0;
+  Xg = 0;
+  Yg = 0;
+  Mx = 0;
+  My = 0;
+  Zc = 0;
+  KiridoType = 1;
+  CutOffset = 0;
+}
+
+void CSpTry::Calc() {
+  // A run never shows the previous run's governing trial, whether it succeeds or fails.
+  ClearResults();
+  try {
+    Run();
+  } catch (const RunTimeError& e) {
+    ClearResults();
+    Error = e.Number();
+  }
+}
+
+void CSpTry::Run() {
+  phi_ = ToRad(Fai);
+  alpha_ = ToRad(Jei);
+  theta_ = checked::Atan(KH);
+
+  Zc = CrackDepth(C, Gs, Fai);
+  Hc = std::max(H - YP, 0.0);
+  Hcw = std::min(std::max(Hw - YP, 0.0), Hc);
+
+  WedgeSurfaceShape shape;
+  shape.Morido = morido_;
+  shape.Beta = Beta;
+  shape.Ho = Ho;
+  shape.B1 = B1;
+  shape.B2 = B2;
+  shape.Xq = Xq;
+  shape.Q1 = Q1;
+  shape.Q2 = Q2;
+  shape.Q3 = Q3;
+  const double tanMinusAlpha = checked::Tan(-alpha_);
+  ground_.Build(shape, tanMinusAlpha, Hc, Hcw, Zc);
+
+  // The cut face is given at the caller's level 0 by KX and rises at κ: moved up to the heel and
+  // measured from it.
+  CutOffset = checked::Finite(checked::Tan(kPi / 2 - ToRad(KTheta)) * YP + KX - YP * tanMinusAlpha);
+
+  // A slip plane is admissible from φ − θ up to the back face (vertical for a back leaning away
+  // from the backfill), both ends included, all in radians converted the same way.
+  lowerBound_ = phi_ - theta_;
+  upperBound_ = Jei < 0 ? kPi / 2 + alpha_ : kPi / 2;
+
+  if (!IsKirido) {
+    KiridoType = 1;
+    SearchNoCut();
+  } else if (CutOffset >= 0.001) {
+    KiridoType = 3;
+    SearchCutBehind();
+  } else {
+    KiridoType = 2;
+    SearchCutAtHeel();
+  }
+
+  // Governing trial: the first with the largest thrust. No trial at all (no admissible slip
+  // angle) fails here with the error of a missing item.
+  double M = checked::Item(Omega, 1)->Pa - 1;
+  for (long i = 1; i <= Omega.Count(); ++i) {
+    const double p = Omega.Item(i)->Pa;
+    if (p > M) {
+      M = p;
+      Pmax = i;
+    }
+  }
+  const auto governing = checked::Item(Omega, Pmax);
+  const double pa = governing->Pa;
+  const double deltaG = ToRad(governing->Delta);
+
+  // Ka: the thrust over the area of the vertical-stress diagram on the acting surface (Gs above
+  // water, Gsd below, plus Q1 for the second form). Without any height there is no diagram and
+  // no earth pressure: Ka is 0.
+  double ka = 0;
+  if (Hc > 0) {
+    const double h1 = std::max(Hc - Hcw, 0.0);
+    const double h2 = Hcw;
+    const double twiceArea = Bunpu == 1
+                                 ? Gs * h1 * h1 + 2 * Gs * h1 * h2 + Gsd * h2 * h2
+                                 : h1 * (2 * Q1 + Gs * h1) + h2 * (2 * Q1 + 2 * Gs * h1 + Gsd * h2);
+    ka = checked::Div(2 * pa, twiceArea);
+  }
+
+  Pa = pa;
+  Ka = ka;
+  Pv = pa * std::sin(deltaG + alpha_);
+  Ph = pa * std::cos(deltaG + alpha_);
+  Yg = Hc / 3 + YP;
+  Xg = checked::Finite(tanMinusAlpha * Yg + Xp);
+  Mx = checked::Finite(Pv * Xg);
+  My = checked::Finite(Ph * Yg);
+}
+
+bool CSpTry::Admissible(double omegaRad) const {
+  return lowerBound_ <= omegaRad && omegaRad <= upperBound_;
+}
+
+double CSpTry::WallFriction(double betaRad) const {
+  switch (DeltaSW) {
+    case 1:
+      return ToRad(Delta);
+    case 2:
+      return betaRad;
+    case 3:
+      return WallFrictionAngle(phi_, theta_, betaRad);
+    default:
+      return 0;
+  }
+}
+
+void CSpTry::SearchNoCut() {
+  Omega.Clear();
+  Omega2.Clear();
+  for (int degrees = 0; degrees <= 89; ++degrees) {
+    const double omega = ToRad(degrees);
+    if (Admissible(omega)) TryWedge(omega, phi_);
+  }
+}
+
+void CSpTry::SearchCutAtHeel() {
+  Omega.Clear();
+  Omega2.Clear();
+  // First the plane along the cut face itself, with the cut face's friction and without the
+  // admissibility test.
+  TryWedge(ToRad(KTheta), ToRad(KFai));
+  // Then the whole degrees from κ upward; the first is examined even at 90°.
+  double degrees = std::ceil(KTheta);
+  do {
+    const double omega = ToRad(degrees);
+    if (Admissible(omega)) TryWedge(omega, phi_);
+    degrees += 1;
+  } while (degrees < 90);
+}
+
+void CSpTry::SearchCutBehind() {
+  Omega.Clear();
+  Omega2.Clear();
+  const double kappa = ToRad(KTheta);
+  // Below ωk the slip plane meets the cut face before the lowered surface: two wedges.
+  const double omegaK = ground_.CutSlopeAngle(CutOffset, 0, kappa);
+  // A plane below the point of the cut face vertically above the wall top would leave no soil
+  // between the back face and the cut face. That point is (X1, (X1 − CutOffset)·tan κ); it is
+  // formed with sin and cos so that a vertical face (κ = 90°, whose tan with π = 3.141592654 is
+  // a large negative number) gives the limit 90° rather than −90°.
+  const double X1 = checked::Item(ground_.GroundLine, 1)->X;
+  double omegaB = 0;
+  if (CutOffset < X1) {
+    omegaB = checked::Atan2((X1 - CutOffset) * std::sin(kappa), X1 * std::cos(kappa));
+  }
+  if (omegaB > lowerBound_) lowerBound_ = omegaB;
+  for (int degrees = 0; degrees <= 89; ++degrees) {
+    const double omega = ToRad(degrees);
+    if (!Admissible(omega)) continue;
+    if (omega < omegaK) {
+      TryTwoWedge(omega, phi_);
+    } else {
+      TryWedge(omega, phi_);
+    }
+  }
+}
+
+void CSpTry::TryWedge(double omegaRad, double phiRad) {
+  const WedgeLineHit r = ground_.IntersectGroundRay(omegaRad);
+  double beta = 0;
+  double delta = 0;
+  if (r.hit) {
+    const WedgeWeights w =
+        WeighWedge(ground_.SurchargeLoad(r.tx), ground_.WedgeArea(r),
+                   ground_.SubmergedArea(omegaRad), WedgeSoil{Gs, Gsat, Gw, C}, theta_);
+    const double CL = checked::Finite(SlipLength(r.px, r.py) * C);
+    beta = ground_.SurfaceSlopeAngle(r.tx, r.ty);
+    delta = WallFriction(beta);
+    const double thrust = WedgeThrust(w.We, CL, 0, omegaRad, phiRad, theta_, delta, alpha_);
+    Omega.Add(clsSpTryOmega::Make(omegaRad, w.Wq, w.Wsa, w.Wsw, w.U, w.We, CL, thrust, phiRad, beta,
+                                  delta));
+  } else {
+    // The ray runs parallel to the surface: a trial without a wedge, kept in place.
+    Omega.Add(clsSpTryOmega::Make(omegaRad, 0, 0, 0, 0, 0, 0, 0, phiRad, 0, 0));
+  }
+  Omega2.Add(clsSpTryOmega::Make(omegaRad, 0, 0, 0, 0, 0, 0, 0, phiRad, beta, delta));
+}
+
+void CSpTry::TryTwoWedge(double omegaRad, double phiRad) {
+  // Cut point C, where the slip ray meets the cut face.
+  const double tanKappa = checked::Tan(ToRad(KTheta));
+  const double xc = checked::Div(tanKappa * CutOffset, tanKappa - checked::Tan(omegaRad));
+  const double yc = checked::Finite(xc * checked::Tan(omegaRad));
+
+  const UpperWedgeInput u = UpperWedgeGeometry(ground_, Hcw, xc, yc);
+  CSpTryW2 upper;
+  upper.KH = KH;
+  upper.H = u.H;
+  upper.Hw = u.Hw;
+  upper.Jei = 0;
+  upper.Delta = 0;
+  upper.SetMorido(u.Morido);
+  upper.Beta = u.Beta;
+  upper.Ho = u.Ho;
+  upper.B1 = u.B1;
+  upper.B2 = u.B2;
+  upper.Xq = u.Xq;
+  upper.Q1 = u.Q1;
+  upper.Q2 = u.Q2;
+  upper.Q3 = u.Q3;
+  upper.Gs = Gs;
+  upper.Gsd = Gsd;
+  upper.Gsat = Gsat;
+  upper.C = C;
+  upper.Fai = KFai;
+  upper.Gw = Gw;
+  upper.Omega = KTheta;
+  upper.Calc();
+  // Without the upper wedge's push the lower wedge's thrust would be too small: its failure is
+  // this trial's failure, never a thrust of 0.
+  if (upper.Error != 0) throw RunTimeError(upper.Error, "upper wedge of a two-wedge trial");
+  const double E = upper.E;
+
+  // The lower wedge: back face, surface, the vertical through C and the slip plane up to C.
+  const WedgeLineHit top = ground_.IntersectGroundLine(xc, yc, kPi / 2);
+  const WedgeWeights w = WeighWedge(ground_.SurchargeLoad(top.tx), ground_.WedgeArea(top),
+                                    ground_.SubmergedAreaTwoWedge(omegaRad, xc, yc),
+                                    WedgeSoil{Gs, Gsat, Gw, C}, theta_);
+  const double CL = checked::Finite(SlipLength(xc, yc) * C);
+  const double beta = ground_.SurfaceSlopeAngle(top.tx, top.ty);
+  const double delta = WallFriction(beta);
+  // The upper wedge's push is horizontal (its back face is vertical and frictionless).
+  const double thrust = WedgeThrust(w.We, CL, E, omegaRad, phiRad, theta_, delta, alpha_);
+  Omega.Add(clsSpTryOmega::Make(omegaRad, w.Wq, w.Wsa, w.Wsw, w.U, w.We, CL, thrust, phiRad, beta,
+                                delta));
+  const clsSpTryOmega& p = upper.Pa;
+  Omega2.Add(clsSpTryOmega::Make(ToRad(p.Omega), p.Wq, p.Wsa, p.Wsw, p.U, p.We, p.CL, p.Pa,
+                                 ToRad(p.Fai), ToRad(p.Beta), ToRad(p.Delta)));
+}

@@ -1,0 +1,371 @@
+#include "earth_pressure/trial_wedge_geometry.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/angles.h"
+#include "core/checked.h"
+#include "core/rounding.h"
+#include "core/tools_std.h"
+
+using basToolsStd::RoundHalfUp;
+
+namespace {
+// A surface part (berm, slope width) exists only when wider than this, m.
+constexpr double kPresenceTolerance = 0.001;
+// A point found on a segment's line belongs to a segment other than the last when it lies within
+// this of the segment's box, m; a point on or in front of the origin is one at x below it.
+constexpr double kSegmentTolerance = 0.001;
+// The thrust's divisor cos(ω − φ − δ − α) of a right angle: with π = 3.141592654 that cos is
+// about 2e-10, not 0, and would give a finite thrust of some 1e11 that governs the search. Angles
+// of whole degrees and entered hundredths keep any other divisor far above this.
+constexpr double kRightAngleCosTolerance = 1e-9;
+
+// The first segment of line that the line from (x0, y0) at angleRad meets. Segments before the
+// last accept a point only inside their box; the last accepts any point, so it counts as extending
+// to both sides. Without a hit, x and y hold the last point the intersection routine returned.
+WedgeLineHit SegmentSearch(const colPolygonalLine& line, double x0, double y0, double angleRad) {
+  WedgeLineHit c;
+  const long m = line.Count();
+  for (long k = 1; k <= m - 1; ++k) {
+    const auto a = checked::Item(line, k);
+    const auto b = checked::Item(line, k + 1);
+    double xi = 0;
+    double yi = 0;
+    const bool met =
+        basToolsStd::IntersectLineAtAngle(a->X, a->y, b->X, b->y, x0, y0, angleRad, xi, yi);
+    c.px = xi;
+    c.py = yi;
+    if (!met) continue;
+    if (k < m - 1) {
+      const bool inX = a->X - kSegmentTolerance <= xi && xi <= b->X + kSegmentTolerance;
+      const bool inY = std::min(a->y, b->y) - kSegmentTolerance <= yi &&
+                       yi <= std::max(a->y, b->y) + kSegmentTolerance;
+      if (!inX || !inY) continue;
+    }
+    c.n = k;
+    c.hit = true;
+    return c;
+  }
+  return c;
+}
+
+// A ray from the origin on a lowered line, with T on the line it was lowered from: lifted by the
+// lowering at the first point, or that first point itself when P lies at or in front of the origin.
+WedgeLineHit RayOnLoweredLine(const colPolygonalLine& lowered, const colPolygonalLine& line,
+                              double omegaRad) {
+  WedgeLineHit r = SegmentSearch(lowered, 0, 0, omegaRad);
+  const auto top = checked::Item(line, 1);
+  const double lowering = top->y - checked::Item(lowered, 1)->y;
+  if (r.px >= kSegmentTolerance) {
+    r.tx = r.px;
+    r.ty = r.py + lowering;
+  } else {
+    r.tx = top->X;
+    r.ty = top->y;
+  }
+  return r;
+}
+}  // namespace
+
+void WedgeGround::Build(const WedgeSurfaceShape& shape, double tanMinusAlpha, double h, double hw,
+                        double zc) {
+  Shape = shape;
+  GroundLine.Clear();
+  double x = checked::Finite(tanMinusAlpha * h);
+  double y = h;
+  GroundLine.Add({x, y});
+  switch (Shape.Morido) {
+    case 2:
+      GroundLine.Add(
+          {x + kFarDistance, checked::Finite(y + checked::Tan(ToRad(Shape.Beta)) * kFarDistance)});
+      break;
+    case 3:
+    case 4:
+      if (Shape.B1 > kPresenceTolerance) {
+        x += Shape.B1;
+        GroundLine.Add({x, y});
+      }
+      if (Shape.B2 > kPresenceTolerance) {
+        x += Shape.B2;
+        y += Shape.Ho;
+        GroundLine.Add({x, y});
+      }
+      GroundLine.Add({x + kFarDistance, y});
+      break;
+    default:
+      GroundLine.Add({x + kFarDistance, y});
+      break;
+  }
+
+  // The crack zone carries no cohesion: the slip plane ends zc below the surface, never below
+  // the origin's level.
+  LoweredGroundLine.Clear();
+  for (const auto& p : GroundLine) LoweredGroundLine.Add({p->X, std::max(p->y - zc, 0.0)});
+
+  WaterLine.Clear();
+  const double xw = checked::Finite(tanMinusAlpha * hw);
+  WaterLine.Add({xw, hw});
+  WaterLine.Add({xw + kFarDistance, hw});
+
+  // Only the part of the crack that reaches below the water level lowers it.
+  const double d = std::max(zc - (h - hw), 0.0);
+  LoweredWaterLine.Clear();
+  for (const auto& p : WaterLine) LoweredWaterLine.Add({p->X, std::max(p->y - d, 0.0)});
+}
+
+WedgeLineHit WedgeGround::IntersectGroundRay(double omegaRad) const {
+  return RayOnLoweredLine(LoweredGroundLine, GroundLine, omegaRad);
+}
+
+WedgeLineHit WedgeGround::IntersectWaterRay(double omegaRad) const {
+  return RayOnLoweredLine(LoweredWaterLine, WaterLine, omegaRad);
+}
+
+WedgeLineHit WedgeGround::IntersectWaterLine(double x0, double y0, double angleRad) const {
+  WedgeLineHit r = SegmentSearch(WaterLine, x0, y0, angleRad);
+  if (r.px < kSegmentTolerance) {
+    const auto first = checked::Item(WaterLine, 1);
+    r.px = first->X;
+    r.py = first->y;
+  }
+  r.tx = r.px;
+  r.ty = r.py;
+  return r;
+}
+
+WedgeLineHit WedgeGround::IntersectGroundLine(double x0, double y0, double angleRad) const {
+  WedgeLineHit r = SegmentSearch(GroundLine, x0, y0, angleRad);
+  if (r.px >= kSegmentTolerance) {
+    r.tx = r.px;
+    r.ty = r.py;
+  } else {
+    const auto top = checked::Item(GroundLine, 1);
+    r.tx = top->X;
+    r.ty = top->y;
+  }
+  r.px = x0;
+  r.py = y0;
+  return r;
+}
+
+double WedgeGround::CutSlopeAngle(double x0, double y0, double angleRad) const {
+  const WedgeLineHit r = SegmentSearch(LoweredGroundLine, x0, y0, angleRad);
+  if (r.px > kSegmentTolerance) return checked::Atan(checked::Div(r.py, r.px));
+  return 0;
+}
+
+double WedgeGround::PolygonArea(const colPolygonalLine& line, long n, double tx, double ty,
+                                double px, double py) const {
+  clsGetPolygonG g;
+  g.Polygon.Add({0, 0});
+  for (long i = 1; i <= n; ++i) {
+    const auto p = checked::Item(line, i);
+    g.Polygon.Add({p->X, p->y});
+  }
+  g.Polygon.Add({tx, ty});
+  g.Polygon.Add({px, py});
+  g.Calc();
+  if (g.Error != 0) throw RunTimeError(g.Error, "wedge polygon");
+  return g.A;
+}
+
+double WedgeGround::WedgeArea(const WedgeLineHit& ray) const {
+  return PolygonArea(GroundLine, ray.n, ray.tx, ray.ty, ray.px, ray.py);
+}
+
+double WedgeGround::SubmergedArea(double omegaRad) const {
+  const WedgeLineHit r = IntersectWaterRay(omegaRad);
+  if (!r.hit) return 0;
+  return PolygonArea(WaterLine, r.n, r.tx, r.ty, r.px, r.py);
+}
+
+double WedgeGround::SubmergedAreaTwoWedge(double omegaRad, double xc, double yc) const {
+  const WedgeLineHit r = IntersectWaterRay(omegaRad);
+  if (!r.hit) return 0;
+  if (r.px >= xc) {
+    // The slip plane is still below the water at C: the lower wedge's water ends at the vertical.
+    const WedgeLineHit v = IntersectWaterLine(xc, yc, kPi / 2);
+    if (!v.hit) return 0;
+    return PolygonArea(WaterLine, v.n, v.px, v.py, xc, yc);
+  }
+  return PolygonArea(WaterLine, r.n, r.tx, r.ty, r.px, r.py);
+}
+
+double WedgeGround::SurchargeLoad(double x) const {
+  const double x1 = checked::Item(GroundLine, 1)->X;
+  switch (Shape.Morido) {
+    case 1:
+    case 2:
+      return checked::Finite(Shape.Q1 * std::max(x - x1 - Shape.Xq, 0.0));
+    case 3:
+    case 4: {
+      const double b1 = std::min(std::max(x - x1, 0.0), Shape.B1);
+      const double b2 = std::min(std::max(x - x1 - Shape.B1, 0.0), Shape.B2);
+      const double b3 = std::max(x - x1 - Shape.B1 - Shape.B2, 0.0);
+      return checked::Finite(Shape.Q1 * b1 + Shape.Q2 * b2 + Shape.Q3 * b3);
+    }
+    default:
+      return 0;
+  }
+}
+
+double WedgeGround::SurfaceSlopeAngle(double x, double y) const {
+  const auto first = checked::Item(GroundLine, 1);
+  const double x1 = first->X;
+  const double y1 = first->y;
+  switch (Shape.Morido) {
+    case 2:
+      return ToRad(Shape.Beta);
+    case 3: {
+      const double x2 = checked::Item(GroundLine, 2)->X;
+      if (x > x2) {
+        // Beyond the slope top: a virtual slope from the wall top to the middle of the level part.
+        const double xm = (x - x2) * 0.5 + x2;
+        return checked::Atan(checked::Div(y - y1, xm - x1));
+      }
+      // A slope no wider than the ground line's own test is no slope: the surface is level.
+      if (Shape.B2 <= kPresenceTolerance) return 0;
+      return checked::Atan(checked::Div(Shape.Ho, Shape.B2));
+    }
+    case 4: {
+      const double x2 = checked::Item(GroundLine, 2)->X;
+      // Before the second point lies the berm, or the whole level line when berm and slope are
+      // too narrow to exist; only a point beyond it needs the third point.
+      if (x < x2) return 0;
+      const double x3 = checked::Item(GroundLine, 3)->X;
+      // Measured from the middle of the berm.
+      const double xb = x1 + Shape.B1 * 0.5;
+      if (x <= x3) return checked::Atan(checked::Div(y - y1, x - xb));
+      const double xm = (x - x3) * 0.5 + x3;
+      return checked::Atan(checked::Div(y - y1, xm - xb));
+    }
+    default:
+      return 0;
+  }
+}
+
+double ArcSin(double x) { return checked::Atan(checked::Div(x, checked::Sqrt(1 - x * x))); }
+
+double WallFrictionAngle(double phiRad, double thetaRad, double betaRad) {
+  if (thetaRad + betaRad >= phiRad) return phiRad;
+  const double sinPhi = std::sin(phiRad);
+  const double D = ArcSin(checked::Div(std::sin(betaRad + thetaRad), sinPhi));
+  const double a = D + thetaRad - betaRad;
+  return checked::Atan(checked::Div(sinPhi * std::sin(a), 1 - sinPhi * std::cos(a)));
+}
+
+UpperWedgeInput UpperWedgeGeometry(const WedgeGround& ground, double hcw, double xc, double yc) {
+  const WedgeSurfaceShape& s = ground.Shape;
+  const colPolygonalLine& line = ground.GroundLine;
+  const long m = line.Count();
+  const auto p1 = checked::Item(line, 1);
+  const double x1 = p1->X;
+  const double y1 = p1->y;
+  UpperWedgeInput u;
+  double yg = 0;
+  if (m == 2 && s.Morido >= 3) {
+    // A trapezoid with neither berm nor slope: level, under the far load Q3 from the wall top on.
+    yg = y1;
+    u.Q1 = s.Q3;
+  } else if (m == 2) {
+    // The surface of a two-point line slopes only for shape 2; a Beta left over on a level
+    // surface must not tilt the upper wedge's height.
+    const double slope = s.Morido == 2 ? checked::Tan(ToRad(s.Beta)) : 0;
+    yg = checked::Finite(y1 + (xc - x1) * slope);
+    u.Morido = s.Morido;
+    u.Beta = s.Beta;
+    u.Xq = std::max(x1 + s.Xq - xc, 0.0);
+    u.Q1 = s.Q1;
+  } else {
+    const auto p2 = checked::Item(line, 2);
+    const double x2 = p2->X;
+    const double y2 = p2->y;
+    if (m == 3) {
+      // The middle point ends the slope, or the berm when the berm exists and the slope not.
+      const bool bermOnly = s.B1 > kPresenceTolerance;
+      if (xc >= x2) {
+        yg = y2;
+        u.Q1 = s.Q3;  // level beyond the slope top or the berm
+      } else if (bermOnly) {
+        yg = y1;
+        u.Morido = 4;
+        u.Ho = s.Ho;
+        u.B1 = RoundHalfUp(x2 - xc, 3);
+        u.B2 = s.B2;
+        u.Q1 = s.Q1;
+        u.Q2 = s.Q2;
+        u.Q3 = s.Q3;
+      } else {
+        yg = y1 + checked::Div(y2 - y1, x2 - x1) * (xc - x1);
+        u.Morido = 3;
+        u.Ho = RoundHalfUp(y2 - yg, 3);
+        u.B2 = RoundHalfUp(x2 - xc, 3);
+        u.Q2 = s.Q2;
+        u.Q3 = s.Q3;
+      }
+    } else {
+      const auto p3 = checked::Item(line, 3);
+      const double x3 = p3->X;
+      const double y3 = p3->y;
+      if (xc >= x3) {
+        yg = y3;
+        u.Q1 = s.Q3;
+      } else if (xc >= x2) {
+        yg = y2 + checked::Div(y3 - y2, x3 - x2) * (xc - x2);
+        u.Morido = 3;
+        u.Ho = RoundHalfUp(y3 - yg, 3);
+        u.B2 = RoundHalfUp(x3 - xc, 3);
+        u.Q2 = s.Q2;
+        u.Q3 = s.Q3;
+      } else {
+        yg = y1;
+        u.Morido = 4;
+        u.Ho = s.Ho;
+        u.B1 = RoundHalfUp(x2 - xc, 3);
+        u.B2 = s.B2;
+        u.Q1 = s.Q1;
+        u.Q2 = s.Q2;
+        u.Q3 = s.Q3;
+      }
+    }
+  }
+  u.H = RoundHalfUp(yg - yc, 3);
+  u.Hw = RoundHalfUp(hcw - yc, 3);
+  return u;
+}
+
+WedgeWeights WeighWedge(double Wq, double A, double Aw, const WedgeSoil& soil, double thetaRad) {
+  WedgeWeights w;
+  w.Wq = Wq;
+  w.Wsa = checked::Finite((A - Aw) * soil.Gs);
+  w.Wsw = checked::Finite(Aw * soil.Gsat);
+  w.U = checked::Finite(Aw * soil.Gw);
+  w.W = checked::Finite(w.Wsa + w.Wsw + w.Wq);
+  w.We = checked::Div(w.W - w.U, std::cos(thetaRad));
+  return w;
+}
+
+double SlipLength(double px, double py) {
+  const double s = checked::Finite(px * px + py * py);
+  if (!(s > 0)) return 0;
+  return RoundHalfUp(checked::Sqrt(s), 3);
+}
+
+double WedgeThrust(double We, double CL, double E, double omegaRad, double phiRad, double thetaRad,
+                   double deltaRad, double alphaRad) {
+  const double numerator = checked::Finite(We * std::sin(omegaRad - phiRad + thetaRad) -
+                                           CL * std::cos(phiRad) + E * std::cos(omegaRad - phiRad));
+  const double divisor = std::cos(omegaRad - phiRad - deltaRad - alphaRad);
+  // The force polygon does not close when the thrust is perpendicular to the reaction's line.
+  if (std::fabs(divisor) < kRightAngleCosTolerance) {
+    throw RunTimeError(kErrDivisionByZero, "thrust perpendicular to the slip-plane reaction");
+  }
+  return checked::Div(numerator, divisor);
+}
+
+double CrackDepth(double C, double Gs, double faiDegrees) {
+  const double z =
+      RoundHalfUp(checked::Div(2 * C, Gs) * checked::Tan(ToRad(faiDegrees / 2 + 45)), 3);
+  return z >= 0 ? z : 0;
+}

@@ -1,0 +1,55 @@
+#include "earth_pressure/upper_wedge.h"
+
+#include "core/angles.h"
+#include "core/checked.h"
+
+void CSpTryW2::SetMorido(long morido) {
+  if (morido >= 2 && morido <= 4) morido_ = morido;
+}
+
+void CSpTryW2::Calc() {
+  Error = 0;
+  E = 0;
+  Pa = clsSpTryOmega{};
+  try {
+    const double phi = ToRad(Fai);
+    const double alpha = ToRad(Jei);
+    const double omega = ToRad(Omega);
+    const double theta = checked::Atan(KH);
+    const double zc = CrackDepth(C, Gs, Fai);
+    WedgeSurfaceShape shape;
+    shape.Morido = morido_;
+    shape.Beta = Beta;
+    shape.Ho = Ho;
+    shape.B1 = B1;
+    shape.B2 = B2;
+    shape.Xq = Xq;
+    shape.Q1 = Q1;
+    shape.Q2 = Q2;
+    shape.Q3 = Q3;
+    // H and Hw enter as given: no heel elevation to subtract, the water not limited to H.
+    ground_.Build(shape, checked::Tan(-alpha), H, Hw, zc);
+
+    const WedgeLineHit r = ground_.IntersectGroundRay(omega);
+    clsSpTryOmega record;
+    if (r.hit) {
+      const WedgeWeights w =
+          WeighWedge(ground_.SurchargeLoad(r.tx), ground_.WedgeArea(r),
+                     ground_.SubmergedArea(omega), WedgeSoil{Gs, Gsat, Gw, C}, theta);
+      const double CL = checked::Finite(SlipLength(r.px, r.py) * C);
+      const double beta = ground_.SurfaceSlopeAngle(r.tx, r.ty);
+      const double delta = ToRad(Delta);
+      const double thrust = WedgeThrust(w.We, CL, 0, omega, phi, theta, delta, alpha);
+      record =
+          clsSpTryOmega::Make(omega, w.Wq, w.Wsa, w.Wsw, w.U, w.We, CL, thrust, phi, beta, delta);
+    } else {
+      record = clsSpTryOmega::Make(omega, 0, 0, 0, 0, 0, 0, 0, phi, 0, 0);
+    }
+    Pa = record;
+    E = record.Pa;
+  } catch (const RunTimeError& e) {
+    E = 0;
+    Pa = clsSpTryOmega{};
+    Error = e.Number();
+  }
+}

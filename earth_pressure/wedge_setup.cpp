@@ -1,0 +1,189 @@
+#include "earth_pressure/wedge_setup.h"
+
+#include <algorithm>
+
+#include "core/angles.h"
+#include "core/checked.h"
+#include "core/rounding.h"
+#include "core/run_time_error.h"
+#include "earth_pressure/trial_wedge.h"
+
+using basToolsStd::RoundHalfUp;
+
+namespace wedge_setup {
+
+namespace {
+
+// Embankment codes of the input (CInpMorido.Morido).
+constexpr long kLevel = 1;
+constexpr long kConstantSlope = 2;
+constexpr long kTrapezoid = 3;
+
+// Surface angle of the constant slope 1:N: β = R(atan(1/N), 2) in degrees. Only that shape has a
+// gradient; N of another shape may be a leftover 0 and is never read.
+double ConstantSlopeAngle(double N) {
+  if (!(N > 0)) {
+    throw RunTimeError(kErrInvalidCall, "constant-slope embankment needs a positive gradient N");
+  }
+  return RoundHalfUp(ToDeg(checked::Atan(checked::Div(1, N))), 2);
+}
+
+// The embankment in the solver's codes: the trapezoid becomes 4 when it has a berm, 3 when its
+// slope starts at the wall top. Any other code keeps the solver's level default.
+void SetShape(const CInpMorido& m, SolverInputs& s) {
+  switch (m.Morido) {
+    case kLevel:
+      s.Morido = 1;
+      break;
+    case kConstantSlope:
+      s.Morido = 2;
+      s.Beta = ConstantSlopeAngle(m.N);
+      break;
+    case kTrapezoid:
+      s.Morido = m.X1 >= kPresenceTolerance ? 4 : 3;
+      s.Ho = m.Ho;
+      s.B1 = m.X1;
+      s.B2 = m.X2;
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace
+
+SolverInputs Derive(const InputDesign& design, Frame frame) {
+  const CInpJyoken& jyoken = *checked::Present(design.Jyoken);
+  const CInpZairyo& zairyo = *checked::Present(design.Zairyo);
+  const CInpKeijyo& keijyo = *checked::Present(design.Keijyo);
+  const CInpMorido& morido = *checked::Present(design.Morido);
+  const CInpSpMethod& method = *checked::Present(design.SpMethod);
+  SolverInputs s;
+  StateInputs& normal = s.State[kNormalState];
+  StateInputs& seismic = s.State[kSeismicState];
+
+  normal.KH = 0;
+  seismic.KH = jyoken.KH;
+
+  // Standard wall friction: 2/3·φ in the normal state, φ/2 in the seismic one; given angles are
+  // used as entered.
+  if (method.DeltaSW == 1) {
+    normal.Delta = RoundHalfUp(2.0 / 3.0 * zairyo.Fai, 2);
+    seismic.Delta = RoundHalfUp(0.5 * zairyo.Fai, 2);
+  } else {
+    normal.Delta = method.Delta1;
+    seismic.Delta = method.Delta2;
+  }
+
+  // The trapezoid carries three surcharges from the wall top; the other shapes one, from Xq on.
+  if (morido.Morido > kConstantSlope) {
+    normal.Xq = 0;
+    normal.Q1 = morido.Q1;
+    normal.Q2 = morido.Q2;
+    normal.Q3 = morido.Q3;
+    seismic.Xq = 0;
+    seismic.Q1 = morido.Q1e;
+    seismic.Q2 = morido.Q2e;
+    seismic.Q3 = morido.Q3e;
+  } else {
+    normal.Xq = morido.X;
+    normal.Q1 = morido.Q;
+    seismic.Xq = morido.xe;
+    seismic.Q1 = morido.Qe;
+  }
+
+  normal.Hw = keijyo.Hwb;
+  seismic.Hw = keijyo.Hwbe;
+
+  // α = −atan(B4 / H2): the back face leans into the backfill, so α is negative.
+  s.Jei = RoundHalfUp(ToDeg(-checked::Atan(checked::Div(keijyo.B4, keijyo.H2))), 2);
+  SetShape(morido, s);
+
+  // Both frames measure the cut face from the back-face line extended down to the base level,
+  // which lies t in front of the base's back edge, from where the input measures it.
+  s.t = checked::Finite(keijyo.H1 * checked::Tan(ToRad(s.Jei)));
+  const double setBack = RoundHalfUp(s.t, 3);
+  if (frame == Frame::Stability) {
+    s.Xp = keijyo.B1 + keijyo.B2 + keijyo.B3 - keijyo.B4 + setBack;
+    s.YP = 0;
+  } else {
+    s.Xp = keijyo.B2 + keijyo.B3 - keijyo.B4;
+    s.YP = keijyo.H1;
+  }
+  s.KX = method.X - setBack;
+
+  // Pe = 1: the seismic earth pressure is the normal one without surcharge.
+  if (method.Pe == 1) {
+    seismic.KH = normal.KH;
+    seismic.Delta = normal.Delta;
+    seismic.Hw = normal.Hw;
+    seismic.Xq = 0;
+    seismic.Q1 = seismic.Q2 = seismic.Q3 = 0;
+  }
+
+  s.H = keijyo.H1 + keijyo.H2;
+  for (int state : {kNormalState, kSeismicState}) {
+    if (s.State[state].Hw > s.H) s.State[state].Hw = s.H;
+  }
+  s.Gs = zairyo.Gs;
+  s.Gsd = zairyo.Gsd;
+  s.Gsat = zairyo.Gsat;
+  s.Gw = zairyo.Gw;
+  s.C = zairyo.C;
+  s.Fai = zairyo.Fai;
+  s.IsKirido = method.KiridoSW != 0;
+  s.KTheta = method.THT;
+  s.KFai = method.Fai;
+  s.Bunpu = method.Bunpu == 1 ? 1 : 2;
+  return s;
+}
+
+void Apply(const SolverInputs& in, int state, CSpTry& solver) {
+  const StateInputs& st = in.State[state];
+  solver.KH = st.KH;
+  solver.Xp = in.Xp;
+  solver.YP = in.YP;
+  solver.H = in.H;
+  solver.Hw = st.Hw;
+  solver.Jei = in.Jei;
+  solver.DeltaSW = 1;
+  solver.Delta = st.Delta;
+  solver.Gs = in.Gs;
+  solver.Gsd = in.Gsd;
+  solver.Gsat = in.Gsat;
+  solver.Gw = in.Gw;
+  solver.C = in.C;
+  solver.Fai = in.Fai;
+  solver.SetMorido(in.Morido);
+  solver.Beta = in.Beta;
+  solver.Ho = in.Ho;
+  solver.B1 = in.B1;
+  solver.B2 = in.B2;
+  solver.Xq = st.Xq;
+  solver.Q1 = st.Q1;
+  solver.Q2 = st.Q2;
+  solver.Q3 = st.Q3;
+  solver.IsKirido = in.IsKirido;
+  solver.KX = in.KX;
+  solver.KTheta = in.KTheta;
+  solver.KFai = in.KFai;
+  solver.Bunpu = in.Bunpu;
+}
+
+std::vector<SoilLayer> SoilLayers(double top, double heel, double hw, double gs, double gsd) {
+  std::vector<SoilLayer> layers;
+  double e = top;
+  if (hw > heel) {
+    const double dry = std::max(e - hw, 0.0);
+    if (dry > kPresenceTolerance) layers.push_back({e, dry, gs});
+    e -= dry;
+    const double submerged = std::max(hw - heel, 0.0);
+    if (submerged > kPresenceTolerance) layers.push_back({e, submerged, gsd});
+  } else {
+    const double dry = std::max(e - heel, 0.0);
+    if (dry > kPresenceTolerance) layers.push_back({e, dry, gs});
+  }
+  return layers;
+}
+
+}  // namespace wedge_setup

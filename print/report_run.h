@@ -1,0 +1,50 @@
+// The state of one report run: the temporary print, figure and page files it made, the print file
+// being written with its page length and line counter, and the heading numbers. The window that
+// starts a run owns this state and deletes the listed files when it closes; nothing here deletes
+// them. Line counts are counted lines of the print file; margins are in half-width blanks.
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/text_file.h"
+
+namespace basResOutPrn {
+
+// Heading levels 1–5; levels 1–4 take their style and margin from the numbering settings.
+inline constexpr long kHeadingLevels = 5;
+
+// Arrays indexed by heading level 1–5; element 0 is unused so that the level is the index.
+using HeadingArray = std::array<long, kHeadingLevels + 1>;
+
+struct ReportRun {
+  // Paths of the print files made in this run, in creation order; their count is the size
+  // (at most incPublicDataStd::kMaxPrintFiles).
+  std::vector<std::string> gPrnFiles;
+  // Paths of the figure files and page files made in this run, in creation order (at most
+  // incPublicDataStd::kMaxPrintFiles).
+  std::vector<std::string> gFigFiles;
+
+  // Path of the print file the report writers append to.
+  std::string gPrnFile;
+  // gPrnFile held open for appending while a section is written; null when no section is open.
+  std::unique_ptr<TextFileWriter> gPrnFileNo;
+  // Counted lines a page of gPrnFile holds: set by each report writer before it writes
+  // (72 in the design-condition chapter, 62 elsewhere).
+  long gLinesPerPage = 0;
+  // Lines counted on the current page since the last form feed.
+  long gPageLineCount = 0;
+
+  // Heading numbering: 0 no labels, 1 each level its own number, 2 level 2 joined to level 1 with
+  // "-", any other value joined with ".".
+  long gNumberingMethod = 0;
+  // Level of the last numbered heading; body lines are indented by its margin + 2.
+  long gHeadingLevel = 1;
+  HeadingArray gHeadingCounter{};  // current number of each level, 0 = not started
+  HeadingArray gHeadingStyle{};    // number style of each level (level 5 stays 0: no number)
+  HeadingArray gHeadingMargin{};   // indentation of each level in blanks (level 5 stays 0)
+};
+
+}  // namespace basResOutPrn

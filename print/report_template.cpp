@@ -1,0 +1,239 @@
+#include "print/report_template.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstddef>
+
+#include "core/cp932.h"
+#include "core/number_text.h"
+#include "core/rounding.h"
+#include "core/run_time_error.h"
+#include "core/text_file.h"
+#include "print/report_writer.h"
+
+namespace basResOutPrn {
+namespace {
+
+// Byte offset after the first n characters of a UTF-8 text (its length when it is shorter).
+std::size_t Utf8CharsEnd(std::string_view utf8, std::size_t n) {
+  std::size_t pos = 0;
+  for (std::size_t count = 0; pos < utf8.size() && count < n; ++count) {
+    ++pos;
+    while (pos < utf8.size() && (static_cast<unsigned char>(utf8[pos]) & 0xC0) == 0x80) ++pos;
+  }
+  return pos;
+}
+
+// Index of a template line from its characters 1–3: a whole number, blanks anywhere ignored;
+// anything else is 0, which no section accepts.
+long LineIndex(std::string_view indexChars) {
+  std::string digits;
+  for (char c : indexChars) {
+    if (c != ' ' && c != '\t') digits += c;
+  }
+  double v = 0;
+  if (digits.empty() || !number_text::Parse(digits, v) || !std::isfinite(v)) return 0;
+  v = basToolsStd::RoundHalfUp(v, 0);
+  if (v < 1 || v > kMaxTemplateLines) return 0;
+  return static_cast<long>(v);
+}
+
+// Width in bytes of the CP932 character starting at pos (a lone lead byte at the end counts 1).
+std::size_t CharWidth(std::string_view bytes, std::size_t pos) {
+  return cp932::IsLeadByte(static_cast<unsigned char>(bytes[pos])) && pos + 1 < bytes.size() ? 2
+                                                                                             : 1;
+}
+
+// Position of the next single-byte character c at or after pos, walking whole characters.
+std::size_t FindChar(std::string_view bytes, std::size_t pos, char c) {
+  while (pos < bytes.size()) {
+    if (bytes[pos] == c) return pos;
+    pos += CharWidth(bytes, pos);
+  }
+  return std::string_view::npos;
+}
+
+bool IsPictureByte(char c) { return c == '#' || c == ',' || c == '.' || c == '0'; }
+
+TemplateField MakeField(std::string_view bytes, std::size_t start, std::size_t end) {
+  return {static_cast<long>(start + 1), static_cast<long>(end - start),
+          std::string(bytes.substr(start, end - start))};
+}
+
+// "1234567" → "1,234,567".
+std::string Grouped(const std::string& digits) {
+  std::string out;
+  const std::size_t n = digits.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    if (i > 0 && (n - i) % 3 == 0) out += ',';
+    out += digits[i];
+  }
+  return out;
+}
+
+}  // namespace
+
+long LoadTemplate(const std::string& fmtPath, const std::string& key, TemplateLevels& levels,
+                  TemplateTexts& texts) {
+  TextFileReader reader(fmtPath);
+  std::string line;
+  bool found = false;
+  while (reader.ReadLine(line)) {
+    if (line == key) {
+      found = true;
+      break;
+    }
+  }
+  if (!found) throw RunTimeError(kErrInputPastEnd, "no template section " + key);
+
+  // Read whole before anything is stored: a section that fails stores nothing.
+  TemplateLevels newLevels = levels;
+  TemplateTexts newTexts = texts;
+  long count = 0;
+  for (;;) {
+    if (!reader.ReadLine(line)) {
+      throw RunTimeError(kErrInputPastEnd, "template section " + key + " has no End");
+    }
+    if (line == "End") break;
+    if (!line.empty() && line[0] == '\'') continue;
+    const std::size_t indexEnd = Utf8CharsEnd(line, 3);
+    const long index = LineIndex(std::string_view(line).substr(0, indexEnd));
+    if (index == 0) {
+      throw RunTimeError(kErrSubscriptOutOfRange, "template line index outside 1-50 in " + key);
+    }
+    const std::size_t levelStart = Utf8CharsEnd(line, 4);
+    const std::size_t textStart = Utf8CharsEnd(line, 5);
+    const char levelChar = textStart - levelStart == 1 ? line[levelStart] : ' ';
+    newLevels[index] = levelChar >= '0' && levelChar <= '9' ? levelChar - '0' : 0;
+    newTexts[index] = line.substr(textStart);
+    ++count;
+  }
+  levels = newLevels;
+  texts = newTexts;
+  return count;
+}
+
+std::vector<TemplateField> FindNumericFields(std::string_view bytes) {
+  std::vector<TemplateField> fields;
+  std::size_t pos = 0;
+  while (pos < bytes.size()) {
+    const char c = bytes[pos];
+    const bool starts =
+        c == '#' || ((c == '+' || c == '\\') && pos + 1 < bytes.size() && bytes[pos + 1] == '#');
+    if (!starts) {
+      pos += CharWidth(bytes, pos);
+      continue;
+    }
+    std::size_t end = pos + 1;
+    while (end < bytes.size() && IsPictureByte(bytes[end])) ++end;
+    fields.push_back(MakeField(bytes, pos, end));
+    pos = end;
+  }
+  return fields;
+}
+
+std::vector<TemplateField> FindTextFields(std::string_view bytes) {
+  std::vector<TemplateField> fields;
+  std::size_t pos = 0;
+  while (pos < bytes.size()) {
+    const std::size_t open = FindChar(bytes, pos, '&');
+    if (open != std::string_view::npos) {
+      const std::size_t close = FindChar(bytes, open + 1, '&');
+      const std::size_t end = close == std::string_view::npos ? bytes.size() : close + 1;
+      fields.push_back(MakeField(bytes, open, end));
+      pos = end;
+      continue;
+    }
+    const std::size_t bang = FindChar(bytes, pos, '!');
+    if (bang == std::string_view::npos) break;
+    fields.push_back(MakeField(bytes, bang, bang + 1));
+    pos = bang + 1;
+  }
+  return fields;
+}
+
+std::string FormatNumericField(double value, std::string_view picture) {
+  const std::size_t width = picture.size();
+  const char lead = picture.empty() ? ' ' : picture[0];
+  const bool signAlways = lead == '+';
+  const bool backslash = lead == '\\';
+  const std::string_view body = signAlways || backslash ? picture.substr(1) : picture;
+
+  const std::size_t point = body.find('.');
+  const std::string_view intPicture = body.substr(0, point);
+  const std::string_view fracPicture =
+      point == std::string_view::npos ? std::string_view() : body.substr(point + 1);
+  int decimals = 0;
+  for (char c : fracPicture) decimals += c == '#' || c == '0';
+  std::size_t minIntDigits = 0;
+  for (char c : intPicture) minIntDigits += c == '0';
+  const bool grouping = intPicture.find(',') != std::string_view::npos;
+
+  const double rounded = basToolsStd::RoundHalfUp(value, decimals);
+  // The sign is taken from the rounded value: a value that rounds to zero has none.
+  const bool negative = rounded < 0;
+  char buffer[512];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(rounded),
+                                    std::chars_format::fixed, decimals);
+  if (result.ec != std::errc()) throw RunTimeError(kErrOverflow, "number too large to print");
+  const std::string fixed(buffer, result.ptr);
+  const std::size_t dot = fixed.find('.');
+  std::string intDigits = fixed.substr(0, dot);
+  const std::string fracDigits = dot == std::string::npos ? "" : fixed.substr(dot + 1);
+
+  if (intDigits == "0" && minIntDigits == 0) intDigits.clear();  // "#" shows no leading zero
+  if (intDigits.size() < minIntDigits) intDigits.insert(0, minIntDigits - intDigits.size(), '0');
+  if (grouping) intDigits = Grouped(intDigits);
+
+  std::string text = intDigits;
+  if (point != std::string_view::npos) text += "." + fracDigits;
+  if (backslash) text.insert(0, "\\");
+  if (negative) {
+    text.insert(0, "-");
+  } else if (signAlways) {
+    text.insert(0, "+");
+  }
+  if (text.size() > width) return std::string(width, '*');
+  return std::string(width - text.size(), ' ') + text;
+}
+
+std::string FormatTextField(const std::string& utf8, std::string_view picture) {
+  const std::size_t width = picture.size();
+  const std::string bytes = cp932::Encode(utf8);
+  std::size_t keep = 0;  // whole characters only: a split one would garble the rest of the line
+  while (keep < bytes.size()) {
+    const std::size_t w = CharWidth(bytes, keep);
+    if (keep + w > width) break;
+    keep += w;
+  }
+  const std::string blanks(width - keep, ' ');
+  const bool rightAligned =
+      picture.size() == 1 ? picture[0] == '!' : picture.size() >= 2 && picture[1] == '>';
+  return rightAligned ? blanks + bytes.substr(0, keep) : bytes.substr(0, keep) + blanks;
+}
+
+void PrintTemplateLine(ReportRun& run, long level, const std::string& text,
+                       std::span<const double> values, std::span<const std::string> strs) {
+  std::string line = cp932::Encode(text);
+  const std::vector<TemplateField> numeric = FindNumericFields(line);
+  const std::vector<TemplateField> textual = FindTextFields(line);
+  const auto slots = [](std::size_t size) { return size > 0 ? size - 1 : 0; };
+  if (numeric.size() > kMaxFieldsPerLine || textual.size() > kMaxFieldsPerLine ||
+      numeric.size() > slots(values.size()) || textual.size() > slots(strs.size())) {
+    throw RunTimeError(kErrSubscriptOutOfRange, "more fields in a template line than slots");
+  }
+  // The whole line is filled before anything is written: a failure leaves no half line.
+  for (std::size_t j = 0; j < numeric.size(); ++j) {
+    const TemplateField& f = numeric[j];
+    line.replace(f.Start - 1, f.Width, FormatNumericField(values[j + 1], f.Picture));
+  }
+  for (std::size_t j = 0; j < textual.size(); ++j) {
+    const TemplateField& f = textual[j];
+    line.replace(f.Start - 1, f.Width, FormatTextField(strs[j + 1], f.Picture));
+  }
+  if (!run.gPrnFileNo) throw RunTimeError(kErrBadFileName, "no print file is open");
+  PrintLinePrefix(run, level);
+  run.gPrnFileNo->WriteBytes(line + "\r\n");
+}
+
+}  // namespace basResOutPrn

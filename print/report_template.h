@@ -1,0 +1,66 @@
+// Sections of the report template file and the filling of their lines. A template line is laid out
+// in CP932 bytes, and its placeholders are filled in place so that the filled line keeps the
+// template's byte length and with it every column of the page:
+//   numeric field  "#" and any run of "#", ",", ".", "0" after it; a "+" before it always shows
+//                  the sign, a "\" before it is kept before the digits; right-aligned, rounded
+//                  half away from zero to the picture's decimals; too wide a number fills the
+//                  field with "*", never a cut number.
+//   text field     "&" … "&" left-aligned, "&>" … "&" right-aligned, a lone "!" after the last
+//                  "&" field one byte; too long a text is cut after its last whole character.
+// Marks are recognised character by character, so the second byte of a double-byte character
+// (often 0x5C, the "\" byte) is never taken for one.
+#pragma once
+
+#include <array>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "print/report_run.h"
+
+namespace basResOutPrn {
+
+inline constexpr long kMaxTemplateLines = 50;  // line indexes of a section: 1–50
+inline constexpr long kMaxFieldsPerLine = 20;  // numeric fields, and text fields, of one line
+
+// A loaded section, indexed by line index 1–50 (element 0 unused): level 0 body text, 1–5 heading.
+using TemplateLevels = std::array<long, kMaxTemplateLines + 1>;
+using TemplateTexts = std::array<std::string, kMaxTemplateLines + 1>;
+// Value and text slots of a writer: slot j (element j, element 0 unused) fills a line's j-th
+// numeric or text field from the left.
+using ValueSlots = std::array<double, kMaxFieldsPerLine + 1>;
+using TextSlots = std::array<std::string, kMaxFieldsPerLine + 1>;
+
+// One placeholder of a line: 1-based start byte and width in CP932 bytes, and its own bytes.
+struct TemplateField {
+  long Start = 0;
+  long Width = 0;
+  std::string Picture;
+};
+
+// Loads the section `key` of the template file: the lines from the line equal to key up to the
+// line "End", "'" lines skipped. Each line holds its index in characters 1–3, its level in
+// character 5 and its text from character 6. Only the indexes the section holds are set; the
+// others keep what the arrays held. Returns the number of lines read. Errors: 53 no file, 62 no
+// such key or no "End" after it, 9 an index outside 1–50; on any error nothing is stored.
+long LoadTemplate(const std::string& fmtPath, const std::string& key, TemplateLevels& levels,
+                  TemplateTexts& texts);
+
+// Fills the fields of a template line with values[1], values[2], … and strs[1], strs[2], …
+// (element 0 of each is unused), starts the line with PrintLinePrefix(level) and writes the
+// filled text with CR LF. Error 9, with nothing of the line written, when the line has more than
+// 20 fields of a kind or more than the slots hold.
+void PrintTemplateLine(ReportRun& run, long level, const std::string& text,
+                       std::span<const double> values, std::span<const std::string> strs);
+
+// The numeric and the text fields of a line's CP932 bytes, from left to right. A "#" inside a
+// text field is a numeric field too (it takes a value before the text overwrites it).
+std::vector<TemplateField> FindNumericFields(std::string_view lineCp932);
+std::vector<TemplateField> FindTextFields(std::string_view lineCp932);
+
+// The CP932 bytes that fill a field: exactly as many as the picture has.
+std::string FormatNumericField(double value, std::string_view picture);
+std::string FormatTextField(const std::string& utf8, std::string_view picture);
+
+}  // namespace basResOutPrn

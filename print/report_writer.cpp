@@ -1,0 +1,134 @@
+#include "print/report_writer.h"
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/cp932.h"
+#include "core/global_data.h"
+#include "core/run_time_error.h"
+#include "core/win32_api.h"
+#include "print/heading_numbering.h"
+
+namespace basResOutPrn {
+namespace {
+
+constexpr char kFormFeed = '\x0C';
+constexpr const char* kFigureTail = "?FG;000;000;";
+
+TextFileWriter& OpenFile(ReportRun& run) {
+  if (!run.gPrnFileNo) throw RunTimeError(kErrBadFileName, "no print file is open");
+  return *run.gPrnFileNo;
+}
+
+// Blanks of a heading level's margin. A negative margin from a hand-edited settings file indents
+// by nothing rather than failing every chapter.
+std::string MarginBlanks(const ReportRun& run, long level, long extra = 0) {
+  if (level < 1 || level > kHeadingLevels) {
+    throw RunTimeError(kErrSubscriptOutOfRange, "heading level outside 1-5");
+  }
+  const long n = run.gHeadingMargin[level] + extra;
+  return std::string(n > 0 ? static_cast<std::size_t>(n) : 0, ' ');
+}
+
+// Lists a new temporary file; the list stays as it was when it is full.
+std::string NewListedTempFile(std::vector<std::string>& list) {
+  if (list.size() >= static_cast<std::size_t>(incPublicDataStd::kMaxPrintFiles)) {
+    throw RunTimeError(kErrSubscriptOutOfRange, "too many files in one report run");
+  }
+  list.push_back(Win32API::NewTempFileName());
+  return list.back();
+}
+
+}  // namespace
+
+std::string NewPrintFile(ReportRun& run) {
+  const std::string path = NewListedTempFile(run.gPrnFiles);
+  TextFileWriter empty(path, TextFileWriter::Mode::Output);
+  empty.Close();
+  return path;
+}
+
+std::string NewFigureFileName(ReportRun& run) { return NewListedTempFile(run.gFigFiles); }
+
+void OpenPrintFile(ReportRun& run) {
+  ClosePrintFile(run);
+  run.gPrnFileNo = std::make_unique<TextFileWriter>(run.gPrnFile, TextFileWriter::Mode::Append);
+}
+
+void ClosePrintFile(ReportRun& run) {
+  if (!run.gPrnFileNo) return;
+  // Taken out of the run first: a failed close must not leave a half-closed file behind.
+  std::unique_ptr<TextFileWriter> file = std::move(run.gPrnFileNo);
+  file->Close();
+}
+
+void PrintLinePrefix(ReportRun& run, long level) {
+  TextFileWriter& file = OpenFile(run);
+  std::string label;
+  if (run.gNumberingMethod != 0 && level != 0) label = NextHeadingLabel(run, level);
+  std::string prefix;
+  switch (level) {
+    case 1:
+      prefix = MarginBlanks(run, 1) + "?R1" + label;
+      break;
+    case 2:
+      prefix = MarginBlanks(run, 2) + "?R2" + label;
+      break;
+    case 3:
+    case 4:
+    case 5:
+      prefix = MarginBlanks(run, level) + label;
+      break;
+    default:
+      prefix = MarginBlanks(run, run.gHeadingLevel, 2) + label;
+      break;
+  }
+  file.Write(prefix);
+  ++run.gPageLineCount;
+}
+
+void PrintLine(ReportRun& run, std::string_view utf8) { OpenFile(run).WriteLine(utf8); }
+
+void PrintBlankLines(ReportRun& run, long n) {
+  TextFileWriter& file = OpenFile(run);
+  for (long i = 1; i <= n; ++i) {
+    ++run.gPageLineCount;
+    file.WriteBytes("\r\n");
+  }
+}
+
+void PrintFormFeed(ReportRun& run) {
+  OpenFile(run).WriteBytes(std::string(1, kFormFeed));
+  run.gPageLineCount = 0;
+}
+
+void EnsureLinesLeft(ReportRun& run, long needed, long blanks) {
+  if (run.gLinesPerPage - run.gPageLineCount < needed) {
+    PrintFormFeed(run);
+  } else {
+    PrintBlankLines(run, blanks);
+  }
+}
+
+void PrintFigureRefLine(ReportRun& run, std::string_view pageFile, long tailIndent) {
+  // Encoded before the prefix so that a path CP932 cannot hold leaves no half line behind.
+  const std::string restCp932 =
+      cp932::Encode(pageFile) +
+      std::string(tailIndent > 0 ? static_cast<std::size_t>(tailIndent) : 0, ' ') + kFigureTail;
+  PrintLinePrefix(run, 0);
+  OpenFile(run).WriteBytes(restCp932 + "\r\n");
+}
+
+void AppendFormFeed(ReportRun& run) {
+  try {
+    TextFileWriter file(run.gPrnFile, TextFileWriter::Mode::Append);
+    file.WriteBytes(std::string(1, kFormFeed));
+    file.Close();
+  } catch (const RunTimeError&) {
+    // A combined file without this break still holds every chapter; the viewer shows it as is.
+  }
+}
+
+}  // namespace basResOutPrn

@@ -1,0 +1,62 @@
+// Print files of the calculation report and the routines every report writer starts its lines,
+// blank lines and page breaks with. A print file is CP932 text with CR LF line ends; a page break
+// is the single byte 0x0C with no line end, so the next line's text follows it directly. Every
+// routine that writes counts what it writes in run.gPageLineCount; lines written with PrintLine
+// alone are the writer's to count.
+//
+// A report writer writes one section as: OpenPrintFile, then per line PrintLinePrefix + PrintLine
+// (or PrintTemplateLine, or PrintFigureRefLine), PrintBlankLines, EnsureLinesLeft or PrintFormFeed,
+// then ClosePrintFile. After a failure it drops the open file with run.gPrnFileNo.reset().
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "print/report_run.h"
+
+namespace basResOutPrn {
+
+// Path of a new, empty temporary print file, appended to run.gPrnFiles. Error 9 when the run
+// already holds 100 print files (the list is left as it is); a temporary-file failure
+// is raised as it comes.
+std::string NewPrintFile(ReportRun& run);
+
+// Path of a new, empty temporary file for a figure or a page, appended to run.gFigFiles; error 9
+// when the run already holds 100 of them.
+std::string NewFigureFileName(ReportRun& run);
+
+// Opens run.gPrnFile for appending into run.gPrnFileNo; a file still open there is closed first
+// as ClosePrintFile does.
+void OpenPrintFile(ReportRun& run);
+// Closes run.gPrnFileNo; error 61 when what was written could not be written out (the file is
+// closed either way). Nothing happens when no file is open.
+void ClosePrintFile(ReportRun& run);
+
+// Starts a line without its end and counts it: level 1 or 2 a heading with its margin, the
+// marker "?R1" / "?R2" and its label; level 3–5 a heading with its margin and label; any other
+// level (0 for text) a body line indented by the current heading level's margin + 2. Labels are
+// given only while numbering is on. Error 52 when no print file is open.
+void PrintLinePrefix(ReportRun& run, long level);
+
+// The text (UTF-8) and CR LF: the rest of a started line, or a plain uncounted line.
+void PrintLine(ReportRun& run, std::string_view utf8);
+
+// n empty lines, each counted; n <= 0 writes nothing.
+void PrintBlankLines(ReportRun& run, long n);
+
+// A page break: the form feed byte, no line end; the page's line count starts again at 0.
+void PrintFormFeed(ReportRun& run);
+
+// Breaks the page when fewer than `needed` lines are left on it; otherwise writes `blanks` empty
+// lines.
+void EnsureLinesLeft(ReportRun& run, long needed, long blanks);
+
+// A line that embeds a figure: the body indentation, the page file's path ("" when the figure
+// failed), tailIndent blanks and "?FG;000;000;". The passive-resistance section uses 2 blanks.
+void PrintFigureRefLine(ReportRun& run, std::string_view pageFile, long tailIndent = 6);
+
+// Appends one form feed to run.gPrnFile between chapters of a combined print file, opening and
+// closing it itself; never fails (the open section file, if any, is left alone).
+void AppendFormFeed(ReportRun& run);
+
+}  // namespace basResOutPrn

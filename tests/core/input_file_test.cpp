@@ -1,0 +1,649 @@
+// The input data file: its line forms and item reader, the exact file of a default design, reading
+// back, the version probe, and that neither a failed save nor a failed read loses anything.
+#include "core/input_file.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "core/global_data.h"
+#include "core/run_time_error.h"
+
+namespace fs = std::filesystem;
+using namespace incPublicDataAP;
+
+namespace {
+
+// "(未定義)" and the magic text's full-width colon "：" (U+FF1A) in code page 932, spelled out
+// from the code table so that the expectation does not pass through the converter under test.
+const std::string kUndefinedCp932 = "(\x96\xa2\x92\xe8\x8b\x60)";
+const std::string kMagicCp932 = "TOVIMARK INPUT FILE FORMAT V1\x81\x46";
+
+// The file of a default design, line by line as the format table gives it (numbers are a sign
+// position, the value, one blank; whole numbers alike; flags and quoted texts bare).
+std::vector<std::string> DefaultFileLines() {
+  return {
+      kMagicCp932 + kUndefinedCp932,                // 1: magic text and title
+      "PRODUCT NAME                   [Brenholt]",  // 2
+      "INPUT FILE VERSION             [1.00]",      // 3
+      "#FALSE#",
+      "\"" + kUndefinedCp932 + "\"",  // 4-5 CInpJyoken: InpFlg, Title
+      " 0 ",
+      " 6 ",
+      " 3 ",
+      " 1.5 ",
+      " 1.2 ",
+      " 0.6 ",
+      " 0 ",  // 6-12 KH N Ne Fa Fae Myu CB
+      " 1 ",
+      " 1 ",  // 13-14 IsPp D
+      "#FALSE#",
+      " 1 ",  // 15-16 CInpQa: InpFlg Siji
+      " 200 ",
+      " 300 ",
+      " 0 ",
+      " 30 ",
+      " 19 ",
+      " 10 ",
+      " 0 ",      // 17-23 Qa Qae C Fai G1 G2 Df
+      "#FALSE#",  // 24 CInpZairyo
+      " 20 ",
+      " 21 ",
+      " 11 ",
+      " 35 ",
+      " 0 ",  // 25-29 Gs Gsat Gsd Fai C
+      " 18 ",
+      " 19 ",
+      " 9 ",
+      " 30 ",
+      " 0 ",  // 30-34 Gsf Gsatf Gsdf Faif Cf
+      " 23 ",
+      " 18 ",
+      " 4.5 ",
+      " 0.23 ",
+      " 0.33 ",  // 35-39 Gc Sck Sca Scat Tca
+      " 6.75 ",
+      " 0.345 ",
+      " 0.495 ",
+      " 9.8 ",    // 40-43 Scae Scate Tcae Gw
+      "#FALSE#",  // 44 CInpKeijyo
+      " 0 ",
+      " 1 ",
+      " 0 ",
+      " 1 ",
+      " 1 ",
+      " 1 ",  // 45-50 H1 H2 B1 B2 B3 B4
+      " 0 ",
+      " 0 ",
+      " 0 ",
+      " 0 ",
+      " 0 ",  // 51-55 Hwf Hwb Hwfe Hwbe Hs
+      "#FALSE#",
+      " 1 ",
+      " 999.9 ",  // 56-58 CInpMorido Morido N
+      " 0 ",
+      " 10 ",
+      " 0 ",
+      " 0 ",  // 59-62 X Q xe Qe
+      " 0 ",
+      " 0 ",
+      " 0 ",  // 63-65 X1 X2 Ho
+      " 0 ",
+      " 0 ",
+      " 10 ",
+      " 0 ",
+      " 0 ",
+      " 0 ",  // 66-71 Q1 Q2 Q3 Q1e Q2e Q3e
+      "#FALSE#",
+      " 0 ",  // 72-73 CInpTokki IsTokki
+      " 0.3 ",
+      " 0.3 ",
+      " 0.3 ",
+      " 35 ",
+      " 0 ",
+      " 0.6 ",
+      " 0 ",  // 74-80 X B H Fai C Myu CB
+      "#FALSE#",
+      " 1 ",
+      " 1 ",
+      " 1 ",  // 81-84 CInpSpMethod Method Pe DeltaSW
+      " 0 ",
+      " 0 ",
+      " 1 ",
+      " 0 ",  // 85-88 Delta1 Delta2 Bunpu KiridoSW
+      " 0 ",
+      " 35 ",
+      " 40 ",  // 89-91 X THT Fai
+      "#FALSE#",
+      " 0 ",
+      " 0 ",
+      " 0 ",
+      " 0 ",
+      " 0 ",  // 92-97 gInpSp(1): Xp H Jei Delta, count
+      "#FALSE#",
+      " 0 ",
+      " 0 ",
+      " 0 ",
+      " 0 ",
+      " 0 ",  // 98-103 gInpSp(2)
+      "#FALSE#",
+      " 0 ",  // 104-105 CInpSonota, count
+  };
+}
+
+std::string JoinCrLf(const std::vector<std::string>& lines) {
+  std::string s;
+  for (const auto& l : lines) s += l + "\r\n";
+  return s;
+}
+
+std::string ReadRaw(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteRaw(const fs::path& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+// Every object of a compares equal to the one of b.
+void ExpectSameDesign(const InputDesign& a, const InputDesign& b) {
+  EXPECT_TRUE(*a.Jyoken == *b.Jyoken) << "CInpJyoken";
+  EXPECT_TRUE(*a.Qa == *b.Qa) << "CInpQa";
+  EXPECT_TRUE(*a.Zairyo == *b.Zairyo) << "CInpZairyo";
+  EXPECT_TRUE(*a.Keijyo == *b.Keijyo) << "CInpKeijyo";
+  EXPECT_TRUE(*a.Morido == *b.Morido) << "CInpMorido";
+  EXPECT_TRUE(*a.Tokki == *b.Tokki) << "CInpTokki";
+  EXPECT_TRUE(*a.SpMethod == *b.SpMethod) << "CInpSpMethod";
+  EXPECT_TRUE(*a.Sp[1] == *b.Sp[1]) << "CInpSp normal";
+  EXPECT_TRUE(*a.Sp[2] == *b.Sp[2]) << "CInpSp seismic";
+  EXPECT_TRUE(*a.Sonota == *b.Sonota) << "CInpSonota";
+}
+
+// A deep copy, to compare the current design with what it was.
+InputDesign Snapshot(const InputDesign& d) {
+  InputDesign s;
+  *s.Jyoken = *d.Jyoken;
+  *s.Qa = *d.Qa;
+  *s.Zairyo = *d.Zairyo;
+  *s.Keijyo = *d.Keijyo;
+  *s.Morido = *d.Morido;
+  *s.Tokki = *d.Tokki;
+  *s.SpMethod = *d.SpMethod;
+  for (int i : {1, 2}) {
+    s.Sp[i]->InpFlg = d.Sp[i]->InpFlg;
+    s.Sp[i]->Xp = d.Sp[i]->Xp;
+    s.Sp[i]->H = d.Sp[i]->H;
+    s.Sp[i]->Jei = d.Sp[i]->Jei;
+    s.Sp[i]->Delta = d.Sp[i]->Delta;
+    for (const auto& pa : d.Sp[i]->Pa) s.Sp[i]->Pa.Add(*pa);
+  }
+  s.Sonota->InpFlg = d.Sonota->InpFlg;
+  for (const auto& g : d.Sonota->Gairyoku) s.Sonota->Gairyoku.Add(*g);
+  return s;
+}
+
+// A design with no default left in it: every number distinct, negatives, a small value written in
+// exponent form, both kinds of row. A field written or read in the wrong place shows up here.
+InputDesign FullDesign() {
+  InputDesign d;
+  double next = 0.25;
+  const auto v = [&next] { return next += 1.5; };
+  *d.Jyoken = {true, "擁壁 A-1, 試算", v(), v(), v(), v(), v(), v(), -v(), 2, v()};
+  *d.Qa = {true, 1, v(), v(), v(), v(), v(), v(), v()};
+  *d.Zairyo = {true, v(), v(), v(), v(), v(), v(), v(), v(), v(),
+               v(),  v(), v(), v(), v(), v(), v(), v(), v(), v()};
+  *d.Keijyo = {true, v(), v(), v(), v(), v(), v(), v(), v(), v(), v(), 1e-5};
+  *d.Morido = {true, 3, v(), v(), v(), v(), v(), v(), v(), v(), v(), v(), v(), v(), v(), v()};
+  *d.Tokki = {true, 1, v(), v(), v(), v(), v(), v(), v()};
+  *d.SpMethod = {true, 2, 0, 2, -v(), v(), 3, 1, v(), v(), v()};
+  for (int i : {1, 2}) {
+    d.Sp[i]->InpFlg = i == 1;
+    d.Sp[i]->Xp = v();
+    d.Sp[i]->H = v();
+    d.Sp[i]->Jei = -v();
+    d.Sp[i]->Delta = v();
+    for (int n = 0; n < i + 1; ++n) d.Sp[i]->Pa.Add({v(), -v(), v(), 0.6});
+  }
+  d.Sonota->InpFlg = true;
+  d.Sonota->Gairyoku.Add({"防護柵", v(), -v(), v(), v(), 2});
+  d.Sonota->Gairyoku.Add({"", -v(), v(), -0.25, v(), 0});
+  return d;
+}
+
+class InputFile : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    folder_ = fs::temp_directory_path() /
+              ("brenholt_input_file_" + std::string(info->name()) + "_" + std::to_string(getpid()));
+    fs::remove_all(folder_);
+    fs::create_directories(folder_);
+    basIO::CreateInputData();
+  }
+  void TearDown() override {
+    std::error_code ec;
+    fs::permissions(folder_, fs::perms::owner_all, fs::perm_options::add, ec);
+    fs::remove_all(folder_, ec);
+  }
+  std::string Path(const std::string& name) const { return (folder_ / name).string(); }
+  std::vector<std::string> FolderEntries() const {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(folder_)) names.push_back(e.path().filename());
+    return names;
+  }
+
+  fs::path folder_;
+};
+
+}  // namespace
+
+TEST(InputFileLineForms, WriteEachFieldInItsForm) {
+  using namespace input_file;
+  const struct {
+    std::string got, want;
+    const char* catches;
+  } cases[] = {
+      {FlagItem(true), "#TRUE#", ""},
+      {FlagItem(false), "#FALSE#", ""},
+      {NumberItem(6), " 6 ", "a blank in the sign position, one blank after"},
+      {NumberItem(1.5), " 1.5 ", ""},
+      {NumberItem(-2.25), "-2.25 ", "the minus sign takes the sign position"},
+      {NumberItem(0), " 0 ", ""},
+      {NumberItem(-0.0), " 0 ", "negative zero is not negative: no \"-0\""},
+      {NumberItem(0.1 + 0.2), " 0.3 ", "15 significant digits, not the 17 of a round trip"},
+      {NumberItem(1e-5), " 1E-05 ", "exponent form, which the reader takes back"},
+      {WholeItem(1), " 1 ", ""},
+      {WholeItem(-3), "-3 ", ""},
+      {TextItem("a, b"), "\"a, b\"", "a comma stays inside the quotes"},
+      {TextItem("Wall \"A\""), "\"Wall ＂A＂\"", "a quote inside would end the text early"},
+      {TextItem("a\r\nb\rc\nd"), "\"a  b c d\"", "a line break would split the item"},
+      // A layer row (1.5, 0, 10, -2): two blanks between numbers, one before a negative one.
+      {NumberItem(1.5) + NumberItem(0) + NumberItem(10) + NumberItem(-2), " 1.5  0  10 -2 ", ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(c.got, c.want) << c.catches;
+}
+
+TEST(InputFileLineForms, RefuseANumberThatCouldNotBeReadBack) {
+  for (double bad : {std::numeric_limits<double>::infinity(), std::nan("")}) {
+    EXPECT_THROW(input_file::NumberItem(bad), RunTimeError) << bad;
+  }
+  EXPECT_THROW(input_file::WholeItem(5'000'000'000L), RunTimeError) << "beyond a 32-bit Long";
+}
+
+TEST(InputFileItems, AreSeparatedByBlanksCommasAndLineEnds) {
+  input_file::ItemReader r(
+      "#TRUE#,#FALSE#\r\n\"Wall 1, east\",  .6 -.25\t1E-05\r\n0.6,,\n-3 \"\" 12\r\"x\"");
+  EXPECT_TRUE(r.ReadFlag());
+  EXPECT_FALSE(r.ReadFlag());
+  EXPECT_EQ(r.ReadText(), "Wall 1, east") << "comma and blank inside quotes belong to the text";
+  EXPECT_EQ(r.ReadNumber(), 0.6);
+  EXPECT_EQ(r.ReadNumber(), -0.25);
+  EXPECT_EQ(r.ReadNumber(), 1e-5);
+  EXPECT_EQ(r.ReadNumber(), 0.6);
+  EXPECT_EQ(r.ReadWhole(), -3);
+  EXPECT_EQ(r.ReadText(), "") << "an empty text is an item";
+  EXPECT_EQ(r.ReadWhole(), 12) << "a lone CR ends an item too";
+  EXPECT_EQ(r.ReadText(), "x");
+  try {
+    r.ReadNumber();
+    FAIL() << "no item is left";
+  } catch (const RunTimeError& e) {
+    EXPECT_EQ(e.Number(), kErrInputPastEnd);
+  }
+}
+
+TEST(InputFileItems, RefuseAnItemOfTheWrongType) {
+  using input_file::ItemReader;
+  const struct {
+    const char* text;
+    int (*read)(ItemReader&);
+    int want;
+    const char* catches;
+  } cases[] = {
+      {"abc", [](ItemReader& r) { return int(r.ReadNumber()); }, kErrTypeMismatch, "not a number"},
+      {"1,5", [](ItemReader& r) { return int(r.ReadNumber() + r.ReadNumber() + r.ReadNumber()); },
+       kErrInputPastEnd, "a decimal comma is two items, not 1.5"},
+      {"\"5\"", [](ItemReader& r) { return int(r.ReadNumber()); }, kErrTypeMismatch,
+       "a text is not a number"},
+      {"1", [](ItemReader& r) { return int(r.ReadFlag()); }, kErrTypeMismatch, "not a flag"},
+      {"#TRUE#", [](ItemReader& r) { return int(r.ReadText().size()); }, kErrTypeMismatch,
+       "a text is quoted"},
+      {"1.5", [](ItemReader& r) { return int(r.ReadWhole()); }, kErrTypeMismatch,
+       "a code with a fraction is damage, not a code"},
+      {"3E+10", [](ItemReader& r) { return int(r.ReadWhole()); }, kErrOverflow,
+       "beyond a 32-bit Long"},
+      {"\"open", [](ItemReader& r) { return int(r.ReadText().size()); }, kErrInputPastEnd,
+       "a text that never closes runs into the end of the file"},
+      {" , \r\n", [](ItemReader& r) { return int(r.ReadFlag()); }, kErrInputPastEnd,
+       "only separators"},
+  };
+  for (const auto& c : cases) {
+    ItemReader r(c.text);
+    try {
+      c.read(r);
+      ADD_FAILURE() << c.text << ": " << c.catches;
+    } catch (const RunTimeError& e) {
+      EXPECT_EQ(e.Number(), c.want) << c.text << ": " << c.catches;
+    }
+  }
+}
+
+TEST_F(InputFile, ADefaultDesignGivesTheHundredAndFiveLinesByteForByte) {
+  long err = -1;
+  ASSERT_TRUE(basIO::WriteInputFile(Path("default.kvx"), err));
+  EXPECT_EQ(err, -1) << "a successful save leaves errOut alone";
+  const auto want = DefaultFileLines();
+  ASSERT_EQ(want.size(), 105u);
+  EXPECT_EQ(ReadRaw(Path("default.kvx")), JoinCrLf(want));
+  EXPECT_EQ(FolderEntries(), std::vector<std::string>{"default.kvx"}) << "no temporary file left";
+}
+
+TEST_F(InputFile, TheDefaultFileReadsBackAsTheDefaultDesign) {
+  WriteRaw(Path("default.kvx"), JoinCrLf(DefaultFileLines()));
+  gInpJyoken->Title = "work in progress";
+  gInpQa->InpFlg = true;
+  gInpSonota->Gairyoku.Add({"load", 1, 2, 3, 4, 2});
+  long err = -1;
+  ASSERT_TRUE(basIO::ReadInputFile(Path("default.kvx"), err));
+  EXPECT_EQ(err, -1);
+  // The file holds 15 significant digits: the default Scate, 1.5 × 0.23, is 0.34500000000000003
+  // in binary and reads back as 0.345 (Tcae, 1.5 × 0.33, happens to be the double of 0.495).
+  const InputDesign defaults;
+  EXPECT_DOUBLE_EQ(gInpZairyo->Scate, defaults.Zairyo->Scate);
+  EXPECT_DOUBLE_EQ(gInpZairyo->Tcae, defaults.Zairyo->Tcae);
+  InputDesign want;
+  want.Zairyo->Scate = 0.345;
+  want.Zairyo->Tcae = 0.495;
+  ExpectSameDesign(CurrentDesign(), want);
+}
+
+TEST_F(InputFile, EveryFieldOfAFullDesignRoundTrips) {
+  const InputDesign full = FullDesign();
+  MakeCurrent(Snapshot(full));
+  long err = 0;
+  ASSERT_TRUE(basIO::WriteInputFile(Path("full.kvx"), err)) << err;
+  basIO::CreateInputData();
+  ASSERT_TRUE(basIO::ReadInputFile(Path("full.kvx"), err)) << err;
+  ExpectSameDesign(CurrentDesign(), full);
+  EXPECT_EQ(gInpSp[2]->Pa.Count(), 3);
+  EXPECT_EQ(gInpSonota->Gairyoku.Item(1)->Name, "防護柵");
+}
+
+TEST_F(InputFile, RowsStandOnALineEachInTheirForms) {
+  gInpSp[1]->Pa.Add({1.5, 0, 10, -2});
+  gInpSonota->Gairyoku.Add({"(未定義)", 0, 0, 0, 0, 0});
+  long err = 0;
+  ASSERT_TRUE(basIO::WriteInputFile(Path("rows.kvx"), err));
+  auto want = DefaultFileLines();
+  // The layer follows its count (line 97, now 1); the other load follows line 105.
+  want[96] = " 1 ";
+  want.insert(want.begin() + 97, " 1.5  0  10 -2 ");
+  want.back() = " 1 ";
+  want.push_back("\"" + kUndefinedCp932 + "\", 0  0  0  0  0 ");
+  EXPECT_EQ(ReadRaw(Path("rows.kvx")), JoinCrLf(want));
+}
+
+TEST_F(InputFile, ATitleWithACommaReadsBackUnchanged) {
+  gInpJyoken->Title = "L型擁壁, 区間 1,2";
+  long err = 0;
+  ASSERT_TRUE(basIO::WriteInputFile(Path("comma.kvx"), err));
+  basIO::CreateInputData();
+  ASSERT_TRUE(basIO::ReadInputFile(Path("comma.kvx"), err)) << err;
+  EXPECT_EQ(gInpJyoken->Title, "L型擁壁, 区間 1,2");
+  EXPECT_EQ(gInpJyoken->KH, 0) << "the comma did not shift the fields after the title";
+}
+
+TEST_F(InputFile, QuotesAndLineBreaksInTextsAreStoredSoTheFileReadsBack) {
+  gInpJyoken->Title = "Wall \"A\"\r\nsection 2";
+  gInpSonota->Gairyoku.Add({"rail \"B\"\n", 5, 0, 1, 0, 2});
+  long err = 0;
+  ASSERT_TRUE(basIO::WriteInputFile(Path("quote.kvx"), err));
+  const std::string bytes = ReadRaw(Path("quote.kvx"));
+  // U+FF02 "＂" is FA 57 in code page 932. The header keeps its three lines.
+  EXPECT_EQ(bytes.substr(0, bytes.find("\r\n")), kMagicCp932 +
+                                                     "Wall \xfa\x57"
+                                                     "A\xfa\x57  section 2");
+  EXPECT_EQ(Win32API::ReadInputFileVersion(Path("quote.kvx")), "1.00");
+  basIO::CreateInputData();
+  ASSERT_TRUE(basIO::ReadInputFile(Path("quote.kvx"), err)) << err;
+  EXPECT_EQ(gInpJyoken->Title, "Wall ＂A＂  section 2");
+  ASSERT_EQ(gInpSonota->Gairyoku.Count(), 1);
+  EXPECT_EQ(gInpSonota->Gairyoku.Item(1)->Name, "rail ＂B＂ ");
+  EXPECT_EQ(gInpSonota->Gairyoku.Item(1)->Pv, 5);
+}
+
+TEST_F(InputFile, AnyHeaderReadsTheSameAndTheLineLayoutPlaysNoPart) {
+  auto lines = DefaultFileLines();
+  lines[0] = "\"unbalanced, quote";
+  lines[1] = "";
+  lines[2] = "INPUT FILE VERSION             [9.99]";
+  // Numbers in the other accepted forms, and a whole block on one line.
+  lines[10] = "0.6";                                    // Myu: with its leading zero, no blanks
+  lines[13] = ".6";                                     // D
+  lines[16] = "-.25";                                   // Qa
+  lines[17] = "1E-05";                                  // Qae
+  lines[43] = "#TRUE#, 0.5 1.5,2 , 3 4 5\t6 7 8 9 10";  // CInpKeijyo in one line
+  lines.erase(lines.begin() + 44, lines.begin() + 55);
+  WriteRaw(Path("odd.kvx"), JoinCrLf(lines) + "anything after the last field\r\n\"");
+  long err = 0;
+  ASSERT_TRUE(basIO::ReadInputFile(Path("odd.kvx"), err)) << err;
+  EXPECT_EQ(gInpJyoken->Myu, 0.6);
+  EXPECT_EQ(gInpJyoken->D, 0.6);
+  EXPECT_EQ(gInpQa->Qa, -0.25);
+  EXPECT_EQ(gInpQa->Qae, 1e-5);
+  CInpKeijyo k;
+  k = {true, 0.5, 1.5, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+  EXPECT_TRUE(*gInpKeijyo == k);
+  EXPECT_TRUE(*gInpSonota == CInpSonota()) << "the fields after the one-line block";
+}
+
+TEST_F(InputFile, ALayerCountOfTwelveReadsTwelveLayers) {
+  auto lines = DefaultFileLines();
+  lines[96] = " 12 ";
+  std::vector<std::string> rows;
+  for (int i = 1; i <= 12; ++i) {
+    rows.push_back(" " + std::to_string(i) + "  0  " + std::to_string(10 * i) + " -1 ");
+  }
+  lines.insert(lines.begin() + 97, rows.begin(), rows.end());
+  WriteRaw(Path("twelve.kvx"), JoinCrLf(lines));
+  long err = 0;
+  ASSERT_TRUE(basIO::ReadInputFile(Path("twelve.kvx"), err)) << err;
+  ASSERT_EQ(gInpSp[1]->Pa.Count(), 12) << "the reader has no limit of 10";
+  EXPECT_EQ(gInpSp[1]->Pa.Item(12)->H, 12);
+  EXPECT_EQ(gInpSp[1]->Pa.Item(12)->PU, 120);
+  EXPECT_EQ(gInpSp[1]->Pa.Item(12)->PL, -1);
+  EXPECT_EQ(gInpSp[2]->Pa.Count(), 0) << "the seismic block starts after the 12 rows";
+}
+
+TEST_F(InputFile, ANegativeCountReadsNoRow) {
+  auto lines = DefaultFileLines();
+  lines[96] = "-2 ";
+  lines[104] = "-1 ";
+  WriteRaw(Path("negative.kvx"), JoinCrLf(lines));
+  long err = 0;
+  ASSERT_TRUE(basIO::ReadInputFile(Path("negative.kvx"), err)) << err;
+  EXPECT_EQ(gInpSp[1]->Pa.Count(), 0);
+  EXPECT_EQ(gInpSonota->Gairyoku.Count(), 0);
+}
+
+TEST_F(InputFile, SijiAlwaysReadsAsOne) {
+  auto lines = DefaultFileLines();
+  lines[15] = " 2 ";
+  lines[16] = " 250 ";
+  WriteRaw(Path("siji.kvx"), JoinCrLf(lines));
+  long err = 0;
+  ASSERT_TRUE(basIO::ReadInputFile(Path("siji.kvx"), err)) << err;
+  EXPECT_EQ(gInpQa->Siji, 1);
+  EXPECT_EQ(gInpQa->Qa, 250) << "the value after Siji is still Qa";
+}
+
+TEST_F(InputFile, AFailedReadKeepsTheCurrentDesign) {
+  auto truncated = DefaultFileLines();
+  truncated.resize(60);  // ends inside CInpMorido
+  auto badNumber = DefaultFileLines();
+  badNumber[45] = " 1,5 ";  // H2 in a decimal comma: one field too many, so Method meets a flag
+  auto badFlag = DefaultFileLines();
+  badFlag[23] = "#YES#";
+  auto missingRows = DefaultFileLines();
+  missingRows[104] = " 3 ";  // three other loads announced, none present
+  const struct {
+    const char* name;
+    std::string bytes;
+    int want;
+    const char* what;
+  } cases[] = {
+      {"truncated.kvx", JoinCrLf(truncated), kErrInputPastEnd, "the file ends inside a block"},
+      {"rows.kvx", JoinCrLf(missingRows), kErrInputPastEnd, "the rows are missing"},
+      {"comma.kvx", JoinCrLf(badNumber), kErrTypeMismatch, "an item of the wrong type"},
+      {"flag.kvx", JoinCrLf(badFlag), kErrTypeMismatch, "a flag that is neither"},
+      {"header.kvx", "only\r\ntwo lines\r\n", kErrInputPastEnd, "no body at all"},
+      {"bytes.kvx", "\x81\r\n\r\n\r\n", kErrTypeMismatch, "not code page 932 text"},
+      {"missing.kvx", "", kErrFileNotFound, "no such file"},
+      {"folder.kvx", "", kErrPathAccess, "a folder of that name"},
+  };
+  fs::create_directory(folder_ / "folder.kvx");
+  for (const auto& c : cases) {
+    if (!c.bytes.empty()) WriteRaw(Path(c.name), c.bytes);
+    MakeCurrent(Snapshot(FullDesign()));
+    const InputDesign before = CurrentDesign();
+    long err = 0;
+    EXPECT_FALSE(basIO::ReadInputFile(Path(c.name), err)) << c.what;
+    EXPECT_EQ(err, c.want) << c.what;
+    EXPECT_EQ(gInpJyoken, before.Jyoken) << c.what << ": the design was not replaced";
+    EXPECT_EQ(gInpSp[2], before.Sp[2]) << c.what;
+    EXPECT_EQ(gInpSonota, before.Sonota) << c.what;
+    ExpectSameDesign(CurrentDesign(), FullDesign());
+  }
+}
+
+TEST_F(InputFile, AReadGivesNewObjectsAndLeavesOldReferencesAlone) {
+  WriteRaw(Path("default.kvx"), JoinCrLf(DefaultFileLines()));
+  gInpJyoken->Title = "kept by a caller";
+  const auto old = gInpJyoken;
+  long err = 0;
+  ASSERT_TRUE(basIO::ReadInputFile(Path("default.kvx"), err));
+  EXPECT_NE(gInpJyoken, old);
+  EXPECT_EQ(old->Title, "kept by a caller");
+  EXPECT_EQ(gInpJyoken->Title, "(未定義)");
+}
+
+TEST_F(InputFile, AFailedSaveKeepsTheOldFile) {
+  const std::string oldBytes = JoinCrLf(DefaultFileLines());
+  WriteRaw(Path("design.kvx"), oldBytes);
+  struct Case {
+    const char* what;
+    void (*prepare)(const fs::path& folder);
+    std::string path;
+    int want;
+  };
+  const Case cases[] = {
+      {"a title that code page 932 cannot hold",
+       [](const fs::path&) { gInpJyoken->Title = "擁壁 😀"; }, Path("design.kvx"), kErrInvalidCall},
+      {"a value with no decimal text",
+       [](const fs::path&) { gInpKeijyo->H2 = std::numeric_limits<double>::infinity(); },
+       Path("design.kvx"), kErrOverflow},
+      {"a read-only file",
+       [](const fs::path& f) {
+         fs::permissions(f / "design.kvx", fs::perms::owner_read | fs::perms::group_read);
+       },
+       Path("design.kvx"), kErrPathAccess},
+      {"a folder where the file should be",
+       [](const fs::path& f) { fs::create_directory(f / "folder.kvx"); }, Path("folder.kvx"),
+       kErrPathAccess},
+      {"a folder that does not exist", [](const fs::path&) {}, Path("no/such/folder/x.kvx"),
+       kErrPathNotFound},
+  };
+  for (const auto& c : cases) {
+    basIO::CreateInputData();
+    c.prepare(folder_);
+    long err = 0;
+    EXPECT_FALSE(basIO::WriteInputFile(c.path, err)) << c.what;
+    EXPECT_EQ(err, c.want) << c.what;
+    EXPECT_EQ(ReadRaw(Path("design.kvx")), oldBytes) << c.what << ": the old file is intact";
+    auto entries = FolderEntries();
+    std::sort(entries.begin(), entries.end());
+    std::vector<std::string> want = {"design.kvx"};
+    if (fs::exists(folder_ / "folder.kvx")) want.push_back("folder.kvx");
+    EXPECT_EQ(entries, want) << c.what << ": no temporary file is left behind";
+    fs::permissions(Path("design.kvx"), fs::perms::owner_read | fs::perms::owner_write);
+  }
+}
+
+TEST_F(InputFile, AFailedSaveInAFolderWithoutWriteAccessKeepsTheOldFile) {
+  if (geteuid() == 0) GTEST_SKIP() << "root writes into a read-only folder";
+  const std::string oldBytes = JoinCrLf(DefaultFileLines());
+  WriteRaw(Path("design.kvx"), oldBytes);
+  fs::permissions(folder_, fs::perms::owner_read | fs::perms::owner_exec);
+  gInpJyoken->Title = "changed";
+  long err = 0;
+  EXPECT_FALSE(basIO::WriteInputFile(Path("design.kvx"), err));
+  EXPECT_EQ(err, kErrPathAccess);
+  EXPECT_EQ(ReadRaw(Path("design.kvx")), oldBytes);
+}
+
+TEST_F(InputFile, ASaveReplacesAnExistingFileWhole) {
+  WriteRaw(Path("design.kvx"), std::string(5000, 'x'));  // longer than the new content
+  gInpJyoken->Title = "second";
+  long err = 0;
+  ASSERT_TRUE(basIO::WriteInputFile(Path("design.kvx"), err));
+  basIO::CreateInputData();
+  ASSERT_TRUE(basIO::ReadInputFile(Path("design.kvx"), err)) << err;
+  EXPECT_EQ(gInpJyoken->Title, "second");
+  auto want = DefaultFileLines();
+  want[0] = kMagicCp932 + "second";
+  want[4] = "\"second\"";
+  EXPECT_EQ(ReadRaw(Path("design.kvx")), JoinCrLf(want)) << "nothing of the old content remains";
+  EXPECT_EQ(FolderEntries(), std::vector<std::string>{"design.kvx"});
+}
+
+TEST_F(InputFile, TheVersionProbeReadsColumnThirtyThreeOnward) {
+  const std::string line1 = kMagicCp932 + "x\r\n";
+  const std::string line2 = "PRODUCT NAME                   [Brenholt]\r\n";
+  const std::string pad = "INPUT FILE VERSION             ";  // 31 characters
+  const struct {
+    const char* name;
+    std::string bytes;
+    std::string want;
+    const char* what;
+  } cases[] = {
+      {"v100.kvx", JoinCrLf(DefaultFileLines()), "1.00", "the file this system writes"},
+      {"v110.kvx", line1 + line2 + pad + "[1.10]\r\n", "1.10", "another version, for refusal"},
+      {"cr.kvx", kMagicCp932 + "x\r" + "P\r" + pad + "[1.00]\r", "1.00",
+       "lone CR line ends: no CR stays on the version"},
+      {"eof.kvx", line1 + line2 + pad + "[1.00]", "1.00", "a last line without its end"},
+      {"two.kvx", line1 + line2, "error", "two lines"},
+      {"short.kvx", line1 + line2 + pad + "\r\n", "error", "a third line of 31 characters"},
+      {"c32.kvx", line1 + line2 + pad + "[\r\n", "error", "32 characters"},
+      {"c33.kvx", line1 + line2 + pad + "[1\r\n", "", "exactly 33 characters"},
+      // A full-width blank (81 40) for one blank: 31 characters though 32 bytes.
+      {"wide.kvx", line1 + line2 + "INPUT FILE VERSION\x81\x40            [1.00]\r\n", "1.00",
+       "characters, not bytes, are counted"},
+      {"wideend.kvx", line1 + line2 + pad + "[1.00\x81\x6e\r\n", "1.00",
+       "a double-byte last character is dropped whole"},
+      {"missing.kvx", "", "error", "no such file"},
+      {"folder.kvx", "", "error", "a folder of that name"},
+  };
+  fs::create_directory(folder_ / "folder.kvx");
+  for (const auto& c : cases) {
+    if (!c.bytes.empty()) WriteRaw(Path(c.name), c.bytes);
+    EXPECT_EQ(Win32API::ReadInputFileVersion(Path(c.name)), c.want) << c.what;
+  }
+}
+
+TEST_F(InputFile, ASaveThroughALinkReplacesTheFileItPointsTo) {
+  WriteRaw(Path("real.kvx"), "old");
+  fs::create_symlink("real.kvx", folder_ / "link.kvx");
+  long err = 0;
+  ASSERT_TRUE(basIO::WriteInputFile(Path("link.kvx"), err)) << err;
+  EXPECT_TRUE(fs::is_symlink(folder_ / "link.kvx")) << "the link is kept";
+  EXPECT_EQ(ReadRaw(Path("real.kvx")), JoinCrLf(DefaultFileLines()));
+}

@@ -1,0 +1,374 @@
+// The trial-wedge drivers run on the current input objects: what they write on the solvers, the
+// layered distributions they build from the governing thrust, and every way they fail.
+#include "earth_pressure/trial_wedge_driver.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "core/angles.h"
+#include "core/global_data.h"
+#include "earth_pressure/sp_distribution.h"
+#include "earth_pressure/trial_wedge.h"
+
+using namespace incPublicDataAP;
+
+namespace {
+
+class TrialWedgeDriver : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    basIO::CreateInputData();
+    gSpTry = {};
+    gSpAnt = {};
+    gTateSpTry = {};
+    gTateSpAnt = {};
+  }
+};
+
+// A 5 m wall with a vertical back face (B4 = 0) and no footing, level cohesionless backfill
+// γ 18, φ 30, no surcharge, no water; the standard wall friction δ = 2/3·30 = 20°.
+void FiveMetreWall() {
+  gInpKeijyo->H1 = 0;
+  gInpKeijyo->H2 = 5;
+  gInpKeijyo->B1 = 0;
+  gInpKeijyo->B2 = 1.0;
+  gInpKeijyo->B3 = 0.6;
+  gInpKeijyo->B4 = 0;
+  gInpZairyo->Gs = 18;
+  gInpZairyo->Fai = 30;
+  gInpZairyo->C = 0;
+  gInpMorido->Q = 0;
+}
+
+}  // namespace
+
+TEST_F(TrialWedgeDriver, FiveMetreWallGivesTheHandCalculatedDistribution) {
+  // A plane at ω through the heel cuts a wedge of W = ½·18·5²·cot ω = 225·cot ω; with α = 0 its
+  // thrust is Pa(ω) = W·sin(ω − 30°) / cos(ω − 30° − 20°):
+  //   ω = 55°: 66.836,  ω = 56°: 66.896,  ω = 57°: 66.834
+  // so ω = 56° governs (Coulomb's closed form, 66.898, lies between the whole degrees). The
+  // admissible planes run from φ = 30° to 89°, 60 trials, 56° being the 27th.
+  // Ka = 2·Pa / (18·5²) = 0.297314; one layer 5 m thick with K = Ka·cos 20° = 0.279384, so the
+  // intensity runs from 0 to 90·K = 25.1445 at the base: one triangle of
+  //   Ph = R(½·5·25.1445, 2) = R(62.861, 2) = 62.86 at R(5/3, 3) = 1.667,
+  //   My = R(62.86·1.667, 2) = R(104.788, 2) = 104.79,  y = R(104.79 / 62.86, 3) = 1.667;
+  //   Pv = tan 20°·62.86 = 22.879, at X = Xp = 0 + 1.0 + 0.6 − 0 = 1.6: Mx = 36.607.
+  FiveMetreWall();
+  std::string reason;
+  ASSERT_TRUE(basCalcSpTry::CalcSpTry(&reason)) << reason;
+  const CSpTry& S = *gSpTry[1];
+  EXPECT_EQ(S.Omega.Count(), 60);
+  EXPECT_EQ(S.Pmax, 27);
+  EXPECT_NEAR(S.Omega.Item(S.Pmax)->Omega, 56, 1e-9) << "degrees back through radians";
+  EXPECT_NEAR(S.Pa, 66.8956, 5e-5) << "225·cot 56°·sin 26° / cos 6° to 4 decimals";
+  EXPECT_NEAR(S.Ka, 0.297314, 5e-7);
+  const clsSpAnt& D = *gSpAnt[1];
+  ASSERT_EQ(D.Jiban.Count(), 1);
+  EXPECT_DOUBLE_EQ(D.Jiban.Item(1)->EU, 5);
+  EXPECT_DOUBLE_EQ(D.Jiban.Item(1)->H, 5);
+  EXPECT_EQ(D.Jiban.Item(1)->Gs, 18);
+  EXPECT_NEAR(D.Jiban.Item(1)->PaL, 25.1445, 5e-5);
+  EXPECT_DOUBLE_EQ(D.Delta, 20);
+  EXPECT_DOUBLE_EQ(D.Ph, 62.86);
+  EXPECT_DOUBLE_EQ(D.y, 1.667);
+  EXPECT_DOUBLE_EQ(D.My, 104.79);
+  EXPECT_NEAR(D.Pv, std::tan(ToRad(20)) * 62.86, 1e-9) << "Pv is not rounded";
+  EXPECT_DOUBLE_EQ(D.X, 1.6);
+  EXPECT_NEAR(D.Mx, std::tan(ToRad(20)) * 62.86 * 1.6, 1e-9);
+  // Pe = 1 and no surcharge: the seismic state is the same calculation.
+  EXPECT_DOUBLE_EQ(gSpAnt[2]->Ph, 62.86);
+  EXPECT_DOUBLE_EQ(gSpAnt[2]->My, 104.79);
+}
+
+TEST_F(TrialWedgeDriver, StemOfTheWallStandsOnItsFooting) {
+  // The same wall on a 0.5 m footing (H1 0.5, H2 4.5): the stem's heel is at 0.5, the wedge 4.5
+  // high. Pa scales with the height squared, 66.8956·(4.5/5)² = 54.1854 at ω = 56° again, so
+  //   Ph = R(54.1854·cos 20°, 2) = R(50.918, 2) = 50.92 at R(4.5/3, 3) = 1.5 above the stem base,
+  //   My = R(50.92·1.5, 2) = 76.38.
+  FiveMetreWall();
+  gInpKeijyo->H1 = 0.5;
+  gInpKeijyo->H2 = 4.5;
+  gInpKeijyo->B1 = 0.7;
+  ASSERT_TRUE(basCalcTateSpTry::CalcTateSpTry());
+  const CSpTry& S = *gTateSpTry[1];
+  EXPECT_DOUBLE_EQ(S.YP, 0.5);
+  EXPECT_DOUBLE_EQ(S.Xp, 1.6) << "from the front of the stem: B2 + B3 − B4";
+  const clsSpAnt& D = *gTateSpAnt[1];
+  EXPECT_DOUBLE_EQ(D.ELCL, 0.5);
+  ASSERT_EQ(D.Jiban.Count(), 1);
+  EXPECT_DOUBLE_EQ(D.Jiban.Item(1)->H, 4.5);
+  EXPECT_DOUBLE_EQ(D.Ph, 50.92);
+  EXPECT_DOUBLE_EQ(D.y, 1.5);
+  EXPECT_DOUBLE_EQ(D.My, 76.38);
+}
+
+TEST_F(TrialWedgeDriver, WritesTheDerivedInputsOnBothSolvers) {
+  // A new design: α = −45.00, δ 23.33 / 17.5 with Pe = 0, Xp = 1, H = 1, the default surcharge
+  // Q 10 in the normal state only, and the input's DeltaSW never reaching the solver.
+  gInpJyoken->KH = 0.2;
+  gInpSpMethod->Pe = 0;
+  gInpSpMethod->DeltaSW = 2;
+  gInpSpMethod->Delta1 = 23.33;
+  gInpSpMethod->Delta2 = 17.5;
+  gInpKeijyo->Hwb = 0.2;
+  gInpKeijyo->Hwbe = 0.4;
+  ASSERT_TRUE(basCalcSpTry::CalcSpTry());
+  const struct {
+    int state;
+    double KH, Delta, Hw, Q1;
+  } cases[] = {{1, 0, 23.33, 0.2, 10}, {2, 0.2, 17.5, 0.4, 0}};
+  for (const auto& c : cases) {
+    const CSpTry& S = *gSpTry[c.state];
+    EXPECT_EQ(S.Error, 0);
+    EXPECT_DOUBLE_EQ(S.KH, c.KH) << "state " << c.state;
+    EXPECT_DOUBLE_EQ(S.Delta, c.Delta) << "state " << c.state;
+    EXPECT_DOUBLE_EQ(S.Hw, c.Hw) << "state " << c.state;
+    EXPECT_DOUBLE_EQ(S.Q1, c.Q1) << "state " << c.state;
+    EXPECT_EQ(S.DeltaSW, 1) << "the input's 2 (given angles) is not the solver's rule 2 (β)";
+    EXPECT_DOUBLE_EQ(S.Jei, -45.00);
+    EXPECT_DOUBLE_EQ(S.Xp, 1);
+    EXPECT_EQ(S.YP, 0);
+    EXPECT_DOUBLE_EQ(S.H, 1);
+    EXPECT_EQ(S.KX, 0);
+    EXPECT_EQ(S.Morido(), 1);
+    const clsSpAnt& D = *gSpAnt[c.state];
+    EXPECT_EQ(D.Delta, S.Omega.Item(S.Pmax)->Delta) << "δ of the governing trial";
+    EXPECT_EQ(D.Q, 0) << "a triangular distribution starts from 0";
+    EXPECT_DOUBLE_EQ(D.B, 1);
+    EXPECT_DOUBLE_EQ(D.Jei, -45);
+    for (const auto& layer : D.Jiban) {
+      EXPECT_DOUBLE_EQ(layer->KaU, S.Ka * std::cos(ToRad(D.Delta) + ToRad(D.Jei)));
+      EXPECT_EQ(layer->KaL, layer->KaU);
+      EXPECT_EQ(layer->No, 1);
+      EXPECT_EQ(layer->Fai, 35);
+    }
+  }
+}
+
+TEST_F(TrialWedgeDriver, GivesTheSeismicSolverItsInputsByThePeRule) {
+  // kH 0.2, given wall friction 20.125 / 10.005 (used unrounded), back water 0.2 / 0.4, the level
+  // surcharge 10 from 0.3 (normal) and 5 from 0.6 (seismic). Pe = 1: the seismic solver is the
+  // normal one without surcharge (kh 0, δ 20.125, Hwb, no surcharge); Pe = 0: its own values.
+  gInpJyoken->KH = 0.2;
+  gInpSpMethod->DeltaSW = 2;
+  gInpSpMethod->Delta1 = 20.125;
+  gInpSpMethod->Delta2 = 10.005;
+  gInpKeijyo->Hwb = 0.2;
+  gInpKeijyo->Hwbe = 0.4;
+  gInpMorido->X = 0.3;
+  gInpMorido->Q = 10;
+  gInpMorido->xe = 0.6;
+  gInpMorido->Qe = 5;
+  const struct {
+    long Pe;
+    int state;
+    double KH, Delta, Hw, Xq, Q1;
+    const char* catches;
+  } cases[] = {
+      {1, 1, 0, 20.125, 0.2, 0.3, 10, "normal state under Pe = 1"},
+      {1, 2, 0, 20.125, 0.2, 0, 0, "Pe = 1 seismic taking kH, δ2, Hwbe or the seismic surcharge"},
+      {0, 1, 0, 20.125, 0.2, 0.3, 10, "normal state under Pe = 0"},
+      {0, 2, 0.2, 10.005, 0.4, 0.6, 5, "Pe = 0 seismic taking a normal-state value"},
+  };
+  for (const auto& c : cases) {
+    gInpSpMethod->Pe = c.Pe;
+    for (auto run : {basCalcSpTry::CalcSpTry, basCalcTateSpTry::CalcTateSpTry}) {
+      ASSERT_TRUE(run(nullptr)) << c.catches;
+    }
+    for (const auto* solvers : {&gSpTry, &gTateSpTry}) {
+      const CSpTry& S = *(*solvers)[c.state];
+      EXPECT_EQ(S.KH, c.KH) << c.catches;
+      EXPECT_EQ(S.Delta, c.Delta) << c.catches;
+      EXPECT_EQ(S.Hw, c.Hw) << c.catches;
+      EXPECT_EQ(S.Xq, c.Xq) << c.catches;
+      EXPECT_EQ(S.Q1, c.Q1) << c.catches;
+      EXPECT_EQ(S.Q2 + S.Q3, 0) << c.catches;
+    }
+  }
+}
+
+TEST_F(TrialWedgeDriver, SeismicStateWithoutCoefficientIsTheNormalOneWithoutSurcharge) {
+  // kH = 0 and Pe = 1, a surcharge of 10 on the 5 m wall: both states are searched and
+  // distributed, and the seismic one gives exactly what the normal state gives without the
+  // surcharge, with the trapezoidal distribution starting from 0 instead of 10.
+  FiveMetreWall();
+  gInpMorido->Q = 10;
+  gInpSpMethod->Bunpu = 2;
+  ASSERT_TRUE(basCalcSpTry::CalcSpTry());
+  ASSERT_TRUE(gSpAnt[1] && gSpAnt[2]);
+  const clsSpAnt seismic = *gSpAnt[2];
+  EXPECT_DOUBLE_EQ(gSpAnt[1]->Q, 10);
+  EXPECT_EQ(seismic.Q, 0);
+  EXPECT_GT(gSpAnt[1]->Ph, seismic.Ph) << "the surcharge must act in the normal state only";
+  gInpMorido->Q = 0;
+  ASSERT_TRUE(basCalcSpTry::CalcSpTry());
+  EXPECT_EQ(seismic.Ph, gSpAnt[1]->Ph);
+  EXPECT_EQ(seismic.My, gSpAnt[1]->My);
+  EXPECT_EQ(seismic.Mx, gSpAnt[1]->Mx);
+  EXPECT_DOUBLE_EQ(seismic.Ph, 62.86) << "the hand-calculated 5 m wall";
+}
+
+TEST_F(TrialWedgeDriver, PlacesTheCutFaceFromTheBackFaceLineInBothFrames) {
+  // H1 0.5, H2 3, B1 0.5, B2 0.5, B3 0.4, B4 0.6: α = −11.31, R(0.5·tan α, 3) = −0.1, so the
+  // back-face line meets the base 0.1 in front of the base's back edge, from where X is entered.
+  gInpKeijyo->H1 = 0.5;
+  gInpKeijyo->H2 = 3;
+  gInpKeijyo->B1 = 0.5;
+  gInpKeijyo->B2 = 0.5;
+  gInpKeijyo->B3 = 0.4;
+  gInpKeijyo->B4 = 0.6;
+  gInpSpMethod->KiridoSW = 2;
+  gInpSpMethod->X = 1.5;
+  ASSERT_TRUE(basCalcSpTry::CalcSpTry());
+  ASSERT_TRUE(basCalcTateSpTry::CalcTateSpTry());
+  EXPECT_TRUE(gSpTry[1]->IsKirido);
+  EXPECT_DOUBLE_EQ(gSpTry[1]->Jei, -11.31);
+  EXPECT_DOUBLE_EQ(gSpTry[1]->Xp, 0.7);
+  EXPECT_DOUBLE_EQ(gSpTry[1]->KX, 1.6);
+  EXPECT_DOUBLE_EQ(gTateSpTry[1]->KX, 1.6)
+      << "an uncorrected stem KX puts the cut face 0.1 too close to the stem";
+  EXPECT_DOUBLE_EQ(gTateSpTry[1]->Xp, 0.3);
+  EXPECT_DOUBLE_EQ(gTateSpTry[1]->YP, 0.5);
+  EXPECT_DOUBLE_EQ(gTateSpAnt[1]->ELCL, 0.5);
+  EXPECT_EQ(gSpAnt[1]->ELCL, 0);
+}
+
+TEST_F(TrialWedgeDriver, SplitsTheLayersAtTheBackWater) {
+  // Default wall, wall top 1 above the heel; Gs 20 above the water, Gsd 11 below.
+  const struct {
+    double Hwb;
+    std::vector<std::array<double, 3>> layers;  // EU, H, Gs
+    double solverHw;
+    const char* catches;
+  } cases[] = {
+      {0, {{1, 1, 20}}, 0, "no water: one dry layer from the top to the base"},
+      {3, {{1, 1, 11}}, 1, "water above the wall top: cut to H, one submerged layer"},
+      {0.4, {{1, 0.6, 20}, {0.4, 0.4, 11}}, 0.4, "dry above, submerged below"},
+      {0.0005, {{1, 0.9995, 20}}, 0.0005, "0.0005 of water: the thin layer left out"},
+  };
+  for (const auto& c : cases) {
+    gInpKeijyo->Hwb = c.Hwb;
+    ASSERT_TRUE(basCalcSpTry::CalcSpTry()) << c.catches;
+    EXPECT_DOUBLE_EQ(gSpTry[1]->Hw, c.solverHw) << c.catches;
+    const colSpJiban& J = gSpAnt[1]->Jiban;
+    ASSERT_EQ(J.Count(), static_cast<long>(c.layers.size())) << c.catches;
+    for (long i = 1; i <= J.Count(); ++i) {
+      EXPECT_DOUBLE_EQ(J.Item(i)->EU, c.layers[i - 1][0]) << c.catches;
+      EXPECT_DOUBLE_EQ(J.Item(i)->H, c.layers[i - 1][1]) << c.catches;
+      EXPECT_EQ(J.Item(i)->Gs, c.layers[i - 1][2]) << c.catches;
+    }
+  }
+}
+
+TEST_F(TrialWedgeDriver, StartsATrapezoidalDistributionAtTheSurcharge) {
+  const struct {
+    long Bunpu;
+    long solverBunpu;
+    double Q;
+  } cases[] = {{1, 1, 0}, {2, 2, 10}, {3, 2, 10}};
+  for (const auto& c : cases) {
+    gInpSpMethod->Bunpu = c.Bunpu;
+    ASSERT_TRUE(basCalcSpTry::CalcSpTry());
+    EXPECT_EQ(gSpTry[1]->Bunpu, c.solverBunpu) << "input Bunpu " << c.Bunpu;
+    EXPECT_DOUBLE_EQ(gSpAnt[1]->Q, c.Q) << "input Bunpu " << c.Bunpu;
+    EXPECT_DOUBLE_EQ(gSpAnt[1]->Jiban.Item(1)->GHU, c.Q) << "the vertical stress at the top";
+  }
+}
+
+TEST_F(TrialWedgeDriver, CalculatesALevelOrTrapezoidEmbankmentWithALeftoverGradient) {
+  // N = 0 left over from a slope: the level and trapezoid shapes never read it. A trapezoid with
+  // neither berm nor slope width (X1 = X2 = 0) is a level surface with its far surcharge Q3 from
+  // the wall top, so it gives the thrust of the level backfill with Q = Q3.
+  FiveMetreWall();
+  gInpMorido->N = 0;
+  gInpMorido->Q = 10;
+  ASSERT_TRUE(basCalcSpTry::CalcSpTry());
+  const double levelPh = gSpAnt[1]->Ph;
+  EXPECT_GT(levelPh, 62.86) << "the surcharge adds to the thrust";
+  gInpMorido->Morido = 3;
+  gInpMorido->X1 = 0;
+  gInpMorido->X2 = 0;
+  gInpMorido->Ho = 0;
+  gInpMorido->Q3 = 10;
+  std::string reason;
+  ASSERT_TRUE(basCalcSpTry::CalcSpTry(&reason)) << reason;
+  EXPECT_EQ(gSpTry[1]->Morido(), 3);
+  EXPECT_DOUBLE_EQ(gSpAnt[1]->Ph, levelPh);
+}
+
+TEST_F(TrialWedgeDriver, FailsBeforeReplacingAnythingWhenTheInputCannotBeSetUp) {
+  ASSERT_TRUE(basCalcSpTry::CalcSpTry());
+  const auto solver = gSpTry[1];
+  const auto distribution = gSpAnt[2];
+  const struct {
+    void (*breakIt)();
+    const char* catches;
+  } cases[] = {
+      {[] { gInpKeijyo->H2 = 0; }, "no back-face height: α divides by H2"},
+      {[] {
+         gInpMorido->Morido = 2;
+         gInpMorido->N = 0;
+       },
+       "constant slope 1:0"},
+      {[] {
+         gInpMorido->Morido = 2;
+         gInpMorido->N = -1.5;
+       },
+       "constant slope with a negative gradient"},
+  };
+  for (const auto& c : cases) {
+    basIO::CreateInputData();
+    c.breakIt();
+    std::string reason;
+    EXPECT_FALSE(basCalcSpTry::CalcSpTry(&reason)) << c.catches;
+    EXPECT_NE(reason.find("土圧計算の条件設定"), std::string::npos) << reason;
+    EXPECT_EQ(gSpTry[1], solver) << c.catches;
+    EXPECT_EQ(gSpAnt[2], distribution) << c.catches;
+    EXPECT_FALSE(basCalcTateSpTry::CalcTateSpTry()) << c.catches << " (stem)";
+  }
+}
+
+TEST_F(TrialWedgeDriver, FailsWhenASearchFails) {
+  // α = −60° (B4/H2 = tan 60°) with φ = 40°: the steepest plane, 90° + α = 30°, lies below the
+  // flattest, φ = 40°: no admissible slip angle in either state.
+  gInpKeijyo->B4 = 1.7320508;
+  gInpZairyo->Fai = 40;
+  std::string reason;
+  EXPECT_FALSE(basCalcSpTry::CalcSpTry(&reason));
+  EXPECT_NE(gSpTry[1]->Error, 0);
+  EXPECT_EQ(gSpTry[1]->Pa, 0) << "no thrust is left behind by the failed search";
+  EXPECT_EQ(reason.rfind("常時の試行くさび", 0), 0u) << reason;
+  EXPECT_EQ(gSpAnt[1], nullptr) << "no distribution is made of a failed search";
+  EXPECT_FALSE(basCalcTateSpTry::CalcTateSpTry(&reason));
+  EXPECT_EQ(reason.rfind("たて壁の常時の試行くさび", 0), 0u) << reason;
+}
+
+TEST_F(TrialWedgeDriver, FailsWhenOnlyTheSeismicSearchFails) {
+  // A seismic coefficient that is not a number (a corrupt value): the normal state, with kh 0,
+  // succeeds, the seismic search fails, and the driver must not pass it as a result.
+  gInpSpMethod->Pe = 0;
+  gInpJyoken->KH = std::nan("");
+  std::string reason;
+  EXPECT_FALSE(basCalcSpTry::CalcSpTry(&reason));
+  EXPECT_EQ(gSpTry[1]->Error, 0);
+  EXPECT_NE(gSpTry[2]->Error, 0);
+  EXPECT_EQ(reason.rfind("地震時の試行くさび", 0), 0u) << reason;
+}
+
+TEST_F(TrialWedgeDriver, StemWithoutFootingMatchesTheStabilityWall) {
+  FiveMetreWall();
+  gInpKeijyo->B1 = 0.5;
+  ASSERT_TRUE(basCalcSpTry::CalcSpTry());
+  ASSERT_TRUE(basCalcTateSpTry::CalcTateSpTry());
+  for (int s : {1, 2}) {
+    EXPECT_DOUBLE_EQ(gTateSpTry[s]->Xp, gSpTry[s]->Xp - 0.5);
+    EXPECT_EQ(gTateSpTry[s]->Pa, gSpTry[s]->Pa);
+    EXPECT_EQ(gTateSpAnt[s]->Ph, gSpAnt[s]->Ph);
+    EXPECT_EQ(gTateSpAnt[s]->My, gSpAnt[s]->My);
+    EXPECT_DOUBLE_EQ(gTateSpAnt[s]->X, gSpAnt[s]->X - 0.5);
+  }
+}

@@ -1,0 +1,307 @@
+// The geometry of one trial: ray intersections, areas, surcharge, surface angle, wall friction on a
+// virtual back face and the upper wedge's description, on ground lines worked by hand.
+#include "earth_pressure/trial_wedge_geometry.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "core/angles.h"
+#include "core/run_time_error.h"
+
+namespace {
+// A surface starting at the wall top (0.5, 5): the back face rises at x = 0.1·y.
+WedgeGround GroundFromWallTopAtHalfMetre(const WedgeSurfaceShape& shape, double hw = 0,
+                                         double zc = 0) {
+  WedgeGround g;
+  g.Build(shape, 0.1, 5, hw, zc);
+  return g;
+}
+
+WedgeSurfaceShape Shape(long morido) {
+  WedgeSurfaceShape s;
+  s.Morido = morido;
+  return s;
+}
+
+double Deg(double radians) { return radians * 180 / M_PI; }
+}  // namespace
+
+TEST(WedgeGround, BuildsTheLinesOfEachSurfaceShape) {
+  auto s = Shape(4);
+  s.B1 = 1;
+  s.B2 = 3;
+  s.Ho = 2;
+  const auto g = GroundFromWallTopAtHalfMetre(s, 2, 1.5);
+  ASSERT_EQ(g.GroundLine.Count(), 4);
+  EXPECT_DOUBLE_EQ(g.GroundLine.Item(1)->X, 0.5);
+  EXPECT_DOUBLE_EQ(g.GroundLine.Item(2)->X, 1.5) << "end of the berm";
+  EXPECT_DOUBLE_EQ(g.GroundLine.Item(3)->X, 4.5) << "top of the slope";
+  EXPECT_DOUBLE_EQ(g.GroundLine.Item(3)->y, 7);
+  EXPECT_DOUBLE_EQ(g.GroundLine.Item(4)->X, 4.5 + 9999);
+  EXPECT_DOUBLE_EQ(g.LoweredGroundLine.Item(3)->y, 5.5) << "lowered by the crack depth 1.5";
+  EXPECT_DOUBLE_EQ(g.WaterLine.Item(1)->X, 0.2) << "water line starts on the back face, 0.1·2";
+  EXPECT_DOUBLE_EQ(g.LoweredWaterLine.Item(1)->y, 2)
+      << "a crack of 1.5 ends above the water 3 m below the wall top: the water stays";
+
+  const auto deep = GroundFromWallTopAtHalfMetre(Shape(1), 2, 6);
+  EXPECT_DOUBLE_EQ(deep.LoweredGroundLine.Item(1)->y, 0) << "never below the heel";
+  EXPECT_DOUBLE_EQ(deep.LoweredWaterLine.Item(1)->y, 0)
+      << "crack 6 reaches 3 below the water level at 2: lowered to 0, not −1";
+
+  auto flat = Shape(3);
+  flat.B1 = 0.001;
+  flat.B2 = 0.0009;
+  flat.Ho = 1;
+  EXPECT_EQ(GroundFromWallTopAtHalfMetre(flat).GroundLine.Count(), 2)
+      << "a berm and slope no wider than 0.001 leave a level surface";
+}
+
+TEST(WedgeGround, RayIntersections) {
+  const auto level = GroundFromWallTopAtHalfMetre(Shape(1));
+  EXPECT_FALSE(level.IntersectGroundRay(0).hit) << "ω = 0 runs parallel to a level surface";
+
+  // Tolerances of 1e-6 here: angles go through π = 3.141592654 (a relative 1e-10 off), and the
+  // vertical's tan of about −4.9e9 magnifies the last bit of x to about 1e-7 in y.
+  const auto r = level.IntersectGroundRay(ToRad(45));
+  ASSERT_TRUE(r.hit);
+  EXPECT_NEAR(r.px, 5, 1e-6);
+  EXPECT_NEAR(r.py, 5, 1e-6);
+  EXPECT_EQ(r.n, 1);
+  // Wedge: heel, wall top (0.5, 5), top (5, 5): a triangle of base 4.5 and height 5.
+  EXPECT_NEAR(level.WedgeArea(r), 0.5 * 4.5 * 5, 1e-6);
+
+  auto slope = Shape(2);
+  slope.Beta = 30;
+  const auto g = GroundFromWallTopAtHalfMetre(slope);
+  // y = x·tan 20° meets y = 5 + (x − 0.5)·tan 30° in front of the heel (x < 0): still a hit on
+  // the last segment, the top point being the wall top and the area negative.
+  const auto front = g.IntersectGroundRay(ToRad(20));
+  ASSERT_TRUE(front.hit);
+  EXPECT_LT(front.px, 0);
+  EXPECT_DOUBLE_EQ(front.tx, 0.5);
+  EXPECT_DOUBLE_EQ(front.ty, 5);
+  EXPECT_LT(g.WedgeArea(front), 0) << "a wedge ahead of the heel keeps its negative sign";
+
+  // The vertical through a point: tan(π/2) with π = 3.141592654 is about −4.9e9, still vertical.
+  EXPECT_LT(std::tan(kPi / 2), -4e9);
+  const auto v = level.IntersectGroundLine(2, 1, kPi / 2);
+  EXPECT_TRUE(v.hit);
+  EXPECT_NEAR(v.tx, 2, 1e-6);
+  EXPECT_NEAR(v.ty, 5, 1e-6);
+  EXPECT_DOUBLE_EQ(v.px, 2) << "the start point comes back as P";
+  EXPECT_DOUBLE_EQ(v.py, 1);
+
+  // Cut face from (1, 0) at 60° meets the level surface at (1 + 5/tan 60°, 5): 52.14° from the
+  // heel.
+  EXPECT_NEAR(Deg(level.CutSlopeAngle(1, 0, ToRad(60))),
+              Deg(std::atan(5 / (1 + 5 / std::sqrt(3.0)))), 1e-7);
+  EXPECT_NEAR(Deg(level.CutSlopeAngle(1, 0, ToRad(60))), 52.14, 0.005);
+}
+
+TEST(WedgeGround, SubmergedAreasSingleAndTwoWedge) {
+  WedgeGround g;
+  g.Build(Shape(1), 0, 5, 3, 0);  // vertical back, water 3 m above the heel
+  const double t40 = std::tan(40 * M_PI / 180);
+  // Tolerance 1e-6: the code's angles go through π = 3.141592654.
+  // Single wedge: triangle heel, (0, 3), (3/tan 40°, 3).
+  EXPECT_NEAR(g.SubmergedArea(ToRad(40)), 0.5 * 3 * 3 / t40, 1e-6);
+  // Lower wedge cut at C = (1, tan 40°): the ray reaches the water beyond C, so the area ends at
+  // the vertical through C: 1·3 − ½·1·tan 40°.
+  EXPECT_NEAR(g.SubmergedAreaTwoWedge(ToRad(40), 1, t40), 3 - 0.5 * t40, 1e-6);
+  // C beyond the ray's end on the water: the same as the single wedge.
+  EXPECT_NEAR(g.SubmergedAreaTwoWedge(ToRad(40), 4, 4 * t40), 0.5 * 3 * 3 / t40, 1e-6);
+
+  WedgeGround dry;
+  dry.Build(Shape(1), 0, 5, 0, 0);
+  EXPECT_DOUBLE_EQ(dry.SubmergedArea(ToRad(40)), 0);
+}
+
+TEST(WedgeGround, SurfaceSlopeAngleOfATrial) {
+  auto s3 = Shape(3);
+  s3.B2 = 3;
+  s3.Ho = 2;  // slope from the wall top (0.5, 5) to (3.5, 7)
+  const auto g3 = GroundFromWallTopAtHalfMetre(s3);
+  auto s4 = Shape(4);
+  s4.B1 = 1;
+  s4.B2 = 3;
+  s4.Ho = 2;  // berm to (1.5, 5), slope to (4.5, 7)
+  const auto g4 = GroundFromWallTopAtHalfMetre(s4);
+  auto s2 = Shape(2);
+  s2.Beta = 20;
+  const auto g2 = GroundFromWallTopAtHalfMetre(s2);
+  auto noSlope = Shape(3);
+  noSlope.Ho = 1.5;
+  noSlope.B2 = 0;
+  const auto g0 = GroundFromWallTopAtHalfMetre(noSlope);
+  auto noBermNoSlope = Shape(4);
+  noBermNoSlope.B1 = 0.001;
+  noBermNoSlope.B2 = 0.001;
+  noBermNoSlope.Ho = 1.5;
+  const auto gFlat4 = GroundFromWallTopAtHalfMetre(noBermNoSlope);
+
+  const struct {
+    const WedgeGround* g;
+    double x, y, betaDeg;
+    const char* catches;
+  } cases[] = {
+      {&g3, 5.5, 7, 26.56505118, "beyond the slope: to the middle xm = 4.5 of the level part, 2/4"},
+      {&g3, 2.0, 6, Deg(std::atan(2.0 / 3)), "on the slope: Ho/B2"},
+      {&g4, 1.2, 5, 0, "on the berm"},
+      {&g4, 3, 6, 26.56505118, "on the slope, from the berm's middle xb = 1: 1/2"},
+      {&g4, 6.5, 7, 23.96248897, "beyond: xm = 5.5 from xb = 1, 2/4.5"},
+      {&g2, 9, 8, 20, "constant slope"},
+      {&g0, 4, 5, 0, "trapezoid with no slope width: level, not a division by zero"},
+      {&gFlat4, 4, 5, 0, "berm, slope no wider than 0.001: a two-point line"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_NEAR(Deg(c.g->SurfaceSlopeAngle(c.x, c.y)), c.betaDeg, 1e-6) << c.catches;
+  }
+}
+
+TEST(WedgeGround, SurchargeOnTheWedgeTop) {
+  auto s1 = Shape(1);
+  s1.Xq = 1;
+  s1.Q1 = 10;
+  const auto g1 = GroundFromWallTopAtHalfMetre(s1);
+  EXPECT_NEAR(g1.SurchargeLoad(4), 25, 1e-12) << "10·(4 − 0.5 − 1)";
+  EXPECT_DOUBLE_EQ(g1.SurchargeLoad(1.2), 0) << "the top ends before the load starts";
+
+  auto s4 = Shape(4);
+  s4.B1 = 1;
+  s4.B2 = 3;
+  s4.Ho = 2;
+  s4.Q1 = 5;
+  s4.Q2 = 8;
+  s4.Q3 = 10;
+  s4.Xq = 7;  // not used by shapes 3 and 4
+  const auto g4 = GroundFromWallTopAtHalfMetre(s4);
+  EXPECT_NEAR(g4.SurchargeLoad(6), 44, 1e-12) << "5·1 + 8·3 + 10·1.5";
+}
+
+TEST(WallFrictionAngle, VirtualBackFace) {
+  // Δ = asin(sin 10°/sin 30°) = 20.322°; δ = atan(sin 30°·sin 10.322°/(1 − sin 30°·cos 10.322°)).
+  EXPECT_NEAR(Deg(WallFrictionAngle(ToRad(30), 0, ToRad(10))), 10.000, 0.0005);
+  EXPECT_DOUBLE_EQ(WallFrictionAngle(ToRad(30), ToRad(10), ToRad(20)), ToRad(30))
+      << "θ + β reaching φ gives φ";
+  try {
+    ArcSin(1);
+    ADD_FAILURE() << "asin through atan(x/√(1 − x²)) divides by zero at 1";
+  } catch (const RunTimeError& e) {
+    EXPECT_EQ(e.Number(), kErrDivisionByZero);
+  }
+  EXPECT_THROW(ArcSin(1.5), RunTimeError);
+}
+
+TEST(UpperWedgeGeometry, DescribesTheSurfaceBeyondTheCutPoint) {
+  auto level = Shape(1);
+  level.Xq = 3;
+  level.Q1 = 7;
+  auto u = UpperWedgeGeometry(GroundFromWallTopAtHalfMetre(level), 2, 2, 1);
+  EXPECT_DOUBLE_EQ(u.H, 4.000);
+  EXPECT_DOUBLE_EQ(u.Hw, 1.000);
+  EXPECT_EQ(u.Morido, 1);
+  EXPECT_DOUBLE_EQ(u.Xq, 1.5) << "0.5 + 3 − 2";
+  EXPECT_DOUBLE_EQ(u.Q1, 7);
+  level.Xq = 1;
+  level.Beta = 20;  // left over on a level surface
+  u = UpperWedgeGeometry(GroundFromWallTopAtHalfMetre(level), 2, 2, 1);
+  EXPECT_DOUBLE_EQ(u.Xq, 0) << "the load already started before C";
+  EXPECT_DOUBLE_EQ(u.H, 4.000) << "a level ground line is level above C whatever Beta holds";
+
+  auto slope = Shape(2);
+  slope.Beta = 45;
+  u = UpperWedgeGeometry(GroundFromWallTopAtHalfMetre(slope), 2, 2, 1);
+  EXPECT_DOUBLE_EQ(u.H, 5.5) << "5 + (2 − 0.5)·tan 45° − 1";
+  EXPECT_EQ(u.Morido, 2);
+  EXPECT_DOUBLE_EQ(u.Beta, 45);
+
+  auto s4 = Shape(4);
+  s4.B1 = 1;
+  s4.B2 = 3;
+  s4.Ho = 2;
+  s4.Q1 = 5;
+  s4.Q2 = 8;
+  s4.Q3 = 10;
+  const auto g4 = GroundFromWallTopAtHalfMetre(s4);
+  u = UpperWedgeGeometry(g4, 0, 1.2, 0.5);  // C below the berm
+  EXPECT_EQ(u.Morido, 4);
+  EXPECT_DOUBLE_EQ(u.B1, 0.3);
+  EXPECT_DOUBLE_EQ(u.B2, 3);
+  EXPECT_DOUBLE_EQ(u.H, 4.5);
+  EXPECT_DOUBLE_EQ(u.Q1, 5);
+  u = UpperWedgeGeometry(g4, 0, 3, 1);  // C below the slope, surface at 6 there
+  EXPECT_EQ(u.Morido, 3);
+  EXPECT_DOUBLE_EQ(u.H, 5);
+  EXPECT_DOUBLE_EQ(u.Ho, 1);
+  EXPECT_DOUBLE_EQ(u.B2, 1.5);
+  EXPECT_DOUBLE_EQ(u.Q1, 0);
+  EXPECT_DOUBLE_EQ(u.Q2, 8);
+  u = UpperWedgeGeometry(g4, 0, 5, 1);  // beyond the slope top
+  EXPECT_EQ(u.Morido, 1);
+  EXPECT_DOUBLE_EQ(u.H, 6);
+  EXPECT_DOUBLE_EQ(u.Q1, 10) << "the far load is the only one left";
+  EXPECT_DOUBLE_EQ(u.Hw, -1) << "water below C";
+}
+
+namespace {
+// Height of a polyline at x, by linear interpolation along its segments.
+double HeightAt(const colPolygonalLine& line, double x) {
+  for (long k = 1; k < line.Count(); ++k) {
+    const auto a = line.Item(k);
+    const auto b = line.Item(k + 1);
+    if (x <= b->X) return a->y + (b->y - a->y) * (x - a->X) / (b->X - a->X);
+  }
+  return line.Item(line.Count())->y;
+}
+}  // namespace
+
+TEST(UpperWedgeGeometry, SeesTheSameSurfaceAndLoadsBeyondTheCutPointAsTheSolver) {
+  // The upper wedge's own ground, built from its description, must reproduce the solver's surface
+  // and surcharge beyond C: height above C at C + w, and the load on C … C + w.
+  const struct {
+    long morido;
+    double B1, B2, Ho, xc, yc;
+    const char* catches;
+  } cases[] = {
+      {3, 0, 3, 2, 2, 1, "on the slope of shape 3"},
+      {3, 0, 3, 2, 4.5, 1, "beyond the slope of shape 3"},
+      {4, 1, 3, 2, 1.2, 0.5, "under the berm of shape 4"},
+      {4, 1, 3, 2, 3, 1, "under the slope of shape 4"},
+      {4, 1, 3, 2, 5, 1, "beyond the slope of shape 4"},
+      {3, 0, 0, 2, 2, 1, "trapezoid with neither berm nor slope: the far load Q3 everywhere"},
+      {4, 3, 0, 2, 2, 1, "berm without slope: Q1 to the berm's end, not the slope's Q2"},
+      {4, 3, 0, 2, 4, 1, "beyond a berm without slope: Q3"},
+  };
+  for (const auto& c : cases) {
+    auto s = Shape(c.morido);
+    s.B1 = c.B1;
+    s.B2 = c.B2;
+    s.Ho = c.Ho;
+    s.Q1 = 5;
+    s.Q2 = 8;
+    s.Q3 = 10;
+    const auto g = GroundFromWallTopAtHalfMetre(s);
+    const auto u = UpperWedgeGeometry(g, 0, c.xc, c.yc);
+    WedgeSurfaceShape us;
+    us.Morido = u.Morido;
+    us.Beta = u.Beta;
+    us.Ho = u.Ho;
+    us.B1 = u.B1;
+    us.B2 = u.B2;
+    us.Xq = u.Xq;
+    us.Q1 = u.Q1;
+    us.Q2 = u.Q2;
+    us.Q3 = u.Q3;
+    WedgeGround upper;
+    upper.Build(us, 0, u.H, u.Hw, 0);
+    for (double w : {0.5, 1.0, 2.0, 4.0, 8.0}) {
+      // Dimensions here are exact to the millimetre: the 3-decimal rounding of the description
+      // changes nothing.
+      EXPECT_NEAR(HeightAt(upper.GroundLine, w), HeightAt(g.GroundLine, c.xc + w) - c.yc, 1e-9)
+          << c.catches << ", height at C + " << w;
+      EXPECT_NEAR(upper.SurchargeLoad(w), g.SurchargeLoad(c.xc + w) - g.SurchargeLoad(c.xc), 1e-9)
+          << c.catches << ", load over " << w;
+    }
+  }
+}

@@ -1,0 +1,150 @@
+// Heading labels: number styles, their limits, the joining methods and the counters' resets.
+#include "print/heading_numbering.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/run_time_error.h"
+
+using basResOutPrn::FormatHeadingNumber;
+using basResOutPrn::NextHeadingLabel;
+using basResOutPrn::ReportRun;
+using basResOutPrn::ResetHeadingState;
+
+namespace {
+
+std::vector<std::string> Labels(ReportRun& run, const std::vector<long>& levels) {
+  std::vector<std::string> out;
+  for (long level : levels) out.push_back(NextHeadingLabel(run, level));
+  return out;
+}
+
+}  // namespace
+
+TEST(FormatHeadingNumber, WritesEachStyleAndStartsAgainPastItsLimit) {
+  const struct {
+    long style, n;
+    const char* want;
+    long nAfter;
+    const char* catches;
+  } cases[] = {
+      {1, 10, "10", 10, "decimal"},
+      {1, 99, "99", 99, "99 is still within the decimal styles' limit"},
+      {1, 100, "1", 1, "past 99 the decimal styles start again"},
+      {2, 2, "(2)", 2, "parenthesised number"},
+      {3, 2, "2)", 2, "number with a closing parenthesis"},
+      {4, 26, "(z)", 26, "letters run a to z"},
+      {4, 27, "(a)", 1, "past z the letters start again and the counter is set back"},
+      {5, 3, "c)", 3, "letter with a closing parenthesis"},
+      {6, 4, "(iv)", 4, "roman numerals are lower case"},
+      {6, 11, "(i)", 1, "roman numerals stop at x"},
+      {7, 9, "ix)", 9, "roman with a closing parenthesis"},
+      {8, 1, "①", 1, "circled numbers"},
+      {8, 20, "⑳", 20, "the last circled number"},
+      {8, 21, "①", 1, "past ⑳ the circled numbers start again"},
+      {9, 150, "･", 150, "the half-width dot has no limit"},
+      {0, 5, "", 5, "style 0 prints no number"},
+      {1, 0, "", 0, "a counter not started prints nothing"},
+  };
+  for (const auto& c : cases) {
+    long n = c.n;
+    EXPECT_EQ(FormatHeadingNumber(c.style, n), c.want) << c.catches;
+    EXPECT_EQ(n, c.nAfter) << c.catches;
+  }
+}
+
+TEST(NextHeadingLabel, JoinsLevelsOneAndTwoWithAPointUnderMethodThree) {
+  // Method 3 with styles 1, 1, 2, 4: headings of levels 1, 2, 2, 3, 3, 1, 2.
+  ReportRun run;
+  ResetHeadingState(run, 3, {1, 1, 2, 4}, {0, 2, 4, 6});
+  EXPECT_EQ(Labels(run, {1, 2, 2, 3, 3, 1, 2}),
+            (std::vector<std::string>{"1. ", "1.1 ", "1.2 ", "(1) ", "(2) ", "2. ", "2.1 "}));
+  EXPECT_EQ(run.gHeadingLevel, 2);
+}
+
+TEST(NextHeadingLabel, LabelsOfEachMethod) {
+  const struct {
+    long method;
+    std::vector<std::string> want;  // level 1 (style 1), 2 (style 2), 3 (style 3)
+  } cases[] = {
+      {1, {"1 ", "(1) ", "1) "}},
+      {2, {"1. ", "1-(1) ", "1) "}},
+      {3, {"1. ", "1.(1) ", "1) "}},
+      {7, {"1. ", "1.(1) ", "1) "}},  // any other method joins with "." too
+  };
+  for (const auto& c : cases) {
+    ReportRun run;
+    ResetHeadingState(run, c.method, {1, 2, 3, 0}, {0, 0, 0, 0});
+    EXPECT_EQ(Labels(run, {1, 2, 3}), c.want) << "method " << c.method;
+  }
+  ReportRun run;
+  ResetHeadingState(run, 2, {1, 1, 0, 0}, {0, 0, 0, 0});
+  EXPECT_EQ(Labels(run, {1, 2}), (std::vector<std::string>{"1. ", "1-1 "}));
+}
+
+TEST(NextHeadingLabel, CountersPastTheirLimitStartAgain) {
+  ReportRun run;
+  ResetHeadingState(run, 1, {1, 1, 4, 8}, {0, 0, 0, 0});
+  run.gHeadingCounter[3] = 26;  // the next level-3 heading is number 27
+  EXPECT_EQ(NextHeadingLabel(run, 3), "(a) ");
+  EXPECT_EQ(run.gHeadingCounter[3], 1);
+  EXPECT_EQ(NextHeadingLabel(run, 3), "(b) ");
+
+  run.gHeadingCounter[4] = 20;  // style 8: number 21 is past ⑳
+  EXPECT_EQ(NextHeadingLabel(run, 4), "① ");
+  EXPECT_EQ(run.gHeadingCounter[4], 1);
+}
+
+TEST(NextHeadingLabel, StyleNineDotsEveryHeadingAndStyleZeroLeavesABlank) {
+  ReportRun run;
+  ResetHeadingState(run, 1, {9, 0, 1, 1}, {0, 0, 0, 0});
+  run.gHeadingCounter[1] = 500;  // no limit: never set back
+  EXPECT_EQ(NextHeadingLabel(run, 1), "･ ");
+  EXPECT_EQ(run.gHeadingCounter[1], 501);
+  EXPECT_EQ(NextHeadingLabel(run, 2), " ") << "style 0: the text follows after one blank";
+}
+
+TEST(NextHeadingLabel, AHigherHeadingClearsTheDeeperCounters) {
+  ReportRun run;
+  ResetHeadingState(run, 3, {1, 1, 1, 1}, {0, 0, 0, 0});
+  Labels(run, {1, 2, 2, 3, 4, 5, 5});
+  EXPECT_EQ(run.gHeadingCounter[5], 2);
+  EXPECT_EQ(NextHeadingLabel(run, 1), "2. ");
+  for (long k = 2; k <= 5; ++k) EXPECT_EQ(run.gHeadingCounter[k], 0) << "level " << k;
+  EXPECT_EQ(NextHeadingLabel(run, 2), "2.1 ");
+  // Level 5 has no style of its own (never loaded): its label is empty.
+  EXPECT_EQ(NextHeadingLabel(run, 5), " ");
+}
+
+TEST(NextHeadingLabel, ALevelOutsideOneToFiveFailsWithError9AndChangesNothing) {
+  ReportRun run;
+  ResetHeadingState(run, 3, {1, 1, 1, 1}, {0, 0, 0, 0});
+  NextHeadingLabel(run, 2);
+  for (long level : {0L, 6L, -1L}) {
+    try {
+      NextHeadingLabel(run, level);
+      ADD_FAILURE() << "level " << level << " accepted";
+    } catch (const RunTimeError& e) {
+      EXPECT_EQ(e.Number(), kErrSubscriptOutOfRange);
+    }
+  }
+  EXPECT_EQ(run.gHeadingLevel, 2);
+  EXPECT_EQ(run.gHeadingCounter[2], 1);
+}
+
+TEST(ResetHeadingState, ClearsLevelsOneToFourAndKeepsTheFifthCounter) {
+  ReportRun run;
+  ResetHeadingState(run, 3, {1, 1, 1, 1}, {0, 2, 4, 6});
+  Labels(run, {1, 2, 3, 4, 5});
+  ResetHeadingState(run, 2, {2, 3, 4, 5}, {1, 3, 5, 7});
+  EXPECT_EQ(run.gNumberingMethod, 2);
+  EXPECT_EQ(run.gHeadingLevel, 1);
+  for (long k = 1; k <= 4; ++k) EXPECT_EQ(run.gHeadingCounter[k], 0) << "level " << k;
+  EXPECT_EQ(run.gHeadingCounter[5], 1) << "only a heading of level 1-4 clears level 5";
+  EXPECT_EQ(run.gHeadingStyle[4], 5);
+  EXPECT_EQ(run.gHeadingMargin[4], 7);
+  EXPECT_EQ(run.gHeadingStyle[5], 0);
+  EXPECT_EQ(run.gHeadingMargin[5], 0);
+}

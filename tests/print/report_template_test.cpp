@@ -1,0 +1,312 @@
+// Template sections and fields: loading a section, finding fields character by character,
+// formatting numbers and texts into them, and printing a filled line that keeps its byte length.
+#include "print/report_template.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "core/run_time_error.h"
+#include "core/text_file.h"
+#include "print/heading_numbering.h"
+#include "print_test_support.h"
+
+using namespace basResOutPrn;
+
+namespace {
+
+int ErrorOf(auto&& f) {
+  try {
+    f();
+  } catch (const RunTimeError& e) {
+    return e.Number();
+  }
+  return 0;
+}
+
+std::string Cp(const std::string& utf8) { return cp932::Encode(utf8); }
+
+}  // namespace
+
+TEST(FormatNumericField, RoundsAlignsAndSignsLikeThePicture) {
+  const struct {
+    double value;
+    const char* picture;
+    const char* want;
+    const char* catches;
+  } cases[] = {
+      {12.3, "###0.00", "  12.30", "two decimals fixed, right-aligned in 7 bytes"},
+      {3.14, "+##0.0", "  +3.1", "a leading + shows the sign of a positive value"},
+      {-3.14, "+##0.0", "  -3.1", "a negative value carries its own minus"},
+      {0, "+##0.0", "  +0.0", "zero counts as positive"},
+      {12345.6, "##0.0", "*****", "too wide: stars, never the cut 12345"},
+      {123456.7, "##0.0", "*****", "too wide: never 12345, a tenth of the value"},
+      {-99.94, "##0.0", "-99.9", "a negative value exactly as wide as its field"},
+      {-99.96, "##0.0", "*****", "-100.0 is one byte too wide"},
+      {-0.001, "###0.00", "   0.00", "rounds to zero: no minus sign"},
+      {-0.004, "###0.00", "   0.00", "rounds to zero: no minus sign"},
+      {-0.005, "###0.00", "  -0.01", "half away from zero"},
+      {-0.04, "+##0.0", "  +0.0", "a + picture shows a rounded zero as +"},
+      {-12.3, "\\###0.00", " -\\12.30", "the minus goes before the backslash"},
+      {12.3, "\\###0.00", "  \\12.30", "the backslash stays before the digits"},
+      {1234567, "##,###,##0", " 1,234,567", "thousands separators"},
+      {1234.5, "#,##0.00", "1,234.50", "separators with decimals"},
+      {999.5, "#,##0", "1,000", "rounding carries into a new group"},
+      {2.5, "##0", "  3", "half away from zero, not to even"},
+      {-2.5, "##0", " -3", "half away from zero for negatives"},
+      {1.005, "##0.00", "  1.01", "1.005 is 1.00499... in binary; the decimal rule gives 1.01"},
+      {42, "0000", "0042", "a 0 is a digit always shown"},
+      {0, "##0", "  0", "the last 0 shows a zero"},
+      {0.4, "#", " ", "a # shows no insignificant zero"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(FormatNumericField(c.value, c.picture), c.want)
+        << c.value << " in " << c.picture << ": " << c.catches;
+  }
+}
+
+TEST(FormatNumericField, ANumberThatIsNotFiniteFailsRatherThanPrints) {
+  EXPECT_EQ(ErrorOf([] { FormatNumericField(std::numeric_limits<double>::infinity(), "##0"); }),
+            kErrOverflow);
+  EXPECT_NE(ErrorOf([] { FormatNumericField(std::nan(""), "##0"); }), 0);
+}
+
+TEST(FormatTextField, AlignsAndCutsAtWholeCharacters) {
+  const struct {
+    const char* text;
+    const char* picture;
+    const char* want;  // UTF-8 of the CP932 bytes expected
+    const char* catches;
+  } cases[] = {
+      {"常時", "&        &", "常時      ", "left-aligned in 10 bytes"},
+      {"常時", "&>       &", "      常時", "right-aligned in 10 bytes"},
+      {"", "&        &", "          ", "an empty text is all blanks"},
+      {"", "&>       &", "          ", "an empty text is all blanks, right-aligned too"},
+      {"", "!", " ", "an empty one-byte field"},
+      {"A", "!", "A", "a one-byte field"},
+      {"常時間", "&  &", "常時", "cut at a character boundary"},
+      {"常時間", "&   &", "常時 ", "a freed byte becomes a blank, never half of 間"},
+      {"常時間", "&>  &", " 常時", "right-aligned cut: the freed byte blank in front"},
+      {"常", "!", " ", "a double-byte character cannot go into one byte"},
+      {"ｱｲｳ", "&&", "ｱｲ", "half-width katakana are one byte each"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(FormatTextField(c.text, c.picture), Cp(c.want)) << c.text << ": " << c.catches;
+  }
+  EXPECT_EQ(ErrorOf([] { FormatTextField("😀", "&  &"); }), kErrInvalidCall)
+      << "a text CP932 cannot hold is refused, not replaced";
+}
+
+TEST(FindFields, WalksWholeCharactersSoATrailByte5CIsNoBackslash) {
+  // 表 is 0x95 0x5C in CP932: its second byte is the "\" byte.
+  const std::string line = Cp("表###0.00");
+  ASSERT_EQ(line.substr(0, 2), "\x95\x5C");
+  const auto fields = FindNumericFields(line);
+  ASSERT_EQ(fields.size(), 1u);
+  EXPECT_EQ(fields[0].Start, 3);
+  EXPECT_EQ(fields[0].Width, 7);
+  EXPECT_EQ(fields[0].Picture, "###0.00");
+
+  const auto real = FindNumericFields("A\\##0 +#.0 #,#0.0#x");
+  ASSERT_EQ(real.size(), 3u);
+  EXPECT_EQ(real[0].Picture, "\\##0");
+  EXPECT_EQ(real[0].Start, 2);
+  EXPECT_EQ(real[1].Picture, "+#.0");
+  EXPECT_EQ(real[2].Picture, "#,#0.0#");
+  EXPECT_TRUE(FindNumericFields(Cp("能力 予定 ソ 十 +0 \\0")).empty())
+      << "kanji with 0x5C trail bytes, and + or \\ not followed by #, hold no field";
+}
+
+TEST(FindFields, TextFieldsRunFromAmpersandToAmpersandAndBangsOnlyAfterTheLast) {
+  const auto fields = FindTextFields("A! &  & &>x& ! !&x");
+  // Every "!" here lies before an "&" field (the last one opens at byte 17 and, unclosed, runs to
+  // the line's end), so all of them are text.
+  ASSERT_EQ(fields.size(), 3u);
+  EXPECT_EQ(fields[0].Start, 4);
+  EXPECT_EQ(fields[0].Picture, "&  &");
+  EXPECT_EQ(fields[1].Picture, "&>x&");
+  EXPECT_EQ(fields[2].Picture, "&x");
+  EXPECT_EQ(fields[2].Start, 17);
+
+  const auto bangs = FindTextFields("&ab& ! !");
+  ASSERT_EQ(bangs.size(), 3u);
+  EXPECT_EQ(bangs[1].Start, 6);
+  EXPECT_EQ(bangs[2].Start, 8);
+  EXPECT_EQ(bangs[2].Width, 1);
+}
+
+class TemplateLineTest : public PrintFileTest {
+ protected:
+  ValueSlots values{};
+  TextSlots strs{};
+};
+
+TEST_F(TemplateLineTest, AFilledLineKeepsTheTemplatesByteLength) {
+  values[1] = 12.3;
+  PrintTemplateLine(run, 0, "重量 ###0.00 kN", values, strs);
+  // Body line: margin of level 1 (0) + 2 blanks, then 重量, three blanks, 12.30, a blank, kN.
+  const std::string written = Written();
+  EXPECT_EQ(written, Cp("  重量   12.30 kN\r\n"));
+  EXPECT_EQ(written.size() - 4, Cp("重量 ###0.00 kN").size());
+  EXPECT_EQ(run.gPageLineCount, 1);
+}
+
+TEST_F(TemplateLineTest, FillsEveryKindOfField) {
+  const struct {
+    const char* text;
+    std::vector<double> values;
+    std::vector<std::string> strs;
+    const char* want;  // after the body indentation of 2 blanks
+    const char* catches;
+  } cases[] = {
+      {"表###0.00", {12.3}, {}, "表  12.30", "表 keeps both its bytes; no backslash picture"},
+      {"+##0.0 と \\##0.00", {3.14, 5}, {}, "  +3.1 と   \\5.00", "a + field and a \\ field"},
+      {"&  #  & ##0", {7, 42}, {"AB"}, "AB       42", "a # inside & takes value 1"},
+      {"A! &    & !", {}, {"xy", "Z"}, "A! xy     Z", "a ! after the last & is a field"},
+      {"&        &|&>       &", {}, {"常時", "常時"}, "常時      |      常時", "alignments"},
+      {"[&  &]", {}, {""}, "[    ]", "an empty text"},
+      {"値 ##0.0", {123456.7}, {}, "値 *****", "overflow stars"},
+  };
+  for (const auto& c : cases) {
+    run.gPrnFile = NewPrintFile(run);
+    OpenPrintFile(run);
+    ValueSlots v{};
+    TextSlots s{};
+    for (std::size_t j = 0; j < c.values.size(); ++j) v[j + 1] = c.values[j];
+    for (std::size_t j = 0; j < c.strs.size(); ++j) s[j + 1] = c.strs[j];
+    PrintTemplateLine(run, 0, c.text, v, s);
+    EXPECT_EQ(Written(), Cp(std::string("  ") + c.want + "\r\n")) << c.catches;
+  }
+}
+
+TEST_F(TemplateLineTest, StartsAHeadingLineWithItsMarkerAndLabel) {
+  ResetHeadingState(run, 3, {1, 2, 0, 0}, {0, 2, 0, 0});
+  strs[1] = "安定計算";
+  PrintTemplateLine(run, 1, "&        &", values, strs);
+  EXPECT_EQ(Written(), Cp("?R11. 安定計算  \r\n"));
+}
+
+TEST_F(TemplateLineTest, TooManyFieldsFailWithError9AndWriteNothingOfTheLine) {
+  ResetHeadingState(run, 3, {1, 1, 1, 1}, {0, 0, 0, 0});
+  std::string numeric21, text21;
+  for (int k = 0; k < 21; ++k) {
+    numeric21 += "# ";
+    text21 += "&& ";
+  }
+  std::vector<double> bigValues(51, 1.0);
+  std::vector<std::string> bigStrs(51, "x");
+  const double threeValues[] = {0, 1, 2};  // slots 1 and 2
+  const struct {
+    std::string text;
+    std::span<const double> v;
+    std::span<const std::string> s;
+    const char* catches;
+  } cases[] = {
+      {numeric21, bigValues, bigStrs, "21 numeric fields, even with 50 slots"},
+      {text21, bigValues, bigStrs, "21 text fields, even with 50 slots"},
+      {"# # #", threeValues, bigStrs, "3 numeric fields, 2 value slots"},
+      {"&& && &&", bigValues, std::span<const std::string>(bigStrs).first(3), "3 text, 2 slots"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ErrorOf([&] { PrintTemplateLine(run, 1, c.text, c.v, c.s); }),
+              kErrSubscriptOutOfRange)
+        << c.catches;
+  }
+  EXPECT_EQ(run.gPageLineCount, 0);
+  EXPECT_EQ(run.gHeadingCounter[1], 0) << "no heading number is used up by a failed line";
+  EXPECT_EQ(Written(), "");
+  std::string twenty;
+  for (int k = 0; k < 20; ++k) twenty += "# ";
+  OpenPrintFile(run);
+  EXPECT_NO_THROW(PrintTemplateLine(run, 0, twenty, bigValues, bigStrs)) << "20 is allowed";
+}
+
+class LoadTemplateTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    path_ = ::testing::TempDir() + "load_template_test.FMT";
+    TextFileWriter out(path_);
+    for (const char* line : {
+             "前置きの行",
+             "試験_A",
+             "' 注記の行は読まない",
+             "  1 1見出し",
+             " 7  0第七行 ##0.0",  // index " 7 ", separator, level 0
+             "  2 3二行目 古い",
+             "  2 3二行目 新しい",  // the same index again: the later line wins
+             "  3 2",               // no text
+             " 12",                 // no level, no text
+             "  4 x水準は数字のみ",
+             "End",
+             "試験_B",
+             "  1 0Bの行",
+             "End",
+             "試験_空行",
+             "  1 0次は空行",
+             "",
+             "End",
+             "試験_範囲外",
+             " 51 0行番号51",
+             "End",
+             "試験_終わりなし",
+             "  1 0Endがない",
+         }) {
+      out.WriteLine(line);
+    }
+    out.Close();
+    levels_.fill(-1);
+    texts_.fill("前の内容");
+  }
+  void TearDown() override { std::remove(path_.c_str()); }
+
+  std::string path_;
+  TemplateLevels levels_;
+  TemplateTexts texts_;
+};
+
+TEST_F(LoadTemplateTest, StoresTheLinesOfItsSectionByIndex) {
+  EXPECT_EQ(LoadTemplate(path_, "試験_A", levels_, texts_), 7) << "comments are not counted";
+  EXPECT_EQ(levels_[1], 1);
+  EXPECT_EQ(texts_[1], "見出し");
+  EXPECT_EQ(levels_[7], 0);
+  EXPECT_EQ(texts_[7], "第七行 ##0.0") << "a blank, a 7 and a blank is line 7";
+  EXPECT_EQ(levels_[2], 3);
+  EXPECT_EQ(texts_[2], "二行目 新しい");
+  EXPECT_EQ(levels_[3], 2);
+  EXPECT_EQ(texts_[3], "");
+  EXPECT_EQ(levels_[12], 0);
+  EXPECT_EQ(texts_[12], "");
+  EXPECT_EQ(levels_[4], 0) << "a level that is no digit counts 0";
+  EXPECT_EQ(levels_[5], -1) << "an index the section lacks keeps the caller's value";
+  EXPECT_EQ(texts_[50], "前の内容");
+
+  EXPECT_EQ(LoadTemplate(path_, "試験_B", levels_, texts_), 1);
+  EXPECT_EQ(texts_[1], "Bの行");
+  EXPECT_EQ(texts_[7], "第七行 ##0.0") << "the previous section's line stays";
+}
+
+TEST_F(LoadTemplateTest, FailuresCarryTheirNumbersAndStoreNothing) {
+  const struct {
+    std::string path;
+    const char* key;
+    int error;
+    const char* catches;
+  } cases[] = {
+      {path_, "試験_C", kErrInputPastEnd, "a key no line equals"},
+      {path_, "試験_", kErrInputPastEnd, "the key is a whole line, not a prefix"},
+      {path_, " 試験_A", kErrInputPastEnd, "blanks are significant"},
+      {path_ + ".missing", "試験_A", kErrFileNotFound, "no template file"},
+      {path_, "試験_空行", kErrSubscriptOutOfRange, "an empty line in a section is index 0"},
+      {path_, "試験_範囲外", kErrSubscriptOutOfRange, "index 51"},
+      {path_, "試験_終わりなし", kErrInputPastEnd, "a section without End"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ErrorOf([&] { LoadTemplate(c.path, c.key, levels_, texts_); }), c.error) << c.catches;
+    EXPECT_EQ(levels_[1], -1) << c.catches;
+    EXPECT_EQ(texts_[1], "前の内容") << c.catches;
+  }
+}

@@ -1,0 +1,185 @@
+// Print files of a report run: the line forms byte for byte, line counting, page breaks and the
+// bound on the files of one run.
+#include "print/report_writer.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+#include "core/run_time_error.h"
+#include "print/heading_numbering.h"
+#include "print_test_support.h"
+
+using namespace basResOutPrn;
+
+namespace {
+
+int ErrorOf(auto&& f) {
+  try {
+    f();
+  } catch (const RunTimeError& e) {
+    return e.Number();
+  }
+  return 0;
+}
+
+}  // namespace
+
+TEST_F(PrintFileTest, WritesEveryLineFormByteForByte) {
+  // Method 3, styles 1, 1, 2, 0; margins 0, 2, 4, 6 blanks for levels 1–4.
+  ResetHeadingState(run, 3, {1, 1, 2, 0}, {0, 2, 4, 6});
+  PrintLinePrefix(run, 1);
+  PrintLine(run, "設計条件");
+  PrintLinePrefix(run, 0);
+  PrintLine(run, "本文");
+  PrintLinePrefix(run, 2);
+  PrintLine(run, "形状");
+  PrintLinePrefix(run, 0);
+  PrintLine(run, "H1");
+  PrintLinePrefix(run, 3);
+  PrintLine(run, "たて壁");
+  PrintLinePrefix(run, 4);
+  PrintLine(run, "x");
+  PrintBlankLines(run, 1);
+  PrintFormFeed(run);
+  PrintLinePrefix(run, 0);
+  PrintLine(run, "次頁");
+  PrintFigureRefLine(run, "/tmp/~KV1.tmp");
+  PrintFigureRefLine(run, "");
+  PrintFigureRefLine(run, "/tmp/~KV2.tmp", 2);
+  EXPECT_EQ(Written(), Cp("?R11. 設計条件\r\n"
+                          "  本文\r\n"
+                          "  ?R21.1 形状\r\n"
+                          "    H1\r\n"
+                          "    (1) たて壁\r\n"
+                          "       x\r\n"  // margin 6, style 0: an empty label and its blank
+                          "\r\n"
+                          "\x0C"  // the form feed has no line end: the next text follows it
+                          "        次頁\r\n"
+                          "        /tmp/~KV1.tmp      ?FG;000;000;\r\n"
+                          "              ?FG;000;000;\r\n"
+                          "        /tmp/~KV2.tmp  ?FG;000;000;\r\n"));
+}
+
+TEST_F(PrintFileTest, WithoutNumberingHeadingsKeepMarkersAndBodyLinesTheFirstLevelsIndent) {
+  ResetHeadingState(run, 0, {1, 1, 1, 1}, {1, 3, 5, 7});
+  PrintLinePrefix(run, 1);
+  PrintLine(run, "A");
+  PrintLinePrefix(run, 2);
+  PrintLine(run, "B");
+  PrintLinePrefix(run, 3);
+  PrintLine(run, "C");
+  PrintLinePrefix(run, 0);
+  PrintLine(run, "D");
+  EXPECT_EQ(Written(), " ?R1A\r\n   ?R2B\r\n     C\r\n   D\r\n");
+  EXPECT_EQ(run.gHeadingCounter[1], 0) << "no counter moves while numbering is off";
+}
+
+TEST_F(PrintFileTest, CountsStartedLinesBlankLinesAndFigureLinesButNotPlainLines) {
+  PrintLinePrefix(run, 0);
+  PrintLine(run, "one counted line");
+  EXPECT_EQ(run.gPageLineCount, 1);
+  PrintLine(run, "a plain line is the writer's to count");
+  EXPECT_EQ(run.gPageLineCount, 1);
+  PrintBlankLines(run, 3);
+  EXPECT_EQ(run.gPageLineCount, 4);
+  PrintBlankLines(run, 0);
+  PrintBlankLines(run, -2);
+  EXPECT_EQ(run.gPageLineCount, 4);
+  PrintFigureRefLine(run, "");
+  EXPECT_EQ(run.gPageLineCount, 5);
+}
+
+TEST_F(PrintFileTest, EnsureLinesLeftWritesBlanksWhileThereIsRoomAndBreaksThePageOtherwise) {
+  // 62 lines a page, 60 counted: 2 lines remain.
+  run.gPageLineCount = 60;
+  EnsureLinesLeft(run, 2, 1);  // 2 remain, not fewer than 2: one blank line
+  EXPECT_EQ(run.gPageLineCount, 61);
+  EXPECT_EQ(Written(), "\r\n");
+
+  OpenPrintFile(run);
+  run.gPageLineCount = 60;
+  EnsureLinesLeft(run, 3, 1);  // 2 remain, fewer than 3: a form feed and no blank line
+  EXPECT_EQ(run.gPageLineCount, 0);
+  PrintLinePrefix(run, 0);
+  PrintLine(run, "x");
+  EXPECT_EQ(Written(), "\r\n\x0C  x\r\n");
+}
+
+TEST_F(PrintFileTest, WritingWithoutAnOpenFileFailsWithError52) {
+  ClosePrintFile(run);
+  ClosePrintFile(run);  // a second close is harmless
+  EXPECT_EQ(ErrorOf([&] { PrintLinePrefix(run, 0); }), kErrBadFileName);
+  EXPECT_EQ(ErrorOf([&] { PrintBlankLines(run, 1); }), kErrBadFileName);
+  EXPECT_EQ(ErrorOf([&] { PrintFormFeed(run); }), kErrBadFileName);
+  EXPECT_EQ(ErrorOf([&] { PrintLine(run, "x"); }), kErrBadFileName);
+  EXPECT_EQ(run.gPageLineCount, 0);
+}
+
+TEST_F(PrintFileTest, TheHundredthFileOfARunIsMadeAndTheHundredAndFirstFailsWithError9) {
+  ASSERT_EQ(run.gPrnFiles.size(), 1u);  // the fixture's print file
+  for (int k = 2; k <= 100; ++k) NewPrintFile(run);
+  EXPECT_EQ(run.gPrnFiles.size(), 100u);
+  std::string bytes = "x";
+  ASSERT_TRUE(ReadFileBytes(run.gPrnFiles.back(), bytes));
+  EXPECT_EQ(bytes, "") << "a new print file exists and is empty";
+  EXPECT_EQ(ErrorOf([&] { NewPrintFile(run); }), kErrSubscriptOutOfRange);
+  EXPECT_EQ(ErrorOf([&] { NewPrintFile(run); }), kErrSubscriptOutOfRange);
+  EXPECT_EQ(run.gPrnFiles.size(), 100u) << "the list keeps only files that exist, for deletion";
+
+  for (int k = 1; k <= 100; ++k) NewFigureFileName(run);
+  EXPECT_EQ(ErrorOf([&] { NewFigureFileName(run); }), kErrSubscriptOutOfRange);
+  EXPECT_EQ(run.gFigFiles.size(), 100u);
+  for (const std::string& f : run.gFigFiles) {
+    EXPECT_TRUE(ReadFileBytes(f, bytes)) << f << " was not created";
+  }
+}
+
+TEST_F(PrintFileTest, AnEmptyChapterAddsOnlyTheFormFeedBeforeItWhenCombined) {
+  // Chapter 1 is written; chapter 2's writers never run, so its file stays empty (0 bytes).
+  PrintLinePrefix(run, 0);
+  PrintLine(run, "A");
+  ClosePrintFile(run);
+  const std::string chapter1 = run.gPrnFile;
+  const std::string chapter2 = NewPrintFile(run);
+  run.gPrnFile = NewPrintFile(run);  // the combined file
+  std::string bytes;
+  ASSERT_TRUE(ReadFileBytes(chapter2, bytes));
+  EXPECT_EQ(bytes.size(), 0u);
+
+  for (const std::string& chapter : {chapter1, chapter2}) {
+    if (chapter != chapter1) AppendFormFeed(run);
+    std::string content;
+    ASSERT_TRUE(ReadFileBytes(chapter, content));
+    TextFileWriter out(run.gPrnFile, TextFileWriter::Mode::Append);
+    out.WriteBytes(content);
+    out.Close();
+  }
+  ASSERT_TRUE(ReadFileBytes(run.gPrnFile, bytes));
+  EXPECT_EQ(bytes, "  A\r\n\x0C");
+}
+
+TEST_F(PrintFileTest, AppendFormFeedNeverFails) {
+  run.gPrnFile = "/nonexistent-folder/~KVx.tmp";
+  EXPECT_NO_THROW(AppendFormFeed(run));
+}
+
+TEST_F(PrintFileTest, ALevelBeyondFiveIsABodyLineUnlessItWouldBeNumbered) {
+  PrintLinePrefix(run, 6);  // numbering off: indented as body text
+  PrintLine(run, "x");
+  ResetHeadingState(run, 3, {1, 1, 1, 1}, {0, 2, 4, 6});
+  EXPECT_EQ(ErrorOf([&] { PrintLinePrefix(run, 6); }), kErrSubscriptOutOfRange)
+      << "a level-6 heading has no number to take";
+  EXPECT_EQ(run.gPageLineCount, 1);
+  EXPECT_EQ(Written(), "  x\r\n");
+}
+
+TEST_F(PrintFileTest, ANegativeMarginIndentsByNothing) {
+  ResetHeadingState(run, 0, {0, 0, 0, 0}, {-3, 0, 0, 0});
+  PrintLinePrefix(run, 1);
+  PrintLine(run, "A");
+  PrintLinePrefix(run, 0);
+  PrintLine(run, "B");  // -3 + 2 blanks: none
+  EXPECT_EQ(Written(), "?R1A\r\nB\r\n");
+}
