@@ -5,6 +5,25 @@
 
 #include "core/global_data.h"
 #include "core/input_model.h"
+#include "core/load_distribution.h"
+#include "core/pressure.h"
+#include "core/run_time_error.h"
+#include "design/bearing_capacity.h"
+#include "design/front_passive.h"
+#include "design/residual_water.h"
+#include "design/stability_assembly.h"
+#include "design/stability_case.h"
+#include "design/step_failure.h"
+#include "design/toe_soil_weight.h"
+#include "design/uplift.h"
+#include "design/wall_weight.h"
+#include "earth_pressure/coulomb.h"
+#include "earth_pressure/seismic_layers.h"
+#include "earth_pressure/sp_distribution.h"
+#include "earth_pressure/ten_slice_driver.h"
+#include "earth_pressure/trial_wedge.h"
+#include "earth_pressure/trial_wedge_driver.h"
+#include "earth_pressure/user_distribution_driver.h"
 
 namespace basCalcMain {
 
@@ -23,6 +42,103 @@ std::string TooSmall(const std::string& name) {
 
 std::string Negative(const std::string& name) {
   return name + "が負の値のため計算できません。0以上の値を入力して下さい。";
+}
+
+// The earth-pressure method: 1 trial wedge (Bunpu 1, 2) or ten slices (Bunpu 3), else the user's.
+constexpr long kMethodTrialWedge = 1;
+constexpr long kBunpuTenSlices = 3;
+// The allowable bearing capacity as entered, the only value a run uses.
+constexpr long kBearingEntered = 1;
+// A state's buoyancy counts when its net upward water force is at least this.
+constexpr double kBuoyancyTolerance = 0.001;
+// Seismic cases exist only for a seismic coefficient above this.
+constexpr double kSeismicTolerance = 0.001;
+
+// Positions first..last of an array of calculated objects must each hold an object whose Calc
+// ended without error; otherwise reason names the step and the error.
+template <class Array>
+bool Calculated(const Array& objects, long first, long last, const std::string& step,
+                std::string& reason) {
+  for (long i = first; i <= last; ++i) {
+    const auto& object = objects[i];
+    if (!object) {
+      reason = StepFailureReason(step, kErrObjectMissing);
+      return false;
+    }
+    if (object->Error != 0) {
+      reason = StepFailureReason(step, object->Error);
+      return false;
+    }
+  }
+  return true;
+}
+
+template <class Array>
+bool BothStates(const Array& objects, const std::string& step, std::string& reason) {
+  return Calculated(objects, kNormalState, kSeismicState, step, reason);
+}
+
+// Earth pressure on the back of the wall for both states, by the method; the arrays its driver
+// fills are then checked object by object.
+bool CalcEarthPressure(std::string& reason) {
+  using namespace incPublicDataAP;
+  const std::string step = "土圧";
+  const auto& method = *gInpSpMethod;
+  bool ok = false;
+  if (method.Method == kMethodTrialWedge && method.Bunpu >= kBunpuTenSlices) {
+    ok = basCalcSpTryX::CalcSpTryX(&reason) && BothStates(gSpTry, step, reason) &&
+         BothStates(gSpTryXInp, step, reason);
+  } else if (method.Method == kMethodTrialWedge) {
+    ok = basCalcSpTry::CalcSpTry(&reason) && BothStates(gSpTry, step, reason) &&
+         BothStates(gSpAnt, step, reason);
+  } else {
+    ok = basCalcSpInp::CalcSpInp(&reason) && BothStates(gSpInp, step, reason);
+  }
+  if (!ok && reason.empty()) reason = "土圧の計算ができませんでした。";
+  return ok;
+}
+
+// The stability cases: per state one case, or two when the state's net buoyancy counts (ignored,
+// then considered); the seismic state only above the seismic tolerance. At most four.
+bool CalcStabilityCases(std::string& reason) {
+  using namespace incPublicDataAP;
+  struct StateCases {
+    long state;
+    const char* single;
+    const char* ignored;
+    const char* considered;
+  };
+  const StateCases states[] = {
+      {kNormalState, "常時", "常時･浮力無視", "常時･浮力考慮"},
+      {kSeismicState, "地震時", "地震時･浮力無視", "地震時･浮力考慮"},
+  };
+  gAnteiCount = 0;
+  for (const auto& s : states) {
+    if (s.state == kSeismicState && !(gInpJyoken->KH > kSeismicTolerance)) break;
+    if (gUpPressure[s.state]->p >= kBuoyancyTolerance) {
+      if (!AddStabilityCase(s.ignored, s.state, 0, reason)) return false;
+      if (!AddStabilityCase(s.considered, s.state, 1, reason)) return false;
+    } else {
+      if (!AddStabilityCase(s.single, s.state, 0, reason)) return false;
+    }
+  }
+  return true;
+}
+
+// The steps of a run after the input checks, in order; the first failure ends the run.
+bool RunSteps(std::string& reason) {
+  using namespace incPublicDataAP;
+  gInpQa->Siji = kBearingEntered;
+  return CalcBearingCapacity(reason) &&
+         (CalcWallWeights(reason) && BothStates(gWc, "躯体自重", reason)) &&
+         (CalcToeSoilWeights(reason) && BothStates(gWsf, "土砂自重", reason)) &&
+         CalcEarthPressure(reason) &&
+         (CalcResidualWaterPressure(reason) && BothStates(gRWp, "残留水圧", reason)) &&
+         (CalcUplift(reason) && BothStates(gCalcLd, "浮力", reason) &&
+          BothStates(gUpPressure, "浮力", reason)) &&
+         (CalcFrontPassive(reason) && BothStates(gKh, "前面土の受働土圧", reason) &&
+          BothStates(gSpCoulomb, "前面土の受働土圧", reason)) &&
+         (CalcStabilityCases(reason) && Calculated(gAntei, 1, gAnteiCount, "安定計算", reason));
 }
 
 }  // namespace
@@ -82,6 +198,20 @@ bool CheckCalculationInputs(std::string& reason) {
     }
   }
   return true;
+}
+
+bool RunCalculation(std::string& reason) {
+  reason.clear();
+  ClearCalculationResults();
+  try {
+    if (CheckCalculationInputs(reason) && RunSteps(reason)) return true;
+  } catch (const RunTimeError& e) {
+    reason = StepFailureReason("設計計算", e.Number());
+  }
+  // A failed run leaves nothing that could be read as a result, of this run or an earlier one.
+  ClearCalculationResults();
+  if (reason.empty()) reason = "計算ができませんでした。";
+  return false;
 }
 
 void ClearCalculationResults() {

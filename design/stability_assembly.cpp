@@ -8,8 +8,17 @@
 #include "core/checked.h"
 #include "core/global_data.h"
 #include "core/input_model.h"
+#include "core/pressure.h"
 #include "core/rounding.h"
+#include "core/run_time_error.h"
 #include "core/tools_std.h"
+#include "design/bearing_capacity.h"
+#include "design/residual_water.h"
+#include "design/step_failure.h"
+#include "design/toe_soil_weight.h"
+#include "design/wall_weight.h"
+#include "earth_pressure/coulomb.h"
+#include "earth_pressure/sp_distribution.h"
 
 namespace basCalcMain {
 
@@ -29,6 +38,40 @@ constexpr char kBuoyancyTitle[] = "　浮　　力　";
 
 // passive resistance of the front soil: IsPp 1 leaves it out of the sliding check.
 constexpr long kPassiveNotConsidered = 1;
+// The allowable bearing capacity is entered directly (CInpQa.Siji), not computed into gQa.
+constexpr long kBearingEntered = 1;
+// The earth-pressure method: 1 trial wedge (Bunpu 1, 2) or ten slices (Bunpu 3), else the user's.
+constexpr long kMethodTrialWedge = 1;
+constexpr long kBunpuTenSlices = 3;
+
+// Front soil stands on the toe slab deep and wide enough to be weighed and to get its row.
+bool HasFrontSoilRow(const CInpKeijyo& k) {
+  return k.Hs - k.H1 >= kPresenceTolerance && k.B1 > kPresenceTolerance;
+}
+
+// The "単位幅当り" row of a weight table, which a calculated table always ends with.
+const clsWeightItem& PerMetre(const BodyWeight& body) {
+  return *checked::Present(body.Weight.Item("単位幅当り"));
+}
+
+// The distribution of the state that the earth-pressure method selects.
+const SpDistribution& EarthPressure(long state) {
+  using namespace incPublicDataAP;
+  const auto& method = *checked::Present(gInpSpMethod);
+  if (method.Method == kMethodTrialWedge && method.Bunpu >= kBunpuTenSlices) {
+    return *checked::Present(gSpTryXInp[state]);
+  }
+  if (method.Method == kMethodTrialWedge) return *checked::Present(gSpAnt[state]);
+  return *checked::Present(gSpInp[state]);
+}
+
+// The array position of a load state; anything else is outside the arrays.
+long StateIndex(long state) {
+  if (state != kNormalState && state != kSeismicState) {
+    throw RunTimeError(kErrSubscriptOutOfRange, "load state outside 1..2");
+  }
+  return state;
+}
 
 }  // namespace
 
@@ -75,7 +118,7 @@ std::shared_ptr<clsAntei> MakeStabilityCase(const std::string& title, long state
   rows.Add(clsAnteiKajyu::Make(kWallTitle, loads.WallWeight, normal ? 0 : loads.WallHe,
                                loads.WallMx, normal ? 0 : loads.WallMHe));
   // The front soil is weighed when Hs − H1 ≥ 0.001 and B1 ≥ 0.001; its row needs B1 > 0.001.
-  if (keijyo.Hs - keijyo.H1 >= kPresenceTolerance && keijyo.B1 > kPresenceTolerance) {
+  if (HasFrontSoilRow(keijyo)) {
     rows.Add(clsAnteiKajyu::Make(kSoilTitle, loads.SoilWeight, 0, loads.SoilMx, 0));
   }
   // The vertical component keeps its sign: upward on a back face leaning over (α + δ < 0).
@@ -92,6 +135,75 @@ std::shared_ptr<clsAntei> MakeStabilityCase(const std::string& title, long state
 
   c->CalcAntei();
   return c;
+}
+
+StabilityCaseLoads ReadStabilityCaseLoads(long state) {
+  using namespace incPublicDataAP;
+  const long s = StateIndex(state);
+  StabilityCaseLoads l;
+
+  const auto& wall = *checked::Present(gWc[s]);
+  l.WallWeight = PerMetre(wall).Weight;
+  l.WallMx = PerMetre(wall).Mx;
+  l.WallHe = wall.He;
+  l.WallMHe = wall.MHe;
+
+  if (HasFrontSoilRow(*checked::Present(gInpKeijyo))) {
+    const auto& soil = PerMetre(*checked::Present(gWsf[s]));
+    l.SoilWeight = soil.Weight;
+    l.SoilMx = soil.Mx;
+  }
+
+  const SpDistribution& ep = EarthPressure(s);
+  l.SpPv = ep.Pv;
+  l.SpPh = ep.Ph;
+  l.SpMx = ep.Mx;
+  l.SpMy = ep.My;
+
+  const auto& water = *checked::Present(gRWp[s]);
+  l.WaterPw = water.Pw;
+  l.WaterP = water.Pressure.p;
+  l.WaterM = water.Pressure.M;
+
+  const auto& up = *checked::Present(gUpPressure[s]);
+  l.UpP = up.p;
+  l.UpM = up.M;
+
+  if (checked::Present(gInpJyoken)->IsPp != kPassiveNotConsidered) {
+    l.PassivePh = checked::Present(gSpCoulomb[s])->Ph;
+  }
+
+  const auto& qa = *checked::Present(gInpQa);
+  if (qa.Siji == kBearingEntered) {
+    l.Qa = s == kNormalState ? qa.Qa : qa.Qae;
+  } else {
+    const auto& computed = *checked::Present(gQa);
+    l.Qa = s == kNormalState ? computed.Qa : computed.Qae;
+  }
+  return l;
+}
+
+bool AddStabilityCase(const std::string& title, long state, long buoyancy, std::string& reason) {
+  using namespace incPublicDataAP;
+  reason.clear();
+  const std::string step = "安定計算（" + title + "）";
+  try {
+    const long n = gAnteiCount + 1;
+    if (n >= static_cast<long>(gAntei.size())) {
+      throw RunTimeError(kErrSubscriptOutOfRange, "more than four stability cases");
+    }
+    auto c = MakeStabilityCase(title, state, buoyancy, ReadStabilityCaseLoads(state));
+    gAntei[n] = c;
+    gAnteiCount = n;
+    if (c->Error != 0) {
+      reason = StepFailureReason(step, c->Error);
+      return false;
+    }
+    return true;
+  } catch (const RunTimeError& e) {
+    reason = StepFailureReason(step, e.Number());
+    return false;
+  }
 }
 
 }  // namespace basCalcMain

@@ -54,4 +54,16 @@ void AddOtherLoadRows(colAnteiKajyu& rows, long state);
 std::shared_ptr<clsAntei> MakeStabilityCase(const std::string& title, long state, long buoyancy,
                                             const StabilityCaseLoads& loads);
 
+// The loads of a state from the result arrays of the run: gWc, gWsf (when front soil is weighed),
+// the earth-pressure distribution the method selects (gSpTryXInp for the ten slices, gSpAnt for
+// the trial wedge, gSpInp for a user distribution), gRWp, gUpPressure, gSpCoulomb (when the
+// passive resistance counts) and the allowable bearing capacity (entered, or gQa when computed).
+// Throws RunTimeError kErrObjectMissing when a result it needs is missing.
+StabilityCaseLoads ReadStabilityCaseLoads(long state);
+
+// Appends a new, checked case to gAntei at gAnteiCount + 1. False, with reason naming the case,
+// when a result it needs is missing, a criterion cannot be formed, the four positions are taken,
+// or the case's check failed with a run-time error.
+bool AddStabilityCase(const std::string& title, long state, long buoyancy, std::string& reason);
+
 }  // namespace basCalcMain
