@@ -26,6 +26,10 @@ TEST(CNcNrNq, InterpolatesTheTablesInTheLogarithm) {
       {-5, 5.3, 0, 3.0, "below the first row: the first values"},
       {20.0005, 7.9, 2.0, 5.9, "within 0.001° of a row: that row's values"},
       {13.2, 6.0, 0, 4.4, "Nγ at its first row is 0, the others interpolated"},
+      {13.2009, 6.0, 0, 4.4, "within 0.001° of the first row: still that row's 0"},
+      // Past the tolerance the 0 at 13.2° enters the interpolation as lg N = 0, i.e. as N = 1:
+      // 10^(0.01·lg 1.2 / 1.8) = 1.001 → Nγ jumps from 0 to 1.0 over a hundredth of a degree.
+      {13.21, 6.0, 1.0, 4.4, "the floor lg N = 0 for the row of 0, not a log of zero"},
   };
   for (const auto& c : cases) {
     CNcNrNq f;

@@ -108,6 +108,37 @@ TEST_F(CalcFrontPassive, WaterLevelSplitsTheZone) {
   }
 }
 
+TEST_F(CalcFrontPassive, EachStateSplitsAtItsOwnWaterLevelAndOnlyTheSeismicCarriesKH) {
+  // Zone 2 m (ground 3, D 1). Normal water at 1 m splits it; seismic water at 0 leaves one dry
+  // layer. kH 0.2 goes into every seismic layer (top and bottom), never into a normal one.
+  incPublicDataAP::gInpKeijyo->Hs = 3;
+  incPublicDataAP::gInpKeijyo->Hwf = 1;
+  incPublicDataAP::gInpKeijyo->Hwfe = 0;
+  incPublicDataAP::gInpJyoken->KH = 0.2;
+  Run();
+  ASSERT_EQ(Sp(kNormalState).Jiban.Count(), 2) << "the normal state's Hwf splits the zone";
+  ASSERT_EQ(Sp(kSeismicState).Jiban.Count(), 1) << "the seismic state's Hwfe (0) does not";
+  for (long i = 1; i <= 2; ++i) {
+    EXPECT_EQ(Sp(kNormalState).Jiban.Item(i)->KhU, 0) << "normal layer " << i;
+    EXPECT_EQ(Sp(kNormalState).Jiban.Item(i)->KhL, 0) << "normal layer " << i;
+  }
+  EXPECT_DOUBLE_EQ(Sp(kSeismicState).Jiban.Item(1)->KhU, 0.2);
+  EXPECT_DOUBLE_EQ(Sp(kSeismicState).Jiban.Item(1)->KhL, 0.2);
+
+  // The other way round: seismic water at 1 m splits the seismic zone, both parts with kH.
+  incPublicDataAP::gInpKeijyo->Hwf = 0;
+  incPublicDataAP::gInpKeijyo->Hwfe = 1;
+  Run();
+  ASSERT_EQ(Sp(kNormalState).Jiban.Count(), 1);
+  ASSERT_EQ(Sp(kSeismicState).Jiban.Count(), 2);
+  for (long i = 1; i <= 2; ++i) {
+    EXPECT_DOUBLE_EQ(Sp(kSeismicState).Jiban.Item(i)->KhU, 0.2) << "seismic layer " << i;
+    EXPECT_DOUBLE_EQ(Sp(kSeismicState).Jiban.Item(i)->KhL, 0.2) << "seismic layer " << i;
+  }
+  EXPECT_DOUBLE_EQ(Sp(kSeismicState).Jiban.Item(1)->Gs, 18) << "wet above the water";
+  EXPECT_DOUBLE_EQ(Sp(kSeismicState).Jiban.Item(2)->Gs, 9) << "submerged below it";
+}
+
 TEST_F(CalcFrontPassive, ComputedAlsoWhenTheCasesIgnoreIt) {
   incPublicDataAP::gInpJyoken->IsPp = 1;
   Run();

@@ -111,6 +111,12 @@ TEST(clsWsf, WaterLevelDecidesTheDryAndSubmergedBlocks) {
        {"(b)", 1, 1, 1, 1, 19, 19, 0.5, 1.0},
        20.9,
        "water above the ground: only the submerged blocks, labelled from (a)"},
+      {1.5,
+       {"(a)", "(b)", "合計", "単位幅当り"},
+       {"(a)", 2, 0.2, 1, 0.1, 19, 1.9, 1.067, 1.167},
+       {"(b)", 1, 1, 1, 1, 19, 19, 0.5, 1.0},
+       20.9,
+       "water exactly at the ground: no dry layer, all saturated"},
   };
   for (const auto& c : cases) {
     clsWsf wsf = ExampleToe(c.hwf);

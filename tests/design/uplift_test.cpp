@@ -159,6 +159,25 @@ TEST_F(CalcUplift, WaterStandingInFrontCanOutweighTheUplift) {
   EXPECT_LT(Up(kNormalState).p, 0.001) << "counts as no buoyancy";
 }
 
+TEST_F(CalcUplift, FrontWaterWithNothingToStandOnLeavesAnEmptyDownwardLoad) {
+  // No toe (B1 0), a vertical front face (B2 0), no front soil, front water 1.5 above the base:
+  // hf = 1.0 but x0 = dx1 = 0, so "下向き" gets no segment and is padded with zeros to the width
+  // of "上向き". B = 1.0 − 0.6 = 0.4, hb = 1.5, dx2 = 0.3: "上向き" (0.4, 14.7, 19.6),
+  // (0.3, 14.7, 0). Net: 3.92 at 0.267 and 2.94 at 0.133, 2.21 at 0.5 → p = 9.07,
+  // M = 1.05 + 0.39 + 1.11 = 2.55.
+  Keijyo().B1 = 0;
+  Keijyo().B2 = 0;
+  Keijyo().B3 = 1.0;
+  Keijyo().Hs = 0;
+  Run();
+  const auto& ld = Ld(kNormalState);
+  ASSERT_EQ(ld.Error, 0);
+  ExpectSegments(*ld.Qi.Qi("下向き"), {{0.4, 0, 0}, {0.3, 0, 0}}, "下向き padded");
+  ExpectSegments(ld.Qd, {{0.4, 14.7, 19.6}, {0.3, 14.7, 0}}, "superposed");
+  EXPECT_NEAR(Up(kNormalState).p, 9.07, kUnrounded);
+  EXPECT_NEAR(Up(kNormalState).M, 2.55, kUnrounded);
+}
+
 TEST_F(CalcUplift, AZeroWallHeightFailsTheStepVisibly) {
   Keijyo().H2 = 0;
   std::string reason;

@@ -161,6 +161,15 @@ TEST(clsWc, AWidthJustAbovePresenceMakesATinyBlock) {
   ASSERT_EQ(wc.Weight.Count(), 3);
   EXPECT_EQ(wc.Weight.Item(1)->Title, "(1)");
   EXPECT_DOUBLE_EQ(wc.Weight.Item(1)->Vol, 0.001);
+
+  // Over H2 0.5 the same width gives 0.000275 m3, which rounds to 0: the block stays, empty.
+  wc.H2 = 0.5;
+  wc.Calc();
+  ASSERT_EQ(wc.Weight.Count(), 3);
+  EXPECT_EQ(wc.Weight.Item(1)->Title, "(1)");
+  EXPECT_EQ(wc.Weight.Item(1)->Vol, 0);
+  EXPECT_EQ(wc.Weight.Item(1)->Weight, 0);
+  EXPECT_EQ(wc.V, 0);
 }
 
 TEST(clsWc, AZeroLengthFailsAndLeavesNoSummaryRow) {
