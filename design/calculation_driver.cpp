@@ -57,8 +57,8 @@ constexpr double kSeismicTolerance = 0.001;
 // Positions first..last of an array of calculated objects must each hold an object whose Calc
 // ended without error; otherwise reason names the step and the error.
 template <class Array>
-bool Calculated(const Array& objects, long first, long last, const std::string& step,
-                std::string& reason) {
+bool AllCalculated(const Array& objects, long first, long last, const std::string& step,
+                   std::string& reason) {
   for (long i = first; i <= last; ++i) {
     const auto& object = objects[i];
     if (!object) {
@@ -75,11 +75,11 @@ bool Calculated(const Array& objects, long first, long last, const std::string& 
 
 template <class Array>
 bool BothStates(const Array& objects, const std::string& step, std::string& reason) {
-  return Calculated(objects, kNormalState, kSeismicState, step, reason);
+  return AllCalculated(objects, kNormalState, kSeismicState, step, reason);
 }
 
-// Earth pressure on the back of the wall for both states, by the method; the arrays its driver
-// fills are then checked object by object.
+// Earth pressure on the back of the wall for both states, by the method, down to the base; the
+// arrays its driver fills are then checked object by object.
 bool CalcEarthPressure(std::string& reason) {
   using namespace incPublicDataAP;
   const std::string step = "土圧";
@@ -94,7 +94,7 @@ bool CalcEarthPressure(std::string& reason) {
   } else {
     ok = basCalcSpInp::CalcSpInp(&reason) && BothStates(gSpInp, step, reason);
   }
-  if (!ok && reason.empty()) reason = "土圧の計算ができませんでした。";
+  if (!ok && reason.empty()) reason = StepFailureReason(step, kErrNoResult);
   return ok;
 }
 
@@ -138,7 +138,7 @@ bool RunSteps(std::string& reason) {
           BothStates(gUpPressure, "浮力", reason)) &&
          (CalcFrontPassive(reason) && BothStates(gKh, "前面土の受働土圧", reason) &&
           BothStates(gSpCoulomb, "前面土の受働土圧", reason)) &&
-         (CalcStabilityCases(reason) && Calculated(gAntei, 1, gAnteiCount, "安定計算", reason));
+         (CalcStabilityCases(reason) && AllCalculated(gAntei, 1, gAnteiCount, "安定計算", reason));
 }
 
 }  // namespace
