@@ -1,0 +1,186 @@
+// End to end: the realistic leaning wall (realistic_wall.h) through the whole calculation run,
+// its key results worked by hand below. Materials are the defaults: backfill γ 20 / γsat 21 /
+// γ' 11 kN/m3, φ 35°, c 0; front soil γ 18 / γsat 19; concrete 23; water 9.8; qa 200 / 300;
+// n 6 / 3; Fs 1.5 / 1.2; μ 0.6, no adhesion, no passive resistance. R2, R3: half away from zero
+// to 2 and 3 decimals.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/global_data.h"
+#include "core/pressure.h"
+#include "design/calculation_driver.h"
+#include "design/residual_water.h"
+#include "design/stability_case.h"
+#include "design/toe_soil_weight.h"
+#include "design/wall_weight.h"
+#include "earth_pressure/sp_distribution.h"
+#include "earth_pressure/trial_wedge.h"
+#include "tests/design/realistic_wall.h"
+
+namespace {
+
+class RealisticWall : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    incPublicDataAP::MakeCurrent(RealisticLeaningWall());
+    ASSERT_TRUE(basCalcMain::RunCalculation(reason_)) << reason_;
+  }
+  void TearDown() override {
+    basCalcMain::ClearCalculationResults();
+    basIO::CreateInputData();
+  }
+
+  std::string reason_;
+};
+
+// Tolerance for a value that carries the unrounded vertical earth-pressure component
+// tan(α + δ)·Ph: only binary representation error separates it from the hand figure.
+constexpr double kUnrounded = 1e-6;
+
+}  // namespace
+
+TEST_F(RealisticWall, WeightsOfTheWallBodyAndTheFrontSoil) {
+  using namespace incPublicDataAP;
+  // Wall body (γc 23), blocks: X, y R3; weight, Mx, My R2 of the rounded factors:
+  //   (1) front triangle 1.6·4.0/2 = 3.2 m3, 73.60 kN, X = R3(2/3·1.6 + 1.0) = 2.067,
+  //       y = R3(4.0/3 + 0.6) = 1.933: Mx 152.13, My 142.27
+  //   (2) rectangle 0.9·4.0 = 3.6 m3, 82.80 kN, X 3.050, y 2.600: Mx 252.54, My 215.28
+  //   (3) removed triangle −2.8 m3, −64.40 kN, X = R3(3.5 − 1.4/3) = 3.033, y 1.933:
+  //       Mx −195.33, My −124.49
+  //   (4) footing 2.1·0.6 = 1.26 m3, 28.98 kN, X 1.050, y 0.300: Mx 30.43, My 8.69
+  //   V = 120.98, ΣMx = 239.77, ΣMy = 241.75, Yg = R3(241.75/120.98) = 1.998;
+  //   seismic He = R2(120.98·0.2) = 24.20, MHe = R2(24.20·1.998) = 48.35.
+  for (long s = 1; s <= 2; ++s) {
+    const auto perMetre = gWc[s]->Weight.Item("単位幅当り");
+    ASSERT_NE(perMetre, nullptr);
+    EXPECT_DOUBLE_EQ(perMetre->Weight, 120.98);
+    EXPECT_DOUBLE_EQ(perMetre->Mx, 239.77);
+  }
+  EXPECT_DOUBLE_EQ(gWc[2]->He, 24.20);
+  EXPECT_DOUBLE_EQ(gWc[2]->MHe, 48.35);
+  // Front soil on the toe slab: 0.4 deep over H1 0.6, the lower 0.2 below the water at 0.8;
+  // batter 1.6/4.0 = 0.4, so each layer adds 0.08 to the width (dry rectangle 1.08 wide);
+  // volumes to 2 decimals: (a) dry triangle 0.01 m3, 0.18 kN, X 1.107: Mx 0.20;
+  // (b) dry rectangle 0.22 m3, 3.96 kN, X 0.540: 2.14; (c) submerged triangle 0.01 m3, 0.19 kN,
+  // X 1.027: 0.20; (d) submerged rectangle 0.20 m3, 3.80 kN, X 0.500: 1.90 → 8.13 kN, 4.44 kN·m.
+  const auto soil = gWsf[1]->Weight.Item("単位幅当り");
+  ASSERT_NE(soil, nullptr);
+  EXPECT_DOUBLE_EQ(soil->Weight, 8.13);
+  EXPECT_DOUBLE_EQ(soil->Mx, 4.44);
+}
+
+TEST_F(RealisticWall, WaterBehindAndUnderTheWall) {
+  using namespace incPublicDataAP;
+  // Residual water: DH = 1.5 − 0.8 = 0.7, Pw = R2(0.7·9.8) = 6.86; triangle 6.86·0.7/2 = 2.40 at
+  // R3(0.8 + 0.7/3) = 1.033 (M 2.48), rectangle 6.86·0.8 = 5.49 at 0.4 (M 2.20): p 7.89, M 4.68.
+  EXPECT_DOUBLE_EQ(gRWp[1]->Pw, 6.86);
+  EXPECT_DOUBLE_EQ(gRWp[1]->Pressure.p, 7.89);
+  EXPECT_DOUBLE_EQ(gRWp[1]->Pressure.M, 4.68);
+  // Uplift: the front water lies inside the front soil, so nothing stands on the slab. Under
+  // the base 9.8·0.8 = 7.84 at the toe to 9.8·1.5 = 14.7 at the heel over 2.1, split into two
+  // triangles: 2.1·14.7/2 = 15.44 at 1.4 (M 21.62) and 2.1·7.84/2 = 8.23 at 0.7 (M 5.76); under
+  // the back face 0.9 m of water over R3(0.9·0.35) = 0.315: 0.315·8.82/2 = 1.39 at 2.205
+  // (M 3.06). Net upward p 25.06, M 30.44 about the toe, in both states.
+  for (long s = 1; s <= 2; ++s) {
+    EXPECT_DOUBLE_EQ(gUpPressure[s]->p, 25.06);
+    EXPECT_DOUBLE_EQ(gUpPressure[s]->M, 30.44);
+  }
+}
+
+TEST_F(RealisticWall, EarthPressureOnTheLeaningBackFace) {
+  using namespace incPublicDataAP;
+  // Back face α = R2(−atan(1.4/4.0)) = −19.29°; heel at Xp = 2.1 + R3(0.6·tan α) = 1.890, the
+  // face rising to x0 = 4.6·tan 19.29° = 1.610 behind it at the top 4.6. Water 1.5 above the heel.
+  // A plane at ω through the heel meets the surface at g = 4.6/tan ω:
+  //   W = 20·(A − Aw) + 21·Aw + q·(g − x0), A = 4.6·(g − x0)/2,
+  //   Aw = 1.5·(1.5/tan ω − 1.5·tan 19.29°)/2, U = 9.8·Aw,
+  //   Pa = (W − U)/cos θ · sin(ω − φ + θ) / cos(ω − φ − δ − α).
+  // Normal (θ 0, δ = R2(2/3·35) = 23.33, q 10, ω from 35° to 70°): ω = 51° governs with
+  //   Pa = 32.0886 (50°: 31.9385, 52°: 32.0504).
+  // Seismic (θ = atan 0.2, δ 17.5, q 0, ω from 24°): ω = 43°, Pa = 49.8607 (42°: 49.7352,
+  //   44°: 49.8252).
+  EXPECT_NEAR(gSpTry[1]->Pa, 32.08855, 1e-5);
+  EXPECT_NEAR(gSpTry[2]->Pa, 49.86068, 1e-5);
+  // Spread over the layers (triangular): Ka = 2·Pa / (20·3.1² + 2·20·3.1·1.5 + 11·1.5²) =
+  // 2·Pa/402.95, K = Ka·cos(δ + α); intensities K·62 at the water level and K·78.5 at the base.
+  // Normal K = 0.158872: 9.8501 and 12.4715 kN/m2; parts 15.27 at 2.533 (M 38.68), 7.39 at 1.0
+  //   (7.39), 9.35 at 0.5 (4.68): Ph 32.01, My 50.75, y = R3(50.75/32.01) = 1.585.
+  // Seismic K = 0.247357: 15.3362 and 19.4176; parts 23.77 (60.21), 11.50 (11.50), 14.56 (7.28):
+  //   Ph 49.83, My 78.99, y 1.585.
+  // Pv = tan(α + δ)·Ph and Mx = Pv·(1.890 + 1.585·tan 19.29°) = Pv·2.444749:
+  //   normal tan 4.04°·32.01 = 2.260815, Mx 5.527124;
+  //   seismic tan(−1.79°)·49.83 = −1.557265 (upward: the back face leans over further than the
+  //   wall friction turns the thrust), Mx −3.807122.
+  const auto& normal = *gSpAnt[1];
+  EXPECT_DOUBLE_EQ(normal.Ph, 32.01);
+  EXPECT_DOUBLE_EQ(normal.My, 50.75);
+  EXPECT_NEAR(normal.Pv, 2.260815, kUnrounded);
+  EXPECT_NEAR(normal.Mx, 5.527124, kUnrounded);
+  const auto& seismic = *gSpAnt[2];
+  EXPECT_DOUBLE_EQ(seismic.Ph, 49.83);
+  EXPECT_DOUBLE_EQ(seismic.My, 78.99);
+  EXPECT_NEAR(seismic.Pv, -1.557265, kUnrounded);
+  EXPECT_NEAR(seismic.Mx, -3.807122, kUnrounded);
+}
+
+TEST_F(RealisticWall, FourStabilityCasesWithTheirRowsAndChecks) {
+  using namespace incPublicDataAP;
+  // Rows: wall 120.98 / Mx 239.77 (seismic H 24.20, My 48.35); front soil 8.13 / 4.44; earth
+  // pressure as above; water H 7.89, My 4.68; buoyancy V −25.06, Mx −30.44 (considered only).
+  // Base B 2.1, B/6 = 0.35; e ≤ B/6 normal (0.35), B/3 seismic (0.7).
+  //   常時･浮力無視: V = 120.98 + 8.13 + 2.260815 = 131.370815, H = 32.01 + 7.89 = 39.90,
+  //     Mx − My = 249.737124 − 55.43, X1 = R3(194.307124/131.370815) = 1.479, e = −0.429:
+  //     heel triangle p2 = 2V/(3·(1.05 − 0.429)) = 141.03, Bx = 3·R3(2.1 − 1.479) = 1.863;
+  //     Fk = R2(0.6·V/39.90) = 1.98 ≥ 1.5 (margin 1.32); e on the heel side passes (99.99).
+  //   常時･浮力考慮: V 106.310815, Mx − My = 219.297124 − 55.43: X1 1.541, e −0.491,
+  //     p2 = 2V/(3·0.559) = 126.79, Bx = 3·0.559 = 1.677; Fk 1.60 (margin 1.07).
+  //   地震時･浮力無視: V = 120.98 + 8.13 − 1.557265 = 127.552735, H = 24.20 + 49.83 + 7.89
+  //     = 81.92; Mx = 239.77 + 4.44 − 3.807122 = 240.402878, My = 48.35 + 78.99 + 4.68 = 132.02,
+  //     X1 = R3(108.382878/127.552735) = 0.850, e = 0.200 < 0.35: trapezoid
+  //     p1,2 = V/2.1·(1 ± 6·0.2/2.1) = 95.45 / 26.03; Fk = R2(0.6·V/81.92) = 0.93 < 1.2 fails
+  //     (margin 0.78); Ft = 0.7/0.2 = 3.50.
+  //   地震時･浮力考慮: V 102.492735, X1 = R3(77.942878/102.492735) = 0.760, e 0.290:
+  //     p1,2 = 89.25 / 8.37; Fk 0.75 fails (margin 0.63); Ft = R2(0.7/0.29) = 2.41.
+  const struct {
+    const char* title;
+    long rows;
+    double V, H, X1, E;
+    long keijyo;
+    double p1, p2, Bx, Fk, YudoFk, Ft;
+    bool hanteiFk;
+  } cases[] = {
+      {"常時･浮力無視", 4, 131.370815, 39.90, 1.479, -0.429, 2, 0, 141.03, 1.863, 1.98, 1.32, 99.99,
+       true},
+      {"常時･浮力考慮", 5, 106.310815, 39.90, 1.541, -0.491, 2, 0, 126.79, 1.677, 1.60, 1.07, 99.99,
+       true},
+      {"地震時･浮力無視", 4, 127.552735, 81.92, 0.850, 0.200, 0, 95.45, 26.03, 2.1, 0.93, 0.78,
+       3.50, false},
+      {"地震時･浮力考慮", 5, 102.492735, 81.92, 0.760, 0.290, 0, 89.25, 8.37, 2.1, 0.75, 0.63, 2.41,
+       false},
+  };
+  ASSERT_EQ(gAnteiCount, 4);
+  for (long n = 1; n <= 4; ++n) {
+    const auto& want = cases[n - 1];
+    const auto& c = *gAntei[n];
+    EXPECT_EQ(c.Title, want.title);
+    EXPECT_EQ(c.Error, 0) << want.title;
+    EXPECT_EQ(c.Kajyu.Count(), want.rows) << want.title;
+    EXPECT_NEAR(c.V, want.V, kUnrounded) << want.title;
+    EXPECT_NEAR(c.H, want.H, kUnrounded) << want.title;
+    EXPECT_DOUBLE_EQ(c.X1, want.X1) << want.title;
+    EXPECT_DOUBLE_EQ(c.E, want.E) << want.title;
+    EXPECT_EQ(c.Keijyo, want.keijyo) << want.title;
+    EXPECT_DOUBLE_EQ(c.p1, want.p1) << want.title;
+    EXPECT_DOUBLE_EQ(c.p2, want.p2) << want.title;
+    EXPECT_DOUBLE_EQ(c.Bx, want.Bx) << want.title;
+    EXPECT_DOUBLE_EQ(c.Fk, want.Fk) << want.title;
+    EXPECT_DOUBLE_EQ(c.YudoFk, want.YudoFk) << want.title;
+    EXPECT_EQ(c.HanteiFk, want.hanteiFk) << want.title;
+    EXPECT_DOUBLE_EQ(c.Ft, want.Ft) << want.title;
+    EXPECT_TRUE(c.HanteiFt) << want.title;
+    EXPECT_TRUE(c.HanteiP1 && c.HanteiP2) << want.title << ": reactions within 200 / 300";
+  }
+  // The seismic earth-pressure row keeps its upward component.
+  EXPECT_NEAR(gAntei[3]->Kajyu.Item(3)->V, -1.557265, kUnrounded);
+}
