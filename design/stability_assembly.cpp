@@ -29,13 +29,6 @@ using basToolsStd::RoundHalfUp;
 // A length, force or intensity counts as present only above this.
 constexpr double kPresenceTolerance = 0.001;
 
-// The fixed load-row titles, twelve display columns each (two per full-width character).
-constexpr char kWallTitle[] = "  躯体自重  ";
-constexpr char kSoilTitle[] = "  土砂自重  ";
-constexpr char kEarthPressureTitle[] = "  土    圧  ";
-constexpr char kWaterTitle[] = "　水    圧　";
-constexpr char kBuoyancyTitle[] = "　浮　　力　";
-
 // passive resistance of the front soil: IsPp 1 leaves it out of the sliding check.
 constexpr long kPassiveNotConsidered = 1;
 // The allowable bearing capacity is entered directly (CInpQa.Siji), not computed into gQa.

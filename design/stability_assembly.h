@@ -36,6 +36,14 @@ struct StabilityCaseLoads {
   double Qa = 0;          // allowable bearing capacity of the state, kN/m²
 };
 
+// The fixed load-row titles of the stability and stem cases, twelve display columns each (two per
+// full-width character).
+inline constexpr char kWallTitle[] = "  躯体自重  ";
+inline constexpr char kSoilTitle[] = "  土砂自重  ";
+inline constexpr char kEarthPressureTitle[] = "  土    圧  ";
+inline constexpr char kWaterTitle[] = "　水    圧　";
+inline constexpr char kBuoyancyTitle[] = "　浮　　力　";
+
 // The field an other load's name is centred in: twelve display columns.
 inline constexpr char kLoadTitleField[] = "&          &";
 

@@ -4,7 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "core/global_data.h"
+#include "core/input_model.h"
 #include "core/run_time_error.h"
+#include "design/residual_water.h"
 
 namespace {
 
@@ -90,5 +95,182 @@ TEST(Stem, FailuresEndWithAnErrorAndNoResults) {
     EXPECT_FALSE(t.Stress.HanteiSc) << c.catches;
     EXPECT_DOUBLE_EQ(t.Stress.Fsc, 0) << c.catches;
     EXPECT_DOUBLE_EQ(t.Stress.Sca, 4.5) << "the allowables set by the caller stay";
+  }
+}
+
+namespace {
+
+using namespace incPublicDataAP;
+
+// A leaning stem on a footing: H1 0.5, H2 3.0, B1 0.5, B2 0.3, B3 0.5, B4 0.3, so the stem is a
+// parallelogram 0.5 thick: its front face runs from (0, 0) to (0.3, 3.0) in the stem frame.
+// Weight 0.5·3.0·23 = 34.5 kN, centroid 0.15 + 0.25 = 0.4 from the front face at the section and
+// 1.5 above it: Mx = 13.8; at kH 0.2 He = 6.9, MHe = 6.9·1.5 = 10.35.
+// Earth pressure entered by the user: one layer from the top (3.5) to the base, 0 → 7 kN/m²
+// (normal) or 0 → 10.5 (seismic); at the section (0.5) it is 6.0 or 9.0, so the stem takes the
+// triangles Ph = 0.5·3.0·6.0 = 9.0 with My = 9.0·1.0 = 9.0, or Ph = My = 13.5.
+// Residual water, normal only: back 2.5, front 0.5 → Pw = 2.0·9.8 = 19.6 at the section,
+// p = 0.5·2.0·19.6 = 19.6, M = R2(19.6·0.667) = 13.07.
+// Other loads (x from the toe, y from the base):
+//   A, both states: Pv 10 at x 1.0, Ph 2 at y 2.5 → Mx = 10·0.5 = 5.0, My = 2·2.0 = 4.0;
+//   B, seismic only: Ph 3 at y 0.2, below the section → My = 3·(0.2 − 0.5) = −0.9;
+//   C, normal only: Pv 5 at x 0.2, in front of the stem → Mx = 5·(0.2 − 0.5) = −1.5.
+class StemRun : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    basIO::CreateInputData();
+    gTateWc.reset();
+    gTateRWp.fill(nullptr);
+    gTate.fill(nullptr);
+    gTateCount = 0;
+    gInpJyoken->KH = 0.2;
+    auto& k = *gInpKeijyo;
+    k.H1 = 0.5;
+    k.H2 = 3.0;
+    k.B1 = 0.5;
+    k.B2 = 0.3;
+    k.B3 = 0.5;
+    k.B4 = 0.3;
+    k.Hwb = 2.5;
+    k.Hwf = 0.5;
+    gInpSpMethod->Method = 2;
+    for (long s : {kNormalState, kSeismicState}) {
+      auto& sp = *gInpSp[s];
+      sp.Xp = 1.0;
+      sp.H = 3.5;
+      clsInpSpPa layer;
+      layer.H = 3.5;
+      layer.PU = 0;
+      layer.PL = s == kNormalState ? 7 : 10.5;
+      sp.Pa.Add(layer);
+    }
+    AddLoad("A", 10, 2, 1.0, 2.5, 2);
+    AddLoad("B", 0, 3, 0, 0.2, 1);
+    AddLoad("C", 5, 0, 0.2, 0, 0);
+  }
+  void TearDown() override { basIO::CreateInputData(); }
+
+  static void AddLoad(const std::string& name, double Pv, double Ph, double X, double y,
+                      long tekiyou) {
+    clsInpSonota load;
+    load.Name = name;
+    load.Pv = Pv;
+    load.Ph = Ph;
+    load.X = X;
+    load.y = y;
+    load.Tekiyou = tekiyou;
+    gInpSonota->Gairyoku.Add(load);
+  }
+};
+
+}  // namespace
+
+TEST_F(StemRun, NormalAndSeismicCases) {
+  std::string reason;
+  ASSERT_TRUE(basCalcMainTate::CalcTate(reason)) << reason;
+  ASSERT_EQ(gTateCount, 2);
+
+  // Normal: Vo = 34.5 + 10 + 5 = 49.5, Ho = 9.0 + 19.6 + 2 = 30.6, Mx = 13.8 + 5 − 1.5 = 17.3,
+  // My = 9.0 + 13.07 + 4.0 = 26.07; X = −8.77/49.5 = −0.177 (the resultant lies in front of the
+  // stem face), e = 0.25 + 0.177 = 0.427, Mo = 49.5·0.427 = 21.14.
+  // Section 500 mm: 49500/500000 = 0.099, 21.14·10⁶/4.1667·10⁷ = 0.5074 → Sc 0.6064,
+  // Sct −0.4084 (tension over 0.23: OUT); margins 4.5/0.6064 = 7.42, 0.23/0.4084 = 0.56,
+  // τ = 30600/500000 = 0.0612 → 0.33/0.0612 = 5.39.
+  const CTate& normal = *gTate[1];
+  EXPECT_EQ(normal.Error, 0);
+  EXPECT_EQ(normal.Title, "常時");
+  EXPECT_EQ(normal.Stat, kNormalState);
+  EXPECT_DOUBLE_EQ(normal.B, 0.5);
+  ASSERT_EQ(normal.Kajyu.Count(), 5) << "weight, earth pressure, water, A, C";
+  const auto& w = *normal.Kajyu.Item(1);
+  EXPECT_EQ(w.Title, "  躯体自重  ");
+  EXPECT_DOUBLE_EQ(w.V, 34.5);
+  EXPECT_DOUBLE_EQ(w.H, 0) << "no inertia force in the normal case";
+  EXPECT_NEAR(w.Mx, 13.8, 0.005) << "the sum of the blocks' rounded moments";
+  EXPECT_EQ(normal.Kajyu.Item(2)->Title, "  土    圧  ");
+  EXPECT_DOUBLE_EQ(normal.Kajyu.Item(2)->V, 0) << "the vertical component does not enter";
+  EXPECT_DOUBLE_EQ(normal.Kajyu.Item(2)->H, 9.0);
+  EXPECT_DOUBLE_EQ(normal.Kajyu.Item(2)->My, 9.0);
+  EXPECT_EQ(normal.Kajyu.Item(3)->Title, "　水    圧　");
+  EXPECT_DOUBLE_EQ(normal.Kajyu.Item(3)->H, 19.6);
+  EXPECT_DOUBLE_EQ(normal.Kajyu.Item(3)->My, 13.07);
+  EXPECT_EQ(normal.Kajyu.Item(4)->Title, "     A") << "a 1-byte name centred: (12 − 1) div 2 = 5";
+  EXPECT_DOUBLE_EQ(normal.Kajyu.Item(4)->Mx, 5.0);
+  EXPECT_DOUBLE_EQ(normal.Kajyu.Item(4)->My, 4.0);
+  EXPECT_DOUBLE_EQ(normal.Kajyu.Item(5)->Mx, -1.5) << "a load in front of the stem";
+  EXPECT_DOUBLE_EQ(normal.Vo, 49.5);
+  EXPECT_DOUBLE_EQ(normal.Ho, 30.6);
+  EXPECT_DOUBLE_EQ(normal.X, -0.177);
+  EXPECT_DOUBLE_EQ(normal.E, 0.427);
+  EXPECT_DOUBLE_EQ(normal.Mo, 21.14);
+  EXPECT_DOUBLE_EQ(normal.Stress.H, 500);
+  EXPECT_DOUBLE_EQ(normal.Stress.Sca, 4.5);
+  EXPECT_TRUE(normal.Stress.HanteiSc);
+  EXPECT_FALSE(normal.Stress.HanteiSct);
+  EXPECT_DOUBLE_EQ(normal.Stress.Fsc, 7.42);
+  EXPECT_DOUBLE_EQ(normal.Stress.Fsct, 0.56);
+  EXPECT_DOUBLE_EQ(normal.Stress.Ftc, 5.39);
+
+  // Seismic: weight (34.5, 6.9, 13.8, 10.35), earth pressure (0, 13.5, 0, 13.5), no water,
+  // A (10, 2, 5.0, 4.0), B (0, 3, 0, −0.9): Vo 44.5, Ho 25.4, Mx 18.8, My 26.95;
+  // X = −8.15/44.5 = −0.183, e = 0.433, Mo = 44.5·0.433 = 19.27.
+  // Seismic allowables 6.75 / 0.345 / 0.495: 0.089 ± 0.4625 → 6.75/0.5515 = 12.24,
+  // 0.345/0.3735 = 0.92; τ = 0.0508 → 9.74.
+  const CTate& seismic = *gTate[2];
+  EXPECT_EQ(seismic.Error, 0);
+  EXPECT_EQ(seismic.Title, "地震時");
+  ASSERT_EQ(seismic.Kajyu.Count(), 4) << "weight, earth pressure, A, B";
+  EXPECT_DOUBLE_EQ(seismic.Kajyu.Item(1)->H, 6.9) << "only the seismic case carries the inertia";
+  EXPECT_NEAR(seismic.Kajyu.Item(1)->My, 10.35, 0.005);
+  EXPECT_DOUBLE_EQ(seismic.Kajyu.Item(4)->My, -0.9) << "a load below the section";
+  EXPECT_DOUBLE_EQ(seismic.Vo, 44.5);
+  EXPECT_DOUBLE_EQ(seismic.Ho, 25.4);
+  EXPECT_DOUBLE_EQ(seismic.X, -0.183);
+  EXPECT_DOUBLE_EQ(seismic.E, 0.433);
+  EXPECT_DOUBLE_EQ(seismic.Mo, 19.27);
+  EXPECT_DOUBLE_EQ(seismic.Stress.Sca, 6.75);
+  EXPECT_DOUBLE_EQ(seismic.Stress.Fsc, 12.24);
+  EXPECT_DOUBLE_EQ(seismic.Stress.Fsct, 0.92);
+  EXPECT_DOUBLE_EQ(seismic.Stress.Ftc, 9.74);
+
+  // The stem's water is cut at the section, its moment taken about it.
+  ASSERT_NE(gTateRWp[1], nullptr);
+  EXPECT_DOUBLE_EQ(gTateRWp[1]->ELDL, 0.5);
+  EXPECT_DOUBLE_EQ(gTateRWp[1]->ELGL, 3.5);
+}
+
+TEST_F(StemRun, SeismicCaseOnlyAboveTheSeismicTolerance) {
+  const struct {
+    double kH;
+    long count;
+  } cases[] = {{0, 1}, {0.001, 1}, {0.0011, 2}};
+  for (const auto& c : cases) {
+    gInpJyoken->KH = c.kH;
+    std::string reason;
+    ASSERT_TRUE(basCalcMainTate::CalcTate(reason)) << reason;
+    EXPECT_EQ(gTateCount, c.count) << "kH " << c.kH;
+    if (c.count == 1) {
+      EXPECT_EQ(gTate[2], nullptr) << "no seismic case of an earlier run survives";
+    }
+  }
+}
+
+TEST_F(StemRun, FailuresNameTheStep) {
+  const struct {
+    void (*spoil)();
+    const char* want;
+    const char* catches;
+  } cases[] = {
+      {[] { gInpSp[kSeismicState] = nullptr; }, "たて壁",
+       "the stem earth pressure cannot be made: its driver's failure stops the stem"},
+      {[] { gInpKeijyo->B4 = 0.8; }, "たて壁の断面（常時）",
+       "a stem of no thickness at the section (0.3 + 0.5 − 0.8 = 0) cannot be checked"},
+  };
+  for (const auto& c : cases) {
+    SetUp();
+    c.spoil();
+    std::string reason;
+    EXPECT_FALSE(basCalcMainTate::CalcTate(reason)) << c.catches;
+    EXPECT_NE(reason.find(c.want), std::string::npos) << c.catches << ": " << reason;
   }
 }
