@@ -10,6 +10,7 @@
 #include "core/input_model.h"
 #include "core/run_time_error.h"
 #include "design/residual_water.h"
+#include "earth_pressure/sp_distribution.h"
 
 namespace {
 
@@ -272,5 +273,38 @@ TEST_F(StemRun, FailuresNameTheStep) {
     std::string reason;
     EXPECT_FALSE(basCalcMainTate::CalcTate(reason)) << c.catches;
     EXPECT_NE(reason.find(c.want), std::string::npos) << c.catches << ": " << reason;
+  }
+}
+
+TEST_F(StemRun, EarthPressureOfTheMethodInUse) {
+  // Each method fills its own stem distribution; the stem case reads that one and no other.
+  const struct {
+    long method, bunpu;
+    ByLoadState<clsSpAnt>* ant;
+    ByLoadState<clsSpInp>* inp;
+    const char* catches;
+  } cases[] = {
+      {1, 1, &gTateSpAnt, nullptr, "trial wedge, triangular"},
+      {1, 2, &gTateSpAnt, nullptr, "trial wedge with the surcharge"},
+      {1, 3, nullptr, &gTateSpTryXInp, "ten slices"},
+      {2, 1, nullptr, &gTateSpInp, "user distribution"},
+  };
+  for (const auto& c : cases) {
+    SetUp();
+    gTateSpAnt.fill(nullptr);
+    gTateSpTryXInp.fill(nullptr);
+    gTateSpInp.fill(nullptr);
+    gInpSpMethod->Method = c.method;
+    gInpSpMethod->Bunpu = c.bunpu;
+    std::string reason;
+    ASSERT_TRUE(basCalcMainTate::CalcTate(reason)) << c.catches << ": " << reason;
+    for (long s : {kNormalState, kSeismicState}) {
+      const SpDistribution& d = c.ant ? static_cast<const SpDistribution&>(*(*c.ant)[s])
+                                      : static_cast<const SpDistribution&>(*(*c.inp)[s]);
+      const auto& row = *gTate[s]->Kajyu.Item(2);
+      EXPECT_DOUBLE_EQ(row.H, d.Ph) << c.catches;
+      EXPECT_DOUBLE_EQ(row.My, d.My) << c.catches;
+      EXPECT_GT(row.H, 0) << c.catches;
+    }
   }
 }
