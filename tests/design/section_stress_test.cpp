@@ -68,6 +68,17 @@ TEST(SectionStress, ChecksBothFacesAndTheShearOfEitherSign) {
       {2250.5, 0, 0, false, true, true, 1.0, 999.99, 999.99, "σ 4.501 fails"},
       {0.45, 0, 0, true, true, true, 999.99, 999.99, 999.99, "σ 0.0009 is below the tolerance"},
       {0.5, 0, 0, true, true, true, 4500, 999.99, 999.99, "σ 0.001 gives 4.5/0.001"},
+      {50, -10, 0, true, true, true, 13.24, 1.64, 999.99,
+       "the worked example bent the other way: Sc −0.14, Sct 0.34, the faces swap their checks"},
+      {500, 10, 0, true, true, true, 3.63, 999.99, 999.99,
+       "N 500: 1.0 ± 0.24, both faces compressed: 4.5/1.24 = 3.629, no tension"},
+      {-115.25, 0, 0, true, true, true, 999.99, 1.0, 999.99,
+       "tension 0.2305 exceeds 0.23 by less than 0.001 and passes; 0.23/0.2305 = 0.998"},
+      {-115.5, 0, 0, true, false, true, 999.99, 1.0, 999.99,
+       "tension 0.231 fails; 0.23/0.231 = 0.996"},
+      {0, 0, 165.25, true, true, true, 999.99, 999.99, 1.0,
+       "τ 0.3305 exceeds 0.33 by less than 0.001 and passes; 0.33/0.3305 = 0.998"},
+      {0, 0, 165.5, true, true, false, 999.99, 999.99, 1.0, "τ 0.331 fails"},
   };
   for (const auto& k : cases) {
     CStress s = Strip(k.N, k.M, k.S);

@@ -91,6 +91,17 @@ TEST(StabilityCase, ReactionShapeAndChecksOverTheBase) {
        "resultant on the heel edge fails too"},
       {3.0, 3.3, 0, -1.8, 0, 0, 3.0, false, false, false, 0, 0, 0,
        "resultant beyond the heel must not pass everything"},
+      {3.0, 0.5, 1, 1.0, 400, 0, 1.5, false, true, false, 0.75, 99.99, 0.5,
+       "toe triangle inside B/2: p1 = 600/(3·0.5) = 400 > qa fails (300/400 = 0.75), Bx = 3·0.5; "
+       "Ft = 0.5/1.0 = 0.5 < 1 fails"},
+      {3.0, 2.5, 2, -1.0, 0, 400, 1.5, true, false, true, 99.99, 0.75, 99.99,
+       "heel triangle inside B/2: p2 = 600/(3·0.5) = 400 fails, Bx = 3·X2 = 1.5; the signed e "
+       "passes the eccentricity check"},
+      {3.0, 1.8, 0, -0.3, 40, 160, 3.0, true, true, true, 7.5, 1.88, 99.99,
+       "trapezoid on the heel side: p = 100·(1 ∓ 0.6); the signed e passes with Ft 99.99"},
+      {3.0, 1.499, 0, 0.001, 100.2, 99.8, 3.0, true, true, true, 2.99, 3.01, 500,
+       "e 0.001 is an eccentricity: Ft = 0.5/0.001 = 500; p = 100·(1 ± 0.002), 300/100.2 = 2.994, "
+       "300/99.8 = 3.006"},
   };
   for (const auto& k : cases) {
     clsAntei c = OneLoadCase(k.B, 300, k.X1);
@@ -114,6 +125,80 @@ TEST(StabilityCase, ReactionShapeAndChecksOverTheBase) {
     EXPECT_DOUBLE_EQ(c.Fk, 99.99);
     EXPECT_DOUBLE_EQ(c.YudoFk, 66.66);
     EXPECT_TRUE(c.HanteiFk);
+  }
+}
+
+TEST(StabilityCase, RoundsWhereTheResultsAreStored) {
+  // X1, X2, e and B/6 go to 3 decimals before the shape is chosen; the reactions to 2 before they
+  // are checked. One row V at Mx = V·x (x unrounded), H 0, qa 300.
+  const struct {
+    double B, V, x;
+    long keijyo;
+    double X1, X2, E, p1, p2, Bx, yudoP1, yudoP2;
+    const char* catches;
+  } cases[] = {
+      {3.0, 300, 1.0004, 1, 1.0, 2.0, 0.5, 200, 0, 3.0, 1.5, 99.99,
+       "X1 stored as R3(1.0004) = 1.0: e 0.5 = B/6, toe triangle 600/(3·1.0), Bx 3·1.0"},
+      {2.9992, 300, 1.0, 1, 1.0, 1.999, 0.5, 200.08, 0, 2.9992, 1.5, 99.99,
+       "e = R3(1.4996 − 1.0) = 0.5 ≥ R3(2.9992/6) = 0.5: toe triangle 600/(3·(1.4996 − 0.5)) = "
+       "200.080 with the unrounded B/2 (the unrounded e 0.4996 would be a trapezoid); 3·X1 = 3.0 "
+       "capped at B; X2 = R3(1.9992)"},
+      {2.9992, 300, 1.0004, 1, 1.0, 1.999, 0.5, 200.08, 0, 2.9992, 1.5, 99.99,
+       "e from the rounded X1: R3(1.4996 − 1.0) = 0.5 is a triangle; from the unrounded X1, "
+       "R3(1.4996 − 1.0004) = 0.499 would be a trapezoid"},
+      {3.0, 100, 1.5, 0, 1.5, 1.5, 0, 33.33, 33.33, 3.0, 9.0, 9.0,
+       "p = 100/3 stored as 33.33, its margin 300/33.33 = 9.0009"},
+      {3.0, 0.01, 1.5, 0, 1.5, 1.5, 0, 0, 0, 3.0, 99.99, 99.99,
+       "a positive reaction 0.0033 rounds to 0 and passes with 99.99 (only ΣV ≤ 0.001 fails)"},
+  };
+  for (const auto& k : cases) {
+    clsAntei c = OneLoadCase(k.B, k.V, k.x);
+    c.CalcAntei();
+    SCOPED_TRACE(k.catches);
+    EXPECT_EQ(c.Error, 0);
+    EXPECT_EQ(c.Keijyo, k.keijyo);
+    EXPECT_DOUBLE_EQ(c.X1, k.X1);
+    EXPECT_DOUBLE_EQ(c.X2, k.X2);
+    EXPECT_DOUBLE_EQ(c.E, k.E);
+    EXPECT_DOUBLE_EQ(c.p1, k.p1);
+    EXPECT_DOUBLE_EQ(c.p2, k.p2);
+    EXPECT_DOUBLE_EQ(c.Bx, k.Bx);
+    EXPECT_TRUE(c.HanteiP1);
+    EXPECT_TRUE(c.HanteiP2);
+    EXPECT_DOUBLE_EQ(c.YudoP1, k.yudoP1);
+    EXPECT_DOUBLE_EQ(c.YudoP2, k.yudoP2);
+  }
+}
+
+TEST(StabilityCase, SlidingResistanceOverTheContactWidth) {
+  // V 300, μ 0.6, Fa 1.5: Fk = (c·Bx + 0.6·300 + Pp/2) / |H|, rounded to 2; margin Fk / 1.5.
+  const struct {
+    double x, H, C, Pp;
+    double Fk;
+    bool pass;
+    double yudo;
+    const char* catches;
+  } cases[] = {
+      {1.5, 0.0099, 0, 0, 99.99, true, 66.66, "|H| below 0.01: nothing to slide"},
+      {1.5, 0.01, 0, 0, 18000, true, 12000, "|H| 0.01 is a force: 180/0.01"},
+      {1.5, -100, 0, 0, 1.8, true, 1.2, "a force toward the back is taken by its size"},
+      {1.5, 130, 0, 0, 1.38, false, 0.92, "180/130 = 1.385 < 1.5 fails; 1.38/1.5 = 0.92"},
+      {1.5, 100, 0, 40, 2.0, true, 1.33, "half the passive resistance: (180 + 20)/100"},
+      {0.5, 100, 10, 0, 1.95, true, 1.3,
+       "toe triangle Bx = 1.5: adhesion on the contact only, (15 + 180)/100 (not 2.1 over B)"},
+      {-0.1, 100, 10, 0, 2.1, true, 1.4,
+       "resultant off the base: sliding still reckoned over Bx = B, (30 + 180)/100"},
+  };
+  for (const auto& k : cases) {
+    clsAntei c = OneLoadCase(3.0, 300, k.x, k.H);
+    c.C = k.C;
+    c.Pp = k.Pp;
+    c.CalcAntei();
+    SCOPED_TRACE(k.catches);
+    EXPECT_EQ(c.Error, 0);
+    EXPECT_DOUBLE_EQ(c.Fk, k.Fk);
+    EXPECT_EQ(c.HanteiFk, k.pass);
+    EXPECT_DOUBLE_EQ(c.YudoFk, k.yudo);
   }
 }
 
