@@ -76,7 +76,8 @@ void CTokki::Compute() {
   };
 
   const bool trapezoid = Q1 > kPresenceTolerance && Q2 > kPresenceTolerance;
-  if (!trapezoid && Q2 >= kPresenceTolerance) {
+  const bool heelTriangle = Q1 <= kPresenceTolerance && Q2 >= kPresenceTolerance;
+  if (heelTriangle) {
     // Triangle peaking at the heel: no contact from the toe to x0 = BaseWidth − Bd, then
     // q(x) = Q2·(x − x0)/Bd up to the heel. L1 is the contact in front of the key.
     const double x0 = std::max(0.0, BaseWidth - Bd);

@@ -125,6 +125,12 @@ TEST(ShearKey, ReactionShapesFromTheToe) {
       // t = 40.0005·0.1002075 + 0.5·66.67·0.15·0.6 = 7.0085, Ht = 22.61, Mt = 3.39.
       {200, 0, 0.45, 0, 0.3, 0.15, 66.67, 0, 31.01, 0.31, 22.61, 3.39,
        "toe triangle ending under the key: friction under the key over L2 only"},
+      // A heel edge of 0.001 beside a toe edge of 200 is not a reaction peaking at the heel (that
+      // needs Q1 ≤ 0.001): interpolated from the toe, q(0.3) = 180.0001 → 180.00, q(0.6) → 160.00.
+      // Hk = 380·0.15·0.7002075 + 180.001·1.35·0.6 = 39.9118 + 145.8008 = 185.71, Fk 1.86;
+      // t = 57·0.1002075 + 340·0.15·0.6 = 36.3118 as in the worked example: Ht 19.52, Mt 2.93.
+      {200, 0.001, 3.0, 0, 0.3, 2.7, 180, 160, 185.71, 1.86, 19.52, 2.93,
+       "a heel edge at the tolerance with a loaded toe edge stays a reaction from the toe"},
   };
   for (const auto& c : cases) {
     CTokki k = Key(c.Q1, c.Q2, c.Bd);

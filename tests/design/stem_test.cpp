@@ -308,3 +308,47 @@ TEST_F(StemRun, EarthPressureOfTheMethodInUse) {
     }
   }
 }
+
+TEST_F(StemRun, WithoutAFootingTheSectionIsTheBase) {
+  // H1 0, H2 3.5: the stem is the whole body, 0.5 thick, checked at the base. Weight
+  // 0.5·3.5·23 = 40.25 at 0.4 from the front face (Mx 16.10), centroid 1.75 up.
+  // Earth pressure 0 → 7 over the full 3.5: Ph = 12.25 at 3.5/3 → 1.167 up, My = 14.30.
+  // Water cut at the base: triangle 19.6 at 0.5 + 0.667 = 1.167 → 22.87, plus 19.6·0.5 = 9.8 at
+  // 0.25 → 2.45: p = 29.4, M = 25.32. Load A: My = 2·(2.5 − 0) = 5.0; C: Mx = −1.5.
+  // Normal: Vo = 40.25 + 10 + 5 = 55.25, Ho = 12.25 + 29.4 + 2 = 43.65,
+  // Mx = 16.10 + 5 − 1.5 = 19.6, My = 14.30 + 25.32 + 5.0 = 44.62;
+  // X = −25.02/55.25 = −0.453, e = 0.25 + 0.453 = 0.703, Mo = 55.25·0.703 = 38.84.
+  // Seismic: He = 8.05, MHe = 8.05·1.75 = 14.09; earth 0 → 10.5: Ph 18.375, My = 18.375·1.167
+  // = 21.44; A, and B with My = 3·0.2 = 0.6: Vo 50.25, Mx 21.10,
+  // My = 14.09 + 21.44 + 5.0 + 0.6 = 41.13; X = −20.03/50.25 = −0.399, e = 0.649,
+  // Mo = 50.25·0.649 = 32.61.
+  gInpKeijyo->H1 = 0;
+  gInpKeijyo->H2 = 3.5;
+  std::string reason;
+  ASSERT_TRUE(basCalcMainTate::CalcTate(reason)) << reason;
+  ASSERT_EQ(gTateCount, 2) << "the stem is designed without a footing too";
+  EXPECT_DOUBLE_EQ(gTateRWp[1]->ELDL, 0);
+
+  const CTate& normal = *gTate[1];
+  EXPECT_EQ(normal.Error, 0);
+  ASSERT_EQ(normal.Kajyu.Count(), 5);
+  EXPECT_DOUBLE_EQ(normal.Kajyu.Item(1)->V, 40.25);
+  EXPECT_NEAR(normal.Kajyu.Item(2)->H, 12.25, 1e-9);
+  EXPECT_NEAR(normal.Kajyu.Item(2)->My, 14.30, 1e-9) << "the moment about the base";
+  EXPECT_DOUBLE_EQ(normal.Kajyu.Item(3)->H, 29.4);
+  EXPECT_DOUBLE_EQ(normal.Kajyu.Item(3)->My, 25.32);
+  EXPECT_DOUBLE_EQ(normal.Kajyu.Item(4)->My, 5.0);
+  EXPECT_DOUBLE_EQ(normal.Vo, 55.25);
+  EXPECT_NEAR(normal.Ho, 43.65, 1e-9);
+  EXPECT_DOUBLE_EQ(normal.X, -0.453);
+  EXPECT_DOUBLE_EQ(normal.E, 0.703);
+  EXPECT_DOUBLE_EQ(normal.Mo, 38.84);
+
+  const CTate& seismic = *gTate[2];
+  EXPECT_EQ(seismic.Error, 0);
+  EXPECT_DOUBLE_EQ(seismic.Kajyu.Item(1)->H, 8.05);
+  EXPECT_DOUBLE_EQ(seismic.Vo, 50.25);
+  EXPECT_DOUBLE_EQ(seismic.X, -0.399);
+  EXPECT_DOUBLE_EQ(seismic.E, 0.649);
+  EXPECT_DOUBLE_EQ(seismic.Mo, 32.61);
+}

@@ -206,6 +206,13 @@ TEST_F(ToeSlab, GroundReactionByItsShape) {
        {clsCalcLdQ::Make(1.0, 0, 50), clsCalcLdQ::Make(2.0, 50, 150)},
        "a contact reported wider than the base never makes a stretch of negative width"},
       {0, 0, 3.0, {clsCalcLdQ::Make(1.0, 0, 0), clsCalcLdQ::Make(2.0, 0, 0)}, "no reaction at all"},
+      {0,
+       0,
+       0,
+       {clsCalcLdQ::Make(1.0, 0, 0), clsCalcLdQ::Make(2.0, 0, 0)},
+       "a case lifted off its base (no contact, Bx 0): a zero reaction over the base, not a "
+       "stretch "
+       "of no width"},
   };
   for (const auto& c : cases) {
     SetUp();
@@ -215,6 +222,25 @@ TEST_F(ToeSlab, GroundReactionByItsShape) {
     EXPECT_EQ(gMaeCalcLd[1]->Error, 0) << c.catches;
     ExpectSegments(*gMaeCalcLd[1]->Qi.Qi("地盤反力"), c.want, c.catches);
   }
+}
+
+TEST_F(ToeSlab, ToeTriangleEndingInsideTheSlab) {
+  // Reaction 200 → 0 over Bx 0.8, slab 11.5 down: q(x) = 188.5 − 250·x up to 0.8, then −11.5.
+  // The sum changes sign at 188.5/250 = 0.754 and carries the slab's weight alone from 0.8 to 1.0,
+  // where both inputs end.
+  // On the slab: ∫(200 − 250x) over 0 … 0.8 = 80, less 11.5·1.0, so p = 68.50 (by parts:
+  // 188.5·0.754/2 = 71.06, −11.5·0.046/2 = −0.26, −11.5·0.2 = −2.30).
+  AddCase("常時", kNormalState, 1, 200, 0, 0.8);
+  Run();
+  const CCalcLd& ld = *gMaeCalcLd[1];
+  ASSERT_EQ(ld.Qd.Count(), 3);
+  EXPECT_NEAR(ld.Qd.Q(1)->B, 0.754, 1e-9);
+  EXPECT_NEAR(ld.Qd.Q(2)->B, 0.046, 1e-9);
+  EXPECT_NEAR(ld.Qd.Q(3)->B, 0.2, 1e-9);
+  EXPECT_NEAR(ld.Qd.Q(3)->QL, -11.5, 1e-9) << "beyond Bx only the downward loads";
+  EXPECT_NEAR(ld.Qd.Q(3)->QR, -11.5, 1e-9);
+  EXPECT_DOUBLE_EQ(gMaePressure[1]->p, 68.50);
+  EXPECT_DOUBLE_EQ(gMaeStress[1]->S, 68.50);
 }
 
 TEST_F(ToeSlab, SoilOnTheSlabByTheFrontWaterLevel) {
