@@ -11,9 +11,12 @@
 #include "design/bearing_capacity.h"
 #include "design/front_passive.h"
 #include "design/residual_water.h"
+#include "design/section_stress.h"
+#include "design/shear_key.h"
 #include "design/stability_assembly.h"
 #include "design/stability_case.h"
 #include "design/step_failure.h"
+#include "design/toe_slab.h"
 #include "design/toe_soil_weight.h"
 #include "design/uplift.h"
 #include "design/wall_weight.h"
@@ -125,6 +128,26 @@ bool CalcStabilityCases(std::string& reason) {
   return true;
 }
 
+// A shear-key check per stability case, when the design has a key.
+bool CalcKeys(std::string& reason) {
+  using namespace incPublicDataAP;
+  if (!CalcShearKeys(reason)) return false;
+  if (gInpTokki->IsTokki == 0) return true;
+  return AllCalculated(gTokki, 1, gAnteiCount, "突起の照査", reason);
+}
+
+// The toe slab of every stability case, when the design has one (H1 and B1 above 0.001).
+bool CalcToe(std::string& reason) {
+  using namespace incPublicDataAP;
+  const std::string step = "つま先版の設計";
+  const auto& keijyo = *gInpKeijyo;
+  if (!(keijyo.H1 > kPresenceTolerance && keijyo.B1 > kPresenceTolerance)) return true;
+  return basCalcMainMae::CalcToeSlab(reason) &&
+         AllCalculated(gMaeCalcLd, 1, gAnteiCount, step, reason) &&
+         AllCalculated(gMaePressure, 1, gAnteiCount, step, reason) &&
+         AllCalculated(gMaeStress, 1, gAnteiCount, step, reason);
+}
+
 // The steps of a run after the input checks, in order; the first failure ends the run.
 bool RunSteps(std::string& reason) {
   using namespace incPublicDataAP;
@@ -138,7 +161,9 @@ bool RunSteps(std::string& reason) {
           BothStates(gUpPressure, "浮力", reason)) &&
          (CalcFrontPassive(reason) && BothStates(gKh, "前面土の受働土圧", reason) &&
           BothStates(gSpCoulomb, "前面土の受働土圧", reason)) &&
-         (CalcStabilityCases(reason) && AllCalculated(gAntei, 1, gAnteiCount, "安定計算", reason));
+         (CalcStabilityCases(reason) &&
+          AllCalculated(gAntei, 1, gAnteiCount, "安定計算", reason)) &&
+         CalcKeys(reason) && CalcToe(reason);
 }
 
 }  // namespace

@@ -231,3 +231,21 @@ TEST_F(CalculationDriver, AStepThatFailsStopsTheRunWithItsReasonAndClearsWhatRan
   EXPECT_EQ(gWc[1], nullptr) << "the steps before the failure are cleared too";
   EXPECT_EQ(gAnteiCount, 0);
 }
+
+TEST_F(CalculationDriver, ARunWithoutKeyOrToeSlabLeavesNoKeyOrSlabOfAnEarlierRun) {
+  using namespace incPublicDataAP;
+  PlainWall(design_);
+  design_.Tokki->IsTokki = 1;
+  std::string reason;
+  ASSERT_TRUE(basCalcMain::RunCalculation(reason)) << reason;
+  ASSERT_NE(gTokki[1], nullptr);
+  ASSERT_NE(gMaeStress[1], nullptr) << "H1 0.5 and B1 0.5: a toe slab";
+
+  design_.Tokki->IsTokki = 0;
+  design_.Keijyo->B1 = 0;  // no toe in front of the body: no toe slab
+  ASSERT_TRUE(basCalcMain::RunCalculation(reason)) << reason;
+  EXPECT_EQ(gTokki[1], nullptr) << "the key of the earlier design must not be readable";
+  EXPECT_EQ(gMaeCalcLd[1], nullptr);
+  EXPECT_EQ(gMaePressure[1], nullptr);
+  EXPECT_EQ(gMaeStress[1], nullptr);
+}

@@ -8,9 +8,12 @@
 #include <string>
 
 #include "core/global_data.h"
+#include "core/load_distribution.h"
 #include "core/pressure.h"
 #include "design/calculation_driver.h"
 #include "design/residual_water.h"
+#include "design/section_stress.h"
+#include "design/shear_key.h"
 #include "design/stability_case.h"
 #include "design/toe_soil_weight.h"
 #include "design/wall_weight.h"
@@ -183,4 +186,107 @@ TEST_F(RealisticWall, FourStabilityCasesWithTheirRowsAndChecks) {
   }
   // The seismic earth-pressure row keeps its upward component.
   EXPECT_NEAR(gAntei[3]->Kajyu.Item(3)->V, -1.557265, kUnrounded);
+}
+
+TEST_F(RealisticWall, ShearKeyOfEveryCase) {
+  using namespace incPublicDataAP;
+  // Key X 0.3, B 0.3, H 0.3, φ 35° (tan 0.700208), μ 0.6, c 0; Ho = ΣH of the case.
+  // Heel triangles start at x0 = B − Bx from the toe, q(x) = p2·(x − x0)/Bx:
+  //   常時･浮力無視: x0 = 2.1 − 1.863 = 0.237, Q3 = q(0.3) = R2(4.769) = 4.77,
+  //     Q4 = q(0.6) = 27.48; L1 = 0.3 − 0.237 = 0.063, L2 = 1.863 − 0.063 = 1.8;
+  //     Hk = R2(4.77·0.5·0.063·tanφ + (141.03 + 4.77)·0.5·1.8·0.6) = R2(0.1052 + 78.732) = 78.84,
+  //     Fk = R2(78.84/39.90) = 1.98 ≥ 1.5; t = 0.150255·(tanφ − μ) + (4.77 + 27.48)·0.5·0.3·0.6
+  //     = 2.9176, Ht = R2(2.9176/1.98) = 1.47, Mt = R2(1.47·0.15) = 0.22.
+  //   常時･浮力考慮: x0 = 2.1 − 1.677 = 0.423 lies behind the key front: L1 0, Q3 0,
+  //     Q4 = R2(126.79·0.177/1.677) = 13.38; Hk = R2(126.79·0.5·1.677·0.6) = 63.79, Fk 1.60;
+  //     under the key the reaction only begins at 0.423: t = 13.38·0.5·0.177·0.6 = 0.7105,
+  //     Ht = R2(0.7105/1.60) = 0.44, Mt = 0.07.
+  // Trapezoids q(x) = p1 + (p2 − p1)/2.1·x:
+  //   地震時･浮力無視: Q3 = R2(85.533) = 85.53, Q4 = R2(75.616) = 75.62; Hk = R2((95.45 + 85.53)
+  //     ·0.15·tanφ + (26.03 + 85.53)·0.54) = R2(19.0085 + 60.2424) = 79.25, Fk = R2(79.25/81.92)
+  //     = 0.97 < 1.2 (the key does not save the seismic sliding); t = 27.147·0.100208 + (85.53
+  //     + 75.62)·0.09 = 17.2238, Ht = 17.76, Mt = 2.66.
+  //   地震時･浮力考慮: Q3 77.70, Q4 66.14; Hk = R2(17.5352 + 46.4778) = 64.01, Fk 0.78;
+  //     t = 15.4551, Ht = R2(15.4551/0.78) = 19.81, Mt = 2.97.
+  // Root section 300 mm deep on 1000 mm: Sc = Mt/15, Tc = Ht/300 N/mm2, allowables 4.5 / 0.23 /
+  // 0.33 normal, 6.75 / 0.345 / 0.495 seismic.
+  const struct {
+    double Q3, Q4, Hk, Fk, YudoFk;
+    bool hanteiFk;
+    double Ht, Mt, Fsc, Fsct, Ftc;
+  } keys[] = {
+      {4.77, 27.48, 78.84, 1.98, 1.32, true, 1.47, 0.22, 306.82, 15.68, 67.35},
+      {0, 13.38, 63.79, 1.60, 1.07, true, 0.44, 0.07, 964.29, 49.29, 225.00},
+      {85.53, 75.62, 79.25, 0.97, 0.81, false, 17.76, 2.66, 38.06, 1.95, 8.36},
+      {77.70, 66.14, 64.01, 0.78, 0.65, false, 19.81, 2.97, 34.09, 1.74, 7.50},
+  };
+  for (long n = 1; n <= 4; ++n) {
+    const auto& want = keys[n - 1];
+    const auto& k = *gTokki[n];
+    const std::string& title = gAntei[n]->Title;
+    EXPECT_EQ(k.Error, 0) << title;
+    EXPECT_DOUBLE_EQ(k.Q3, want.Q3) << title;
+    EXPECT_DOUBLE_EQ(k.Q4, want.Q4) << title;
+    EXPECT_DOUBLE_EQ(k.Hk, want.Hk) << title;
+    EXPECT_DOUBLE_EQ(k.Fk, want.Fk) << title;
+    EXPECT_DOUBLE_EQ(k.YudoFk, want.YudoFk) << title;
+    EXPECT_EQ(k.HanteiFk, want.hanteiFk) << title;
+    EXPECT_DOUBLE_EQ(k.Ht, want.Ht) << title;
+    EXPECT_DOUBLE_EQ(k.Mt, want.Mt) << title;
+    EXPECT_DOUBLE_EQ(k.Stress.Fsc, want.Fsc) << title;
+    EXPECT_DOUBLE_EQ(k.Stress.Fsct, want.Fsct) << title;
+    EXPECT_DOUBLE_EQ(k.Stress.Ftc, want.Ftc) << title;
+  }
+}
+
+TEST_F(RealisticWall, ToeSlabOfEveryCase) {
+  using namespace incPublicDataAP;
+  // Loads on the slab (x from the toe, upward positive): front soil 18·0.2 + 19·0.2 = 7.4 (dry
+  // above the water at 0.8, saturated below), concrete R2(23·0.6) = 13.8: −21.2 over B1 1.0;
+  // the ground reaction; in the buoyancy cases the water along the base (7.84 at the toe rising
+  // 6.86/2.1 per metre). Resultant over u = 1.0 − x from 1.0 to 0 about the stem's front face.
+  //   常時･浮力無視: reaction 0 up to 0.237, then 141.03·(x − 0.237)/1.863 (57.7595 at 1.0); the
+  //     sum −21.2 to 0.237, falling to zero at R3(0.237 + 21.2·1.863/141.03) = 0.517, rising to
+  //     36.5595 at 1.0. Parts: −21.2·0.237 = −5.02 at 0.882 (−4.43); −21.2·0.28/2 = −2.97 at
+  //     0.670 (−1.99); 36.5595·0.483/2 = 8.83 at 0.161 (1.42): p 0.84, M −5.00. The slab bends
+  //     the other way (M < 0): the compressed face is the other one.
+  //   常時･浮力考慮: −13.36 to −11.9782 up to 0.423, to 0 at 0.575, to 33.5309 at 1.0: parts
+  //     −2.83 (−2.43), −2.53 (−1.82), −0.91 (−0.48), 7.13 (1.01): p 0.86, M −3.72.
+  //   地震時･浮力無視: 95.45 − 21.2 = 74.25 at the toe, 95.45 − 69.42/2.1 − 21.2 = 41.1929 at
+  //     1.0: 37.13 at 0.667 (24.77) and 20.60 at 0.333 (6.86): p 57.73, M 31.63.
+  //   地震時･浮力考慮: 89.25 − 21.2 + 7.84 = 75.89 to 40.6424: 37.95 (25.31), 20.32 (6.77):
+  //     p 58.27, M 32.08.
+  // Section 600 mm deep: Z = 1000·600²/6 = 6·10⁷ mm3, A = 6·10⁵ mm2: stresses ±M/60, p/600.
+  //   Normal, M −5.00: 0.0833 compression and tension on opposite faces: Fsc = R2(4.5/0.083333)
+  //     = 54.00, Fsct = R2(0.23/0.083333) = 2.76, Ftc = R2(0.33/0.0014) = 235.71.
+  //   Seismic, M 31.63: tension 0.5272 > 0.345 fails (margin 0.65); Fsc = R2(6.75/0.527167)
+  //     = 12.80, Ftc = R2(0.495/0.096217) = 5.14.
+  const struct {
+    double p, M, Sc, Tc;
+    bool hanteiSct;
+    double Fsc, Fsct, Ftc;
+  } slabs[] = {
+      {0.84, -5.00, -5.00 / 60, 0.84 / 600, true, 54.00, 2.76, 235.71},
+      {0.86, -3.72, -3.72 / 60, 0.86 / 600, true, 72.58, 3.71, 230.23},
+      {57.73, 31.63, 31.63 / 60, 57.73 / 600, false, 12.80, 0.65, 5.14},
+      {58.27, 32.08, 32.08 / 60, 58.27 / 600, false, 12.62, 0.65, 5.10},
+  };
+  for (long n = 1; n <= 4; ++n) {
+    const auto& want = slabs[n - 1];
+    const std::string& title = gAntei[n]->Title;
+    const auto& pr = *gMaePressure[n];
+    EXPECT_DOUBLE_EQ(pr.p, want.p) << title;
+    EXPECT_DOUBLE_EQ(pr.M, want.M) << title;
+    const auto& st = *gMaeStress[n];
+    EXPECT_EQ(st.Error, 0) << title;
+    EXPECT_NEAR(st.Sc, want.Sc, 1e-12) << title << ": unrounded stress";
+    EXPECT_NEAR(st.Sct, -want.Sc, 1e-12) << title;
+    EXPECT_NEAR(st.Tc, want.Tc, 1e-12) << title;
+    EXPECT_TRUE(st.HanteiSc) << title;
+    EXPECT_EQ(st.HanteiSct, want.hanteiSct) << title;
+    EXPECT_TRUE(st.HanteiTc) << title;
+    EXPECT_DOUBLE_EQ(st.Fsc, want.Fsc) << title;
+    EXPECT_DOUBLE_EQ(st.Fsct, want.Fsct) << title;
+    EXPECT_DOUBLE_EQ(st.Ftc, want.Ftc) << title;
+  }
 }
