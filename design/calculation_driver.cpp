@@ -15,6 +15,7 @@
 #include "design/shear_key.h"
 #include "design/stability_assembly.h"
 #include "design/stability_case.h"
+#include "design/stem.h"
 #include "design/step_failure.h"
 #include "design/toe_slab.h"
 #include "design/toe_soil_weight.h"
@@ -81,24 +82,37 @@ bool BothStates(const Array& objects, const std::string& step, std::string& reas
   return AllCalculated(objects, kNormalState, kSeismicState, step, reason);
 }
 
-// Earth pressure on the back of the wall for both states, by the method, down to the base; the
-// arrays its driver fills are then checked object by object.
+// The earth-pressure arrays of the method, for the stability check or for the stem: each object
+// there and calculated without error.
+bool EarthPressureCalculated(bool stem, const std::string& step, std::string& reason) {
+  using namespace incPublicDataAP;
+  const auto& method = *gInpSpMethod;
+  if (method.Method == kMethodTrialWedge && method.Bunpu >= kBunpuTenSlices) {
+    return BothStates(stem ? gTateSpTry : gSpTry, step, reason) &&
+           BothStates(stem ? gTateSpTryXInp : gSpTryXInp, step, reason);
+  }
+  if (method.Method == kMethodTrialWedge) {
+    return BothStates(stem ? gTateSpTry : gSpTry, step, reason) &&
+           BothStates(stem ? gTateSpAnt : gSpAnt, step, reason);
+  }
+  return BothStates(stem ? gTateSpInp : gSpInp, step, reason);
+}
+
+// Earth pressure on the back of the wall for both states, by the method, down to the base.
 bool CalcEarthPressure(std::string& reason) {
   using namespace incPublicDataAP;
   const std::string step = "土圧";
   const auto& method = *gInpSpMethod;
   bool ok = false;
   if (method.Method == kMethodTrialWedge && method.Bunpu >= kBunpuTenSlices) {
-    ok = basCalcSpTryX::CalcSpTryX(&reason) && BothStates(gSpTry, step, reason) &&
-         BothStates(gSpTryXInp, step, reason);
+    ok = basCalcSpTryX::CalcSpTryX(&reason);
   } else if (method.Method == kMethodTrialWedge) {
-    ok = basCalcSpTry::CalcSpTry(&reason) && BothStates(gSpTry, step, reason) &&
-         BothStates(gSpAnt, step, reason);
+    ok = basCalcSpTry::CalcSpTry(&reason);
   } else {
-    ok = basCalcSpInp::CalcSpInp(&reason) && BothStates(gSpInp, step, reason);
+    ok = basCalcSpInp::CalcSpInp(&reason);
   }
   if (!ok && reason.empty()) reason = StepFailureReason(step, kErrNoResult);
-  return ok;
+  return ok && EarthPressureCalculated(false, step, reason);
 }
 
 // The stability cases: per state one case, or two when the state's net buoyancy counts (ignored,
@@ -136,6 +150,17 @@ bool CalcKeys(std::string& reason) {
   return AllCalculated(gTokki, 1, gAnteiCount, "突起の照査", reason);
 }
 
+// The stem: its weight, earth pressure, water pressure and one case per state.
+bool CalcStem(std::string& reason) {
+  using namespace incPublicDataAP;
+  const std::string step = "たて壁の設計";
+  if (!basCalcMainTate::CalcTate(reason)) return false;
+  const ByLoadState<clsWc> stemWeight = {nullptr, gTateWc, gTateWc};
+  return AllCalculated(stemWeight, kNormalState, kNormalState, step, reason) &&
+         EarthPressureCalculated(true, step, reason) && BothStates(gTateRWp, step, reason) &&
+         AllCalculated(gTate, 1, gTateCount, step, reason);
+}
+
 // The toe slab of every stability case, when the design has one (H1 and B1 above 0.001).
 bool CalcToe(std::string& reason) {
   using namespace incPublicDataAP;
@@ -163,7 +188,7 @@ bool RunSteps(std::string& reason) {
           BothStates(gSpCoulomb, "前面土の受働土圧", reason)) &&
          (CalcStabilityCases(reason) &&
           AllCalculated(gAntei, 1, gAnteiCount, "安定計算", reason)) &&
-         CalcKeys(reason) && CalcToe(reason);
+         CalcKeys(reason) && CalcStem(reason) && CalcToe(reason);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "design/section_stress.h"
 #include "design/shear_key.h"
 #include "design/stability_case.h"
+#include "design/stem.h"
 #include "design/toe_soil_weight.h"
 #include "design/wall_weight.h"
 #include "earth_pressure/sp_distribution.h"
@@ -288,5 +289,66 @@ TEST_F(RealisticWall, ToeSlabOfEveryCase) {
     EXPECT_DOUBLE_EQ(st.Fsc, want.Fsc) << title;
     EXPECT_DOUBLE_EQ(st.Fsct, want.Fsct) << title;
     EXPECT_DOUBLE_EQ(st.Ftc, want.Ftc) << title;
+  }
+}
+
+TEST_F(RealisticWall, StemSectionInBothStates) {
+  using namespace incPublicDataAP;
+  // Stem alone, x from its front face at the section (top of the footing, 0.6 above the base):
+  //   (1) 73.60 at R3(2/3·1.6) = 1.067 (Mx 78.53), (2) 82.80 at 2.050 (169.74), (3) −64.40 at
+  //   R3(2.5 − 1.4/3) = 2.033 (−130.93): V 92.00, Mx 117.34; ΣMy = 98.11 + 165.60 − 85.85 =
+  //   177.86, Yg = 1.933, He = R2(92·0.2) = 18.40, MHe = R2(18.40·1.933) = 35.57.
+  // Earth pressure on the stem: the wedge above the foot of the stem, 4.0 high with 0.9 of
+  //   water (same formula as the wall's, x0 = 4.0·tan 19.29°): normal ω 51°, Pa = 25.4475;
+  //   seismic ω 43°, Pa = 38.6713. Ka = 2·Pa / (20·3.1² + 2·20·3.1·0.9 + 11·0.9²) = 2·Pa/312.71.
+  //   Normal parts 15.60 at 1.933 (30.15), 4.53 at 0.6 (2.72), 5.25 at 0.3 (1.58): Ph 25.38,
+  //   My 34.45. Seismic 23.76 (45.93), 6.90 (4.14), 8.00 (2.40): Ph 38.66, My 52.47.
+  // Water cut at the section: 2.40 at R3(1.0333 − 0.6) = 0.433 (1.04) and 6.86·0.2 = 1.37 at
+  //   0.1 (0.14): p 3.77, M 1.18.
+  // 常時: Vo 92.00, Ho = 25.38 + 3.77 = 29.15, Mx − My = 117.34 − 35.63: X = R3(81.71/92)
+  //   = 0.888, e = R3(0.55 − 0.888) = −0.338, Mo = R2(92·−0.338) = −31.10. Section 1100 mm:
+  //   N/A = 92000/1.1·10⁶ = 0.083636, M/Z = 31.10·10⁶/(1000·1100²/6) = 0.154215: Sc 0.237851,
+  //   Sct −0.070579, Tc = 29150/1.1·10⁶ = 0.0265; margins 4.5/0.237851 = 18.92,
+  //   0.23/0.070579 = 3.26, 0.33/0.0265 = 12.45.
+  // 地震時: Ho = 18.40 + 38.66 + 3.77 = 60.83, My = 35.57 + 52.47 + 1.18 = 89.22: X = R3(28.12/92)
+  //   = 0.306, e 0.244, Mo = R2(22.448) = 22.45: Sc = 0.083636 + 0.111322 = 0.194959,
+  //   Sct = −0.027686, Tc 0.0553; margins 6.75/0.194959 = 34.62, 0.345/0.027686 = 12.46,
+  //   0.495/0.0553 = 8.95.
+  EXPECT_DOUBLE_EQ(gTateWc->V, 92.00);
+  EXPECT_DOUBLE_EQ(gTateWc->He, 18.40);
+  EXPECT_DOUBLE_EQ(gTateWc->MHe, 35.57);
+  EXPECT_DOUBLE_EQ(gTateSpAnt[1]->Ph, 25.38);
+  EXPECT_DOUBLE_EQ(gTateSpAnt[1]->My, 34.45);
+  EXPECT_DOUBLE_EQ(gTateSpAnt[2]->Ph, 38.66);
+  EXPECT_DOUBLE_EQ(gTateSpAnt[2]->My, 52.47);
+  EXPECT_DOUBLE_EQ(gTateRWp[1]->Pressure.p, 3.77);
+  EXPECT_DOUBLE_EQ(gTateRWp[1]->Pressure.M, 1.18);
+
+  const struct {
+    const char* title;
+    double Ho, X, E, Mo, Sc, Sct, Tc, Fsc, Fsct, Ftc;
+  } stems[] = {
+      {"常時", 29.15, 0.888, -0.338, -31.10, 0.237851, -0.070579, 0.0265, 18.92, 3.26, 12.45},
+      {"地震時", 60.83, 0.306, 0.244, 22.45, 0.194959, -0.027686, 0.0553, 34.62, 12.46, 8.95},
+  };
+  ASSERT_EQ(gTateCount, 2);
+  for (long n = 1; n <= 2; ++n) {
+    const auto& want = stems[n - 1];
+    const auto& t = *gTate[n];
+    EXPECT_EQ(t.Title, want.title);
+    EXPECT_EQ(t.Error, 0) << want.title;
+    EXPECT_DOUBLE_EQ(t.B, 1.1) << want.title;
+    EXPECT_DOUBLE_EQ(t.Vo, 92.00) << want.title;
+    EXPECT_NEAR(t.Ho, want.Ho, 1e-9) << want.title << ": a sum of rounded rows";
+    EXPECT_DOUBLE_EQ(t.X, want.X) << want.title;
+    EXPECT_DOUBLE_EQ(t.E, want.E) << want.title;
+    EXPECT_DOUBLE_EQ(t.Mo, want.Mo) << want.title;
+    EXPECT_NEAR(t.Stress.Sc, want.Sc, 5e-7) << want.title << ": hand figure to 6 decimals";
+    EXPECT_NEAR(t.Stress.Sct, want.Sct, 5e-7) << want.title;
+    EXPECT_NEAR(t.Stress.Tc, want.Tc, 1e-12) << want.title;
+    EXPECT_TRUE(t.Stress.HanteiSc && t.Stress.HanteiSct && t.Stress.HanteiTc) << want.title;
+    EXPECT_DOUBLE_EQ(t.Stress.Fsc, want.Fsc) << want.title;
+    EXPECT_DOUBLE_EQ(t.Stress.Fsct, want.Fsct) << want.title;
+    EXPECT_DOUBLE_EQ(t.Stress.Ftc, want.Ftc) << want.title;
   }
 }
