@@ -251,3 +251,24 @@ TEST_F(StabilityAssembly, AZeroDivisorOfTheAllowableEccentricityFails) {
     EXPECT_EQ(e.Number(), kErrDivisionByZero);
   }
 }
+
+TEST_F(StabilityAssembly, ACaseWithoutTheResultsItReadsFailsWithItsTitle) {
+  using namespace incPublicDataAP;
+  gWc.fill(nullptr);  // no wall weights: the steps before the cases have not run
+  gAnteiCount = 0;
+  std::string reason;
+  EXPECT_FALSE(basCalcMain::AddStabilityCase("常時", 1, 0, reason));
+  EXPECT_NE(reason.find("安定計算（常時）"), std::string::npos) << reason;
+  EXPECT_EQ(gAnteiCount, 0) << "nothing is appended";
+}
+
+TEST_F(StabilityAssembly, AFifthCaseIsRefused) {
+  using namespace incPublicDataAP;
+  const long before = gAnteiCount;
+  gAnteiCount = 4;  // the four positions of gAntei are taken
+  std::string reason;
+  EXPECT_FALSE(basCalcMain::AddStabilityCase("常時", 1, 0, reason));
+  EXPECT_NE(reason.find("ｴﾗｰｺｰﾄﾞ 9）"), std::string::npos) << "outside the array: " << reason;
+  EXPECT_EQ(gAnteiCount, 4);
+  gAnteiCount = before;
+}
