@@ -44,6 +44,12 @@ auto Item(const Col& col, long index) -> decltype(col.Item(index)) {
   return item;
 }
 
+// The Error of a calculation object that must have succeeded: a failed object is a failure of the
+// step that relies on it, with the object's own number.
+inline void Succeeded(int error) {
+  if (error != 0) throw RunTimeError(error, "a calculation it relies on failed");
+}
+
 // An object that must exist; kErrObjectMissing when the pointer is empty.
 template <class P>
 const P& Present(const P& p) {

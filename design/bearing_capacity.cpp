@@ -111,19 +111,15 @@ namespace basCalcMain {
 bool CalcBearingCapacity(std::string& reason) {
   using namespace incPublicDataAP;
   const std::string step = "地盤の許容支持力";
-  reason.clear();
-  try {
+  return RunStep(step, reason, [&] {
     gQa = nullptr;  // created only when computed; a failed step leaves no earlier result
     const auto& inpQa = checked::Present(gInpQa);
-    if (inpQa->Siji == 1) return true;  // the entered values apply
+    if (inpQa->Siji == 1) return;  // the entered values apply
     const auto& keijyo = checked::Present(gInpKeijyo);
     CNcNrNq factors;
     factors.Fai = inpQa->Fai;
     factors.Calc();
-    if (factors.Error != 0) {
-      reason = StepFailureReason(step, factors.Error);
-      return false;
-    }
+    checked::Succeeded(factors.Error);
     gQa = std::make_shared<CQa>();
     gQa->B = keijyo->B1 + keijyo->B2 + keijyo->B3 - keijyo->B4;  // the base width
     gQa->C = inpQa->C;
@@ -134,15 +130,8 @@ bool CalcBearingCapacity(std::string& reason) {
     gQa->Nr = factors.Nr;
     gQa->Nq = factors.Nq;
     gQa->Calc();
-    if (gQa->Error != 0) {
-      reason = StepFailureReason(step, gQa->Error);
-      return false;
-    }
-    return true;
-  } catch (const RunTimeError& e) {
-    reason = StepFailureReason(step, e.Number());
-    return false;
-  }
+    checked::Succeeded(gQa->Error);
+  });
 }
 
 }  // namespace basCalcMain

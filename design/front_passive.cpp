@@ -16,8 +16,7 @@ namespace basCalcMain {
 bool CalcFrontPassive(std::string& reason) {
   using namespace incPublicDataAP;
   const std::string step = "前面土砂の受働土圧";
-  reason.clear();
-  try {
+  return RunStep(step, reason, [&] {
     const auto& jyoken = checked::Present(gInpJyoken);
     const auto& keijyo = checked::Present(gInpKeijyo);
     const auto& zairyo = checked::Present(gInpZairyo);
@@ -37,10 +36,7 @@ bool CalcFrontPassive(std::string& reason) {
       kh->Jiban.Clear();
       kh->Jiban.Add(clsKhJiban::Make(1, a, a, zairyo->Gsf, zairyo->Gsatf, zairyo->Gsdf));
       kh->Calc();
-      if (kh->Error != 0) {
-        reason = StepFailureReason(step, kh->Error);
-        return false;
-      }
+      checked::Succeeded(kh->Error);
     }
     for (int s : {kNormalState, kSeismicState}) {
       auto sp = std::make_shared<CSpCoulomb>();
@@ -62,16 +58,9 @@ bool CalcFrontPassive(std::string& reason) {
       sp->Jei = 0;
       sp->Delta = 0;
       sp->Calc();
-      if (sp->Error != 0) {
-        reason = StepFailureReason(step, sp->Error);
-        return false;
-      }
+      checked::Succeeded(sp->Error);
     }
-    return true;
-  } catch (const RunTimeError& e) {
-    reason = StepFailureReason(step, e.Number());
-    return false;
-  }
+  });
 }
 
 }  // namespace basCalcMain

@@ -59,8 +59,7 @@ namespace basCalcMain {
 bool CalcResidualWaterPressure(std::string& reason) {
   using namespace incPublicDataAP;
   const std::string step = "残留水圧";
-  reason.clear();
-  try {
+  return RunStep(step, reason, [&] {
     const auto& keijyo = checked::Present(gInpKeijyo);
     const auto& zairyo = checked::Present(gInpZairyo);
     gRWp = {};  // a failed step leaves nothing of an earlier run to be read
@@ -73,16 +72,9 @@ bool CalcResidualWaterPressure(std::string& reason) {
       rwp->ELGL = keijyo->H1 + keijyo->H2;
       rwp->ELDL = 0;
       rwp->Calc();
-      if (rwp->Error != 0) {
-        reason = StepFailureReason(step, rwp->Error);
-        return false;
-      }
+      checked::Succeeded(rwp->Error);
     }
-    return true;
-  } catch (const RunTimeError& e) {
-    reason = StepFailureReason(step, e.Number());
-    return false;
-  }
+  });
 }
 
 }  // namespace basCalcMain

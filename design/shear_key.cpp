@@ -52,13 +52,6 @@ void CTokki::Calc() {
   } catch (const RunTimeError& e) {
     ClearResults();
     Error = e.Number();
-    return;
-  }
-  if (Stress.Error != 0) {
-    // The key's root could not be checked: the check as a whole has no result.
-    const int sectionError = Stress.Error;
-    ClearResults();
-    Error = sectionError;
   }
 }
 
@@ -145,6 +138,7 @@ void CTokki::Compute() {
   Stress.H = B * 1000;
   Stress.B = 1000;
   Stress.Calc();
+  checked::Succeeded(Stress.Error);  // a section that cannot be checked leaves no result
 }
 
 namespace basCalcMain {

@@ -40,13 +40,6 @@ void CTate::Calc() {
   } catch (const RunTimeError& e) {
     ClearResults();
     Error = e.Number();
-    return;
-  }
-  if (Stress.Error != 0) {
-    // The section could not be checked: the case as a whole has no result.
-    const int sectionError = Stress.Error;
-    ClearResults();
-    Error = sectionError;
   }
 }
 
@@ -75,6 +68,7 @@ void CTate::Compute() {
   Stress.H = B * 1000;
   Stress.B = 1000;
   Stress.Calc();
+  checked::Succeeded(Stress.Error);  // a section that cannot be checked leaves no result
 }
 
 namespace basCalcMainTate {

@@ -52,14 +52,13 @@ namespace basCalcMain {
 bool CalcToeSoilWeights(std::string& reason) {
   using namespace incPublicDataAP;
   const std::string step = "土砂自重";
-  reason.clear();
-  try {
+  return RunStep(step, reason, [&] {
     const auto& keijyo = checked::Present(gInpKeijyo);
     const auto& zairyo = checked::Present(gInpZairyo);
     gWsf[kNormalState] = std::make_shared<clsWsf>();
     gWsf[kSeismicState] = std::make_shared<clsWsf>();
     if (keijyo->Hs - keijyo->H1 < kPresenceTolerance || keijyo->B1 < kPresenceTolerance) {
-      return true;  // no soil on the toe: both tables stay empty
+      return;  // no soil on the toe: both tables stay empty
     }
     for (int s : {kNormalState, kSeismicState}) {
       auto& wsf = *gWsf[s];
@@ -80,16 +79,9 @@ bool CalcToeSoilWeights(std::string& reason) {
       wsf.Gs = zairyo->Gsf;
       wsf.Gsat = zairyo->Gsatf;
       wsf.Calc();
-      if (wsf.Error != 0) {
-        reason = StepFailureReason(step, wsf.Error);
-        return false;
-      }
+      checked::Succeeded(wsf.Error);
     }
-    return true;
-  } catch (const RunTimeError& e) {
-    reason = StepFailureReason(step, e.Number());
-    return false;
-  }
+  });
 }
 
 }  // namespace basCalcMain

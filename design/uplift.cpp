@@ -81,8 +81,7 @@ namespace basCalcMain {
 bool CalcUplift(std::string& reason) {
   using namespace incPublicDataAP;
   const std::string step = "浮力";
-  reason.clear();
-  try {
+  return RunStep(step, reason, [&] {
     const auto& keijyo = checked::Present(gInpKeijyo);
     const auto& zairyo = checked::Present(gInpZairyo);
     gCalcLd = {};  // a failed step leaves nothing of an earlier run to be read
@@ -93,24 +92,14 @@ bool CalcUplift(std::string& reason) {
       const double hwb = s == kNormalState ? keijyo->Hwb : keijyo->Hwbe;
       AddWaterLoads(*gCalcLd[s], *keijyo, zairyo->Gw, hwf, hwb);
       gCalcLd[s]->Calc();
-      if (gCalcLd[s]->Error != 0) {
-        reason = StepFailureReason(step, gCalcLd[s]->Error);
-        return false;
-      }
+      checked::Succeeded(gCalcLd[s]->Error);
     }
     for (int s : {kNormalState, kSeismicState}) {
       gUpPressure[s] = std::make_shared<clsPressure>();
       Resolve(*gUpPressure[s], gCalcLd[s]->Qd);
-      if (gUpPressure[s]->Error != 0) {
-        reason = StepFailureReason(step, gUpPressure[s]->Error);
-        return false;
-      }
+      checked::Succeeded(gUpPressure[s]->Error);
     }
-    return true;
-  } catch (const RunTimeError& e) {
-    reason = StepFailureReason(step, e.Number());
-    return false;
-  }
+  });
 }
 
 }  // namespace basCalcMain

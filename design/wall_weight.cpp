@@ -113,8 +113,7 @@ namespace basCalcMain {
 bool CalcWallWeights(std::string& reason) {
   using namespace incPublicDataAP;
   const std::string step = "躯体自重";
-  reason.clear();
-  try {
+  return RunStep(step, reason, [&] {
     const auto& keijyo = checked::Present(gInpKeijyo);
     const auto& zairyo = checked::Present(gInpZairyo);
     const auto& jyoken = checked::Present(gInpJyoken);
@@ -139,16 +138,9 @@ bool CalcWallWeights(std::string& reason) {
       wc->Gs = zairyo->Gsf;
       wc->Gsat = zairyo->Gsatf;
       wc->Calc();
-      if (wc->Error != 0) {
-        reason = StepFailureReason(step, wc->Error);
-        return false;
-      }
+      checked::Succeeded(wc->Error);
     }
-    return true;
-  } catch (const RunTimeError& e) {
-    reason = StepFailureReason(step, e.Number());
-    return false;
-  }
+  });
 }
 
 }  // namespace basCalcMain
