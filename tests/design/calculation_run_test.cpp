@@ -352,3 +352,54 @@ TEST_F(RealisticWall, StemSectionInBothStates) {
     EXPECT_DOUBLE_EQ(t.Stress.Ftc, want.Ftc) << want.title;
   }
 }
+
+TEST(RealisticWallByMethod, EachMethodFeedsTheCasesFromItsOwnDistribution) {
+  using namespace incPublicDataAP;
+  // Method 1 with Bunpu ≤ 2: trial wedge (gSpAnt); Method 1 with Bunpu > 2: ten slices
+  // (gSpTryXInp); any other Method: the user distribution (gSpInp). The arrays of the methods
+  // not chosen stay empty, and every case's earth-pressure row is the chosen state's resultant.
+  const struct {
+    long method, bunpu;
+    const char* catches;
+  } methods[] = {
+      {1, 1, "triangular trial wedge"},
+      {1, 2, "trapezoidal trial wedge"},
+      {1, 3, "ten slices"},
+      {2, 1, "user distribution"},
+      {2, 3, "user distribution, even with Bunpu 3"},
+  };
+  for (const auto& m : methods) {
+    InputDesign d = RealisticLeaningWall();
+    d.SpMethod->Method = m.method;
+    d.SpMethod->Bunpu = m.bunpu;
+    MakeCurrent(d);
+    std::string reason;
+    ASSERT_TRUE(basCalcMain::RunCalculation(reason)) << m.catches << ": " << reason;
+    const bool tenSlices = m.method == 1 && m.bunpu > 2;
+    const bool wedge = m.method == 1 && !tenSlices;
+    for (long s = 1; s <= 2; ++s) {
+      EXPECT_EQ(gSpAnt[s] != nullptr, wedge) << m.catches;
+      EXPECT_EQ(gSpTryXInp[s] != nullptr, tenSlices) << m.catches;
+      EXPECT_EQ(gSpInp[s] != nullptr, !wedge && !tenSlices) << m.catches;
+      // The stem chooses by the same rule.
+      EXPECT_EQ(gTateSpAnt[s] != nullptr, wedge) << m.catches;
+      EXPECT_EQ(gTateSpTryXInp[s] != nullptr, tenSlices) << m.catches;
+      EXPECT_EQ(gTateSpInp[s] != nullptr, !wedge && !tenSlices) << m.catches;
+    }
+    ASSERT_EQ(gAnteiCount, 4) << m.catches;
+    for (long n = 1; n <= gAnteiCount; ++n) {
+      const auto& c = *gAntei[n];
+      const SpDistribution& ep = wedge       ? static_cast<const SpDistribution&>(*gSpAnt[c.Stat])
+                                 : tenSlices ? *gSpTryXInp[c.Stat]
+                                             : *gSpInp[c.Stat];
+      const auto row = c.Kajyu.Item(3);
+      EXPECT_EQ(row->Title, "  土    圧  ") << m.catches;
+      EXPECT_DOUBLE_EQ(row->V, ep.Pv) << m.catches << ", " << c.Title;
+      EXPECT_DOUBLE_EQ(row->H, ep.Ph) << m.catches << ", " << c.Title;
+      EXPECT_DOUBLE_EQ(row->Mx, ep.Mx) << m.catches << ", " << c.Title;
+      EXPECT_DOUBLE_EQ(row->My, ep.My) << m.catches << ", " << c.Title;
+    }
+  }
+  basCalcMain::ClearCalculationResults();
+  basIO::CreateInputData();
+}
