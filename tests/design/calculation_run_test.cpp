@@ -403,3 +403,52 @@ TEST(RealisticWallByMethod, EachMethodFeedsTheCasesFromItsOwnDistribution) {
   basCalcMain::ClearCalculationResults();
   basIO::CreateInputData();
 }
+
+TEST(RealisticWallThenAFailure, AFailedRunLeavesNoArrayOfTheEarlierRun) {
+  using namespace incPublicDataAP;
+  // The realistic wall fills every array a run can fill (key, toe slab, both stem cases); the
+  // next run fails on its input, and nothing of the earlier results may be read after it.
+  InputDesign d = RealisticLeaningWall();
+  MakeCurrent(d);
+  std::string reason;
+  ASSERT_TRUE(basCalcMain::RunCalculation(reason)) << reason;
+  ASSERT_NE(gTokki[4], nullptr);
+  ASSERT_NE(gMaeStress[4], nullptr);
+  ASSERT_NE(gTate[2], nullptr);
+
+  d.Jyoken->Fae = 0;  // the seismic sliding margin Fk/Fae would divide by zero
+  EXPECT_FALSE(basCalcMain::RunCalculation(reason));
+  EXPECT_NE(reason.find("Ｆs（地震時）"), std::string::npos) << reason;
+  const auto empty = [](const auto& array, const char* name) {
+    for (std::size_t i = 0; i < array.size(); ++i) EXPECT_EQ(array[i], nullptr) << name << i;
+  };
+  EXPECT_EQ(gQa, nullptr);
+  empty(gWc, "gWc");
+  empty(gWsf, "gWsf");
+  empty(gSpTry, "gSpTry");
+  empty(gSpAnt, "gSpAnt");
+  empty(gSpTryXPhi, "gSpTryXPhi");
+  empty(gSpTryXInp, "gSpTryXInp");
+  empty(gSpInp, "gSpInp");
+  empty(gRWp, "gRWp");
+  empty(gCalcLd, "gCalcLd");
+  empty(gUpPressure, "gUpPressure");
+  empty(gKh, "gKh");
+  empty(gSpCoulomb, "gSpCoulomb");
+  EXPECT_EQ(gAnteiCount, 0);
+  empty(gAntei, "gAntei");
+  empty(gTokki, "gTokki");
+  EXPECT_EQ(gTateWc, nullptr);
+  empty(gTateSpTry, "gTateSpTry");
+  empty(gTateSpAnt, "gTateSpAnt");
+  empty(gTateSpTryXPhi, "gTateSpTryXPhi");
+  empty(gTateSpTryXInp, "gTateSpTryXInp");
+  empty(gTateSpInp, "gTateSpInp");
+  empty(gTateRWp, "gTateRWp");
+  EXPECT_EQ(gTateCount, 0);
+  empty(gTate, "gTate");
+  empty(gMaeCalcLd, "gMaeCalcLd");
+  empty(gMaePressure, "gMaePressure");
+  empty(gMaeStress, "gMaeStress");
+  basIO::CreateInputData();
+}
