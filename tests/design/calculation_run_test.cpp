@@ -375,6 +375,7 @@ TEST(RealisticWallByMethod, EachMethodFeedsTheCasesFromItsOwnDistribution) {
     MakeCurrent(d);
     std::string reason;
     ASSERT_TRUE(basCalcMain::RunCalculation(reason)) << m.catches << ": " << reason;
+    EXPECT_EQ(reason, "") << m.catches << ": a run that succeeds gives no reason";
     const bool tenSlices = m.method == 1 && m.bunpu > 2;
     const bool wedge = m.method == 1 && !tenSlices;
     for (long s = 1; s <= 2; ++s) {
