@@ -150,6 +150,8 @@ TEST_F(CalculationDriver, CasesFollowTheWaterAndTheSeismicCoefficient) {
        "buoyancy in both states: four cases, normal first, ignored before considered"},
       {0.05, 0.3, 1.5, 0, 0, Titles{"常時･浮力無視", "常時･浮力考慮", "地震時"},
        "buoyancy in the normal state only"},
+      {0.05, 0, 0, 0.3, 1.5, Titles{"常時", "地震時･浮力無視", "地震時･浮力考慮"},
+       "buoyancy in the seismic state only: the seismic pair after the one normal case"},
       {0, 0.3, 1.5, 0.3, 1.5, Titles{"常時･浮力無視", "常時･浮力考慮"},
        "kH 0: no seismic case, whatever the seismic water"},
   };

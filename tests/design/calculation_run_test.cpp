@@ -352,3 +352,104 @@ TEST_F(RealisticWall, StemSectionInBothStates) {
     EXPECT_DOUBLE_EQ(t.Stress.Ftc, want.Ftc) << want.title;
   }
 }
+
+TEST(RealisticWallByMethod, EachMethodFeedsTheCasesFromItsOwnDistribution) {
+  using namespace incPublicDataAP;
+  // Method 1 with Bunpu ≤ 2: trial wedge (gSpAnt); Method 1 with Bunpu > 2: ten slices
+  // (gSpTryXInp); any other Method: the user distribution (gSpInp). The arrays of the methods
+  // not chosen stay empty, and every case's earth-pressure row is the chosen state's resultant.
+  const struct {
+    long method, bunpu;
+    const char* catches;
+  } methods[] = {
+      {1, 1, "triangular trial wedge"},
+      {1, 2, "trapezoidal trial wedge"},
+      {1, 3, "ten slices"},
+      {2, 1, "user distribution"},
+      {2, 3, "user distribution, even with Bunpu 3"},
+  };
+  for (const auto& m : methods) {
+    InputDesign d = RealisticLeaningWall();
+    d.SpMethod->Method = m.method;
+    d.SpMethod->Bunpu = m.bunpu;
+    MakeCurrent(d);
+    std::string reason;
+    ASSERT_TRUE(basCalcMain::RunCalculation(reason)) << m.catches << ": " << reason;
+    EXPECT_EQ(reason, "") << m.catches << ": a run that succeeds gives no reason";
+    const bool tenSlices = m.method == 1 && m.bunpu > 2;
+    const bool wedge = m.method == 1 && !tenSlices;
+    for (long s = 1; s <= 2; ++s) {
+      EXPECT_EQ(gSpAnt[s] != nullptr, wedge) << m.catches;
+      EXPECT_EQ(gSpTryXInp[s] != nullptr, tenSlices) << m.catches;
+      EXPECT_EQ(gSpInp[s] != nullptr, !wedge && !tenSlices) << m.catches;
+      // The stem chooses by the same rule.
+      EXPECT_EQ(gTateSpAnt[s] != nullptr, wedge) << m.catches;
+      EXPECT_EQ(gTateSpTryXInp[s] != nullptr, tenSlices) << m.catches;
+      EXPECT_EQ(gTateSpInp[s] != nullptr, !wedge && !tenSlices) << m.catches;
+    }
+    ASSERT_EQ(gAnteiCount, 4) << m.catches;
+    for (long n = 1; n <= gAnteiCount; ++n) {
+      const auto& c = *gAntei[n];
+      const SpDistribution& ep = wedge       ? static_cast<const SpDistribution&>(*gSpAnt[c.Stat])
+                                 : tenSlices ? *gSpTryXInp[c.Stat]
+                                             : *gSpInp[c.Stat];
+      const auto row = c.Kajyu.Item(3);
+      EXPECT_EQ(row->Title, "  土    圧  ") << m.catches;
+      EXPECT_DOUBLE_EQ(row->V, ep.Pv) << m.catches << ", " << c.Title;
+      EXPECT_DOUBLE_EQ(row->H, ep.Ph) << m.catches << ", " << c.Title;
+      EXPECT_DOUBLE_EQ(row->Mx, ep.Mx) << m.catches << ", " << c.Title;
+      EXPECT_DOUBLE_EQ(row->My, ep.My) << m.catches << ", " << c.Title;
+    }
+  }
+  basCalcMain::ClearCalculationResults();
+  basIO::CreateInputData();
+}
+
+TEST(RealisticWallThenAFailure, AFailedRunLeavesNoArrayOfTheEarlierRun) {
+  using namespace incPublicDataAP;
+  // The realistic wall fills every array a run can fill (key, toe slab, both stem cases); the
+  // next run fails on its input, and nothing of the earlier results may be read after it.
+  InputDesign d = RealisticLeaningWall();
+  MakeCurrent(d);
+  std::string reason;
+  ASSERT_TRUE(basCalcMain::RunCalculation(reason)) << reason;
+  ASSERT_NE(gTokki[4], nullptr);
+  ASSERT_NE(gMaeStress[4], nullptr);
+  ASSERT_NE(gTate[2], nullptr);
+
+  d.Jyoken->Fae = 0;  // the seismic sliding margin Fk/Fae would divide by zero
+  EXPECT_FALSE(basCalcMain::RunCalculation(reason));
+  EXPECT_NE(reason.find("Ｆs（地震時）"), std::string::npos) << reason;
+  const auto empty = [](const auto& array, const char* name) {
+    for (std::size_t i = 0; i < array.size(); ++i) EXPECT_EQ(array[i], nullptr) << name << i;
+  };
+  EXPECT_EQ(gQa, nullptr);
+  empty(gWc, "gWc");
+  empty(gWsf, "gWsf");
+  empty(gSpTry, "gSpTry");
+  empty(gSpAnt, "gSpAnt");
+  empty(gSpTryXPhi, "gSpTryXPhi");
+  empty(gSpTryXInp, "gSpTryXInp");
+  empty(gSpInp, "gSpInp");
+  empty(gRWp, "gRWp");
+  empty(gCalcLd, "gCalcLd");
+  empty(gUpPressure, "gUpPressure");
+  empty(gKh, "gKh");
+  empty(gSpCoulomb, "gSpCoulomb");
+  EXPECT_EQ(gAnteiCount, 0);
+  empty(gAntei, "gAntei");
+  empty(gTokki, "gTokki");
+  EXPECT_EQ(gTateWc, nullptr);
+  empty(gTateSpTry, "gTateSpTry");
+  empty(gTateSpAnt, "gTateSpAnt");
+  empty(gTateSpTryXPhi, "gTateSpTryXPhi");
+  empty(gTateSpTryXInp, "gTateSpTryXInp");
+  empty(gTateSpInp, "gTateSpInp");
+  empty(gTateRWp, "gTateRWp");
+  EXPECT_EQ(gTateCount, 0);
+  empty(gTate, "gTate");
+  empty(gMaeCalcLd, "gMaeCalcLd");
+  empty(gMaePressure, "gMaePressure");
+  empty(gMaeStress, "gMaeStress");
+  basIO::CreateInputData();
+}

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -11,7 +12,16 @@
 #include "core/cp932.h"
 #include "core/global_data.h"
 #include "core/input_model.h"
+#include "core/pressure.h"
 #include "core/run_time_error.h"
+#include "design/bearing_capacity.h"
+#include "design/calculation_driver.h"
+#include "design/residual_water.h"
+#include "design/toe_soil_weight.h"
+#include "design/wall_weight.h"
+#include "design/weight_item.h"
+#include "earth_pressure/coulomb.h"
+#include "earth_pressure/sp_distribution.h"
 
 namespace {
 
@@ -271,4 +281,107 @@ TEST_F(StabilityAssembly, AFifthCaseIsRefused) {
   EXPECT_NE(reason.find("ｴﾗｰｺｰﾄﾞ 9）"), std::string::npos) << "outside the array: " << reason;
   EXPECT_EQ(gAnteiCount, 4);
   gAnteiCount = before;
+}
+
+namespace {
+
+// Result objects of one load state whose every value carries the state (1 or 2) in its last
+// digit, and each earth-pressure array its own thousand, so a value read from the wrong state or
+// the wrong array shows.
+void FillStateResults(long s) {
+  using namespace incPublicDataAP;
+  auto wall = std::make_shared<clsWc>();
+  wall->Weight.Add(
+      clsWeightItem::Make("単位幅当り", 0, 0, 0, 0, 0, 0, 0, 100 + s, 0, 0, 110 + s, 0));
+  wall->He = 10 + s;
+  wall->MHe = 20 + s;
+  gWc[s] = wall;
+  auto soil = std::make_shared<clsWsf>();
+  soil->Weight.Add(clsWeightItem::Make("単位幅当り", 0, 0, 0, 0, 0, 0, 0, 30 + s, 0, 0, 40 + s, 0));
+  gWsf[s] = soil;
+  const auto distribution = [s](auto d, double thousand) {
+    d->Ph = thousand + s;
+    d->My = thousand + 10 + s;
+    d->Pv = -(thousand + 20 + s);  // upward, so a lost sign shows too
+    d->Mx = -(thousand + 30 + s);
+    return d;
+  };
+  gSpAnt[s] = distribution(std::make_shared<clsSpAnt>(), 1000);
+  gSpTryXInp[s] = distribution(std::make_shared<clsSpInp>(), 2000);
+  gSpInp[s] = distribution(std::make_shared<clsSpInp>(), 3000);
+  auto water = std::make_shared<clsRWp>();
+  water->Pw = 50 + s;
+  water->Pressure.p = 60 + s;
+  water->Pressure.M = 70 + s;
+  gRWp[s] = water;
+  auto up = std::make_shared<clsPressure>();
+  up->p = 80 + s;
+  up->M = 90 + s;
+  gUpPressure[s] = up;
+  auto passive = std::make_shared<CSpCoulomb>();
+  passive->Ph = 120 + s;
+  gSpCoulomb[s] = passive;
+}
+
+}  // namespace
+
+TEST_F(StabilityAssembly, EachStateReadsItsOwnResultsAndTheDistributionOfItsMethod) {
+  // Method 1 with Bunpu ≤ 2: the trial wedge (gSpAnt); Method 1 with Bunpu > 2: the ten slices
+  // (gSpTryXInp); any other Method: the user distribution (gSpInp).
+  design_.Keijyo->H1 = 0.5;
+  design_.Keijyo->B1 = 1.0;
+  design_.Keijyo->Hs = 1.5;  // front soil on the toe slab: its weights are read
+  design_.Jyoken->IsPp = 2;  // passive resistance considered
+  design_.Qa->Siji = 1;
+  design_.Qa->Qa = 200;
+  design_.Qa->Qae = 300;
+  FillStateResults(1);
+  FillStateResults(2);
+  const struct {
+    long method, bunpu;
+    double thousand;
+    const char* catches;
+  } methods[] = {
+      {1, 1, 1000, "triangular trial wedge"},
+      {1, 2, 1000, "trapezoidal trial wedge"},
+      {1, 3, 2000, "ten slices"},
+      {2, 1, 3000, "user distribution, whatever Bunpu"},
+      {2, 3, 3000, "user distribution, even with Bunpu 3"},
+  };
+  for (const auto& m : methods) {
+    design_.SpMethod->Method = m.method;
+    design_.SpMethod->Bunpu = m.bunpu;
+    for (long s = 1; s <= 2; ++s) {
+      const auto l = basCalcMain::ReadStabilityCaseLoads(s);
+      EXPECT_DOUBLE_EQ(l.SpPh, m.thousand + s) << m.catches << ", state " << s;
+      EXPECT_DOUBLE_EQ(l.SpMy, m.thousand + 10 + s) << m.catches << ", state " << s;
+      EXPECT_DOUBLE_EQ(l.SpPv, -(m.thousand + 20 + s)) << m.catches << ", state " << s;
+      EXPECT_DOUBLE_EQ(l.SpMx, -(m.thousand + 30 + s)) << m.catches << ", state " << s;
+    }
+  }
+  for (long s = 1; s <= 2; ++s) {
+    const auto l = basCalcMain::ReadStabilityCaseLoads(s);
+    EXPECT_DOUBLE_EQ(l.WallWeight, 100 + s) << s;
+    EXPECT_DOUBLE_EQ(l.WallMx, 110 + s) << s;
+    EXPECT_DOUBLE_EQ(l.WallHe, 10 + s) << s;
+    EXPECT_DOUBLE_EQ(l.WallMHe, 20 + s) << s;
+    EXPECT_DOUBLE_EQ(l.SoilWeight, 30 + s) << s;
+    EXPECT_DOUBLE_EQ(l.SoilMx, 40 + s) << s;
+    EXPECT_DOUBLE_EQ(l.WaterPw, 50 + s) << s;
+    EXPECT_DOUBLE_EQ(l.WaterP, 60 + s) << s;
+    EXPECT_DOUBLE_EQ(l.WaterM, 70 + s) << s;
+    EXPECT_DOUBLE_EQ(l.UpP, 80 + s) << s;
+    EXPECT_DOUBLE_EQ(l.UpM, 90 + s) << s;
+    EXPECT_DOUBLE_EQ(l.PassivePh, 120 + s) << s;
+    EXPECT_DOUBLE_EQ(l.Qa, s == 1 ? 200 : 300) << "Qa normal, Qae seismic";
+  }
+  // Computed bearing capacity (Siji ≠ 1): the pair of gQa.
+  design_.Qa->Siji = 2;
+  auto computed = std::make_shared<CQa>();
+  computed->Qa = 250;
+  computed->Qae = 375;
+  incPublicDataAP::gQa = computed;
+  EXPECT_DOUBLE_EQ(basCalcMain::ReadStabilityCaseLoads(1).Qa, 250);
+  EXPECT_DOUBLE_EQ(basCalcMain::ReadStabilityCaseLoads(2).Qa, 375);
+  basCalcMain::ClearCalculationResults();
 }
