@@ -178,9 +178,8 @@ StabilityCaseLoads ReadStabilityCaseLoads(long state) {
 
 bool AddStabilityCase(const std::string& title, long state, long buoyancy, std::string& reason) {
   using namespace incPublicDataAP;
-  reason.clear();
   const std::string step = "安定計算（" + title + "）";
-  try {
+  return RunStep(step, reason, [&] {
     const long n = gAnteiCount + 1;
     if (n >= static_cast<long>(gAntei.size())) {
       throw RunTimeError(kErrSubscriptOutOfRange, "more than four stability cases");
@@ -188,15 +187,8 @@ bool AddStabilityCase(const std::string& title, long state, long buoyancy, std::
     auto c = MakeStabilityCase(title, state, buoyancy, ReadStabilityCaseLoads(state));
     gAntei[n] = c;
     gAnteiCount = n;
-    if (c->Error != 0) {
-      reason = StepFailureReason(step, c->Error);
-      return false;
-    }
-    return true;
-  } catch (const RunTimeError& e) {
-    reason = StepFailureReason(step, e.Number());
-    return false;
-  }
+    checked::Succeeded(c->Error);
+  });
 }
 
 }  // namespace basCalcMain

@@ -80,6 +80,7 @@ using basCalcMain::kEarthPressureTitle;
 using basCalcMain::kLoadTitleField;
 using basCalcMain::kWallTitle;
 using basCalcMain::kWaterTitle;
+using basCalcMain::RunStep;
 using basCalcMain::StepFailureReason;
 
 // A force or intensity counts as present only above this.
@@ -138,8 +139,7 @@ bool CalcStemEarthPressure(std::string& reason) {
 
 bool CalcStemWeight(std::string& reason) {
   const std::string step = "たて壁の躯体自重";
-  reason.clear();
-  try {
+  return RunStep(step, reason, [&] {
     const auto& keijyo = *checked::Present(gInpKeijyo);
     const auto& zairyo = *checked::Present(gInpZairyo);
     const auto& jyoken = *checked::Present(gInpJyoken);
@@ -164,21 +164,13 @@ bool CalcStemWeight(std::string& reason) {
     wc->Gs = zairyo.Gsf;
     wc->Gsat = zairyo.Gsatf;
     wc->Calc();
-    if (wc->Error != 0) {
-      reason = StepFailureReason(step, wc->Error);
-      return false;
-    }
-  } catch (const RunTimeError& e) {
-    reason = StepFailureReason(step, e.Number());
-    return false;
-  }
-  return true;
+    checked::Succeeded(wc->Error);
+  });
 }
 
 bool CalcStemWaterPressure(std::string& reason) {
   const std::string step = "たて壁の残留水圧";
-  reason.clear();
-  try {
+  return RunStep(step, reason, [&] {
     const auto& keijyo = *checked::Present(gInpKeijyo);
     const auto& zairyo = *checked::Present(gInpZairyo);
     for (long state : {kNormalState, kSeismicState}) {
@@ -191,16 +183,9 @@ bool CalcStemWaterPressure(std::string& reason) {
       rwp->ELGL = keijyo.H1 + keijyo.H2;
       rwp->ELDL = keijyo.H1;  // cut at the section; moment about it
       rwp->Calc();
-      if (rwp->Error != 0) {
-        reason = StepFailureReason(step, rwp->Error);
-        return false;
-      }
+      checked::Succeeded(rwp->Error);
     }
-  } catch (const RunTimeError& e) {
-    reason = StepFailureReason(step, e.Number());
-    return false;
-  }
-  return true;
+  });
 }
 
 bool CalcStemCase(const std::string& title, long state, std::string& reason) {
