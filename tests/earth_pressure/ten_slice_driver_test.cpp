@@ -11,6 +11,7 @@
 #include "earth_pressure/sp_distribution.h"
 #include "earth_pressure/ten_slice.h"
 #include "earth_pressure/trial_wedge.h"
+#include "tests/earth_pressure/five_metre_wall.h"
 
 using namespace incPublicDataAP;
 
@@ -29,21 +30,6 @@ class TenSliceDriver : public ::testing::Test {
     gInpSpMethod->Bunpu = 3;
   }
 };
-
-// A 5 m wall with a vertical back face, level cohesionless backfill γ 18, φ 30, no surcharge or
-// water, δ = 20°.
-void FiveMetreWall() {
-  gInpKeijyo->H1 = 0;
-  gInpKeijyo->H2 = 5;
-  gInpKeijyo->B1 = 0;
-  gInpKeijyo->B2 = 1.0;
-  gInpKeijyo->B3 = 0.6;
-  gInpKeijyo->B4 = 0;
-  gInpZairyo->Gs = 18;
-  gInpZairyo->Fai = 30;
-  gInpZairyo->C = 0;
-  gInpMorido->Q = 0;
-}
 
 }  // namespace
 

@@ -13,6 +13,7 @@
 #include "core/global_data.h"
 #include "earth_pressure/sp_distribution.h"
 #include "earth_pressure/trial_wedge.h"
+#include "tests/earth_pressure/five_metre_wall.h"
 
 using namespace incPublicDataAP;
 
@@ -28,21 +29,6 @@ class TrialWedgeDriver : public ::testing::Test {
     gTateSpAnt = {};
   }
 };
-
-// A 5 m wall with a vertical back face (B4 = 0) and no footing, level cohesionless backfill
-// γ 18, φ 30, no surcharge, no water; the standard wall friction δ = 2/3·30 = 20°.
-void FiveMetreWall() {
-  gInpKeijyo->H1 = 0;
-  gInpKeijyo->H2 = 5;
-  gInpKeijyo->B1 = 0;
-  gInpKeijyo->B2 = 1.0;
-  gInpKeijyo->B3 = 0.6;
-  gInpKeijyo->B4 = 0;
-  gInpZairyo->Gs = 18;
-  gInpZairyo->Fai = 30;
-  gInpZairyo->C = 0;
-  gInpMorido->Q = 0;
-}
 
 }  // namespace
 
