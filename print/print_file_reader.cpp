@@ -1,5 +1,6 @@
 #include "print/print_file_reader.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -123,6 +124,31 @@ PrintFileLine ParseLine(std::string_view lineCp932, long lineNumber, PrintFileCo
 }
 
 }  // namespace
+
+std::size_t Utf8CharBytes(std::string_view utf8, std::size_t i) {
+  const unsigned char c = static_cast<unsigned char>(utf8[i]);
+  const std::size_t n = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
+  return std::min(n, utf8.size() - i);
+}
+
+std::vector<unsigned char> ReportColumns(std::string_view utf8) {
+  std::vector<unsigned char> columns;
+  std::string bytesCp932;
+  if (cp932::TryEncode(utf8, bytesCp932)) {
+    for (std::size_t i = 0; i < bytesCp932.size(); i += CharBytes(bytesCp932, i)) {
+      columns.push_back(static_cast<unsigned char>(CharBytes(bytesCp932, i)));
+    }
+    if (columns.size() == CodePoints(utf8)) return columns;
+    columns.clear();
+  }
+  for (std::size_t i = 0; i < utf8.size();) {
+    const std::size_t n = Utf8CharBytes(utf8, i);
+    const bool encoded = cp932::TryEncode(utf8.substr(i, n), bytesCp932);
+    columns.push_back(encoded ? static_cast<unsigned char>(bytesCp932.size()) : (n == 1 ? 1 : 2));
+    i += n;
+  }
+  return columns;
+}
 
 PrintFileContent ParsePrintFile(const std::string& bytesCp932) {
   PrintFileContent content;

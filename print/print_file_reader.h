@@ -7,7 +7,9 @@
 // character in report columns (CP932 bytes), so that a reader can lay it out column by column.
 #pragma once
 
+#include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace basResOutPrn {
@@ -21,6 +23,9 @@ struct PrintFileLine {
   // UTF-8, the heading marker removed; leading blanks kept: they are the line's indentation. Bytes
   // that are not CP932 text show as "?". Empty for a figure line.
   std::string Text;
+  // Bytes of the UTF-8 character that starts at utf8[i] (1 for a stray byte; never past the end).
+  std::size_t Utf8CharBytes(std::string_view utf8, std::size_t i);
+
   // Width in report columns (1 or 2) of each character of Text, in order.
   std::vector<unsigned char> CharColumns;
   // Figure line: the page file's path as written ("" when the figure could not be made) and the
@@ -41,6 +46,13 @@ struct PrintFileContent {
   // of the file is read all the same.
   std::vector<std::string> Problems;
 };
+
+// Bytes of the UTF-8 character that starts at utf8[i] (1 for a stray byte; never past the end).
+std::size_t Utf8CharBytes(std::string_view utf8, std::size_t i);
+
+// Width in report columns (CP932 bytes, 1 or 2) of each character of a UTF-8 text; a character
+// CP932 cannot hold counts 1 when ASCII, else 2.
+std::vector<unsigned char> ReportColumns(std::string_view utf8);
 
 // Reads the print file at path into content. False with a reason when the file cannot be read at
 // all (missing, a folder, refused); content is then empty.
