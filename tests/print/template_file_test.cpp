@@ -81,7 +81,9 @@ TEST(TemplateFile, EverySectionLoadsWithTheFieldsItsWriterFills) {
     TemplateLevels levels{};
     TemplateTexts texts{};
     levels.fill(-1);
-    EXPECT_EQ(LoadTemplate(kFmtFile, key, levels, texts), static_cast<long>(layout->second.size()));
+    ReportRun run;
+    EXPECT_EQ(LoadTemplate(run, kFmtFile, key, levels, texts),
+              static_cast<long>(layout->second.size()));
     for (const LineLayout& line : layout->second) {
       SCOPED_TRACE(line.index);
       EXPECT_GE(levels[line.index], 0) << "line missing";
