@@ -6,6 +6,7 @@
 #include <memory>
 #include <utility>
 
+#include "core/checked.h"
 #include "core/cp932.h"
 #include "core/number_text.h"
 #include "core/rounding.h"
@@ -180,14 +181,19 @@ std::string FormatNumericField(double value, std::string_view picture) {
   for (char c : intPicture) minIntDigits += c == '0';
   const bool grouping = intPicture.find(',') != std::string_view::npos;
 
-  const double rounded = basToolsStd::RoundHalfUp(value, decimals);
+  checked::Finite(value);  // inf or NaN is a failed calculation, not a number too wide
+  // A value whose scaled magnitude leaves the range of a double has no decimal left to round (it
+  // is whole at 15 significant digits long before): it prints as it is, or as "*".
+  const bool roundable = std::isfinite(std::fabs(value) * std::pow(10.0, decimals) + 1);
+  const double rounded = roundable ? basToolsStd::RoundHalfUp(value, decimals) : value;
   // The sign is taken from the rounded value: a value that rounds to zero has none.
   const bool negative = rounded < 0;
-  char buffer[512];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(rounded),
-                                    std::chars_format::fixed, decimals);
+  // Room for the 309 integer digits of the largest double, the point and every decimal.
+  std::string buffer(decimals + 320, '\0');
+  const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(),
+                                    std::fabs(rounded), std::chars_format::fixed, decimals);
   if (result.ec != std::errc()) throw RunTimeError(kErrOverflow, "number too large to print");
-  const std::string fixed(buffer, result.ptr);
+  const std::string fixed(buffer.data(), result.ptr);
   const std::size_t dot = fixed.find('.');
   std::string intDigits = fixed.substr(0, dot);
   const std::string fracDigits = dot == std::string::npos ? "" : fixed.substr(dot + 1);

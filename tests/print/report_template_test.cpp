@@ -69,6 +69,28 @@ TEST(FormatNumericField, RoundsAlignsAndSignsLikeThePicture) {
   }
 }
 
+TEST(FormatNumericField, EveryFiniteNumberPrintsAsDigitsOrStars) {
+  const double largest = std::numeric_limits<double>::max();
+  const struct {
+    double value;
+    const char* picture;
+    const char* want;
+    const char* catches;
+  } cases[] = {
+      {1e300, "##.0000000000000", "****************", "1e300 scaled by 10^13 is beyond a double"},
+      {-1e300, "##.0000000000000", "****************", "likewise negative"},
+      {largest, "#,##0.00", "********", "the largest double"},
+      {1e20, "##0", "***", "far too wide for a short picture"},
+      {123456789012345.0, "###,###,###,###,##0.00", "123,456,789,012,345.00",
+       "a wide number in a picture wide enough keeps its digits"},
+  };
+  for (const auto& c : cases) {
+    std::string got;
+    ASSERT_NO_THROW(got = FormatNumericField(c.value, c.picture)) << c.catches;
+    EXPECT_EQ(got, c.want) << c.value << " in " << c.picture << ": " << c.catches;
+  }
+}
+
 TEST(FormatNumericField, ANumberThatIsNotFiniteFailsRatherThanPrints) {
   EXPECT_EQ(ErrorOf([] { FormatNumericField(std::numeric_limits<double>::infinity(), "##0"); }),
             kErrOverflow);
