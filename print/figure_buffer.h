@@ -82,7 +82,8 @@ class FigureBuffer {
  public:
   // Each Add appends one element and returns its number. Error 9 past the list's bound or for a
   // point number that names no point; error 6 / 5 for a coordinate or size that is not finite;
-  // error 5 for a text holding a line break (a figure file keeps each text on one line).
+  // error 5 for a text holding a line break (a figure file keeps each text on one line) or an
+  // anchor other than kTextHorizontal and kTextVertical.
   long AddPoint(double x, double y);
   long AddLine(long from, long to, long style);
   long AddCircle(long centre, double radius, long style);

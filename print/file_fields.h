@@ -1,6 +1,6 @@
-// What the readers of the figure file, the page file and the style tables share: a reader of a
-// CP932 text file by lines and by fields that names the line of every failure, the parsing of
-// number fields, and the report of a read that failed. Text is UTF-8 once read.
+// What the figure file, the page file and the style tables share: a reader of a CP932 text file
+// by lines and by fields that names the line of every failure, the parsing of number fields, the
+// report of a read that failed, print zones, and writing a file whole. Text is UTF-8 once read.
 #pragma once
 
 #include <cstddef>
@@ -42,16 +42,27 @@ class FieldReader {
   long Integer(std::string_view field) const;
 
  private:
+  void SkipLineEnd();  // the CR LF, lone CR or lone LF at the read position
+
   std::string path_;
   std::string text_;
   std::size_t pos_ = 0;
-  long line_ = 1;  // line number of the read position
+  long line_ = 1;     // line number of the read position
+  long current_ = 1;  // line of the last line or field read, for messages
 };
 
 // The fields of a line split at commas, blanks around each removed ("1, 2.5,  3" → 1, 2.5, 3).
 std::vector<std::string_view> CommaFields(std::string_view line);
 // The fields of a line split at runs of blanks (" 125           80 " → 125, 80).
 std::vector<std::string_view> BlankFields(std::string_view line);
+
+// Blanks appended to line up to the start of the next 14-column print zone (columns 15, 29, 43,
+// …); none when the line already ends just before a zone.
+void PadToNextZone(std::string& line);
+
+// Writes bytes to path whole or not at all: under a temporary name in the same folder, renamed
+// over path once written out, so a failure (a full disk) leaves path as it was. RunTimeError.
+void WriteFileWhole(const std::string& path, const std::string& bytes);
 
 // Runs read(), which may throw RunTimeError, and turns that error into `failure`. True when
 // read() returned.

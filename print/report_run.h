@@ -14,6 +14,8 @@
 
 namespace basResOutPrn {
 
+struct TemplateFile;
+
 // Heading levels 1–5; levels 1–4 take their style and margin from the numbering settings.
 inline constexpr long kHeadingLevels = 5;
 
@@ -53,6 +55,10 @@ struct ReportRun {
   HeadingArray gHeadingCounter{};  // current number of each level, 0 = not started
   HeadingArray gHeadingStyle{};    // number style of each level (level 5 stays 0: no number)
   HeadingArray gHeadingMargin{};   // indentation of each level in blanks (level 5 stays 0)
+
+  // The report template file as the first section of this run read it: every later section is
+  // taken from this copy, so a run reads and decodes the file once (null until then).
+  std::shared_ptr<const TemplateFile> Template;
 
   // Figures: the folder of the style tables, the producer written on line 1 of the structure
   // figures' files (the program's name), and the figures of this run that failed, in order.
