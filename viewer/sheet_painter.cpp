@@ -35,6 +35,7 @@ constexpr double kArrowLengthMm = 1.8;
 constexpr double kArrowHalfWidthMm = 0.45;
 constexpr double kHeadingRuleMm = 0.25;
 constexpr double kPlaceholderFrameMm = 0.25;
+constexpr double kPlaceholderClearMm = 1;
 // Coordinates beyond this many mm from the sheet are a damaged file, not a drawing: skipped.
 constexpr double kFarMm = 10000;
 constexpr char kFigureMissing[] = "図を作成できませんでした";
@@ -47,18 +48,88 @@ QFont FontOfSize(const QPainter& painter, const QString& family, double sizeMm, 
   return font;
 }
 
+// Arms of a box-drawing character from its centre: up, right, down, left; 0 none, 1 light, 2 heavy.
+// The ruled characters of CP932, light, heavy and mixed.
+struct BoxArms {
+  char32_t Code;
+  unsigned char Up, Right, Down, Left;
+};
+constexpr BoxArms kBoxArms[] = {
+    {U'─', 0, 1, 0, 1}, {U'━', 0, 2, 0, 2}, {U'│', 1, 0, 1, 0}, {U'┃', 2, 0, 2, 0},
+    {U'┌', 0, 1, 1, 0}, {U'┏', 0, 2, 2, 0}, {U'┐', 0, 0, 1, 1}, {U'┓', 0, 0, 2, 2},
+    {U'└', 1, 1, 0, 0}, {U'┗', 2, 2, 0, 0}, {U'┘', 1, 0, 0, 1}, {U'┛', 2, 0, 0, 2},
+    {U'├', 1, 1, 1, 0}, {U'┝', 1, 2, 1, 0}, {U'┠', 2, 1, 2, 0}, {U'┣', 2, 2, 2, 0},
+    {U'┤', 1, 0, 1, 1}, {U'┥', 1, 0, 1, 2}, {U'┨', 2, 0, 2, 1}, {U'┫', 2, 0, 2, 2},
+    {U'┬', 0, 1, 1, 1}, {U'┯', 0, 2, 1, 2}, {U'┰', 0, 1, 2, 1}, {U'┳', 0, 2, 2, 2},
+    {U'┴', 1, 1, 0, 1}, {U'┷', 1, 2, 0, 2}, {U'┸', 2, 1, 0, 1}, {U'┻', 2, 2, 0, 2},
+    {U'┼', 1, 1, 1, 1}, {U'┿', 1, 2, 1, 2}, {U'╂', 2, 1, 2, 1}, {U'╋', 2, 2, 2, 2},
+};
+constexpr double kLightRuleMm = 0.2;
+constexpr double kHeavyRuleMm = 0.45;
+
+const BoxArms* BoxArmsOf(std::string_view utf8Char) {
+  if (utf8Char.size() != 3) return nullptr;
+  const auto b = [&](int i) {
+    return static_cast<char32_t>(static_cast<unsigned char>(utf8Char[i]));
+  };
+  const char32_t code = ((b(0) & 0x0F) << 12) | ((b(1) & 0x3F) << 6) | (b(2) & 0x3F);
+  for (const BoxArms& arms : kBoxArms) {
+    if (arms.Code == code) return &arms;
+  }
+  return nullptr;
+}
+
+// A ruled character drawn as rules across its whole cell, so that the rules of a table join from
+// line to line through the line spacing that the font's glyphs leave open.
+void DrawBoxArms(QPainter& painter, const BoxArms& arms, const QRectF& cell, double pxPerMm) {
+  const auto widthPx = [&](unsigned char weight) {
+    return (weight == 2 ? kHeavyRuleMm : weight == 1 ? kLightRuleMm : 0) * pxPerMm;
+  };
+  const auto rule = [&](unsigned char weight, QPointF from, QPointF to) {
+    QPen pen(Qt::black, widthPx(weight));
+    pen.setCapStyle(Qt::FlatCap);
+    painter.setPen(pen);
+    painter.drawLine(from, to);
+  };
+  // One straight rule where both arms of a direction have the same weight (no overlap to darken its
+  // edges); otherwise each arm from the centre, reaching back over the crossing rule to close the
+  // corner.
+  const QPointF c = cell.center();
+  const double crossV = std::max(widthPx(arms.Up), widthPx(arms.Down)) / 2;
+  const double crossH = std::max(widthPx(arms.Left), widthPx(arms.Right)) / 2;
+  if (arms.Left != 0 && arms.Left == arms.Right) {
+    rule(arms.Left, {cell.left(), c.y()}, {cell.right(), c.y()});
+  } else {
+    if (arms.Left) rule(arms.Left, {c.x() + crossV, c.y()}, {cell.left(), c.y()});
+    if (arms.Right) rule(arms.Right, {c.x() - crossV, c.y()}, {cell.right(), c.y()});
+  }
+  if (arms.Up != 0 && arms.Up == arms.Down) {
+    rule(arms.Up, {c.x(), cell.top()}, {c.x(), cell.bottom()});
+  } else {
+    if (arms.Up) rule(arms.Up, {c.x(), c.y() + crossH}, {c.x(), cell.top()});
+    if (arms.Down) rule(arms.Down, {c.x(), c.y() - crossH}, {c.x(), cell.bottom()});
+  }
+  painter.setPen(Qt::black);
+}
+
 // Draws utf8 from the baseline point start, each character at its report column: it advances by
-// its columns times columnPx whatever the font's own advance.
+// its columns times columnPx whatever the font's own advance. With a line band (top and height,
+// device units), ruled characters are drawn as rules across the band.
 void DrawInColumns(QPainter& painter, std::string_view utf8,
-                   const std::vector<unsigned char>& columns, QPointF start, double columnPx) {
+                   const std::vector<unsigned char>& columns, QPointF start, double columnPx,
+                   const QRectF* lineBand = nullptr, double pxPerMm = 0) {
   double x = start.x();
   std::size_t c = 0;
   for (std::size_t i = 0; i < utf8.size(); ++c) {
     const std::size_t n = basResOutPrn::Utf8CharBytes(utf8, i);
-    if (utf8[i] != ' ') {
+    const double advance = (c < columns.size() ? columns[c] : 2) * columnPx;
+    const BoxArms* arms = lineBand ? BoxArmsOf(utf8.substr(i, n)) : nullptr;
+    if (arms) {
+      DrawBoxArms(painter, *arms, QRectF(x, lineBand->top(), advance, lineBand->height()), pxPerMm);
+    } else if (utf8[i] != ' ') {
       painter.drawText(QPointF(x, start.y()), QString::fromUtf8(utf8.data() + i, n));
     }
-    x += (c < columns.size() ? columns[c] : 2) * columnPx;
+    x += advance;
     i += n;
   }
 }
@@ -76,7 +147,8 @@ void PaintTextLine(QPainter& painter, const SheetItem& item, const QFont& body,
   const double footMm = item.Y + (item.Height + kCharMm) / 2;
   const double descentPx = QFontMetricsF(painter.font(), painter.device()).descent();
   const QPointF start(item.X * pxPerMm, footMm * pxPerMm - descentPx);
-  DrawInColumns(painter, line.Text, line.CharColumns, start, kColumnMm * pxPerMm);
+  const QRectF band(0, item.Y * pxPerMm, 0, item.Height * pxPerMm);
+  DrawInColumns(painter, line.Text, line.CharColumns, start, kColumnMm * pxPerMm, &band, pxPerMm);
   if (isHeading && line.HeadingLevel == 1) {
     // The first level is ruled under its text, from its first character to its last.
     const std::size_t indent = line.Text.find_first_not_of(' ');
@@ -90,8 +162,9 @@ void PaintTextLine(QPainter& painter, const SheetItem& item, const QFont& body,
 }
 
 void PaintPlaceholder(QPainter& painter, const SheetItem& item, const QFont& body, double pxPerMm) {
-  const QRectF frame(item.X * pxPerMm, item.Y * pxPerMm, item.Width * pxPerMm,
-                     item.Height * pxPerMm);
+  // The frame keeps clear of the lines above and below it.
+  const QRectF frame(item.X * pxPerMm, (item.Y + kPlaceholderClearMm) * pxPerMm,
+                     item.Width * pxPerMm, (item.Height - 2 * kPlaceholderClearMm) * pxPerMm);
   const double framePx = kPlaceholderFrameMm * pxPerMm;
   painter.setPen(QPen(Qt::black, framePx));
   painter.setBrush(Qt::NoBrush);

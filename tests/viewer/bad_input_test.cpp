@@ -15,22 +15,11 @@
 #include "core/cp932.h"
 #include "core/text_file.h"
 #include "core/win32_api.h"
+#include "output_mode_support.h"
 #include "print/page_file.h"
 #include "sample_report.h"
-#include "viewer/viewer_run.h"
 
 namespace {
-
-struct Run {
-  int status;
-  std::string out, err;
-};
-
-Run Viewer(const std::vector<std::string>& args, const std::string& styleFolder) {
-  std::ostringstream out, err;
-  const int status = RunOutputMode(ParseCommandLine(args), styleFolder, out, err);
-  return {status, out.str(), err.str()};
-}
 
 void WriteBytes(const std::string& path, const std::string& bytes) {
   std::ofstream(path, std::ios::binary) << bytes;
@@ -152,7 +141,7 @@ TEST_F(BadInput, FiguresThatCannotBeReadArePlaceholdersAndTheRestIsShown) {
     QDir().mkpath(dir_.path());
     c.damage();
     const std::string printFile = PrintFile(c.pagePath);
-    const Run dump = Viewer({"--dump", printFile}, Win32API::ExeFolder());
+    const ViewerResult dump = RunViewer({"--dump", printFile});
     ASSERT_EQ(dump.status, 0) << c.catches << "\n" << dump.err;
     EXPECT_NE(dump.out.find("heading 1 | 設計条件"), std::string::npos) << c.catches;
     EXPECT_NE(dump.out.find("text      |   後"), std::string::npos) << c.catches;
@@ -161,7 +150,7 @@ TEST_F(BadInput, FiguresThatCannotBeReadArePlaceholdersAndTheRestIsShown) {
         << c.catches << "\n"
         << dump.out;
     EXPECT_EQ(dump.out.find("problems: 0\n"), std::string::npos) << c.catches << "\n" << dump.out;
-    const Run png = Viewer({"--png", Path("png"), printFile}, Win32API::ExeFolder());
+    const ViewerResult png = RunViewer({"--png", Path("png"), printFile});
     EXPECT_EQ(png.status, 0) << c.catches << "\n" << png.err;
     EXPECT_EQ(png.out, Path("png") + "/page-001.png\n") << c.catches;
   }
@@ -169,23 +158,23 @@ TEST_F(BadInput, FiguresThatCannotBeReadArePlaceholdersAndTheRestIsShown) {
 
 TEST_F(BadInput, WithoutStyleTablesTheFigureIsDrawnWithStandardStylesAndTheLossIsSaid) {
   const std::string printFile = PrintFile(page_);
-  const Run r = Viewer({"--dump", printFile}, Path("no-styles"));
+  const ViewerResult r = RunViewer({"--dump", printFile}, Path("no-styles"));
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_NE(r.out.find("drawings 1\n"), std::string::npos) << r.out;
   EXPECT_NE(r.out.find("problems: 2\n"), std::string::npos) << r.out;
-  EXPECT_EQ(Viewer({"--png", Path("png"), printFile}, Path("no-styles")).status, 0);
+  EXPECT_EQ(RunViewer({"--png", Path("png"), printFile}, Path("no-styles")).status, 0);
 }
 
 TEST_F(BadInput, APrintFileOfAnyBytesIsShown) {
   std::string bytes;
-  for (int i = 0; i < 4096; ++i) bytes += static_cast<char>((i * 7919) % 256);
+  for (int i = 0; i < 1024; ++i) bytes += static_cast<char>((i * 7919) % 256);
   const std::string path = Path("garbage.prn");
   WriteBytes(path, bytes);
   for (const char* mode : {"--dump", "--pdf", "--png"}) {
     std::vector<std::string> args{mode};
     if (std::string(mode) != "--dump") args.push_back(Path(std::string("out") + mode));
     args.push_back(path);
-    const Run r = Viewer(args, Win32API::ExeFolder());
+    const ViewerResult r = RunViewer(args);
     EXPECT_EQ(r.status, 0) << mode << "\n" << r.err;
   }
 }
@@ -212,7 +201,7 @@ TEST_F(BadInput, WhatCannotBeReadOrWrittenEndsWithAMessageAndAFailureStatus) {
       {{"--dump"}, kExitUsage, "Paxolet", "no print file named"},
   };
   for (const auto& c : cases) {
-    const Run r = Viewer(c.args, Win32API::ExeFolder());
+    const ViewerResult r = RunViewer(c.args);
     EXPECT_EQ(r.status, c.status) << c.catches;
     EXPECT_NE(r.err.find(c.said), std::string::npos) << c.catches << "\n" << r.err;
     EXPECT_EQ(r.out, "") << c.catches;

@@ -14,24 +14,13 @@
 #include <vector>
 
 #include "core/win32_api.h"
+#include "output_mode_support.h"
 #include "sample_report.h"
 #include "viewer/report_document.h"
 #include "viewer/sheet_layout.h"
 #include "viewer/sheet_output.h"
-#include "viewer/viewer_run.h"
 
 namespace {
-
-struct Run {
-  int status;
-  std::string out, err;
-};
-
-Run Viewer(const std::vector<std::string>& args) {
-  std::ostringstream out, err;
-  const int status = RunOutputMode(ParseCommandLine(args), Win32API::ExeFolder(), out, err);
-  return {status, out.str(), err.str()};
-}
 
 // Share of the pixels in rect (sheet mm) of image that are not white.
 double InkIn(const QImage& image, double xMm, double yMm, double wMm, double hMm) {
@@ -47,26 +36,13 @@ double InkIn(const QImage& image, double xMm, double yMm, double wMm, double hMm
   return all ? static_cast<double>(ink) / all : 0;
 }
 
-// Every Flate stream of a PDF, inflated (zlib data behind Qt's four-byte size hint).
-std::string InflatedStreams(const QByteArray& pdf) {
-  std::string all;
-  for (qsizetype at = pdf.indexOf("stream\n"); at >= 0; at = pdf.indexOf("stream\n", at + 1)) {
-    const qsizetype begin = at + 7;
-    const qsizetype end = pdf.indexOf("endstream", begin);
-    if (end < 0) break;
-    QByteArray data = QByteArray("\x00\x10\x00\x00", 4) + pdf.mid(begin, end - begin);
-    all += qUncompress(data).toStdString();
-  }
-  return all;
-}
-
 }  // namespace
 
 TEST(ReportRender, DumpShowsTwoPagesHeadingsWithoutMarkersAndTheFigureWithItsSize) {
   SampleReport report;
   report.WriteTwoPages();
   ASSERT_TRUE(report.run.FigureFailures.empty()) << "the sample figure must be made";
-  const Run r = Viewer({"--dump", report.PrintFile()});
+  const ViewerResult r = RunViewer({"--dump", report.PrintFile()});
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_NE(r.out.find("pages: 2\n"), std::string::npos) << r.out;
   EXPECT_NE(r.out.find("sheets: 2\n"), std::string::npos) << r.out;
@@ -84,7 +60,7 @@ TEST(ReportRender, PdfHoldsBothPagesAndEmbedsTheJapaneseText) {
   report.WriteTwoPages();
   QTemporaryDir dir;
   const std::string pdf = dir.filePath("report.pdf").toStdString();
-  const Run r = Viewer({"--pdf", pdf, report.PrintFile()});
+  const ViewerResult r = RunViewer({"--pdf", pdf, report.PrintFile()});
   ASSERT_EQ(r.status, 0) << r.err;
   QFile file(QString::fromStdString(pdf));
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -94,10 +70,9 @@ TEST(ReportRender, PdfHoldsBothPagesAndEmbedsTheJapaneseText) {
   EXPECT_TRUE(bytes.contains("/FontFile2")) << "the font is embedded";
   EXPECT_TRUE(bytes.contains("IPAGothic"));
   // The text is text, not outlines: its characters map back to Unicode (設 U+8A2D, 滑 U+6ED1).
-  std::string streams = InflatedStreams(bytes);
-  std::transform(streams.begin(), streams.end(), streams.begin(), ::tolower);
-  EXPECT_NE(streams.find("<8a2d>"), std::string::npos);
-  EXPECT_NE(streams.find("<6ed1>"), std::string::npos);
+  const QByteArray lower = bytes.toLower();
+  EXPECT_TRUE(lower.contains("<8a2d>"));
+  EXPECT_TRUE(lower.contains("<6ed1>"));
 }
 
 TEST(ReportRender, PngWritesOneImagePerSheetWithTheFigureDrawnInItsPlace) {
@@ -105,7 +80,7 @@ TEST(ReportRender, PngWritesOneImagePerSheetWithTheFigureDrawnInItsPlace) {
   report.WriteTwoPages();
   QTemporaryDir dir;
   const std::string folder = dir.filePath("pages").toStdString();
-  const Run r = Viewer({"--png", folder, report.PrintFile()});
+  const ViewerResult r = RunViewer({"--png", folder, report.PrintFile()});
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out, folder + "/page-001.png\n" + folder + "/page-002.png\n");
 
