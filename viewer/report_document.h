@@ -25,6 +25,7 @@ struct LoadedPage {
   // True when the page file was read and at least one of its drawings: the page can be drawn.
   bool Readable = false;
   std::string Problem;  // why not, when not Readable
+  // As read; its Width and Height are 0 when they are no usable page size.
   basResOutPrnZ::PageFile Page;
   std::vector<LoadedDrawing> Drawings;
 };

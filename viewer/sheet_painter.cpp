@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <limits>
 #include <numeric>
 #include <string>
 #include <string_view>
@@ -38,6 +39,8 @@ constexpr double kPlaceholderFrameMm = 0.25;
 constexpr double kPlaceholderClearMm = 1;
 // Coordinates beyond this many mm from the sheet are a damaged file, not a drawing: skipped.
 constexpr double kFarMm = 10000;
+// A text style larger than this, mm, is a damaged table: its texts are not drawn.
+constexpr double kMaxTextMm = 100;
 constexpr char kFigureMissing[] = "図を作成できませんでした";
 
 // A font whose em, the width of a double-byte character, is sizeMm on the painter's device.
@@ -117,10 +120,11 @@ void DrawBoxArms(QPainter& painter, const BoxArms& arms, const QRectF& cell, dou
 // device units), ruled characters are drawn as rules across the band.
 void DrawInColumns(QPainter& painter, std::string_view utf8,
                    const std::vector<unsigned char>& columns, QPointF start, double columnPx,
-                   const QRectF* lineBand = nullptr, double pxPerMm = 0) {
+                   const QRectF* lineBand = nullptr, double pxPerMm = 0,
+                   double stopX = std::numeric_limits<double>::infinity()) {
   double x = start.x();
   std::size_t c = 0;
-  for (std::size_t i = 0; i < utf8.size(); ++c) {
+  for (std::size_t i = 0; i < utf8.size() && x < stopX; ++c) {
     const std::size_t n = basResOutPrn::Utf8CharBytes(utf8, i);
     const double advance = (c < columns.size() ? columns[c] : 2) * columnPx;
     const BoxArms* arms = lineBand ? BoxArmsOf(utf8.substr(i, n)) : nullptr;
@@ -148,7 +152,8 @@ void PaintTextLine(QPainter& painter, const SheetItem& item, const QFont& body,
   const double descentPx = QFontMetricsF(painter.font(), painter.device()).descent();
   const QPointF start(item.X * pxPerMm, footMm * pxPerMm - descentPx);
   const QRectF band(0, item.Y * pxPerMm, 0, item.Height * pxPerMm);
-  DrawInColumns(painter, line.Text, line.CharColumns, start, kColumnMm * pxPerMm, &band, pxPerMm);
+  DrawInColumns(painter, line.Text, line.CharColumns, start, kColumnMm * pxPerMm, &band, pxPerMm,
+                kSheetWidthMm * pxPerMm);  // what lies beyond the sheet's edge is not drawn
   if (isHeading && line.HeadingLevel == 1) {
     // The first level is ruled under its text, from its first character to its last.
     const std::size_t indent = line.Text.find_first_not_of(' ');
@@ -283,7 +288,8 @@ void PaintDrawing(QPainter& painter, const basResOutPrnZ::FigureBuffer& drawing,
   painter.setPen(Qt::black);
   for (const basResOutPrnZ::FigText& text : drawing.Texts()) {
     const auto [family, sizeMm] = TextStyleOf(document.TextStyles, text.Style);
-    if (!(sizeMm > 0) || !near(text.X, text.Y)) continue;  // a style of size 0 draws nothing
+    // A style of size 0 draws nothing.
+    if (!(sizeMm > 0 && sizeMm <= kMaxTextMm) || !near(text.X, text.Y)) continue;
     const QFont font = FontOfSize(painter, family, sizeMm, pxPerMm);
     painter.setFont(font);
     const double descentPx = QFontMetricsF(font, painter.device()).descent();

@@ -46,7 +46,7 @@ void SheetView::Show(const Sheet* sheet, double pxPerMm) {
 
 void SheetView::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
-  painter.fillRect(event->rect(), QColor(128, 128, 128));
+  painter.fillRect(event->rect(), palette().color(QPalette::Dark));
   if (!sheet_) return;
   painter.translate(kDeskPx, kDeskPx);
   PaintSheet(painter, *sheet_, document_, pxPerMm_);
