@@ -11,6 +11,9 @@
 
 #include "core/text_file.h"
 
+struct InputDesign;
+struct CalculationResults;
+
 namespace basResOutPrn {
 
 // Heading levels 1–5; levels 1–4 take their style and margin from the numbering settings.
@@ -20,6 +23,11 @@ inline constexpr long kHeadingLevels = 5;
 using HeadingArray = std::array<long, kHeadingLevels + 1>;
 
 struct ReportRun {
+  // The design and the results of its calculation that this run reports on; set by the window
+  // that starts the run, which keeps both alive for as long as the run.
+  const InputDesign* Design = nullptr;
+  const CalculationResults* Results = nullptr;
+
   // Paths of the print files made in this run, in creation order; their count is the size
   // (at most incPublicDataStd::kMaxPrintFiles).
   std::vector<std::string> gPrnFiles;
