@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 #include <cstddef>
+#include <memory>
+#include <utility>
 
 #include "core/checked.h"
 #include "core/cp932.h"
@@ -74,27 +76,36 @@ std::string Grouped(const std::string& digits) {
 
 }  // namespace
 
-long LoadTemplate(const std::string& fmtPath, const std::string& key, TemplateLevels& levels,
-                  TemplateTexts& texts) {
+std::shared_ptr<const TemplateFile> ReadTemplateFile(const std::string& fmtPath) {
   TextFileReader reader(fmtPath);
+  auto file = std::make_shared<TemplateFile>();
+  file->Path = fmtPath;
   std::string line;
-  bool found = false;
   while (reader.ReadLine(line)) {
-    if (line == key) {
-      found = true;
-      break;
-    }
+    file->FirstLine.emplace(line, file->Lines.size());  // keeps the first occurrence
+    file->Lines.push_back(std::move(line));
   }
-  if (!found) throw RunTimeError(kErrInputPastEnd, "no template section " + key);
+  return file;
+}
+
+long LoadTemplate(ReportRun& run, const std::string& fmtPath, const std::string& key,
+                  TemplateLevels& levels, TemplateTexts& texts) {
+  if (!run.Template || run.Template->Path != fmtPath) run.Template = ReadTemplateFile(fmtPath);
+  const TemplateFile& file = *run.Template;
+  const auto start = file.FirstLine.find(key);
+  if (start == file.FirstLine.end()) {
+    throw RunTimeError(kErrInputPastEnd, "no template section " + key);
+  }
 
   // Read whole before anything is stored: a section that fails stores nothing.
   TemplateLevels newLevels = levels;
   TemplateTexts newTexts = texts;
   long count = 0;
-  for (;;) {
-    if (!reader.ReadLine(line)) {
+  for (std::size_t i = start->second + 1;; ++i) {
+    if (i >= file.Lines.size()) {
       throw RunTimeError(kErrInputPastEnd, "template section " + key + " has no End");
     }
+    const std::string& line = file.Lines[i];
     if (line == "End") break;
     if (!line.empty() && line[0] == '\'') continue;
     const std::size_t indexEnd = Utf8CharsEnd(line, 3);
