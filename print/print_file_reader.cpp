@@ -156,7 +156,11 @@ PrintFileContent ParsePrintFile(const std::string& bytesCp932) {
   PrintFilePage page;
   long lineNumber = 0;
   const auto endPage = [&] {
-    if (!page.Lines.empty()) content.Pages.push_back(std::move(page));
+    const bool blank = std::all_of(page.Lines.begin(), page.Lines.end(), [](const auto& line) {
+      return line.Kind == PrintLineKind::Text &&
+             line.Text.find_first_not_of(' ') == std::string::npos;
+    });
+    if (!blank) content.Pages.push_back(std::move(page));
     page = PrintFilePage{};
   };
   std::size_t start = 0;

@@ -39,8 +39,9 @@ struct PrintFilePage {
 };
 
 struct PrintFileContent {
-  // The pages in file order. A form feed that starts no line (two in a row, or one at the end of
-  // the file) makes no page: an empty chapter between two form feeds prints no blank sheet.
+  // The pages in file order. A page with nothing on it but blank lines is dropped: two form feeds
+  // in a row, one at the end of the file, or an empty chapter between two of them in a combined
+  // file print no blank sheet.
   std::vector<PrintFilePage> Pages;
   // What could not be read as it stands (bytes that are not CP932), one sentence each; the rest
   // of the file is read all the same.

@@ -88,6 +88,9 @@ TEST(PrintFileReader, DamagedAndUnusualBytesGiveWhatCanBeRead) {
       {"A\r\n\x0C\x0C"
        "B\r\n\x0C",
        2, "B", false, "an empty chapter between form feeds"},
+      {"A\r\n\x0C\r\n  \r\n\x0C"
+       "B",
+       2, "B", false, "a page of blank lines alone prints no sheet"},
       {"A\nB\rC", 1, "A", false, "lone LF, lone CR and a last line without its end"},
       {"A\x0C"
        "B",

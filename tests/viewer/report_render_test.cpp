@@ -36,6 +36,13 @@ double InkIn(const QImage& image, double xMm, double yMm, double wMm, double hMm
   return all ? static_cast<double>(ink) / all : 0;
 }
 
+const SheetItem* FigureOn(const Sheet& sheet) {
+  for (const SheetItem& item : sheet.Items) {
+    if (item.Kind == SheetItemKind::Figure) return &item;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 TEST(ReportRender, DumpShowsTwoPagesHeadingsWithoutMarkersAndTheFigureWithItsSize) {
@@ -88,14 +95,27 @@ TEST(ReportRender, PngWritesOneImagePerSheetWithTheFigureDrawnInItsPlace) {
   std::string reason;
   ASSERT_TRUE(LoadReportDocument(report.PrintFile(), Win32API::ExeFolder(), document, reason));
   const std::vector<Sheet> sheets = LayOutSheets(document);
-  const auto figure =
-      std::find_if(sheets[0].Items.begin(), sheets[0].Items.end(),
-                   [](const SheetItem& i) { return i.Kind == SheetItemKind::Figure; });
-  ASSERT_NE(figure, sheets[0].Items.end());
+  const SheetItem* figure = FigureOn(sheets[0]);
+  ASSERT_TRUE(figure);
   const QImage page1(QString::fromStdString(folder + "/page-001.png"));
   ASSERT_FALSE(page1.isNull());
   EXPECT_NEAR(page1.width(), kSheetWidthMm / 25.4 * kImageDpi, 1);
   EXPECT_GT(InkIn(page1, figure->X, figure->Y, figure->Width, figure->Height), 0.01)
       << "the figure's page is drawn";
   EXPECT_GT(InkIn(page1, kMarginLeftMm, kMarginTopMm, 20, kLinePitchMm), 0.01) << "the heading";
+}
+
+TEST(ReportRender, TheReportIsReadWholeAtStartSoItsFilesMayGoAtOnce) {
+  ReportDocument document;
+  {
+    SampleReport report;  // its print, figure and page files are deleted when it goes
+    report.WriteTwoPages();
+    std::string reason;
+    ASSERT_TRUE(LoadReportDocument(report.PrintFile(), Win32API::ExeFolder(), document, reason));
+  }
+  const std::vector<Sheet> sheets = LayOutSheets(document);
+  const SheetItem* figure = FigureOn(sheets[0]);
+  ASSERT_TRUE(figure);
+  const QImage image = SheetImage(sheets[0], document);
+  EXPECT_GT(InkIn(image, figure->X, figure->Y, figure->Width, figure->Height), 0.01);
 }
