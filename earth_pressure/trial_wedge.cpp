@@ -9,15 +9,16 @@
 #include "earth_pressure/upper_wedge.h"
 
 clsSpTryOmega clsSpTryOmega::Make(const Found& t) {
+  const WedgeWeights& w = t.Weights;
   clsSpTryOmega r;
   r.Omega = ToDeg(t.OmegaRad);
-  r.Wsa = t.Wsa;
-  r.Wsw = t.Wsw;
-  r.Ws = t.Wsa + t.Wsw;
-  r.Wq = t.Wq;
-  r.W = t.Wq + t.Wsa + t.Wsw;
-  r.U = t.U;
-  r.We = t.We;
+  r.Wsa = w.Wsa;
+  r.Wsw = w.Wsw;
+  r.Ws = w.Wsa + w.Wsw;
+  r.Wq = w.Wq;
+  r.W = w.Wq + w.Wsa + w.Wsw;
+  r.U = w.U;
+  r.We = w.We;
   r.CL = t.CL;
   r.Pa = t.Pa;
   r.Fai = ToDeg(t.FaiRad);
@@ -221,11 +222,7 @@ void CSpTry::TryWedge(double omegaRad, double phiRad) {
     delta = WallFriction(beta);
     const double thrust = WedgeThrust(w.We, CL, 0, omegaRad, phiRad, theta_, delta, alpha_);
     Omega.Add(clsSpTryOmega::Make({.OmegaRad = omegaRad,
-                                   .Wq = w.Wq,
-                                   .Wsa = w.Wsa,
-                                   .Wsw = w.Wsw,
-                                   .U = w.U,
-                                   .We = w.We,
+                                   .Weights = w,
                                    .CL = CL,
                                    .Pa = thrust,
                                    .FaiRad = phiRad,
@@ -285,26 +282,19 @@ void CSpTry::TryTwoWedge(double omegaRad, double phiRad) {
   // The upper wedge's push is horizontal (its back face is vertical and frictionless).
   const double thrust = WedgeThrust(w.We, CL, E, omegaRad, phiRad, theta_, delta, alpha_);
   Omega.Add(clsSpTryOmega::Make({.OmegaRad = omegaRad,
-                                 .Wq = w.Wq,
-                                 .Wsa = w.Wsa,
-                                 .Wsw = w.Wsw,
-                                 .U = w.U,
-                                 .We = w.We,
+                                 .Weights = w,
                                  .CL = CL,
                                  .Pa = thrust,
                                  .FaiRad = phiRad,
                                  .BetaRad = beta,
                                  .DeltaRad = delta}));
   const clsSpTryOmega& p = upper.Pa;
-  Omega2.Add(clsSpTryOmega::Make({.OmegaRad = ToRad(p.Omega),
-                                  .Wq = p.Wq,
-                                  .Wsa = p.Wsa,
-                                  .Wsw = p.Wsw,
-                                  .U = p.U,
-                                  .We = p.We,
-                                  .CL = p.CL,
-                                  .Pa = p.Pa,
-                                  .FaiRad = ToRad(p.Fai),
-                                  .BetaRad = ToRad(p.Beta),
-                                  .DeltaRad = ToRad(p.Delta)}));
+  Omega2.Add(clsSpTryOmega::Make(
+      {.OmegaRad = ToRad(p.Omega),
+       .Weights = {.Wq = p.Wq, .Wsa = p.Wsa, .Wsw = p.Wsw, .U = p.U, .We = p.We},
+       .CL = p.CL,
+       .Pa = p.Pa,
+       .FaiRad = ToRad(p.Fai),
+       .BetaRad = ToRad(p.Beta),
+       .DeltaRad = ToRad(p.Delta)}));
 }

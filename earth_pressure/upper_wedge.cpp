@@ -41,11 +41,7 @@ void CSpTryW2::Calc() {
       const double delta = ToRad(Delta);
       const double thrust = WedgeThrust(w.We, CL, 0, omega, phi, theta, delta, alpha);
       record = clsSpTryOmega::Make({.OmegaRad = omega,
-                                    .Wq = w.Wq,
-                                    .Wsa = w.Wsa,
-                                    .Wsw = w.Wsw,
-                                    .U = w.U,
-                                    .We = w.We,
+                                    .Weights = w,
                                     .CL = CL,
                                     .Pa = thrust,
                                     .FaiRad = phi,

@@ -440,11 +440,7 @@ TEST(CSpTry, TrapezoidWithoutSlopeWidthIsLevel) {
 
 TEST(clsSpTryOmega, MakeTakesRadiansAndFormsTheSums) {
   const auto r = clsSpTryOmega::Make({.OmegaRad = 0.5,
-                                      .Wq = 1,
-                                      .Wsa = 2,
-                                      .Wsw = 3,
-                                      .U = 4,
-                                      .We = 5,
+                                      .Weights = {.Wq = 1, .Wsa = 2, .Wsw = 3, .U = 4, .We = 5},
                                       .CL = 6,
                                       .Pa = 7,
                                       .FaiRad = 0.1,
