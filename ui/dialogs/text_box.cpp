@@ -1,0 +1,95 @@
+#include "ui/dialogs/text_box.h"
+
+#include <QFontMetrics>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QValidator>
+
+#include "core/cp932.h"
+#include "ui/dialogs/box_keys.h"
+
+namespace {
+
+// The character's CP932 bytes; false when the file cannot store it.
+bool StorableChar(QChar c, std::string& bytes) {
+  return c != QLatin1Char('"') && c.category() != QChar::Other_Control &&
+         cp932::TryEncode(QString(c).toStdString(), bytes);
+}
+
+// Width in CP932 bytes, a character that cannot be stored counted as 2.
+int Width(const QString& text) {
+  int width = 0;
+  for (const QChar c : text) {
+    std::string bytes;
+    width += StorableChar(c, bytes) ? static_cast<int>(bytes.size()) : 2;
+  }
+  return width;
+}
+
+// Refuses an edit that Accepts would not take, so the box keeps its text as it was. A text the
+// program set beyond the limit, or with a character the file cannot store, may still be shortened:
+// an edit that brings in nothing new and makes the text no wider is let through.
+class Cp932Validator : public QValidator {
+ public:
+  Cp932Validator(int maxBytes, QLineEdit* edit)
+      : QValidator(edit), maxBytes_(maxBytes), edit_(edit) {}
+  State validate(QString& input, int&) const override {
+    if (TextBox::Accepts(input, maxBytes_)) return Acceptable;
+    const QString before = edit_->text();
+    for (const QChar c : input) {
+      std::string bytes;
+      if (!StorableChar(c, bytes) && !before.contains(c)) return Invalid;
+    }
+    return Width(input) < Width(before) ? Intermediate : Invalid;
+  }
+
+ private:
+  int maxBytes_;
+  QLineEdit* edit_;
+};
+
+}  // namespace
+
+TextBox::TextBox(const QString& caption, int maxBytesCp932, QWidget* parent)
+    : QWidget(parent),
+      caption_(caption),
+      maxBytes_(maxBytesCp932),
+      label_(new QLabel(caption, this)),
+      edit_(new QLineEdit(this)) {
+  auto* row = new QHBoxLayout(this);
+  row->setContentsMargins(0, 0, 0, 0);
+  row->setSpacing(4);
+  row->addWidget(label_);
+  row->addWidget(edit_, 1);
+  label_->setBuddy(edit_);
+  label_->setVisible(!caption.isEmpty());
+  edit_->setValidator(new Cp932Validator(maxBytes_, edit_));
+  setFocusProxy(edit_);
+  SetCaptionWidth(CaptionWidthHint());
+  edit_->installEventFilter(this);
+}
+
+bool TextBox::Accepts(const QString& text, int maxBytesCp932) {
+  for (const QChar c : text) {
+    if (c == QLatin1Char('"') || c.category() == QChar::Other_Control) return false;
+  }
+  std::string bytes;  // refuses what CP932 cannot hold, surrogate pairs of other planes included
+  if (!cp932::TryEncode(text.toStdString(), bytes)) return false;
+  return static_cast<int>(bytes.size()) <= maxBytesCp932;
+}
+
+void TextBox::SetText(const std::string& utf8) { edit_->setText(QString::fromStdString(utf8)); }
+
+std::string TextBox::Text() const { return edit_->text().toStdString(); }
+
+bool TextBox::eventFilter(QObject* watched, QEvent* event) {
+  return watched == edit_ && MoveFocusOnBoxKey(edit_, event);
+}
+
+void TextBox::SetCaptionWidth(int pixels) { label_->setFixedWidth(pixels); }
+
+int TextBox::CaptionWidthHint() const {
+  if (caption_.isEmpty()) return 0;
+  return QFontMetrics(label_->font()).horizontalAdvance(caption_) + 6;
+}

@@ -1,0 +1,41 @@
+// The text box of the dialogs: a caption drawn at its left like a numeric box's, and a text limited
+// in code-page-932 bytes, the unit of the input data file and the report columns (a full-width
+// character counts 2). Typing or pasting is refused when it would exceed the limit or bring in
+// what the input data file cannot store: a double quote, a control character, or a character
+// code page 932 cannot hold. Text set by the program is shown as it is.
+#pragma once
+
+#include <QString>
+#include <QWidget>
+#include <string>
+
+class QLabel;
+class QLineEdit;
+
+class TextBox : public QWidget {
+  Q_OBJECT
+
+ public:
+  TextBox(const QString& caption, int maxBytesCp932, QWidget* parent = nullptr);
+
+  QString Caption() const { return caption_; }
+  int MaxBytes() const { return maxBytes_; }
+  void SetText(const std::string& utf8);
+  std::string Text() const;
+
+  // True when text may stand in the box: within the limit, and no character the file cannot store.
+  static bool Accepts(const QString& text, int maxBytesCp932);
+
+  void SetCaptionWidth(int pixels);
+  int CaptionWidthHint() const;
+  QLineEdit* Edit() const { return edit_; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  QString caption_;
+  int maxBytes_;
+  QLabel* label_;
+  QLineEdit* edit_;
+};
