@@ -29,24 +29,25 @@ int Width(const QString& text) {
 
 // Refuses an edit that Accepts would not take, so the box keeps its text as it was. A text the
 // program set beyond the limit, or with a character the file cannot store, may still be shortened:
-// an edit that brings in nothing new and makes the text no wider is let through.
+// an edit that brings in nothing new and makes the text narrower is let through.
 class Cp932Validator : public QValidator {
  public:
-  Cp932Validator(int maxBytes, QLineEdit* edit)
-      : QValidator(edit), maxBytes_(maxBytes), edit_(edit) {}
+  Cp932Validator(int maxBytes, QLineEdit* edit) : QValidator(edit), maxBytes_(maxBytes) {
+    // The edit field already holds the new text while it is validated: keep the one before.
+    connect(edit, &QLineEdit::textChanged, this, [this](const QString& text) { before_ = text; });
+  }
   State validate(QString& input, int&) const override {
     if (TextBox::Accepts(input, maxBytes_)) return Acceptable;
-    const QString before = edit_->text();
     for (const QChar c : input) {
       std::string bytes;
-      if (!StorableChar(c, bytes) && !before.contains(c)) return Invalid;
+      if (!StorableChar(c, bytes) && !before_.contains(c)) return Invalid;
     }
-    return Width(input) < Width(before) ? Intermediate : Invalid;
+    return Width(input) < Width(before_) ? Intermediate : Invalid;
   }
 
  private:
   int maxBytes_;
-  QLineEdit* edit_;
+  QString before_;
 };
 
 }  // namespace
