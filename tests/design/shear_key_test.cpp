@@ -8,8 +8,9 @@
 #include <memory>
 #include <string>
 
-#include "core/global_data.h"
+#include "core/input_model.h"
 #include "core/run_time_error.h"
+#include "design/calculation_results.h"
 #include "design/stability_case.h"
 
 namespace {
@@ -39,19 +40,11 @@ CTokki Key(double Q1, double Q2, double Bd) {
   return k;
 }
 
-// Empties the globals a test fills, so tests do not see each other's cases.
+// A default design and the results a test fills with its own stability cases.
 class ShearKeyRun : public ::testing::Test {
  protected:
-  void SetUp() override {
-    basIO::CreateInputData();
-    incPublicDataAP::gAnteiCount = 0;
-    incPublicDataAP::gAntei = {};
-    incPublicDataAP::gTokki = {};
-  }
-  void TearDown() override { SetUp(); }
-
   // One stability case with a single row: V at X1 from the toe and a horizontal force H.
-  static std::shared_ptr<clsAntei> AddCase(long stat, double B, double V, double X1, double H) {
+  std::shared_ptr<clsAntei> AddCase(long stat, double B, double V, double X1, double H) {
     auto c = std::make_shared<clsAntei>();
     c->Stat = stat;
     c->B = B;
@@ -60,9 +53,12 @@ class ShearKeyRun : public ::testing::Test {
     c->Fak = stat == kNormalState ? 1.5 : 1.2;
     c->Kajyu.Add(clsAnteiKajyu::Make("W", V, H, V * X1, 0));
     c->CalcAntei();
-    incPublicDataAP::gAntei[++incPublicDataAP::gAnteiCount] = c;
+    results_.gAntei[++results_.gAnteiCount] = c;
     return c;
   }
+
+  InputDesign design_;
+  CalculationResults results_;
 };
 
 }  // namespace
@@ -99,6 +95,48 @@ TEST(ShearKey, WorkedExample) {
   EXPECT_TRUE(k.Stress.HanteiSc);
   EXPECT_TRUE(k.Stress.HanteiSct);
   EXPECT_TRUE(k.Stress.HanteiTc);
+}
+
+TEST(ShearKey, AKeyEndingAtTheHeelIsCalculatedUnderEitherFrictionRule) {
+  // Key X 3.67, B 0.01 on a base of 3.68 (X + B is 3.6799999999999997 in binary), H 0.3,
+  // φ 35°, c 0, μ 0.6, Ho 100; L1 = 3.67, L2 = 3.68 − 3.67 = 0.01 = B, so both rules coincide:
+  // the contact behind the key front is the key's own width.
+  // Trapezoid 100 … 50: q(x) = 100 − 50/3.68·x; Q3 = q(3.67) = 50.136 → 50.14, Q4 = q(3.68) = 50.
+  //   R_front = (100 + 50.14)·0.5·3.67 = 275.5069, R_back = (50 + 50.14)·0.5·0.01 = 0.5007;
+  //   Hk = 275.5069·0.7002075 + 0.5007·0.6 = 193.21, Fk = 1.93;
+  //   t = 275.5069·0.1002075 + 0.5007·0.6 = 27.9083, Ht = 27.9083/1.93 = 14.46, Mt = 2.169.
+  // Toe triangle 200 over the whole base: Q3 = 200 − 200·3.67/3.68 = 0.5435 → 0.54, Q4 = 0.
+  //   R_front = 200.54·0.5·3.67 = 367.9909, R_back = 0.54·0.5·0.01 = 0.0027;
+  //   Hk = 367.9909·0.7002075 + 0.0027·0.6 = 257.67, Fk = 2.58;
+  //   t = 367.9909·0.1002075 + 0.0027·0.6 = 36.8771, Ht = 36.8771/2.58 = 14.29, Mt = 2.144.
+  const struct {
+    double Q1, Q2;
+    long spec;
+    double Q3, Q4, Hk, Fk, Ht, Mt;
+    const char* catches;
+  } cases[] = {
+      {100, 50, 0, 50.14, 50, 193.21, 1.93, 14.46, 2.17, "trapezoid, friction behind the front"},
+      {100, 50, 1, 50.14, 50, 193.21, 1.93, 14.46, 2.17, "trapezoid, friction under the key"},
+      {200, 0, 0, 0.54, 0, 257.67, 2.58, 14.29, 2.14, "toe triangle, friction behind the front"},
+      {200, 0, 1, 0.54, 0, 257.67, 2.58, 14.29, 2.14, "toe triangle, friction under the key"},
+  };
+  for (const auto& c : cases) {
+    CTokki k = Key(c.Q1, c.Q2, 3.68);
+    k.SetSpec(c.spec);
+    k.X = 3.67;
+    k.B = 0.01;
+    k.BaseWidth = 3.68;
+    k.Calc();
+    EXPECT_EQ(k.Error, 0) << c.catches;
+    EXPECT_DOUBLE_EQ(k.L1, 3.67) << c.catches;
+    EXPECT_NEAR(k.L2, 0.01, 1e-12) << c.catches << ": 3.68 − 3.67 in binary";
+    EXPECT_DOUBLE_EQ(k.Q3, c.Q3) << c.catches;
+    EXPECT_DOUBLE_EQ(k.Q4, c.Q4) << c.catches;
+    EXPECT_DOUBLE_EQ(k.Hk, c.Hk) << c.catches;
+    EXPECT_DOUBLE_EQ(k.Fk, c.Fk) << c.catches;
+    EXPECT_DOUBLE_EQ(k.Ht, c.Ht) << c.catches;
+    EXPECT_DOUBLE_EQ(k.Mt, c.Mt) << c.catches;
+  }
 }
 
 TEST(ShearKey, ReactionShapesFromTheToe) {
@@ -324,24 +362,24 @@ TEST_F(ShearKeyRun, OneCheckPerStabilityCase) {
   // Case 1 (normal): base 3.0, V 240 at X1 2.2, H 100 → e = −0.7, heel triangle
   // p2 = 2·240/(3·0.8) = 200 over Bx = 3·0.8 = 2.4: the reaction of the heel test above.
   // Case 2 (seismic): V 300 at X1 1.0, H 100 → toe triangle p1 200 over Bx 3.0, Fak 1.2.
-  auto& g = incPublicDataAP::gInpTokki;
-  g->IsTokki = 1;
-  g->X = 1.2;
-  g->B = 0.3;
-  g->H = 0.4;
-  g->Fai = 35;
-  g->C = 10;
-  g->Myu = 0.6;
-  g->CB = 99;  // not used by the key check
+  auto& g = design_.Tokki;
+  g.IsTokki = 1;
+  g.X = 1.2;
+  g.B = 0.3;
+  g.H = 0.4;
+  g.Fai = 35;
+  g.C = 10;
+  g.Myu = 0.6;
+  g.CB = 99;  // not used by the key check
   AddCase(kNormalState, 3.0, 240, 2.2, 100);
   AddCase(kSeismicState, 3.0, 300, 1.0, 100);
-  ASSERT_EQ(incPublicDataAP::gAntei[1]->Keijyo, 2);
-  ASSERT_DOUBLE_EQ(incPublicDataAP::gAntei[1]->Bx, 2.4);
+  ASSERT_EQ(results_.gAntei[1]->Keijyo, 2);
+  ASSERT_DOUBLE_EQ(results_.gAntei[1]->Bx, 2.4);
 
   std::string reason;
-  ASSERT_TRUE(basCalcMain::CalcShearKeys(reason)) << reason;
+  ASSERT_TRUE(basCalcMain::CalcShearKeys(design_, results_, reason)) << reason;
 
-  const auto& k1 = incPublicDataAP::gTokki[1];
+  const auto& k1 = results_.gTokki[1];
   ASSERT_NE(k1, nullptr);
   EXPECT_EQ(k1->Error, 0);
   EXPECT_EQ(k1->Spec, 1);
@@ -358,7 +396,7 @@ TEST_F(ShearKeyRun, OneCheckPerStabilityCase) {
   // t = 12 + 192·0.1002075 + 220·0.15·0.6 = 12 + 19.2398 + 19.8 = 51.0398,
   // Ht = 51.0398/2.11 = 24.19.
   // Seismic allowables 6.75 / 0.345 / 0.495.
-  const auto& k2 = incPublicDataAP::gTokki[2];
+  const auto& k2 = results_.gTokki[2];
   ASSERT_NE(k2, nullptr);
   EXPECT_EQ(k2->Error, 0);
   EXPECT_DOUBLE_EQ(k2->Q3, 120);
@@ -370,37 +408,38 @@ TEST_F(ShearKeyRun, OneCheckPerStabilityCase) {
   EXPECT_DOUBLE_EQ(k2->Stress.Sca, 6.75);
   EXPECT_DOUBLE_EQ(k2->Stress.Scat, 1.5 * 0.23);
   EXPECT_DOUBLE_EQ(k2->Stress.Tca, 1.5 * 0.33);
-  EXPECT_EQ(incPublicDataAP::gTokki[3], nullptr) << "only the counted cases get a key";
+  EXPECT_EQ(results_.gTokki[3], nullptr) << "only the counted cases get a key";
 }
 
 TEST_F(ShearKeyRun, WithoutAKeyNothingIsTouched) {
   AddCase(kNormalState, 3.0, 300, 1.0, 100);
   auto earlier = std::make_shared<CTokki>();
-  incPublicDataAP::gTokki[1] = earlier;
-  incPublicDataAP::gInpTokki->IsTokki = 0;
+  results_.gTokki[1] = earlier;
+  design_.Tokki.IsTokki = 0;
   std::string reason;
-  EXPECT_TRUE(basCalcMain::CalcShearKeys(reason));
-  EXPECT_EQ(incPublicDataAP::gTokki[1], earlier);
+  EXPECT_TRUE(basCalcMain::CalcShearKeys(design_, results_, reason));
+  EXPECT_EQ(results_.gTokki[1], earlier);
 }
 
 TEST_F(ShearKeyRun, FailuresNameTheCaseAndTheCause) {
-  incPublicDataAP::gInpTokki->IsTokki = 1;
-  incPublicDataAP::gAnteiCount = 1;  // counted but never created
+  design_.Tokki.IsTokki = 1;
+  results_.gAnteiCount = 1;  // counted but never created
   std::string reason;
-  EXPECT_FALSE(basCalcMain::CalcShearKeys(reason));
+  EXPECT_FALSE(basCalcMain::CalcShearKeys(design_, results_, reason));
   EXPECT_NE(reason.find("突起の照査"), std::string::npos) << reason;
   EXPECT_NE(reason.find(std::to_string(kErrObjectMissing)), std::string::npos) << reason;
 
   // A key of no width fails its root section in the first case, and the step stops there.
-  SetUp();
-  incPublicDataAP::gInpTokki->IsTokki = 1;
+  design_ = InputDesign{};
+  results_ = CalculationResults{};
+  design_.Tokki.IsTokki = 1;
   AddCase(kNormalState, 3.0, 300, 1.0, 100)->Title = "常時";
   AddCase(kSeismicState, 3.0, 300, 1.0, 100)->Title = "地震時";
-  incPublicDataAP::gInpTokki->B = 0;
+  design_.Tokki.B = 0;
   reason.clear();
-  EXPECT_FALSE(basCalcMain::CalcShearKeys(reason));
+  EXPECT_FALSE(basCalcMain::CalcShearKeys(design_, results_, reason));
   EXPECT_NE(reason.find("突起の照査（常時）"), std::string::npos) << reason;
   EXPECT_NE(reason.find(std::to_string(kErrDivisionByZero)), std::string::npos) << reason;
-  EXPECT_EQ(incPublicDataAP::gTokki[1]->Error, kErrDivisionByZero);
-  EXPECT_EQ(incPublicDataAP::gTokki[2], nullptr) << "the step stops at the first failure";
+  EXPECT_EQ(results_.gTokki[1]->Error, kErrDivisionByZero);
+  EXPECT_EQ(results_.gTokki[2], nullptr) << "the step stops at the first failure";
 }
