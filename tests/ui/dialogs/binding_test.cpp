@@ -91,8 +91,8 @@ TEST(Binding, EveryMemberGoesThroughItsDialogAndComesBackUnchanged) {
   zairyo.Faif = 27.5;
   zairyo.Cf = 3.5;
   zairyo.Gc = 24.5;
-  zairyo.Sck = 24;    // loaded before the allowables, whose stored values differ from the
-  zairyo.Sca = 5.1;   // ones σck 24 gives (5.50, 0.30, 0.39 / 8.25, 0.45, 0.59)
+  zairyo.Sck = 24;   // loaded before the allowables, whose stored values differ from the
+  zairyo.Sca = 5.1;  // ones σck 24 gives (5.50, 0.30, 0.39 / 8.25, 0.45, 0.59)
   zairyo.Scat = 0.27;
   zairyo.Tca = 0.37;
   zairyo.Scae = 7.65;

@@ -65,8 +65,11 @@ class DialogProtocolTest : public ::testing::Test {
 TEST_F(DialogProtocolTest, OpensAtItsStoredPlaceAndWritesItBackHoweverItCloses) {
   const QScreen* screen = QGuiApplication::primaryScreen();
   const double dpi = screen->logicalDotsPerInchY();
-  CPrivateProfile::SetValueString(ini_.path(), "InpQa", "Top", std::to_string(window_placement::PixelsToTwips(40, dpi)));
-  CPrivateProfile::SetValueString(ini_.path(), "InpQa", "Left", std::to_string(window_placement::PixelsToTwips(30, screen->logicalDotsPerInchX())));
+  CPrivateProfile::SetValueString(ini_.path(), "InpQa", "Top",
+                                  std::to_string(window_placement::PixelsToTwips(40, dpi)));
+  CPrivateProfile::SetValueString(
+      ini_.path(), "InpQa", "Left",
+      std::to_string(window_placement::PixelsToTwips(30, screen->logicalDotsPerInchX())));
   frmInpQa dialog(env_);
   dialog.Open();
   EXPECT_EQ(dialog.pos() - screen->geometry().topLeft(), QPoint(30, 40));
@@ -79,7 +82,8 @@ TEST_F(DialogProtocolTest, OpensAtItsStoredPlaceAndWritesItBackHoweverItCloses) 
 
 TEST_F(DialogProtocolTest, AStoredPlaceOffTheScreenCentresTheDialog) {
   const QScreen* screen = QGuiApplication::primaryScreen();
-  const long screenTwips = window_placement::PixelsToTwips(screen->geometry().height(), screen->logicalDotsPerInchY());
+  const long screenTwips =
+      window_placement::PixelsToTwips(screen->geometry().height(), screen->logicalDotsPerInchY());
   CPrivateProfile::SetValueString(ini_.path(), "InpQa", "Top", std::to_string(screenTwips + 100));
   CPrivateProfile::SetValueString(ini_.path(), "InpQa", "Left", "0");
   frmInpQa dialog(env_);

@@ -73,8 +73,8 @@ TEST(EnablingRules, PassiveDepthIsEnabledOnlyWhenThePassiveResistanceIsConsidere
 }
 
 TEST(EnablingRules, ShearKeyBoxesAndHeadingsFollowTheKeyTick) {
-  const char* keyControls[] = {"numB5", "numB6", "numH3", "lblItem1",
-                               "numFai", "numC", "lblItem2", "numMyu"};
+  const char* keyControls[] = {"numB5",  "numB6", "numH3",    "lblItem1",
+                               "numFai", "numC",  "lblItem2", "numMyu"};
   const struct {
     long isTokki;
     bool enabled;
@@ -161,13 +161,49 @@ TEST(EnablingRules, MethodDialogOpensInTheStateItsRulesGiveTheStoredDesign) {
   } cases[] = {
       // Trial wedge: everything enabled except the δ boxes (δ option 2 only) and the cut-slope
       // boxes (cut slope ticked only).
-      {1, 1, 0, {true, true}, {true, true}, {false, false}, {true, true}, {true, true}, {false, false}, 0},
-      {1, 2, 1, {true, true}, {true, true}, {true, true}, {true, true}, {true, true}, {true, true}, 1},
+      {1,
+       1,
+       0,
+       {true, true},
+       {true, true},
+       {false, false},
+       {true, true},
+       {true, true},
+       {false, false},
+       0},
+      {1,
+       2,
+       1,
+       {true, true},
+       {true, true},
+       {true, true},
+       {true, true},
+       {true, true},
+       {true, true},
+       1},
       // User distribution: the method rule ran while loading; the δ and cut-slope boxes are
       // enabled by their own flags after loading but sit in disabled frames; the cut-slope tick
       // shows the stored value.
-      {2, 2, 1, {false, false}, {false, false}, {true, false}, {false, false}, {false, false}, {true, false}, 1},
-      {2, 1, 0, {false, false}, {false, false}, {false, false}, {false, false}, {false, false}, {false, false}, 0},
+      {2,
+       2,
+       1,
+       {false, false},
+       {false, false},
+       {true, false},
+       {false, false},
+       {false, false},
+       {true, false},
+       1},
+      {2,
+       1,
+       0,
+       {false, false},
+       {false, false},
+       {false, false},
+       {false, false},
+       {false, false},
+       {false, false},
+       0},
   };
   for (const auto& c : cases) {
     CInpSpMethod design;
@@ -191,7 +227,8 @@ TEST(EnablingRules, MethodDialogOpensInTheStateItsRulesGiveTheStoredDesign) {
     expect(QStringLiteral("fraKirido"), c.chkKirido);
     expect(QStringLiteral("chkKirido"), c.chkKirido);
     for (const char* box : {"numX", "numTHT", "numFai"}) expect(QLatin1String(box), c.cutBoxes);
-    EXPECT_EQ(Find<CheckBox>(*dialog, QStringLiteral("chkKirido"))->Value(), c.kiridoShown) << where;
+    EXPECT_EQ(Find<CheckBox>(*dialog, QStringLiteral("chkKirido"))->Value(), c.kiridoShown)
+        << where;
     EXPECT_TRUE(Find(*dialog, QStringLiteral("optMethod(2)"))->isEnabled()) << where;
   }
 }

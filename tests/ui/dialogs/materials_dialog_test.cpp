@@ -1,11 +1,12 @@
 // The materials dialog recomputes the six allowable concrete stresses whenever σck changes:
 //   σca = f·min(σck/4, 5.5), σcat = f·min(σck/80, 0.3), τca = (σck/100 + 0.15)·f,
 // f = 1.0 normal and 1.5 seismic, each rounded half up to 2 decimals once, after the factor.
+#include "ui/dialogs/materials_dialog.h"
+
 #include <gtest/gtest.h>
 
 #include "tests/ui/dialogs/dialog_test_support.h"
 #include "tests/ui/dialogs/recording_messages.h"
-#include "ui/dialogs/materials_dialog.h"
 
 TEST(MaterialsDialog, DesignStrengthGivesTheAllowableStresses) {
   // Worked by hand, e.g. σck 21: σca 21/4 = 5.25, ×1.5 = 7.875 → 7.88; σcat 21/80 = 0.2625 → 0.26,

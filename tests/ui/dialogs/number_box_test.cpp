@@ -1,6 +1,8 @@
 // The numeric box: its display format, what typing makes of its value, the range check with its
 // message, and the check before a dialog stores its boxes; one test shows it in a window and
 // drives real focus changes and key presses.
+#include "ui/dialogs/number_box.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -9,7 +11,6 @@
 
 #include "tests/ui/dialogs/dialog_test_support.h"
 #include "tests/ui/dialogs/recording_messages.h"
-#include "ui/dialogs/number_box.h"
 #include "ui/dialogs/number_format.h"
 
 TEST(NumberFormat, ShowsTheFormatsDecimalsRoundedHalfUpOnTheDecimalValue) {

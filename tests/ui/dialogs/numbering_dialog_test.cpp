@@ -1,5 +1,7 @@
 // The numbering dialog: its two previews and the keys of section "Chapter" that its binding reads
 // and writes; it never marks the design as changed.
+#include "ui/dialogs/numbering_dialog.h"
+
 #include <gtest/gtest.h>
 
 #include <QComboBox>
@@ -10,7 +12,6 @@
 #include "tests/ui/dialogs/recording_messages.h"
 #include "ui/dialogs/dialog_binding.h"
 #include "ui/dialogs/numbering_binding.h"
-#include "ui/dialogs/numbering_dialog.h"
 
 namespace {
 
@@ -64,10 +65,12 @@ TEST_F(NumberingTest, MethodPreviewShowsTheJoinedNumbers) {
     const char* preview;
   } cases[] = {
       {1, "(章)○○○\r\n  (節)○○○\r\n    (項)○○○\r\n        (No)○○○\r\n\r\n(章)○○○\r\n  (節)○○○\r\n"},
-      {2, "(章)○○○\r\n  (章)-(節)○○○\r\n    (章)-(節)-(項)○○○\r\n        (No)○○○\r\n\r\n(章)○○○\r\n"
-          "  (章)-(節)○○○\r\n"},
-      {3, "(章)○○○\r\n  (章).(節)○○○\r\n    (章).(節).(項)○○○\r\n        (No)○○○\r\n\r\n(章)○○○\r\n"
-          "  (章).(節)○○○\r\n"},
+      {2,
+       "(章)○○○\r\n  (章)-(節)○○○\r\n    (章)-(節)-(項)○○○\r\n        (No)○○○\r\n\r\n(章)○○○\r\n"
+       "  (章)-(節)○○○\r\n"},
+      {3,
+       "(章)○○○\r\n  (章).(節)○○○\r\n    (章).(節).(項)○○○\r\n        (No)○○○\r\n\r\n(章)○○○\r\n"
+       "  (章).(節)○○○\r\n"},
   };
   for (const auto& c : cases) {
     dialog->SetMethod(c.method);
@@ -125,8 +128,8 @@ TEST_F(NumberingTest, LoadsTheStoredKeysAndWritesThemBackOnOk) {
   const struct {
     const char* key;
     const char* want;
-  } keys[] = {{"Method", "2"},  {"Init", "3"},    {"Style1", "1"},  {"Style2", "2"},
-              {"Style3", "0"},  {"Style4", "9"},  {"Margin1", "0"}, {"Margin2", "2"},
+  } keys[] = {{"Method", "2"},  {"Init", "3"},   {"Style1", "1"},  {"Style2", "2"},
+              {"Style3", "0"},  {"Style4", "9"}, {"Margin1", "0"}, {"Margin2", "2"},
               {"Margin3", "0"}, {"Margin4", "0"}};
   for (const auto& k : keys) EXPECT_EQ(Key(k.key), k.want) << k.key;
 }

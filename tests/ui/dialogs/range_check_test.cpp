@@ -6,8 +6,8 @@
 
 #include <functional>
 #include <map>
-#include <set>
 #include <memory>
+#include <set>
 
 #include "tests/ui/dialogs/dialog_test_support.h"
 #include "tests/ui/dialogs/recording_messages.h"
@@ -167,8 +167,9 @@ TEST(RangeCheck, EveryBoxPassesItsLimitsAndFailsOneStepBeyondWithItsMessage) {
       NumberBox* box = Box(*dialog, QString::fromUtf8(range.box));
       ASSERT_NE(box, nullptr) << where;
       ASSERT_TRUE(box->isEnabled()) << where;
-      const QString message = QStringLiteral("入力範囲：%1 ～ %2")
-                                  .arg(QString::fromUtf8(range.minimum), QString::fromUtf8(range.maximum));
+      const QString message =
+          QStringLiteral("入力範囲：%1 ～ %2")
+              .arg(QString::fromUtf8(range.minimum), QString::fromUtf8(range.maximum));
       const struct {
         QString typed;
         bool passes;

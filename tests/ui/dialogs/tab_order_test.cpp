@@ -54,8 +54,8 @@ TEST(TabOrder, FollowsTheDesignedSequence) {
         "numGsd(2)", "numFai(2)", "numC(2)", "numGc", "numSck", "numSca(1)", "numScat(1)",
         "numTca(1)", "numSca(2)", "numScat(2)", "numTca(2)", "numGw"}},
       {std::make_unique<frmInpKeijyo>(env),
-       {"numH1", "numH2", "numB1", "numB2", "numB3", "numB4", "numHwf(1)", "numHwb(1)",
-        "numHwf(2)", "numHwb(2)", "numHs"}},
+       {"numH1", "numH2", "numB1", "numB2", "numB3", "numB4", "numHwf(1)", "numHwb(1)", "numHwf(2)",
+        "numHwb(2)", "numHs"}},
       {std::make_unique<frmInpMorido>(env),
        {"optMorido(1)", "optMorido(2)", "optMorido(3)", "numN", "numX(1)", "numQ(1)", "numX(2)",
         "numQ(2)", "numX1", "numX2", "numHo", "numQ1(1)", "numQ2(1)", "numQ3(1)", "numQ1(2)",
@@ -64,8 +64,8 @@ TEST(TabOrder, FollowsTheDesignedSequence) {
        {"chkTokki", "numB5", "numB6", "numH3", "numFai", "numC", "numMyu"}},
       {std::make_unique<frmInpSpMethod>(env),
        {"optMethod(1)", "chkPe", "optDelta(1)", "optDelta(2)", "numDelta(1)", "numDelta(2)",
-        "optMethod(2)", "optBunpu(1)", "optBunpu(2)", "optBunpu(3)", "chkKirido", "numX",
-        "numTHT", "numFai"}},
+        "optMethod(2)", "optBunpu(1)", "optBunpu(2)", "optBunpu(3)", "chkKirido", "numX", "numTHT",
+        "numFai"}},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(FocusOrder(*c.dialog).join(' ').toStdString(), c.order.join(' ').toStdString())

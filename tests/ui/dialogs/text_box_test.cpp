@@ -1,5 +1,7 @@
 // The text box: what it lets the user type (the input data file stores text in code page 932
 // between double quotes, one line), counted in CP932 bytes; one test drives it shown in a window.
+#include "ui/dialogs/text_box.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -8,7 +10,6 @@
 #include <QVBoxLayout>
 
 #include "tests/ui/dialogs/dialog_test_support.h"
-#include "ui/dialogs/text_box.h"
 
 TEST(TextBox, AcceptsWhatTheInputFileCanStoreWithinTheByteLimit) {
   const struct {
