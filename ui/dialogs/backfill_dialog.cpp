@@ -24,9 +24,7 @@ constexpr double kWallHeight = 84;
 // wall at its top.
 class LevelBackfillSketch : public Sketch {
  public:
-  explicit LevelBackfillSketch(QWidget* parent) : Sketch(kPictureSize, parent) {
-    setObjectName(QStringLiteral("Image1"));
-  }
+  explicit LevelBackfillSketch(QWidget* parent) : Sketch(kPictureSize, "Image1", parent) {}
 
  protected:
   void Draw(QPainter& painter) const override {
@@ -49,9 +47,7 @@ class LevelBackfillSketch : public Sketch {
 // by Ho carrying Q2, and the upper level carrying Q3.
 class TrapezoidBackfillSketch : public Sketch {
  public:
-  explicit TrapezoidBackfillSketch(QWidget* parent) : Sketch(kPictureSize, parent) {
-    setObjectName(QStringLiteral("Image2"));
-  }
+  explicit TrapezoidBackfillSketch(QWidget* parent) : Sketch(kPictureSize, "Image2", parent) {}
 
  protected:
   void Draw(QPainter& painter) const override {

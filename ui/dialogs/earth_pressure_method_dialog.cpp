@@ -49,9 +49,7 @@ class CheckTitledFrame : public QGroupBox {
 // the back edge of the base; the ground beyond it is marked φ'.
 class CutSlopeSketch : public Sketch {
  public:
-  explicit CutSlopeSketch(QWidget* parent) : Sketch(QSize(330, 160), parent) {
-    setObjectName(QStringLiteral("Image1"));
-  }
+  explicit CutSlopeSketch(QWidget* parent) : Sketch(QSize(330, 160), "Image1", parent) {}
 
  protected:
   void Draw(QPainter& painter) const override {

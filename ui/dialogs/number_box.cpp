@@ -3,8 +3,6 @@
 #include <QApplication>
 #include <QFocusEvent>
 #include <QFontMetrics>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
@@ -12,7 +10,6 @@
 #include <cmath>
 
 #include "core/number_text.h"
-#include "ui/dialogs/box_keys.h"
 #include "ui/dialogs/message_service.h"
 #include "ui/dialogs/number_format.h"
 
@@ -51,34 +48,20 @@ bool LeavesForControlOfWindow(const QFocusEvent* event, const QWidget* box) {
 
 NumberBox::NumberBox(const QString& caption, const char* format, double minimum, double maximum,
                      MessageService& messages, QWidget* parent)
-    : QWidget(parent),
-      caption_(caption),
+    : CaptionedBox(caption, false, parent),
       format_(format),
       minimum_(minimum),
       maximum_(maximum),
-      messages_(messages),
-      label_(new QLabel(caption, this)),
-      edit_(new QLineEdit(this)) {
-  auto* row = new QHBoxLayout(this);
-  row->setContentsMargins(0, 0, 0, 0);
-  row->setSpacing(4);
-  row->addWidget(label_);
-  row->addWidget(edit_);
-  row->addStretch();
-  label_->setBuddy(edit_);
-  label_->setVisible(!caption.isEmpty());
-  edit_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  edit_->setValidator(
-      new QRegularExpressionValidator(TypingPattern(number_format::Decimals(format_)), edit_));
-  setFocusProxy(edit_);
-  SetCaptionWidth(CaptionWidthHint());
+      messages_(messages) {
+  Edit()->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  Edit()->setValidator(
+      new QRegularExpressionValidator(TypingPattern(number_format::Decimals(format_)), Edit()));
   SetEditWidth(EditWidthHint());
-  edit_->installEventFilter(this);
-  connect(edit_, &QLineEdit::textEdited, this, &NumberBox::OnTextEdited);
+  connect(Edit(), &QLineEdit::textEdited, this, &NumberBox::OnTextEdited);
   SetValue(maximum);
 }
 
-QString NumberBox::Name() const { return caption_.isEmpty() ? name_ : caption_; }
+QString NumberBox::Name() const { return Caption().isEmpty() ? name_ : Caption(); }
 
 bool NumberBox::SetValue(std::optional<double> value) {
   if (value && !std::isfinite(*value)) return false;
@@ -86,7 +69,7 @@ bool NumberBox::SetValue(std::optional<double> value) {
   value_ = value;
   typed_ = false;
   readable_ = true;
-  edit_->setText(value ? Formatted(*value, format_) : QString());
+  Edit()->setText(value ? Formatted(*value, format_) : QString());
   if (changed) emit Changed();
   return true;
 }
@@ -118,7 +101,7 @@ bool NumberBox::InRange() const { return !value_ || (*value_ >= minimum_ && *val
 bool NumberBox::CheckRange() {
   if (!isEnabled() || !typed_) return true;
   if (readable_ && InRange()) return true;
-  ShowRangeMessage(caption_);
+  ShowRangeMessage(Caption());
   return false;
 }
 
@@ -129,9 +112,9 @@ bool NumberBox::CheckBeforeSave() {
   } else {
     passes = CheckRange();
   }
-  if (!passes && edit_->isEnabled() && edit_->isVisibleTo(window())) {
-    edit_->setFocus(Qt::OtherFocusReason);
-    edit_->selectAll();
+  if (!passes && Edit()->isEnabled() && Edit()->isVisibleTo(window())) {
+    Edit()->setFocus(Qt::OtherFocusReason);
+    Edit()->selectAll();
   }
   return passes;
 }
@@ -141,30 +124,23 @@ void NumberBox::ShowRangeMessage(const QString& title) {
 }
 
 bool NumberBox::eventFilter(QObject* watched, QEvent* event) {
-  if (watched != edit_) return false;
-  if (MoveFocusOnBoxKey(edit_, event)) return true;
+  if (CaptionedBox::eventFilter(watched, event)) return true;
+  if (watched != Edit()) return false;
   if (event->type() == QEvent::FocusOut &&
       LeavesForControlOfWindow(static_cast<QFocusEvent*>(event), this)) {
     if (!CheckRange()) {
-      edit_->setFocus(Qt::OtherFocusReason);  // the typed value remains for the user to mend
+      Edit()->setFocus(Qt::OtherFocusReason);  // the typed value remains for the user to mend
     } else if (typed_ && value_) {
-      edit_->setText(Formatted(*value_, format_));  // typed decimals never exceed the format's
+      Edit()->setText(Formatted(*value_, format_));  // typed decimals never exceed the format's
     }
   }
   return false;
 }
 
-void NumberBox::SetCaptionWidth(int pixels) { label_->setFixedWidth(pixels); }
-
-int NumberBox::CaptionWidthHint() const {
-  if (caption_.isEmpty()) return 0;
-  return QFontMetrics(label_->font()).horizontalAdvance(caption_) + 6;
-}
-
-void NumberBox::SetEditWidth(int pixels) { edit_->setFixedWidth(pixels); }
+void NumberBox::SetEditWidth(int pixels) { Edit()->setFixedWidth(pixels); }
 
 int NumberBox::EditWidthHint() const {
-  const QFontMetrics metrics(edit_->font());
+  const QFontMetrics metrics(Edit()->font());
   const size_t digits = std::max({number_format::Format(maximum_, format_).size(),
                                   number_format::Format(minimum_, format_).size(), size_t{4}});
   return metrics.horizontalAdvance(QString(static_cast<int>(digits) + 1, QLatin1Char('0'))) + 14;

@@ -8,19 +8,18 @@
 #pragma once
 
 #include <QString>
-#include <QWidget>
 #include <optional>
 #include <string>
 
-class QLabel;
-class QLineEdit;
+#include "ui/dialogs/captioned_box.h"
+
 class MessageService;
 
 // A control whose dynamic property of this name is true takes the focus from a box without its
 // range check: Cancel, and OK, which checks every box itself before it stores anything.
 inline constexpr char kSkipsRangeCheck[] = "skipsRangeCheck";
 
-class NumberBox : public QWidget {
+class NumberBox : public CaptionedBox {
   Q_OBJECT
 
  public:
@@ -28,7 +27,6 @@ class NumberBox : public QWidget {
   NumberBox(const QString& caption, const char* format, double minimum, double maximum,
             MessageService& messages, QWidget* parent = nullptr);
 
-  QString Caption() const { return caption_; }
   double Minimum() const { return minimum_; }
   double Maximum() const { return maximum_; }
   const std::string& Format() const { return format_; }
@@ -60,13 +58,8 @@ class NumberBox : public QWidget {
   // box must pass CheckRange. On failure the focus goes to the box when it can take it.
   bool CheckBeforeSave();
 
-  // Width of the caption area in pixels; boxes in one column share one width so that their edit
-  // fields line up.
-  void SetCaptionWidth(int pixels);
-  int CaptionWidthHint() const;
   void SetEditWidth(int pixels);
   int EditWidthHint() const;
-  QLineEdit* Edit() const { return edit_; }
 
  signals:
   // The value changed, typed by the user or set by the program.
@@ -80,14 +73,11 @@ class NumberBox : public QWidget {
   void ShowRangeMessage(const QString& title);
   bool InRange() const;
 
-  QString caption_;
   QString name_;
   std::string format_;
   double minimum_;
   double maximum_;
   MessageService& messages_;
-  QLabel* label_;
-  QLineEdit* edit_;
   std::optional<double> value_;
   bool typed_ = false;
   bool readable_ = true;

@@ -15,9 +15,7 @@ namespace {
 // front edge to the key, ② from the key to the back edge.
 class ShearKeySketch : public Sketch {
  public:
-  explicit ShearKeySketch(QWidget* parent) : Sketch(QSize(400, 170), parent) {
-    setObjectName(QStringLiteral("Image1"));
-  }
+  explicit ShearKeySketch(QWidget* parent) : Sketch(QSize(400, 170), "Image1", parent) {}
 
  protected:
   void Draw(QPainter& painter) const override {

@@ -6,7 +6,8 @@
 #include <QPainterPath>
 #include <cmath>
 
-Sketch::Sketch(QSize canvas, QWidget* parent) : QWidget(parent), canvas_(canvas) {
+Sketch::Sketch(QSize canvas, const char* name, QWidget* parent) : QWidget(parent), canvas_(canvas) {
+  setObjectName(QLatin1String(name));
   setFixedSize(canvas);
 }
 

@@ -16,7 +16,8 @@ class Sketch : public QWidget {
   QSize sizeHint() const override { return canvas_; }
 
  protected:
-  Sketch(QSize canvas, QWidget* parent);
+  // name is the picture's objectName ("Image1", …).
+  Sketch(QSize canvas, const char* name, QWidget* parent);
   virtual void Draw(QPainter& painter) const = 0;
   void paintEvent(QPaintEvent* event) override;
 

@@ -1,13 +1,9 @@
 #include "ui/dialogs/text_box.h"
 
-#include <QFontMetrics>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QValidator>
 
 #include "core/cp932.h"
-#include "ui/dialogs/box_keys.h"
 
 namespace {
 
@@ -53,22 +49,8 @@ class Cp932Validator : public QValidator {
 }  // namespace
 
 TextBox::TextBox(const QString& caption, int maxBytesCp932, QWidget* parent)
-    : QWidget(parent),
-      caption_(caption),
-      maxBytes_(maxBytesCp932),
-      label_(new QLabel(caption, this)),
-      edit_(new QLineEdit(this)) {
-  auto* row = new QHBoxLayout(this);
-  row->setContentsMargins(0, 0, 0, 0);
-  row->setSpacing(4);
-  row->addWidget(label_);
-  row->addWidget(edit_, 1);
-  label_->setBuddy(edit_);
-  label_->setVisible(!caption.isEmpty());
-  edit_->setValidator(new Cp932Validator(maxBytes_, edit_));
-  setFocusProxy(edit_);
-  SetCaptionWidth(CaptionWidthHint());
-  edit_->installEventFilter(this);
+    : CaptionedBox(caption, true, parent), maxBytes_(maxBytesCp932) {
+  Edit()->setValidator(new Cp932Validator(maxBytes_, Edit()));
 }
 
 bool TextBox::Accepts(const QString& text, int maxBytesCp932) {
@@ -80,17 +62,6 @@ bool TextBox::Accepts(const QString& text, int maxBytesCp932) {
   return static_cast<int>(bytes.size()) <= maxBytesCp932;
 }
 
-void TextBox::SetText(const std::string& utf8) { edit_->setText(QString::fromStdString(utf8)); }
+void TextBox::SetText(const std::string& utf8) { Edit()->setText(QString::fromStdString(utf8)); }
 
-std::string TextBox::Text() const { return edit_->text().toStdString(); }
-
-bool TextBox::eventFilter(QObject* watched, QEvent* event) {
-  return watched == edit_ && MoveFocusOnBoxKey(edit_, event);
-}
-
-void TextBox::SetCaptionWidth(int pixels) { label_->setFixedWidth(pixels); }
-
-int TextBox::CaptionWidthHint() const {
-  if (caption_.isEmpty()) return 0;
-  return QFontMetrics(label_->font()).horizontalAdvance(caption_) + 6;
-}
+std::string TextBox::Text() const { return Edit()->text().toStdString(); }

@@ -6,19 +6,16 @@
 #pragma once
 
 #include <QString>
-#include <QWidget>
 #include <string>
 
-class QLabel;
-class QLineEdit;
+#include "ui/dialogs/captioned_box.h"
 
-class TextBox : public QWidget {
+class TextBox : public CaptionedBox {
   Q_OBJECT
 
  public:
   TextBox(const QString& caption, int maxBytesCp932, QWidget* parent = nullptr);
 
-  QString Caption() const { return caption_; }
   int MaxBytes() const { return maxBytes_; }
   void SetText(const std::string& utf8);
   std::string Text() const;
@@ -26,16 +23,6 @@ class TextBox : public QWidget {
   // True when text may stand in the box: within the limit, and no character the file cannot store.
   static bool Accepts(const QString& text, int maxBytesCp932);
 
-  void SetCaptionWidth(int pixels);
-  int CaptionWidthHint() const;
-  QLineEdit* Edit() const { return edit_; }
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
  private:
-  QString caption_;
   int maxBytes_;
-  QLabel* label_;
-  QLineEdit* edit_;
 };

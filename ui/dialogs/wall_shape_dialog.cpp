@@ -17,9 +17,7 @@ namespace {
 // metres (x from the toe, y up from the base).
 class WallShapeSketch : public Sketch {
  public:
-  explicit WallShapeSketch(QWidget* parent) : Sketch(QSize(320, 250), parent) {
-    setObjectName(QStringLiteral("Image1"));
-  }
+  explicit WallShapeSketch(QWidget* parent) : Sketch(QSize(320, 250), "Image1", parent) {}
 
  protected:
   void Draw(QPainter& painter) const override {

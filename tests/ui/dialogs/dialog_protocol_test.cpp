@@ -4,34 +4,12 @@
 
 #include <QGuiApplication>
 #include <QScreen>
-#include <filesystem>
-#include <fstream>
 
 #include "core/settings_file.h"
 #include "tests/ui/dialogs/dialog_test_support.h"
 #include "tests/ui/dialogs/recording_messages.h"
 #include "ui/dialogs/bearing_capacity_dialog.h"
 #include "ui/dialogs/window_placement.h"
-
-namespace {
-
-class TempIni {
- public:
-  TempIni() {
-    path_ = (std::filesystem::temp_directory_path() /
-             ("brenholt_dialogs_" + std::to_string(::getpid()) + "_" +
-              ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".INI"))
-                .string();
-    std::filesystem::remove(path_);
-  }
-  ~TempIni() { std::filesystem::remove(path_); }
-  const std::string& path() const { return path_; }
-
- private:
-  std::string path_;
-};
-
-}  // namespace
 
 TEST(WindowPlacement, CentresAWindowWithoutAStoredPlaceOrOffTheScreen) {
   // Screen 10000 twips, window 4000: centred at (10000 − 4000) / 2 = 3000.

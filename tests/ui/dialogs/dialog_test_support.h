@@ -3,12 +3,15 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QLineEdit>
 #include <QPushButton>
 #include <QString>
 #include <QTest>
 #include <QWidget>
+#include <filesystem>
+#include <string>
 
 #include "ui/dialogs/number_box.h"
 
@@ -42,3 +45,22 @@ inline void Type(NumberBox& box, const QString& text) {
 inline void Press(const QWidget& dialog, const char* button) {
   QTest::mouseClick(Find<QPushButton>(dialog, QLatin1String(button)), Qt::LeftButton);
 }
+
+// A settings file of the running test in the temporary folder, removed before and after.
+class TempIni {
+ public:
+  TempIni()
+      : path_((std::filesystem::temp_directory_path() /
+               ("brenholt_dialogs_" + std::to_string(::getpid()) + "_" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".INI"))
+                  .string()) {
+    std::filesystem::remove(path_);
+  }
+  ~TempIni() { std::filesystem::remove(path_); }
+  TempIni(const TempIni&) = delete;
+  TempIni& operator=(const TempIni&) = delete;
+  const std::string& path() const { return path_; }
+
+ private:
+  std::string path_;
+};

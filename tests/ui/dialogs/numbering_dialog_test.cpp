@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
-#include <filesystem>
 
 #include "core/settings_file.h"
 #include "tests/ui/dialogs/dialog_test_support.h"
@@ -17,14 +16,6 @@ namespace {
 
 class NumberingTest : public ::testing::Test {
  protected:
-  NumberingTest()
-      : ini_((std::filesystem::temp_directory_path() /
-              ("brenholt_numbering_" + std::to_string(::getpid()) + ".INI"))
-                 .string()) {
-    std::filesystem::remove(ini_);
-  }
-  ~NumberingTest() override { std::filesystem::remove(ini_); }
-
   std::unique_ptr<frmInpRenban> Open() {
     auto dialog = std::make_unique<frmInpRenban>(DialogEnvironment{ini_, &messages_});
     BindNumbering(*dialog, ini_);
@@ -39,7 +30,8 @@ class NumberingTest : public ::testing::Test {
     CPrivateProfile::SetValueString(ini_, "Chapter", key, value);
   }
 
-  std::string ini_;
+  TempIni file_;
+  const std::string& ini_ = file_.path();
   RecordingMessages messages_;
 };
 
