@@ -1,5 +1,6 @@
 #include "viewer/command_line.h"
 
+#include <cctype>
 #include <cstddef>
 #include <string>
 #include <vector>

@@ -32,9 +32,7 @@ constexpr int kDeskPx = 16;  // grey border around the sheet on screen
 }  // namespace
 
 SheetView::SheetView(const ReportDocument& document, QWidget* parent)
-    : QWidget(parent), document_(document) {
-  setAutoFillBackground(false);
-}
+    : QWidget(parent), document_(document) {}
 
 void SheetView::Show(const Sheet* sheet, double pxPerMm) {
   sheet_ = sheet;
