@@ -1,7 +1,10 @@
 #include "print/figures/base_load_diagram.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
+#include <vector>
 
 #include "core/checked.h"
 #include "core/pressure.h"
@@ -42,8 +45,38 @@ struct Scales {
   double Pmin = 0;  // smallest intensity, kN/m², at most 0: how far the diagram rises
 };
 
+// Space kept between a text and another text or line it is moved clear of, mm.
+constexpr double kTextClearance = 0.5;
+
+// A text's box on paper, mm.
+struct TextBox {
+  double X0 = 0;
+  double Y0 = 0;
+  double X1 = 0;
+  double Y1 = 0;
+  bool Overlaps(const TextBox& o) const {
+    return std::min(X1, o.X1) > std::max(X0, o.X0) && std::min(Y1, o.Y1) > std::max(Y0, o.Y0);
+  }
+};
+
+// The y of a label of width w and height z centred on c. In a short block standing on the line
+// its value texts, reading down from its top, may cover the centroid: the label then moves down
+// into the stretch between the base line and the lowest of them, when it fits there.
+double LabelY(const std::vector<TextBox>& values, const PartVertex& c, double w, double z) {
+  const TextBox label{c.X - w / 2, c.Y - z / 2, c.X + w / 2, c.Y + z / 2};
+  bool covered = false;
+  double freeTop = std::numeric_limits<double>::infinity();
+  for (const TextBox& v : values) {
+    covered = covered || label.Overlaps(v);
+    freeTop = std::min(freeTop, v.Y0);
+  }
+  if (covered && freeTop >= z + 2 * kTextClearance) return freeTop / 2 - z / 2;
+  return label.Y0;
+}
+
 void DrawDistribution(FigureState& f, const colPressureLoad& segments, BaseLayout layout,
                       double width, const Scales& s) {
+  f.Fig.Clear();
   FigureBuffer& fig = f.Fig;
   const double z = TextHeightMm(f.TextStyles, kTextStyle);
   const double g = f.Dim.gDimTextGap;
@@ -63,6 +96,8 @@ void DrawDistribution(FigureState& f, const colPressureLoad& segments, BaseLayou
   double x = kEndMargin;  // left end of the next block when side by side
   double prev = -1;       // PL of the block before; -1: none, the first PU is shown
   long k = 0;             // labels given so far
+  DimensionRows dimensionRows;
+  std::vector<TextBox> printedValues;  // every value text so far
   for (const auto& seg : segments) {
     const double xU = sideBySide ? x : kEndMargin + s.Ls * seg->EU;
     const double xL = sideBySide ? x + s.Ls * seg->H : kEndMargin + s.Ls * seg->EL;
@@ -79,22 +114,43 @@ void DrawDistribution(FigureState& f, const colPressureLoad& segments, BaseLayou
     const FigPoint P3 = fig.Point(p3);
     const FigPoint P4 = fig.Point(p4);
 
-    // The end values read upward along the block's ends, inside it: along the base they stand
-    // 1 mm off the end lines, side by side against them (the blocks abut there).
+    // The end values read upward along the block's ends, their top 1 mm short of the end's
+    // intensity: under a block hanging below the line, inside one standing on it. Along the base
+    // they stand 1 mm off the end lines, side by side against them (the blocks abut there). Over
+    // a block too short for them a value would print over the one before: it moves on down its
+    // end line, clear of it.
+    std::vector<TextBox> values;  // where this block's value texts are printed
+    const auto valueText = [&](double q, double x, double yEnd) {
+      const std::string t = ValueText(q, 2);
+      const double w = widthOf(t);
+      TextBox box{x - z, yEnd - w - g, x, yEnd - g};
+      for (bool moved = true; moved;) {
+        moved = false;
+        for (const TextBox& earlier : printedValues) {
+          if (box.Overlaps(earlier)) {
+            box.Y1 = earlier.Y0 - kTextClearance;
+            box.Y0 = box.Y1 - w;
+            moved = true;
+          }
+        }
+      }
+      fig.AddText(t, kTextStyle, kTextVertical, x, box.Y0);
+      values.push_back(box);
+      printedValues.push_back(box);
+    };
     if (std::fabs(seg->PU - prev) > kValueChange) {
-      const std::string t = ValueText(seg->PU, 2);
-      fig.AddText(t, kTextStyle, kTextVertical, sideBySide ? P2.X + z : P2.X - g,
-                  P2.Y - widthOf(t) - g);
+      valueText(seg->PU, sideBySide ? P2.X + z : P2.X - g, P2.Y);
     }
     arrowAt(p1, seg->PU);
-    {
-      const std::string t = ValueText(seg->PL, 2);
-      fig.AddText(t, kTextStyle, kTextVertical, sideBySide ? P3.X : P3.X + z + g,
-                  P3.Y - widthOf(t) - g);
-    }
+    valueText(seg->PL, sideBySide ? P3.X : P3.X + z + g, P3.Y);
     arrowAt(p4, seg->PL);
-    AddDimensionAbove(f, sideBySide ? p1 : p4, sideBySide ? p4 : p1, dimensionRow, 1,
-                      ValueText(seg->H, 3), "11111U");
+    // The length on the dimension row, a short block's one row higher when its text would run
+    // into its neighbour's.
+    const std::string length = ValueText(seg->H, 3);
+    const double middle = (P1.X + P4.X) / 2;
+    const double half = widthOf(length) / 2;
+    AddDimensionAbove(f, sideBySide ? p1 : p4, sideBySide ? p4 : p1, dimensionRow,
+                      dimensionRows.RowFor(middle - half, middle + half), length, "11111U");
 
     for (const PressurePartKind kind : PressureParts(seg->PU, seg->PL)) {
       const std::string t = PartLabel(++k, kMaxLabels);
@@ -104,7 +160,8 @@ void DrawDistribution(FigureState& f, const colPressureLoad& segments, BaseLayou
               ? PartCentroid({{P1.X, P1.Y}, {P2.X, P2.Y}, {P3.X, P3.Y}, {P4.X, P4.Y}})
           : kind == kPartTriangleUpper ? PartCentroid({{P1.X, P1.Y}, {P2.X, P2.Y}, {P3.X, P3.Y}})
                                        : PartCentroid({{P1.X, P1.Y}, {P3.X, P3.Y}, {P4.X, P4.Y}});
-      fig.AddText(t, kTextStyle, kTextHorizontal, c.X - widthOf(t) / 2, c.Y - z / 2);
+      const double w = widthOf(t);
+      fig.AddText(t, kTextStyle, kTextHorizontal, c.X - w / 2, LabelY(values, c, w, z));
     }
     x = xL;
     prev = seg->PL;
@@ -129,9 +186,18 @@ std::string MakeBaseLoadFigure(basResOutPrn::ReportRun& run, const clsPressure& 
       if (q < Pmin) Pmin = q;
     }
   }
-  const Scales s{checked::Div(width - 2 * kEndMargin, h), checked::Div(kDiagramHeight, Pmax - Pmin),
-                 Pmin};
+  Scales s{checked::Div(width - 2 * kEndMargin, h), checked::Div(kDiagramHeight, Pmax - Pmin),
+           Pmin};
   DrawDistribution(f, segments, layout, width, s);
+  // Dimensions stepped out over short blocks may make the drawing taller than its page: it is
+  // then drawn with the intensities shorter.
+  for (int pass = 0; pass < kFitPasses; ++pass) {
+    const double overflow = OverflowOf(f.Fig, f.TextStyles, width, height).Y;
+    if (overflow <= 0) break;
+    s.Ps -= (overflow + kFitSlack) / (Pmax - Pmin);
+    if (s.Ps <= 0) throw RunTimeError(kErrOverflow, "the load diagram does not fit its page");
+    DrawDistribution(f, segments, layout, width, s);
+  }
 
   AddSubFigure(run, f, "土圧の計算", "土圧分布図");
   const std::string page = basResOutPrn::NewFigureFileName(run);

@@ -56,6 +56,24 @@ PartVertex PartCentroid(std::initializer_list<PartVertex> vertices) {
   return {polygon.Xg, polygon.Yg};
 }
 
+long DimensionRows::RowFor(double from, double to) {
+  // Texts closer than this read as one.
+  constexpr double kTextClearance = 0.5;
+  const Span span{std::min(from, to), std::max(from, to)};
+  long row = 1;
+  for (long r = 1; r <= kMaxDimensionRows; ++r) {
+    const bool used = r <= static_cast<long>(last_.size());
+    if (!used || span.From >= last_[r - 1].To + kTextClearance ||
+        span.To <= last_[r - 1].From - kTextClearance) {
+      row = r;
+      break;
+    }
+  }
+  if (row > static_cast<long>(last_.size())) last_.resize(row);
+  last_[row - 1] = span;
+  return row;
+}
+
 PageOverflow OverflowOf(const FigureBuffer& drawing, const TextStyleTable& textStyles, double width,
                         double height) {
   const FigureExtents e = MeasureFigure(drawing, textStyles);

@@ -38,6 +38,31 @@ struct PartVertex {
 // the part rather than at the origin of the figure.
 PartVertex PartCentroid(std::initializer_list<PartVertex> vertices);
 
+// The rows of a chain of dimensions, one after the other along a line: a dimension whose text is
+// longer than what it measures would run into its neighbour's text, so it steps out to the next
+// row where its text keeps clear of the last text there (at most kMaxDimensionRows rows; when none
+// is clear, row 1). Positions along the line in mm.
+class DimensionRows {
+ public:
+  static constexpr long kMaxDimensionRows = 3;
+
+  // The row (1 …) of a dimension whose text spans from … to along the line, and records it there.
+  long RowFor(double from, double to);
+
+ private:
+  struct Span {
+    double From = 0;
+    double To = 0;
+  };
+  std::vector<Span> last_;  // the last text of each row in use
+};
+
+// A drawing that does not fit its page is drawn smaller at most kFitPasses times, each time by
+// what it reaches past the page and kFitSlack more (mm), so that the extents' rounding to 0.01 mm
+// does not leave it on the edge.
+inline constexpr int kFitPasses = 8;
+inline constexpr double kFitSlack = 0.01;
+
 // How far a drawing placed in the top-left corner of a page of width × height mm reaches past
 // the page's right and bottom edges, by its extents (0 where it fits). Error 9 for a text style
 // outside 1–2.

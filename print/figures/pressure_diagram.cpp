@@ -38,11 +38,6 @@ constexpr double kValueChange = 0.009;
 constexpr double kTopArrow = 0.09;
 constexpr double kBottomArrow = 0.009;
 
-// Passes of shrinking a drawing that does not fit its page, each by what it reaches past the
-// page and this much more, so the extents' rounding to 0.01 mm does not leave it on the edge.
-constexpr int kFitPasses = 8;
-constexpr double kFitSlack = 0.01;
-
 // The centroid of a block part in (kN/m², m): the whole block, or one of the halves on either
 // side of the diagonal from the top intensity to the wall at the bottom.
 PartVertex PartCentre(PressurePartKind kind, const PressureLayer& l) {
@@ -103,11 +98,12 @@ void DrawDistribution(FigureState& f, const std::vector<PressureLayer>& layers, 
     text(t, leftAligned ? xE + g : xF - widthOf(t) - g, D * e);
   };
 
-  fig.AddLine(fig.AddPoint(0, D * layers.front().EU), fig.AddPoint(0, D * layers.back().EL),
-              kWallLineStyle);
+  const long wallTop = fig.AddPoint(0, D * layers.front().EU);
+  fig.AddLine(wallTop, fig.AddPoint(0, D * layers.back().EL), kWallLineStyle);
   double p = -1;   // intensity at the bottom of the layer above; -1: none, the first top is shown
   double q = 999;  // height on paper of the layer above, mm; 999: none, as if tall
   long k = 0;      // labels given so far
+  DimensionRows dimensionRows;
   for (std::size_t i = 0; i < layers.size(); ++i) {
     const PressureLayer& l = layers[i];
     const long q1 = fig.AddPoint(0, D * l.EU);
@@ -139,11 +135,16 @@ void DrawDistribution(FigureState& f, const std::vector<PressureLayer>& layers, 
     }
     if (l.PaL > kBottomArrow) fig.AddArrow(q4, toWall, kOutlineStyle);
 
+    // The thickness in the dimension column, a thin layer's one row further out when its text
+    // would run into the one above.
     const std::string thickness = ValueText(l.H, 3);
+    const double middle = D * (l.EU + l.EL) / 2;
+    const double half = widthOf(thickness) / 2;
+    const long row = dimensionRows.RowFor(middle - half, middle + half);
     if (rules.Mirrored) {
-      AddDimensionRight(f, q4, q1, f.Dim.gDimOffsetBelow, 1, thickness, "11111U");
+      AddDimensionRight(f, q4, q1, f.Dim.gDimOffsetBelow, row, thickness, "11111U");
     } else {
-      AddDimensionLeft(f, q4, q1, -f.Dim.gDimOffset, 1, thickness, "11111U");
+      AddDimensionLeft(f, q4, q1, -f.Dim.gDimOffset, row, thickness, "11111U");
     }
 
     // Under a thin layer the elevation moves to the field's left end, clear of the one above.
