@@ -7,35 +7,10 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <optional>
 
 #include "tests/ui/shell/shell_fakes.h"
 
 namespace {
-
-// Sets or clears an environment variable for one test and restores it afterwards.
-class ScopedEnv {
- public:
-  ScopedEnv(const char* name, const char* value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    if (value) {
-      ::setenv(name, value, 1);
-    } else {
-      ::unsetenv(name);
-    }
-  }
-  ~ScopedEnv() {
-    if (old_) {
-      ::setenv(name_.c_str(), old_->c_str(), 1);
-    } else {
-      ::unsetenv(name_.c_str());
-    }
-  }
-
- private:
-  std::string name_;
-  std::optional<std::string> old_;
-};
 
 // Removes a work folder made in a real home folder, and its vendor folder when that is left empty.
 void RemoveWorkFolder(const std::string& folder) {
