@@ -3,33 +3,37 @@
 #include <iconv.h>
 
 #include <cerrno>
-#include <vector>
 
 #include "core/run_time_error.h"
 
 namespace cp932 {
 namespace {
 
-// One conversion through a fresh iconv descriptor; false on any character the table lacks.
+// One conversion through a fresh iconv descriptor; false on any character the table lacks. The
+// output grows through a small fixed buffer, so converting a whole file allocates about the size of
+// its result and nothing zero-filled in proportion to the input.
 bool Convert(const char* to, const char* from, std::string_view in, std::string& out) {
   out.clear();
   iconv_t cd = iconv_open(to, from);
   if (cd == reinterpret_cast<iconv_t>(-1)) return false;
-  std::vector<char> buffer(in.size() * 4 + 16);
+  out.reserve(in.size());
+  char chunk[4096];
   char* src = const_cast<char*>(in.data());
   size_t srcLeft = in.size();
-  char* dst = buffer.data();
-  size_t dstLeft = buffer.size();
-  bool ok = true;
-  while (srcLeft > 0) {
-    if (iconv(cd, &src, &srcLeft, &dst, &dstLeft) == static_cast<size_t>(-1)) {
-      ok = false;  // EILSEQ, EINVAL (cut sequence) or E2BIG (cannot happen at 4x)
-      break;
+  // Converts what is left (null src: flushes the shift state) through the chunk into out.
+  const auto pump = [&](char** source, size_t* sourceLeft) {
+    for (;;) {
+      char* dst = chunk;
+      size_t dstLeft = sizeof chunk;
+      const size_t r = iconv(cd, source, sourceLeft, &dst, &dstLeft);
+      out.append(chunk, dst - chunk);
+      if (r != static_cast<size_t>(-1)) return true;
+      if (errno != E2BIG) return false;  // EILSEQ, or EINVAL for a cut sequence at the end
     }
-  }
-  if (ok && iconv(cd, nullptr, nullptr, &dst, &dstLeft) == static_cast<size_t>(-1)) ok = false;
+  };
+  const bool ok = pump(&src, &srcLeft) && pump(nullptr, nullptr);
   iconv_close(cd);
-  if (ok) out.assign(buffer.data(), dst - buffer.data());
+  if (!ok) out.clear();
   return ok;
 }
 

@@ -1,5 +1,6 @@
 #include "core/input_file.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -38,7 +39,17 @@ std::string NumberItem(double value) {
   checked::Finite(value);  // inf or NaN has no decimal text the reader would take back
   // -0 counts as "0 or more": it gets the blank, and its text has no sign of its own.
   const bool negative = value < 0;
-  return (negative ? "-" : " ") + number_text::General(std::fabs(value)) + " ";
+  const double magnitude = std::fabs(value);
+  std::string text = number_text::General(magnitude);
+  double back = 0;
+  if (!number_text::Parse(text, back)) {
+    // Next to the largest double, 15 digits round up past it (1.79769313486232E+308) and the
+    // reader would refuse the file; cut the 17-digit text toward zero to 15 digits instead.
+    const std::string exact = number_text::General(magnitude, 17);
+    const size_t exponent = exact.find('E');
+    text = exact.substr(0, std::min<size_t>(exponent, 16)) + exact.substr(exponent);
+  }
+  return (negative ? "-" : " ") + text + " ";
 }
 
 std::string WholeItem(long value) {

@@ -1,7 +1,8 @@
 // The input data file (.kvx): one design as CP932 text with CR LF line ends. Three header lines
 // (magic text and title, product name, format version "1.00"), then every member of every input
-// object, one field per line, in a fixed order. Numbers are written with 15 significant digits and
-// a point, independent of the process locale; the reader takes the body as a stream of items, so
+// object, one field per line, in a fixed order. Numbers are written with 15 significant digits (cut
+// toward zero next to the largest double, where rounding would leave the range) and a point,
+// independent of the process locale; the reader takes the body as a stream of items, so
 // the line layout after the header plays no part.
 #pragma once
 

@@ -16,7 +16,11 @@ std::string General(double x, int digits) {
 }
 
 bool Parse(std::string_view text, double& value) {
-  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+  if (!text.empty() && text.front() == '+') {
+    text.remove_prefix(1);
+    // One sign at most: from_chars would take the "-" of "+-9" as the number's own.
+    if (!text.empty() && text.front() == '-') return false;
+  }
   if (text.empty() || text.front() == '+' || text.front() == ' ') return false;
   // from_chars reads no "inf"/"nan" we would accept, but it does: refuse them explicitly.
   for (char c : text) {

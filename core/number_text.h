@@ -11,7 +11,7 @@ namespace number_text {
 // point as separator, exponent form "1E-05" / "1.5E+15" below 1E-04 or from 10^digits on.
 std::string General(double x, int digits = 15);
 
-// Parses a whole decimal number: an optional sign, digits with an optional point (".6", "-.25",
+// Parses a whole decimal number: at most one sign, digits with an optional point (".6", "-.25",
 // "0.6"), an optional exponent ("1E-05"). False when the text is not entirely such a number.
 bool Parse(std::string_view text, double& value);
 

@@ -13,6 +13,7 @@ inline constexpr int kErrOverflow = 6;     // a result beyond the range of a dou
 inline constexpr int kErrSubscriptOutOfRange = 9;  // an index outside a fixed bound
 inline constexpr int kErrDivisionByZero = 11;      // a divisor of zero, or 0/0
 inline constexpr int kErrTypeMismatch = 13;        // a text that is not of the expected type
+inline constexpr int kErrInternal = 51;            // a fault of the program itself, not of data
 inline constexpr int kErrBadFileName = 52;         // a file name or number that cannot be used
 inline constexpr int kErrFileNotFound = 53;        // the file does not exist
 inline constexpr int kErrDiskFull = 61;            // the file could not be written out whole

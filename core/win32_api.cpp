@@ -91,6 +91,13 @@ std::string ExeFolder() {
   return WithoutTrailingSeparator(exe.parent_path().string());
 }
 
+std::string ExeTitle() {
+  std::error_code ec;
+  const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (ec) return "";
+  return exe.stem().string();
+}
+
 std::string SettingsFilePath(const std::string& exeFolder, const std::string& userDataFolder) {
   bool exeFolderWritable = false;
   if (!exeFolder.empty()) {

@@ -45,6 +45,8 @@ bool MakeFolder(const std::string& path);
 
 // The folder holding the running executable, without a trailing separator; "" when unknown.
 std::string ExeFolder();
+// The running executable's file name without its extension; "" when unknown.
+std::string ExeTitle();
 
 // Where the settings file lives: in exeFolder when a file can be created there, else in
 // userDataFolder (an installed program's folder is often read-only). exeFolder's path when

@@ -6,6 +6,7 @@
 #include "core/global_data.h"
 #include "core/input_model.h"
 #include "core/load_distribution.h"
+#include "core/number_text.h"
 #include "core/pressure.h"
 #include "core/run_time_error.h"
 #include "design/bearing_capacity.h"
@@ -207,6 +208,7 @@ bool CheckCalculationInputs(std::string& reason) {
   const auto& zairyo = *gInpZairyo;
   const auto& morido = *gInpMorido;
   const bool backWater = keijyo.Hwb > kPresenceTolerance || keijyo.Hwbe > kPresenceTolerance;
+  const double baseWidth = keijyo.B1 + keijyo.B2 + keijyo.B3 - keijyo.B4;
 
   struct Rule {
     bool bad;
@@ -230,16 +232,23 @@ bool CheckCalculationInputs(std::string& reason) {
       {!(keijyo.B3 >= 0), Negative("形状寸法Ｂ3")},
       {!(keijyo.B4 >= 0), Negative("形状寸法Ｂ4")},
       {!(keijyo.H2 > kPresenceTolerance), TooSmall("形状寸法Ｈ2")},
-      {!(keijyo.B1 + keijyo.B2 + keijyo.B3 - keijyo.B4 > kPresenceTolerance),
-       TooSmall("底版幅（Ｂ1＋Ｂ2＋Ｂ3－Ｂ4）")},
+      {!(baseWidth > kPresenceTolerance), TooSmall("底版幅（Ｂ1＋Ｂ2＋Ｂ3－Ｂ4）")},
       {!(keijyo.B2 + keijyo.B3 - keijyo.B4 > kPresenceTolerance),
        TooSmall("たて壁下端の厚さ（Ｂ2＋Ｂ3－Ｂ4）")},
-      // Embankment: the surface angle is atan(1/n) for every shape, and atan(Ho/X2) on a
-      // trapezoid's slope.
-      {!(morido.N > 0), NotPositive("盛土勾配(1:n)のｎ")},
+      // Embankment: the surface angle is atan(1/n) of the constant slope (only that shape reads
+      // n), and atan(Ho/X2) on a trapezoid's slope.
+      {morido.Morido == 2 && !(morido.N > 0), NotPositive("盛土勾配(1:n)のｎ")},
       {morido.Morido == 3 && !(morido.X2 > kPresenceTolerance), TooSmall("盛土傾斜部幅X2")},
       // Shear key: its width is the depth of the section checked at its root.
       {tokki.IsTokki != 0 && !(tokki.B > kPresenceTolerance), TooSmall("突起幅Ｂ6")},
+      // The ground reaction exists only under the base: a key beyond it would be loaded by a
+      // reaction extrapolated past the toe or the heel. A key ending at the heel as typed
+      // (3.67 + 0.01 on 3.68) may miss it by a bit of binary rounding.
+      {tokki.IsTokki != 0 && !(tokki.X >= 0 && tokki.X + tokki.B - baseWidth <= kPresenceTolerance),
+       "突起の位置（Ｂ5～Ｂ5＋Ｂ6 = " + number_text::General(tokki.X) + "～" +
+           number_text::General(tokki.X + tokki.B) +
+           "m）が底版幅（Ｂ1＋Ｂ2＋Ｂ3－Ｂ4 = " + number_text::General(baseWidth) +
+           "m）の外にあるため計算できません。突起の位置と幅を見直して下さい。"},
   };
   for (const auto& rule : rules) {
     if (rule.bad) {

@@ -1,6 +1,7 @@
 #include "print/heading_numbering.h"
 
 #include <cstdint>
+#include <iterator>
 #include <limits>
 
 #include "core/number_text.h"
@@ -80,6 +81,13 @@ std::string FormatHeadingNumber(long style, long& n) {
     default:
       return "";
   }
+}
+
+std::string CircledLabel(long n) {
+  if (n < 1 || n > static_cast<long>(std::size(kCircled))) {
+    throw RunTimeError(kErrSubscriptOutOfRange, "no circled label for this number");
+  }
+  return kCircled[n - 1];
 }
 
 std::string NextHeadingLabel(ReportRun& run, long level) {

@@ -20,6 +20,10 @@ void ResetHeadingState(ReportRun& run, long method, const std::array<long, 4>& s
 // style's limit (99, 26, 10 or 20) starts again at 1, and n is set to 1.
 std::string FormatHeadingNumber(long style, long& n);
 
+// The label of a pressure or load block in a table and in its figure: "①" for 1 … "⑳" for 20;
+// error 9 for any other n.
+std::string CircledLabel(long n);
+
 // Advances the counters for a heading of level 1–5 and returns its label followed by one blank;
 // the level becomes run.gHeadingLevel. A level outside 1–5 raises error 9 and changes nothing.
 std::string NextHeadingLabel(ReportRun& run, long level);

@@ -10,14 +10,24 @@
 #include <vector>
 
 #include "core/text_file.h"
+#include "core/win32_api.h"
 
 namespace basResOutPrn {
+
+struct TemplateFile;
 
 // Heading levels 1–5; levels 1–4 take their style and margin from the numbering settings.
 inline constexpr long kHeadingLevels = 5;
 
 // Arrays indexed by heading level 1–5; element 0 is unused so that the level is the index.
 using HeadingArray = std::array<long, kHeadingLevels + 1>;
+
+// A figure that could not be made: its name and the run-time error number it failed with.
+struct FigureFailure {
+  std::string Name;
+  int Error = 0;
+  bool operator==(const FigureFailure&) const = default;
+};
 
 struct ReportRun {
   // Paths of the print files made in this run, in creation order; their count is the size
@@ -45,6 +55,16 @@ struct ReportRun {
   HeadingArray gHeadingCounter{};  // current number of each level, 0 = not started
   HeadingArray gHeadingStyle{};    // number style of each level (level 5 stays 0: no number)
   HeadingArray gHeadingMargin{};   // indentation of each level in blanks (level 5 stays 0)
+
+  // The report template file as the first section of this run read it: every later section is
+  // taken from this copy, so a run reads and decodes the file once (null until then).
+  std::shared_ptr<const TemplateFile> Template;
+
+  // Figures: the folder of the style tables, the producer written on line 1 of the structure
+  // figures' files (the program's name), and the figures of this run that failed, in order.
+  std::string StyleFolder = Win32API::ExeFolder();
+  std::string FigureProducer = Win32API::ExeTitle();
+  std::vector<FigureFailure> FigureFailures;
 };
 
 }  // namespace basResOutPrn

@@ -3,7 +3,10 @@
 #include <charconv>
 #include <cmath>
 #include <cstddef>
+#include <memory>
+#include <utility>
 
+#include "core/checked.h"
 #include "core/cp932.h"
 #include "core/number_text.h"
 #include "core/rounding.h"
@@ -73,27 +76,36 @@ std::string Grouped(const std::string& digits) {
 
 }  // namespace
 
-long LoadTemplate(const std::string& fmtPath, const std::string& key, TemplateLevels& levels,
-                  TemplateTexts& texts) {
+std::shared_ptr<const TemplateFile> ReadTemplateFile(const std::string& fmtPath) {
   TextFileReader reader(fmtPath);
+  auto file = std::make_shared<TemplateFile>();
+  file->Path = fmtPath;
   std::string line;
-  bool found = false;
   while (reader.ReadLine(line)) {
-    if (line == key) {
-      found = true;
-      break;
-    }
+    file->FirstLine.emplace(line, file->Lines.size());  // keeps the first occurrence
+    file->Lines.push_back(std::move(line));
   }
-  if (!found) throw RunTimeError(kErrInputPastEnd, "no template section " + key);
+  return file;
+}
+
+long LoadTemplate(ReportRun& run, const std::string& fmtPath, const std::string& key,
+                  TemplateLevels& levels, TemplateTexts& texts) {
+  if (!run.Template || run.Template->Path != fmtPath) run.Template = ReadTemplateFile(fmtPath);
+  const TemplateFile& file = *run.Template;
+  const auto start = file.FirstLine.find(key);
+  if (start == file.FirstLine.end()) {
+    throw RunTimeError(kErrInputPastEnd, "no template section " + key);
+  }
 
   // Read whole before anything is stored: a section that fails stores nothing.
   TemplateLevels newLevels = levels;
   TemplateTexts newTexts = texts;
   long count = 0;
-  for (;;) {
-    if (!reader.ReadLine(line)) {
+  for (std::size_t i = start->second + 1;; ++i) {
+    if (i >= file.Lines.size()) {
       throw RunTimeError(kErrInputPastEnd, "template section " + key + " has no End");
     }
+    const std::string& line = file.Lines[i];
     if (line == "End") break;
     if (!line.empty() && line[0] == '\'') continue;
     const std::size_t indexEnd = Utf8CharsEnd(line, 3);
@@ -169,14 +181,19 @@ std::string FormatNumericField(double value, std::string_view picture) {
   for (char c : intPicture) minIntDigits += c == '0';
   const bool grouping = intPicture.find(',') != std::string_view::npos;
 
-  const double rounded = basToolsStd::RoundHalfUp(value, decimals);
+  checked::Finite(value);  // inf or NaN is a failed calculation, not a number too wide
+  // A value whose scaled magnitude leaves the range of a double has no decimal left to round (it
+  // is whole at 15 significant digits long before): it prints as it is, or as "*".
+  const bool roundable = std::isfinite(std::fabs(value) * std::pow(10.0, decimals) + 1);
+  const double rounded = roundable ? basToolsStd::RoundHalfUp(value, decimals) : value;
   // The sign is taken from the rounded value: a value that rounds to zero has none.
   const bool negative = rounded < 0;
-  char buffer[512];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(rounded),
-                                    std::chars_format::fixed, decimals);
+  // Room for the 309 integer digits of the largest double, the point and every decimal.
+  std::string buffer(decimals + 320, '\0');
+  const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(),
+                                    std::fabs(rounded), std::chars_format::fixed, decimals);
   if (result.ec != std::errc()) throw RunTimeError(kErrOverflow, "number too large to print");
-  const std::string fixed(buffer, result.ptr);
+  const std::string fixed(buffer.data(), result.ptr);
   const std::size_t dot = fixed.find('.');
   std::string intDigits = fixed.substr(0, dot);
   const std::string fracDigits = dot == std::string::npos ? "" : fixed.substr(dot + 1);

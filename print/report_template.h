@@ -12,9 +12,12 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "print/report_run.h"
@@ -39,13 +42,26 @@ struct TemplateField {
   std::string Picture;
 };
 
-// Loads the section `key` of the template file: the lines from the line equal to key up to the
-// line "End", "'" lines skipped. Each line holds its index in characters 1–3, its level in
+// A report template file read and decoded once: its lines (UTF-8, without line ends) and, for
+// each distinct line, the position of its first occurrence, which is where the section whose key
+// equals that line starts.
+struct TemplateFile {
+  std::string Path;
+  std::vector<std::string> Lines;
+  std::unordered_map<std::string, std::size_t> FirstLine;
+};
+
+// Reads the template file whole. Errors: 53 no file, 75 unreadable, 13 not CP932 text.
+std::shared_ptr<const TemplateFile> ReadTemplateFile(const std::string& fmtPath);
+
+// Loads the section `key` of the template file: the lines from the first line equal to key up to
+// the line "End", "'" lines skipped. Each line holds its index in characters 1–3, its level in
 // character 5 and its text from character 6. Only the indexes the section holds are set; the
-// others keep what the arrays held. Returns the number of lines read. Errors: 53 no file, 62 no
+// others keep what the arrays held. Returns the number of lines read. The file is read once per
+// run (run.Template) and every section of the run comes from that copy. Errors: 53 no file, 62 no
 // such key or no "End" after it, 9 an index outside 1–50; on any error nothing is stored.
-long LoadTemplate(const std::string& fmtPath, const std::string& key, TemplateLevels& levels,
-                  TemplateTexts& texts);
+long LoadTemplate(ReportRun& run, const std::string& fmtPath, const std::string& key,
+                  TemplateLevels& levels, TemplateTexts& texts);
 
 // Fills the fields of a template line with values[1], values[2], … and strs[1], strs[2], …
 // (element 0 of each is unused), starts the line with PrintLinePrefix(level) and writes the

@@ -50,3 +50,16 @@ TEST(Cp932, RecognisesLeadBytes) {
   EXPECT_FALSE(cp932::IsLeadByte(0xB7)) << "half-width katakana";
   EXPECT_FALSE(cp932::IsLeadByte('\\'));
 }
+
+TEST(Cp932, ConvertsTextsLongerThanOneConversionStepWhole) {
+  // A template file is some tens of kilobytes: the conversion runs in steps of a few kilobytes,
+  // so a character cut at a step boundary or a lost last step would show here.
+  std::string utf8;
+  for (int i = 0; i < 5000; ++i) utf8 += "躯体ｱ1≦";
+  const std::string bytes = cp932::Encode(utf8);
+  EXPECT_EQ(bytes.size(), 5000u * 8) << "2 + 2 + 1 + 1 + 2 bytes a repeat";
+  EXPECT_EQ(cp932::Decode(bytes), utf8);
+  std::string out;
+  EXPECT_FALSE(cp932::TryDecode(bytes + "\x81", out)) << "a lead byte cut off at the very end";
+  EXPECT_TRUE(out.empty()) << "nothing of the converted steps is kept after a failure";
+}

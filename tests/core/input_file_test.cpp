@@ -272,6 +272,33 @@ TEST(InputFileLineForms, WriteEachFieldInItsForm) {
   for (const auto& c : cases) EXPECT_EQ(c.got, c.want) << c.catches;
 }
 
+TEST(InputFileLineForms, EveryFiniteNumberReadsBackFromItsItem) {
+  // 15 significant digits round 1.7976931348623157E+308 up to 1.79769313486232E+308, beyond the
+  // largest double; at the limit the text is cut toward zero instead, so the file reopens.
+  const double largest = std::numeric_limits<double>::max();
+  const double tiniest = std::numeric_limits<double>::denorm_min();
+  const struct {
+    double value;
+    const char* catches;
+  } cases[] = {
+      {largest, "the largest double rounded up past the range"},
+      {-largest, "the most negative double rounded down past the range"},
+      {tiniest, "the smallest subnormal"},
+      {-tiniest, "the smallest negative subnormal"},
+      {std::numeric_limits<double>::min(), "the smallest normal double"},
+  };
+  for (const auto& c : cases) {
+    const std::string item = input_file::NumberItem(c.value);
+    input_file::ItemReader r(item);
+    double back = 0;
+    ASSERT_NO_THROW(back = r.ReadNumber()) << item << ": " << c.catches;
+    EXPECT_TRUE(std::isfinite(back)) << item;
+    EXPECT_EQ(std::signbit(back), std::signbit(c.value)) << item;
+    EXPECT_NEAR(back / c.value, 1, 1e-14) << item << ": " << c.catches;
+  }
+  EXPECT_EQ(input_file::NumberItem(largest), " 1.79769313486231E+308 ") << "cut, not rounded up";
+}
+
 TEST(InputFileLineForms, RefuseANumberThatCouldNotBeReadBack) {
   for (double bad : {std::numeric_limits<double>::infinity(), std::nan("")}) {
     EXPECT_THROW(input_file::NumberItem(bad), RunTimeError) << bad;
@@ -325,6 +352,10 @@ TEST(InputFileItems, RefuseAnItemOfTheWrongType) {
        "a text that never closes runs into the end of the file"},
       {" , \r\n", [](ItemReader& r) { return int(r.ReadFlag()); }, kErrInputPastEnd,
        "only separators"},
+      {"+-9", [](ItemReader& r) { return int(r.ReadNumber()); }, kErrTypeMismatch,
+       "two signs: damage, not -9"},
+      {"+-00", [](ItemReader& r) { return int(r.ReadNumber()); }, kErrTypeMismatch,
+       "two signs: damage, not 0"},
   };
   for (const auto& c : cases) {
     ItemReader r(c.text);
@@ -603,6 +634,25 @@ TEST_F(InputFile, ASaveReplacesAnExistingFileWhole) {
   want[4] = "\"second\"";
   EXPECT_EQ(ReadRaw(Path("design.kvx")), JoinCrLf(want)) << "nothing of the old content remains";
   EXPECT_EQ(FolderEntries(), std::vector<std::string>{"design.kvx"});
+}
+
+TEST_F(InputFile, ADesignAtTheLimitsOfANumberSavesAndReopens) {
+  const double largest = std::numeric_limits<double>::max();
+  const double tiniest = std::numeric_limits<double>::denorm_min();
+  gInpKeijyo->H2 = largest;
+  gInpKeijyo->B2 = -largest;
+  gInpKeijyo->B3 = tiniest;
+  gInpKeijyo->B4 = -tiniest;
+  const InputDesign saved = Snapshot(CurrentDesign());
+  long err = 0;
+  ASSERT_TRUE(basIO::WriteInputFile(Path("limits.kvx"), err)) << err;
+  basIO::CreateInputData();
+  ASSERT_TRUE(basIO::ReadInputFile(Path("limits.kvx"), err)) << "a saved design reopens: " << err;
+  EXPECT_NEAR(gInpKeijyo->H2 / largest, 1, 1e-14);
+  EXPECT_NEAR(gInpKeijyo->B2 / -largest, 1, 1e-14);
+  EXPECT_EQ(gInpKeijyo->B3, tiniest);
+  EXPECT_EQ(gInpKeijyo->B4, -tiniest);
+  EXPECT_TRUE(*gInpJyoken == *saved.Jyoken) << "the rest of the design is unchanged";
 }
 
 TEST_F(InputFile, TheVersionProbeReadsColumnThirtyThreeOnward) {

@@ -30,7 +30,8 @@ TEST(NumberText, ParsesEveryFormTheFilesHold) {
     EXPECT_TRUE(number_text::Parse(c.text, v)) << c.text;
     EXPECT_EQ(v, c.want) << c.text;
   }
-  for (const char* bad : {"", "1,5", "abc", "1.5x", " 1", "inf", "nan", "+"}) {
+  for (const char* bad :
+       {"", "1,5", "abc", "1.5x", " 1", "inf", "nan", "+", "+-9", "+-00", "++1"}) {
     double v = 42;
     EXPECT_FALSE(number_text::Parse(bad, v)) << bad;
     EXPECT_EQ(v, 42) << "a refused text leaves the value alone: " << bad;

@@ -66,7 +66,11 @@ TEST_F(CalculationDriver, AnInputThatTheCalculationDividesByStopsItWithItsName) 
          d.Zairyo->Gsd = 0;
        },
        "水中単位体積重量", "the pressure coefficient of a fully submerged back face"},
-      {[](InputDesign& d) { d.Morido->N = 0; }, "盛土勾配", "surface angle atan(1/n)"},
+      {[](InputDesign& d) {
+         d.Morido->Morido = 2;
+         d.Morido->N = 0;
+       },
+       "盛土勾配", "surface angle atan(1/n) of the constant slope"},
       {[](InputDesign& d) {
          d.Morido->Morido = 3;
          d.Morido->X2 = 0;
@@ -77,6 +81,24 @@ TEST_F(CalculationDriver, AnInputThatTheCalculationDividesByStopsItWithItsName) 
          d.Tokki->B = 0;
        },
        "突起幅", "the key's root section of zero depth"},
+      // Default base B1 + B2 + B3 − B4 = 0 + 1 + 1 − 1 = 1.0 m.
+      {[](InputDesign& d) {
+         d.Tokki->IsTokki = 1;
+         d.Tokki->X = 0.7;
+         d.Tokki->B = 0.302;
+       },
+       "突起の位置", "a key ending 0.002 behind the heel: the reaction extrapolated past the base"},
+      {[](InputDesign& d) {
+         d.Tokki->IsTokki = 1;
+         d.Tokki->X = 1.5;
+         d.Tokki->B = 0.3;
+       },
+       "突起の位置", "a key wholly behind the heel resists with a reaction of nothing"},
+      {[](InputDesign& d) {
+         d.Tokki->IsTokki = 1;
+         d.Tokki->X = -0.01;
+       },
+       "突起の位置", "a key in front of the toe"},
   };
   for (const auto& c : cases) {
     InputDesign d;
@@ -96,6 +118,49 @@ TEST_F(CalculationDriver, AnInputIsCheckedOnlyWhereTheDesignUsesIt) {
   design_.Morido->X2 = 0;  // a constant slope has no slope width
   std::string reason;
   EXPECT_TRUE(basCalcMain::CheckCalculationInputs(reason)) << reason;
+}
+
+TEST_F(CalculationDriver, TheGradientIsCheckedOnlyForTheConstantSlopeAndAKeyMayEndAtTheHeel) {
+  const struct {
+    std::function<void(InputDesign&)> set;
+    const char* catches;
+  } cases[] = {
+      {[](InputDesign& d) { d.Morido->N = 0; }, "a level embankment reads no gradient"},
+      {[](InputDesign& d) {
+         d.Morido->Morido = 3;
+         d.Morido->X2 = 2;
+         d.Morido->Ho = 1;
+         d.Morido->N = 0;
+       },
+       "a trapezoid reads no gradient (its n is hidden in the dialog)"},
+      // Base 0.5 + 1.0 + 2.68 − 0.5 = 3.68; the key 3.67 + 0.01 ends at the heel as typed (the
+      // sum is 3.6799999999999997 in binary).
+      {[](InputDesign& d) {
+         d.Keijyo->B1 = 0.5;
+         d.Keijyo->H1 = 0.5;
+         d.Keijyo->H2 = 3.0;
+         d.Keijyo->B3 = 2.68;
+         d.Keijyo->B4 = 0.5;
+         d.Tokki->IsTokki = 1;
+         d.Tokki->X = 3.67;
+         d.Tokki->B = 0.01;
+       },
+       "a key ending exactly at the heel"},
+      {[](InputDesign& d) {
+         d.Tokki->IsTokki = 1;
+         d.Tokki->X = 0;
+         d.Tokki->B = 1.0;
+       },
+       "a key as wide as the base, from the toe"},
+  };
+  for (const auto& c : cases) {
+    InputDesign d;
+    c.set(d);
+    incPublicDataAP::MakeCurrent(d);
+    std::string reason;
+    EXPECT_TRUE(basCalcMain::CheckCalculationInputs(reason)) << c.catches << ": " << reason;
+    EXPECT_TRUE(basCalcMain::RunCalculation(reason)) << c.catches << ": " << reason;
+  }
 }
 
 TEST_F(CalculationDriver, ClearingLeavesNoResultOfAnEarlierRun) {

@@ -101,6 +101,48 @@ TEST(ShearKey, WorkedExample) {
   EXPECT_TRUE(k.Stress.HanteiTc);
 }
 
+TEST(ShearKey, AKeyEndingAtTheHeelIsCalculatedUnderEitherFrictionRule) {
+  // Key X 3.67, B 0.01 on a base of 3.68 (X + B is 3.6799999999999997 in binary), H 0.3,
+  // φ 35°, c 0, μ 0.6, Ho 100; L1 = 3.67, L2 = 3.68 − 3.67 = 0.01 = B, so both rules coincide:
+  // the contact behind the key front is the key's own width.
+  // Trapezoid 100 … 50: q(x) = 100 − 50/3.68·x; Q3 = q(3.67) = 50.136 → 50.14, Q4 = q(3.68) = 50.
+  //   R_front = (100 + 50.14)·0.5·3.67 = 275.5069, R_back = (50 + 50.14)·0.5·0.01 = 0.5007;
+  //   Hk = 275.5069·0.7002075 + 0.5007·0.6 = 193.21, Fk = 1.93;
+  //   t = 275.5069·0.1002075 + 0.5007·0.6 = 27.9083, Ht = 27.9083/1.93 = 14.46, Mt = 2.169.
+  // Toe triangle 200 over the whole base: Q3 = 200 − 200·3.67/3.68 = 0.5435 → 0.54, Q4 = 0.
+  //   R_front = 200.54·0.5·3.67 = 367.9909, R_back = 0.54·0.5·0.01 = 0.0027;
+  //   Hk = 367.9909·0.7002075 + 0.0027·0.6 = 257.67, Fk = 2.58;
+  //   t = 367.9909·0.1002075 + 0.0027·0.6 = 36.8771, Ht = 36.8771/2.58 = 14.29, Mt = 2.144.
+  const struct {
+    double Q1, Q2;
+    long spec;
+    double Q3, Q4, Hk, Fk, Ht, Mt;
+    const char* catches;
+  } cases[] = {
+      {100, 50, 0, 50.14, 50, 193.21, 1.93, 14.46, 2.17, "trapezoid, friction behind the front"},
+      {100, 50, 1, 50.14, 50, 193.21, 1.93, 14.46, 2.17, "trapezoid, friction under the key"},
+      {200, 0, 0, 0.54, 0, 257.67, 2.58, 14.29, 2.14, "toe triangle, friction behind the front"},
+      {200, 0, 1, 0.54, 0, 257.67, 2.58, 14.29, 2.14, "toe triangle, friction under the key"},
+  };
+  for (const auto& c : cases) {
+    CTokki k = Key(c.Q1, c.Q2, 3.68);
+    k.SetSpec(c.spec);
+    k.X = 3.67;
+    k.B = 0.01;
+    k.BaseWidth = 3.68;
+    k.Calc();
+    EXPECT_EQ(k.Error, 0) << c.catches;
+    EXPECT_DOUBLE_EQ(k.L1, 3.67) << c.catches;
+    EXPECT_NEAR(k.L2, 0.01, 1e-12) << c.catches << ": 3.68 − 3.67 in binary";
+    EXPECT_DOUBLE_EQ(k.Q3, c.Q3) << c.catches;
+    EXPECT_DOUBLE_EQ(k.Q4, c.Q4) << c.catches;
+    EXPECT_DOUBLE_EQ(k.Hk, c.Hk) << c.catches;
+    EXPECT_DOUBLE_EQ(k.Fk, c.Fk) << c.catches;
+    EXPECT_DOUBLE_EQ(k.Ht, c.Ht) << c.catches;
+    EXPECT_DOUBLE_EQ(k.Mt, c.Mt) << c.catches;
+  }
+}
+
 TEST(ShearKey, ReactionShapesFromTheToe) {
   // The key of the worked example (front 0.3, back 0.6 from the toe) under other reactions.
   const struct {

@@ -8,6 +8,7 @@
 
 #include "core/run_time_error.h"
 
+using basResOutPrn::CircledLabel;
 using basResOutPrn::FormatHeadingNumber;
 using basResOutPrn::NextHeadingLabel;
 using basResOutPrn::ReportRun;
@@ -147,4 +148,13 @@ TEST(ResetHeadingState, ClearsLevelsOneToFourAndKeepsTheFifthCounter) {
   EXPECT_EQ(run.gHeadingMargin[4], 7);
   EXPECT_EQ(run.gHeadingStyle[5], 0);
   EXPECT_EQ(run.gHeadingMargin[5], 0);
+}
+
+TEST(CircledLabel, LabelsOneToTwentyAndFailsBeyond) {
+  EXPECT_EQ(CircledLabel(1), "①");
+  EXPECT_EQ(CircledLabel(10), "⑩");
+  EXPECT_EQ(CircledLabel(20), "⑳");
+  for (long n : {0L, 21L, -1L}) {
+    EXPECT_THROW(CircledLabel(n), RunTimeError) << n << ": a block without a label of its own";
+  }
 }

@@ -69,6 +69,28 @@ TEST(FormatNumericField, RoundsAlignsAndSignsLikeThePicture) {
   }
 }
 
+TEST(FormatNumericField, EveryFiniteNumberPrintsAsDigitsOrStars) {
+  const double largest = std::numeric_limits<double>::max();
+  const struct {
+    double value;
+    const char* picture;
+    const char* want;
+    const char* catches;
+  } cases[] = {
+      {1e300, "##.0000000000000", "****************", "1e300 scaled by 10^13 is beyond a double"},
+      {-1e300, "##.0000000000000", "****************", "likewise negative"},
+      {largest, "#,##0.00", "********", "the largest double"},
+      {1e20, "##0", "***", "far too wide for a short picture"},
+      {123456789012345.0, "###,###,###,###,##0.00", "123,456,789,012,345.00",
+       "a wide number in a picture wide enough keeps its digits"},
+  };
+  for (const auto& c : cases) {
+    std::string got;
+    ASSERT_NO_THROW(got = FormatNumericField(c.value, c.picture)) << c.catches;
+    EXPECT_EQ(got, c.want) << c.value << " in " << c.picture << ": " << c.catches;
+  }
+}
+
 TEST(FormatNumericField, ANumberThatIsNotFiniteFailsRatherThanPrints) {
   EXPECT_EQ(ErrorOf([] { FormatNumericField(std::numeric_limits<double>::infinity(), "##0"); }),
             kErrOverflow);
@@ -264,12 +286,13 @@ class LoadTemplateTest : public ::testing::Test {
   void TearDown() override { std::remove(path_.c_str()); }
 
   std::string path_;
+  ReportRun run_;
   TemplateLevels levels_;
   TemplateTexts texts_;
 };
 
 TEST_F(LoadTemplateTest, StoresTheLinesOfItsSectionByIndex) {
-  EXPECT_EQ(LoadTemplate(path_, "試験_A", levels_, texts_), 7) << "comments are not counted";
+  EXPECT_EQ(LoadTemplate(run_, path_, "試験_A", levels_, texts_), 7) << "comments are not counted";
   EXPECT_EQ(levels_[1], 1);
   EXPECT_EQ(texts_[1], "見出し");
   EXPECT_EQ(levels_[7], 0);
@@ -284,7 +307,7 @@ TEST_F(LoadTemplateTest, StoresTheLinesOfItsSectionByIndex) {
   EXPECT_EQ(levels_[5], -1) << "an index the section lacks keeps the caller's value";
   EXPECT_EQ(texts_[50], "前の内容");
 
-  EXPECT_EQ(LoadTemplate(path_, "試験_B", levels_, texts_), 1);
+  EXPECT_EQ(LoadTemplate(run_, path_, "試験_B", levels_, texts_), 1);
   EXPECT_EQ(texts_[1], "Bの行");
   EXPECT_EQ(texts_[7], "第七行 ##0.0") << "the previous section's line stays";
 }
@@ -305,8 +328,34 @@ TEST_F(LoadTemplateTest, FailuresCarryTheirNumbersAndStoreNothing) {
       {path_, "試験_終わりなし", kErrInputPastEnd, "a section without End"},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(ErrorOf([&] { LoadTemplate(c.path, c.key, levels_, texts_); }), c.error) << c.catches;
+    ReportRun run;  // each case reads the file afresh
+    EXPECT_EQ(ErrorOf([&] { LoadTemplate(run, c.path, c.key, levels_, texts_); }), c.error)
+        << c.catches;
     EXPECT_EQ(levels_[1], -1) << c.catches;
     EXPECT_EQ(texts_[1], "前の内容") << c.catches;
   }
+}
+
+TEST_F(LoadTemplateTest, ReadsTheFileOncePerRun) {
+  // A report loads some ninety sections; each used to read and decode the whole file again.
+  ASSERT_EQ(LoadTemplate(run_, path_, "試験_B", levels_, texts_), 1);
+  {
+    TextFileWriter out(path_);
+    for (const char* line :
+         {"試験_B", "  1 0書き換え後", "End", "試験_新", "  1 0新しい節", "End"}) {
+      out.WriteLine(line);
+    }
+    out.Close();
+  }
+  LoadTemplate(run_, path_, "試験_A", levels_, texts_);
+  EXPECT_EQ(texts_[7], "第七行 ##0.0") << "the run keeps the file as it first read it";
+  EXPECT_EQ(ErrorOf([&] { LoadTemplate(run_, path_, "試験_新", levels_, texts_); }),
+            kErrInputPastEnd);
+
+  ReportRun next;
+  EXPECT_EQ(LoadTemplate(next, path_, "試験_B", levels_, texts_), 1);
+  EXPECT_EQ(texts_[1], "書き換え後") << "a new run reads the file anew";
+  std::remove(path_.c_str());
+  EXPECT_EQ(LoadTemplate(next, path_, "試験_新", levels_, texts_), 1)
+      << "nor again within it, even when the file is gone";
 }

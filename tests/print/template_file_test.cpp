@@ -26,8 +26,8 @@ struct LineLayout {
   std::size_t textFields;
 };
 
-// Every section of the template file with the fields of each of its lines, as its writer fills
-// them. A section added to the file is added here with its layout.
+// Sections whose layout this test holds, with the fields of each of its lines as its writer fills
+// them. The sections of the chapter writers are checked, line by line, beside those writers.
 const std::map<std::string, std::vector<LineLayout>> kSections = {
     // Cohesion height: heading; c and φ; Zc; γ.
     {"安定計算_試行くさび_Zc", {{1, 0, 0}, {2, 2, 0}, {3, 1, 0}, {4, 1, 0}}},
@@ -70,18 +70,21 @@ TEST(TemplateFile, IsCodePage932WithCrLfLineEnds) {
   }
 }
 
-TEST(TemplateFile, EverySectionLoadsWithTheFieldsItsWriterFills) {
+TEST(TemplateFile, EverySectionLoadsAndKnownOnesHaveTheFieldsTheirWriterFills) {
   const std::vector<std::string> keys = SectionKeys(kFmtFile);
   EXPECT_EQ(std::set<std::string>(keys.begin(), keys.end()).size(), keys.size())
       << "a key twice: only the first section could ever be read";
   for (const std::string& key : keys) {
     SCOPED_TRACE(key);
-    const auto layout = kSections.find(key);
-    ASSERT_NE(layout, kSections.end()) << "section without a layout in this test";
     TemplateLevels levels{};
     TemplateTexts texts{};
     levels.fill(-1);
-    EXPECT_EQ(LoadTemplate(kFmtFile, key, levels, texts), static_cast<long>(layout->second.size()));
+    ReportRun run;
+    long count = 0;
+    EXPECT_NO_THROW(count = LoadTemplate(run, kFmtFile, key, levels, texts));
+    const auto layout = kSections.find(key);
+    if (layout == kSections.end()) continue;
+    EXPECT_EQ(count, static_cast<long>(layout->second.size()));
     for (const LineLayout& line : layout->second) {
       SCOPED_TRACE(line.index);
       EXPECT_GE(levels[line.index], 0) << "line missing";

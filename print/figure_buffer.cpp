@@ -1,0 +1,75 @@
+#include "print/figure_buffer.h"
+
+#include <string>
+#include <vector>
+
+#include "core/checked.h"
+#include "core/run_time_error.h"
+
+namespace basResOutPrnZ {
+namespace {
+
+// Appends row to list unless the list is full; the number of the new row.
+template <class Row>
+long Append(std::vector<Row>& list, long bound, Row row) {
+  if (static_cast<long>(list.size()) >= bound) {
+    throw RunTimeError(kErrSubscriptOutOfRange, "figure buffer full");
+  }
+  list.push_back(std::move(row));
+  return static_cast<long>(list.size());
+}
+
+}  // namespace
+
+const FigPoint& FigureBuffer::Point(long n) const {
+  if (n < 1 || n > PointCount()) {
+    throw RunTimeError(kErrSubscriptOutOfRange, "no such point in the figure");
+  }
+  return points_[static_cast<std::size_t>(n - 1)];
+}
+
+long FigureBuffer::AddPoint(double x, double y) {
+  return Append(points_, kMaxFigPoints, FigPoint{checked::Finite(x), checked::Finite(y)});
+}
+
+long FigureBuffer::AddLine(long from, long to, long style) {
+  Point(from);
+  Point(to);
+  return Append(lines_, kMaxFigLines, FigLine{from, to, style});
+}
+
+long FigureBuffer::AddCircle(long centre, double radius, long style) {
+  Point(centre);
+  return Append(circles_, kMaxFigCircles, FigCircle{centre, checked::Finite(radius), style});
+}
+
+long FigureBuffer::AddArc(const double (&values)[5], long style) {
+  FigArc arc;
+  for (int i = 0; i < 5; ++i) arc.Values[i] = checked::Finite(values[i]);
+  arc.Style = style;
+  return Append(arcs_, kMaxFigArcs, arc);
+}
+
+long FigureBuffer::AddArrow(long point, long direction, long style) {
+  Point(point);
+  return Append(arrows_, kMaxFigArrows, FigArrow{point, direction, style});
+}
+
+long FigureBuffer::AddText(std::string_view text, long style, long anchor, double x, double y) {
+  if (text.find_first_of("\r\n") != std::string_view::npos) {
+    throw RunTimeError(kErrInvalidCall, "a figure text holds a line break");
+  }
+  if (anchor != kTextHorizontal && anchor != kTextVertical) {
+    throw RunTimeError(kErrInvalidCall, "a text anchor other than 1 or 3");
+  }
+  return Append(texts_, kMaxFigTexts,
+                FigText{std::string(text), style, anchor, checked::Finite(x), checked::Finite(y)});
+}
+
+long FigureBuffer::AddRect(const long (&values)[4]) {
+  FigRect rect;
+  for (int i = 0; i < 4; ++i) rect.Values[i] = values[i];
+  return Append(rects_, kMaxFigRects, rect);
+}
+
+}  // namespace basResOutPrnZ

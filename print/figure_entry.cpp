@@ -1,0 +1,54 @@
+#include "print/figure_entry.h"
+
+#include <exception>
+#include <string>
+
+#include "core/run_time_error.h"
+#include "print/figure_file.h"
+#include "print/report_writer.h"
+
+namespace basResOutPrnZ {
+namespace {
+
+std::string InFolder(const std::string& folder, const std::string& name) {
+  return folder.empty() || folder.back() == '/' ? folder + name : folder + "/" + name;
+}
+
+}  // namespace
+
+FigureState StartFigure(const basResOutPrn::ReportRun& run, const DimensionSettings& dimensions) {
+  FigureState f;
+  f.LineStyles = LoadLineStyles(InFolder(run.StyleFolder, kLineStyleFileName));
+  f.TextStyles = LoadTextStyles(InFolder(run.StyleFolder, kTextStyleFileName));
+  f.Dim = dimensions;
+  return f;
+}
+
+void AddSubFigure(basResOutPrn::ReportRun& run, FigureState& f, std::string_view producer,
+                  std::string_view title) {
+  if (static_cast<long>(f.SubFigures.size()) >= kMaxSubFigures) {
+    throw RunTimeError(kErrSubscriptOutOfRange, "more than 10 figures on one page");
+  }
+  SubFigure s;
+  s.File = basResOutPrn::NewFigureFileName(run);
+  WriteFigureFile(s.File, f.Fig, f.TextStyles, producer, title);
+  f.SubFigures.push_back(s);
+}
+
+std::string FigureEntry(basResOutPrn::ReportRun& run, std::string_view name,
+                        const std::function<std::string()>& draw) {
+  int error = 0;
+  try {
+    return draw();
+  } catch (const RunTimeError& e) {
+    error = e.Number();
+  } catch (const std::exception&) {
+    // Not a failure of the design's data but of the program: the report goes on without the
+    // figure rather than ending the program with the engineer's work.
+    error = kErrInternal;
+  }
+  run.FigureFailures.push_back({std::string(name), error});
+  return "";
+}
+
+}  // namespace basResOutPrnZ

@@ -1,0 +1,45 @@
+// The frame every figure entry of the report is built in. An entry takes the report run and its
+// own arguments and returns the path of its page file, or "" when the figure could not be made;
+// it never fails otherwise. It is written as
+//
+//   std::string MakeShapeFigure(basResOutPrn::ReportRun& run, double width, double height) {
+//     return basResOutPrnZ::FigureEntry(run, "形状図", [&] {
+//       basResOutPrnZ::FigureState f =
+//           basResOutPrnZ::StartFigure(run, basResOutPrnZ::kStructureFigureDimensions);
+//       …draw into f.Fig, with the dimension routines…
+//       basResOutPrnZ::AddSubFigure(run, f, run.FigureProducer, "形状図");
+//       const std::string page = basResOutPrn::NewFigureFileName(run);
+//       basResOutPrnZ::WriteCenteredPageFile(page, f.SubFigures, "形状図", width, height);
+//       return page;
+//     });
+//   }
+//
+// Every file is named through the run (NewFigureFileName), so it is listed and deleted with it.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "print/figure_state.h"
+#include "print/report_run.h"
+
+namespace basResOutPrnZ {
+
+// A figure's state with the style tables read from run.StyleFolder and the given dimension
+// settings; an empty drawing and no sub-figures. RunTimeError when a style table cannot be read.
+FigureState StartFigure(const basResOutPrn::ReportRun& run, const DimensionSettings& dimensions);
+
+// Writes f.Fig as the page's next sub-figure: a new figure file named through the run, listed in
+// f.SubFigures with origin (0, 0). The drawing stays in f.Fig (f.Fig.Clear() starts the next one).
+// Error 9 past 10 sub-figures or 100 files in the run.
+void AddSubFigure(basResOutPrn::ReportRun& run, FigureState& f, std::string_view producer,
+                  std::string_view title);
+
+// Runs draw(), which returns the page file's path, and returns that path. When draw() fails
+// (a RunTimeError, or any other exception, taken as kErrInternal), returns "" and adds
+// {name, error number} to run.FigureFailures. Files already named stay listed in the run.
+std::string FigureEntry(basResOutPrn::ReportRun& run, std::string_view name,
+                        const std::function<std::string()>& draw);
+
+}  // namespace basResOutPrnZ

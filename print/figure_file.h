@@ -1,0 +1,59 @@
+// The figure file: one drawing written for the print viewer, CP932 text with CR LF line ends.
+//   line 1  the producer          line 2  the title
+//   line 3  W, H, Xmin, Ymin, Xmax, Ymax of the drawing's extents, 2 decimals; after Xmin the line
+//           is filled with blanks to the next 14-column zone (columns 15, 29, 43, …; a field that
+//           would start on a zone's first column starts there)
+//   then the sections, each a title line, its rows and "END", in this order: "座標情報" (always),
+//   "矩形情報", "線分情報", "円情報", "円弧情報", "矢印(1)", "文字情報" (only when not empty).
+//   Rows start with their number; points "3, 12.500000, -4.000000"; segments "i, from, to, style";
+//   circles "i, centre, radius, style"; arcs "i, five values, style"; rectangles "i, four values";
+//   arrows "i, tip, direction, style"; a text takes two lines, the text and "x, y, style, anchor".
+// Lengths in mm to 6 decimals, rounded half away from zero. The extents cover every point and
+// every text's reference point and far corner.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "print/figure_buffer.h"
+#include "print/file_fields.h"
+#include "print/style_tables.h"
+
+namespace basResOutPrnZ {
+
+struct FigureExtents {
+  double W = 0;  // Xmax - Xmin, mm
+  double H = 0;  // Ymax - Ymin, mm
+  double Xmin = 0;
+  double Ymin = 0;
+  double Xmax = 0;
+  double Ymax = 0;
+  bool operator==(const FigureExtents&) const = default;
+};
+
+// A figure file as read back.
+struct FigureFile {
+  std::string Producer;
+  std::string Title;
+  FigureExtents Extents;  // as written: rounded to 2 decimals
+  FigureBuffer Drawing;
+};
+
+// The extents of a drawing: over its points (starting from point 1, or from (0, 0) when it has
+// none) and over every text's reference point and far corner, (x + w, y + h) for a horizontal
+// text, (x - h, y + w) for a vertical one. Error 9 for a text style outside 1–2.
+FigureExtents MeasureFigure(const FigureBuffer& drawing, const TextStyleTable& textStyles);
+
+// Writes the figure file of `drawing` to path, whole or not at all: the file is written under a
+// temporary name and renamed over path, so a failure (a full disk, a text CP932 cannot hold)
+// leaves path as it was. Errors as they come (RunTimeError).
+void WriteFigureFile(const std::string& path, const FigureBuffer& drawing,
+                     const TextStyleTable& textStyles, std::string_view producer,
+                     std::string_view title);
+
+// Reads the figure file at path. False when it cannot be read whole (missing, truncated, a field
+// that is not a number, a row out of order, a point number that names no point, a bound
+// exceeded): figure is then empty and failure says what and where.
+bool ReadFigureFile(const std::string& path, FigureFile& figure, ReadFailure& failure);
+
+}  // namespace basResOutPrnZ

@@ -1,0 +1,39 @@
+// Everything one figure entry works on while it draws a page: the drawing, the style tables, the
+// drawings already written for the page and the dimension settings. Each entry starts its own
+// (StartFigure), so nothing carries over from one figure to the next. Lengths in mm on paper.
+#pragma once
+
+#include <vector>
+
+#include "print/figure_buffer.h"
+#include "print/page_file.h"
+#include "print/style_tables.h"
+
+namespace basResOutPrnZ {
+
+// How dimension lines are laid out; read by the dimension routines and the figures.
+struct DimensionSettings {
+  double gDimOffset = 0;       // from the drawing to the first dimension row (figures read it)
+  double gDimRowPitch = 0;     // between successive rows
+  double gDimOffsetBelow = 0;  // first row below or right of the drawing (figures read it)
+  double gExtLineGap = 0;      // measured point to extension line; overshoot past the dim line
+  double gDimTextGap = 0;      // dimension line to its text
+  long gDimLineStyle = 0;      // line style of extension and dimension lines and their arrows
+  long gDimTextStyle = 0;      // text style of dimension texts
+};
+
+// The pressure, uplift and toe-slab load-distribution figures.
+inline constexpr DimensionSettings kPressureFigureDimensions{10, 5, 15, 1, 1, 1, 2};
+// The structure figures (wall shape, embankment, blocks, stem blocks) and the toe-slab
+// design-load figure.
+inline constexpr DimensionSettings kStructureFigureDimensions{10, 7.5, 10, 1, 1, 1, 2};
+
+struct FigureState {
+  FigureBuffer Fig;                   // the drawing being built
+  LineStyleTable LineStyles;          // LINE_PRN.DEF
+  TextStyleTable TextStyles;          // STR_PRN.DEF
+  std::vector<SubFigure> SubFigures;  // drawings written for this page, at most 10
+  DimensionSettings Dim;
+};
+
+}  // namespace basResOutPrnZ

@@ -1,0 +1,81 @@
+// What the figure file, the page file and the style tables share: a reader of a CP932 text file
+// by lines and by fields that names the line of every failure, the parsing of number fields, the
+// report of a read that failed, print zones, and writing a file whole. Text is UTF-8 once read.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/run_time_error.h"
+
+namespace basResOutPrnZ {
+
+// Why a file could not be read: the run-time error number (53 no file, 75 unreadable, 13 not
+// CP932 text or a field that is not a number, 62 the file ends too early, 9 a bound exceeded or a
+// row out of order) and a sentence naming the file and the line, for the engineer.
+struct ReadFailure {
+  int Number = 0;
+  std::string Reason;
+};
+
+class FieldReader {
+ public:
+  // Reads the whole file; RunTimeError 53, 75 or 13 when it cannot.
+  explicit FieldReader(const std::string& path);
+
+  // The rest of the current line, and on to the next; kErrInputPastEnd at the end of the file.
+  std::string Line();
+  // The next field: up to a comma or a line end (either is consumed), blanks around it dropped;
+  // a field in double quotes runs to the closing quote. kErrInputPastEnd at the end of the file.
+  std::string Field();
+  // True when nothing but line ends and blanks is left.
+  bool AtEnd() const;
+
+  // Throws RunTimeError `number` with the file, the current line number and `what`.
+  [[noreturn]] void Fail(int number, std::string_view what) const;
+
+  // A finite decimal number; kErrTypeMismatch (with the line) otherwise.
+  double Number(std::string_view field) const;
+  // A whole number within 32 bits; kErrTypeMismatch otherwise.
+  long Integer(std::string_view field) const;
+
+ private:
+  void SkipLineEnd();  // the CR LF, lone CR or lone LF at the read position
+
+  std::string path_;
+  std::string text_;
+  std::size_t pos_ = 0;
+  long line_ = 1;     // line number of the read position
+  long current_ = 1;  // line of the last line or field read, for messages
+};
+
+// The fields of a line split at commas, blanks around each removed ("1, 2.5,  3" → 1, 2.5, 3).
+std::vector<std::string_view> CommaFields(std::string_view line);
+// The fields of a line split at runs of blanks (" 125           80 " → 125, 80).
+std::vector<std::string_view> BlankFields(std::string_view line);
+
+// Blanks appended to line up to the start of the next 14-column print zone (columns 15, 29, 43,
+// …); none when the line already ends just before a zone.
+void PadToNextZone(std::string& line);
+
+// Writes bytes to path whole or not at all: under a temporary name in the same folder, renamed
+// over path once written out, so a failure (a full disk) leaves path as it was. RunTimeError.
+void WriteFileWhole(const std::string& path, const std::string& bytes);
+
+// Runs read(), which may throw RunTimeError, and turns that error into `failure`. True when
+// read() returned.
+template <class Read>
+bool ReadReported(ReadFailure& failure, Read&& read) {
+  failure = {};
+  try {
+    read();
+    return true;
+  } catch (const RunTimeError& e) {
+    failure = {e.Number(), e.what()};
+    return false;
+  }
+}
+
+}  // namespace basResOutPrnZ

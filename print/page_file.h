@@ -1,0 +1,62 @@
+// The page file: one figure page for the print viewer, listing the figure files drawn on it with
+// the page position of each one's origin. CP932 text with CR LF line ends:
+//   line 1  the title
+//   line 2  page width and height, mm
+//   per sub-figure: a line with its figure file's path, then a line with its origin x and y, mm
+//   last line "END"
+// Numbers are written in general form: the shortest decimal text of up to 15 significant digits,
+// no "0" before the point below 1 (".5"), never an exponent (a magnitude below 1E-9 is written
+// 0); each preceded by a blank ("-" when negative) and followed by one blank; the second number
+// of a line starts at the next 14-column zone (column 15 when the first takes fewer than 15
+// columns with its blanks). Page coordinates are mm from the page's lower-left corner, y upward:
+// point (px, py) of sub-figure i lands at (X_i + px, Y_i + py).
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "print/figure_file.h"
+#include "print/file_fields.h"
+
+namespace basResOutPrnZ {
+
+inline constexpr long kMaxSubFigures = 10;
+
+// One drawing of the page being built.
+struct SubFigure {
+  std::string File;  // its figure file
+  double X = 0;      // page position of its origin, mm
+  double Y = 0;
+  FigureExtents Extent;  // as read back from its figure file (ReadSubFigureExtents)
+  bool operator==(const SubFigure&) const = default;
+};
+
+// A page file as read back.
+struct PageFile {
+  std::string Title;
+  double Width = 0;                // mm
+  double Height = 0;               // mm
+  std::vector<SubFigure> Figures;  // File, X and Y; Extent is not part of the page file
+};
+
+// Reads W, H, Xmin, Ymin, Xmax, Ymax from the figure file of every sub-figure into its Extent.
+// RunTimeError with the reader's number when a figure file cannot be read back.
+void ReadSubFigureExtents(std::vector<SubFigure>& subFigures);
+
+// Writes the page file listing `subFigures` (at most 10; error 9 beyond) to path, whole or not at
+// all, like WriteFigureFile.
+void WritePageFile(const std::string& path, const std::vector<SubFigure>& subFigures,
+                   std::string_view title, double width, double height);
+
+// Centres sub-figure 1 on a page of width × height mm by its extents as read back from its file
+// (X = (width - W) / 2 - Xmin, Y = (height - H) / 2 - Ymin), leaves the others where the caller
+// put them, and writes the page file. Nothing is written when a figure file cannot be read back.
+void WriteCenteredPageFile(const std::string& path, std::vector<SubFigure>& subFigures,
+                           std::string_view title, double width, double height);
+
+// Reads the page file at path. False when it cannot be read whole (missing, truncated, a number
+// that does not parse, more than 10 figures): page is then empty and failure says why.
+bool ReadPageFile(const std::string& path, PageFile& page, ReadFailure& failure);
+
+}  // namespace basResOutPrnZ

@@ -1,0 +1,76 @@
+// The frame every chapter writer of the report follows. A writer has one entry taking the report
+// run; it gathers every value it prints into report data of its own, decides from those copies
+// what to print, and writes its sections one after another. Any run-time error (a missing
+// template section, a file error, a bound of the report data exceeded) makes the entry return
+// false with no message: the print file keeps what was written before, and the chapter's next
+// writer still runs. A section loads its template lines, opens the print file for appending,
+// writes and closes it; lines are written verbatim or filled from the section's slots.
+#pragma once
+
+#include <functional>
+#include <initializer_list>
+#include <string>
+
+#include "print/report_run.h"
+#include "print/report_template.h"
+
+namespace chapter_frame {
+
+using basResOutPrn::ReportRun;
+
+// Page lengths: the design-condition chapter, and every other chapter and the summary.
+inline constexpr long kConditionLinesPerPage = 72;
+inline constexpr long kLinesPerPage = 62;
+
+// Runs a writer's body: sets the page length, then turns any run-time error into false and drops
+// the open print file (what was written stays in it). True when the body ran to its end.
+bool RunWriter(ReportRun& run, long linesPerPage, const std::function<void()>& body);
+
+// The printed verdict of a check: the mark goes into text slot 1, the word into text slot 2.
+struct Verdict {
+  std::string Mark;  // "≦" / "＞" for an upper limit, "≧" / "＜" for a safety factor
+  std::string Text;  // "OK" / "OUT"
+};
+Verdict UpperLimitVerdict(bool passes);
+Verdict SafetyFactorVerdict(bool passes);
+
+// One section being written: its template lines, the open print file, and the value and text
+// slots its filled lines take their fields from. The slots start as 0 and empty texts and are
+// never cleared, so a slot a line does not set keeps what an earlier line of the same section put
+// there.
+class Section {
+ public:
+  // Loads the template section `key` (from the run's template file) and opens the print file;
+  // nothing is written when the key is missing.
+  Section(ReportRun& run, const std::string& key);
+
+  // Closes the print file; error 61 when what was written could not be written out.
+  void Close();
+
+  // Line `index` as it stands: its level's prefix, then its text.
+  void Verbatim(long index);
+  // Line `index` with values[k] into value slot k + 1 and texts[k] into text slot k + 1 (the
+  // other slots keep their contents), then its fields filled from the slots.
+  void Filled(long index, std::initializer_list<double> values = {},
+              std::initializer_list<std::string> texts = {});
+  // Text slots 1 and 2 = the verdict's mark and word, then line `index` filled as above.
+  void FilledVerdict(long index, std::initializer_list<double> values, const Verdict& verdict);
+  // n empty lines.
+  void Blank(long n = 1);
+  // A page break: the form feed without a line end; the page's line count restarts at 0.
+  void FormFeed();
+  // The line that embeds a figure: the page file's path as a figure entry returned it ("" after
+  // a failed figure: the line is written all the same and the section goes on).
+  void FigureRefLine(const std::string& pageFile);
+
+  ReportRun& Run() { return run_; }
+
+ private:
+  ReportRun& run_;
+  basResOutPrn::TemplateLevels levels_{};
+  basResOutPrn::TemplateTexts texts_{};
+  basResOutPrn::ValueSlots values_{};
+  basResOutPrn::TextSlots strs_{};
+};
+
+}  // namespace chapter_frame

@@ -1,0 +1,37 @@
+// A table of numbered rows that a section pages by itself. With the table's header lines written
+// and n rows to write, the page the table starts on takes `first` rows and every further page
+// `later` rows, where
+//   first = (lines a page holds − lines on the page) / 2,   later = (lines a page holds − 7) / 2,
+// each rounded to the nearest whole number, a half to the even one (later is 28 at 62 lines), and
+// a page takes all remaining rows when they are at most its share plus 2. Every row but the last
+// of its page is followed by the separator line; a page after which rows remain ends with the
+// closing line, and the next begins with a page break and the header lines again. After the last
+// row come the total lines (when the table has any) and the closing line. Row numbers, and the
+// labels taken from them, run on across pages.
+#pragma once
+
+#include <functional>
+
+#include "print/report_run.h"
+
+namespace chapter_frame {
+
+struct PagedRowTableLines {
+  std::function<void()> Header;       // the header lines, repeated on every further page
+  std::function<void(long row)> Row;  // row 1 … n
+  std::function<void()> Separator;    // between two rows of one page
+  std::function<void()> Totals;       // after the last row; empty: the table has none
+  std::function<void()> Closing;      // ends every page of the table
+  std::function<void()> PageBreak;    // empty: a form feed
+};
+
+// The rows each page takes of n rows, when the table starts with `linesLeft` lines left on its
+// page (62-line pages, for instance: 21 left and 13 rows give 10 and 3; 12 rows stay together).
+// Every share is at least one row, so a page too full for its share still makes progress.
+long FirstPageShare(long linesPerPage, long pageLineCount);
+long LaterPageShare(long linesPerPage);
+
+// Writes rows 1 … rowCount after the header lines; nothing when rowCount <= 0.
+void PagedRowTable(basResOutPrn::ReportRun& run, long rowCount, const PagedRowTableLines& lines);
+
+}  // namespace chapter_frame

@@ -1,0 +1,204 @@
+// The figure file: its bytes, its extents, reading it back to the same drawing, and every way a
+// damaged file is refused.
+#include "print/figure_file.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "figure_test_support.h"
+
+using namespace basResOutPrnZ;
+
+namespace {
+
+// Three points, a segment, an arrow and a text.
+FigureBuffer SmallDrawing() {
+  FigureBuffer fig;
+  fig.AddPoint(0, 0);
+  fig.AddPoint(40, 0);
+  fig.AddPoint(12.5, -4);
+  fig.AddLine(1, 2, 2);
+  fig.AddArrow(2, kArrowRight, 1);
+  fig.AddText("壁", 2, kTextHorizontal, 10, 5);
+  return fig;
+}
+
+}  // namespace
+
+TEST_F(FigureFileTest, ASmallFigureIsWrittenByteForByteAndReadBackToTheSameDrawing) {
+  const std::string path = TempPath("small.fig");
+  WriteFigureFile(path, SmallDrawing(), ExampleTextStyles(), "テスト", "土圧分布図");
+  // Extents: points x 0 … 40, y -4 … 0; the text at (10, 5) is one double-byte character,
+  // 3.5278 mm wide and high, so y reaches 8.5278: W 40, H 12.5278, Xmin 0, Ymin -4, Xmax 40,
+  // Ymax 8.5278. "40.00, 12.53, 0.00, " is 20 columns: blanks to column 29 before Ymin.
+  EXPECT_EQ(Bytes(path), Cp("テスト\r\n"
+                            "土圧分布図\r\n"
+                            "40.00, 12.53, 0.00,         -4.00, 40.00, 8.53\r\n"
+                            "座標情報\r\n"
+                            "1, 0.000000, 0.000000\r\n"
+                            "2, 40.000000, 0.000000\r\n"
+                            "3, 12.500000, -4.000000\r\n"
+                            "END\r\n"
+                            "線分情報\r\n"
+                            "1, 1, 2, 2\r\n"
+                            "END\r\n"
+                            "矢印(1)\r\n"
+                            "1, 2, 3, 1\r\n"
+                            "END\r\n"
+                            "文字情報\r\n"
+                            "壁\r\n"
+                            "10.000000, 5.000000, 2, 3\r\n"
+                            "END\r\n"));
+  FigureFile back;
+  ReadFailure failure;
+  ASSERT_TRUE(ReadFigureFile(path, back, failure)) << failure.Reason;
+  EXPECT_EQ(back.Producer, "テスト");
+  EXPECT_EQ(back.Title, "土圧分布図");
+  EXPECT_EQ(back.Extents, (FigureExtents{40, 12.53, 0, -4, 40, 8.53}));
+  EXPECT_EQ(back.Drawing, SmallDrawing());
+}
+
+TEST_F(FigureFileTest, AOnePointFigureWritesOnlyItsPointSectionWithExtentsOfZero) {
+  FigureBuffer fig;
+  fig.AddPoint(3, 4);
+  const std::string path = TempPath("one.fig");
+  WriteFigureFile(path, fig, ExampleTextStyles(), "p", "t");
+  EXPECT_EQ(Bytes(path), Cp("p\r\nt\r\n"
+                            "0.00, 0.00, 3.00,           4.00, 3.00, 4.00\r\n"
+                            "座標情報\r\n1, 3.000000, 4.000000\r\nEND\r\n"));
+  const std::string bytes = Bytes(path);
+  const std::size_t title = bytes.find(Cp("座標情報"));
+  EXPECT_EQ(bytes.find("\r\n", title) - title, 8u) << "the section title is 8 CP932 bytes";
+}
+
+TEST(MeasureFigure, ATextCountsWithItsReferencePointAndItsFarCorner) {
+  const TextStyleTable styles = ExampleTextStyles();
+  const double s = kSize200Mm;
+  FigureBuffer horizontal;
+  horizontal.AddText("B = 2350", 2, kTextHorizontal, 0, 0);  // 8 single-byte: 4·s wide, s high
+  EXPECT_EQ(MeasureFigure(horizontal, styles), (FigureExtents{4 * s, s, 0, 0, 4 * s, s}))
+      << "with no point the box starts at the origin and the text widens it to its far corner";
+
+  FigureBuffer vertical;
+  vertical.AddPoint(5, 5);
+  vertical.AddText("土圧", 2, kTextVertical, 10, 0);  // 2·s wide along +y, s high along -x
+  EXPECT_EQ(MeasureFigure(vertical, styles), (FigureExtents{5, 2 * s, 5, 0, 10, 2 * s}))
+      << "a vertical text reaches from its point by its height in -x and its width in +y";
+
+  FigureBuffer points;
+  points.AddPoint(-5, -10);
+  points.AddPoint(75, 50);
+  points.AddPoint(0, 0);
+  EXPECT_EQ(MeasureFigure(points, styles), (FigureExtents{80, 60, -5, -10, 75, 50}));
+}
+
+TEST_F(FigureFileTest, TheExtentsLineStartsYminAtTheNext14ColumnZoneAndRightOnABoundary) {
+  FigureBuffer fig;
+  fig.AddPoint(-100, 0);
+  fig.AddPoint(9900, 1000);
+  const std::string path = TempPath("zone.fig");
+  WriteFigureFile(path, fig, ExampleTextStyles(), "p", "t");
+  // "10000.00, 1000.00, -100.00, " is 28 columns: Ymin begins at column 29, with no blank added.
+  EXPECT_NE(Bytes(path).find("\r\n10000.00, 1000.00, -100.00, 0.00, 9900.00, 1000.00\r\n"),
+            std::string::npos);
+}
+
+TEST_F(FigureFileTest, NothingOfAFigureFileIsWrittenWhenItCannotBeWrittenWhole) {
+  // The file as the run names it: it exists, empty.
+  const std::string path = basResOutPrn::NewFigureFileName(run);
+  FigureBuffer fig = SmallDrawing();
+  fig.AddText("😀", 2, kTextHorizontal, 0, 0);  // CP932 has no such character
+  EXPECT_EQ(ErrorOf([&] { WriteFigureFile(path, fig, ExampleTextStyles(), "p", "t"); }),
+            kErrInvalidCall);
+  EXPECT_EQ(Bytes(path), "") << "no half-written figure is left under its name";
+  FigureBuffer fine = SmallDrawing();
+  EXPECT_EQ(ErrorOf([&] {
+              WriteFigureFile(TempPath("no_folder/x.fig"), fine, ExampleTextStyles(), "p", "t");
+            }),
+            kErrPathNotFound);
+}
+
+TEST_F(FigureFileTest, ADamagedFigureFileIsRefusedWithItsNumberAndLine) {
+  const std::string head[] = {"p", "t", "40.00, 12.53, 0.00,         -4.00, 40.00, 8.53"};
+  const struct {
+    const char* name;
+    std::initializer_list<std::string> lines;
+    int error;
+    const char* line;  // where the reason points
+    const char* catches;
+  } cases[] = {
+      {"cut.fig",
+       {head[0], head[1], head[2], "座標情報", "1, 0.000000, 0.000000"},
+       kErrInputPastEnd,
+       " 6 行目",
+       "a file cut off inside a section"},
+      {"cut_head.fig", {head[0], head[1]}, kErrInputPastEnd, " 3 行目", "no extents line"},
+      {"no_points.fig", {head[0], head[1], head[2]}, kErrInputPastEnd, "", "no point section"},
+      {"bad_number.fig",
+       {head[0], head[1], head[2], "座標情報", "1, 0.0x0000, 0.000000", "END"},
+       kErrTypeMismatch,
+       " 5 行目",
+       "a coordinate that is not a number"},
+      {"bad_extents.fig",
+       {head[0], head[1], "40.00, 12.53, 0.00", "座標情報", "END"},
+       kErrTypeMismatch,
+       " 3 行目",
+       "an extents line with three fields"},
+      {"order.fig",
+       {head[0], head[1], head[2], "座標情報", "2, 0, 0", "END"},
+       kErrSubscriptOutOfRange,
+       " 5 行目",
+       "a point row out of order renumbers every point"},
+      {"dangling.fig",
+       {head[0], head[1], head[2], "座標情報", "1, 0, 0", "END", "線分情報", "1, 1, 2, 1", "END"},
+       kErrSubscriptOutOfRange,
+       " 8 行目",
+       "a segment to a point the file does not hold"},
+      {"unknown.fig",
+       {head[0], head[1], head[2], "座標情報", "END", "曲線情報", "END"},
+       kErrTypeMismatch,
+       " 6 行目",
+       "a section the format does not have"},
+      {"text_cut.fig",
+       {head[0], head[1], head[2], "座標情報", "END", "文字情報", "壁"},
+       kErrInputPastEnd,
+       "",
+       "a text without its position line"},
+      {"fill.fig",
+       {head[0], head[1], head[2], "座標情報", "END", "塗潰情報", "1, 1, 1, a", "END"},
+       kErrSubscriptOutOfRange,
+       " 7 行目",
+       "a fill, which the program has no room for"},
+  };
+  for (const auto& c : cases) {
+    const std::string path = WriteLines(c.name, c.lines);
+    FigureFile figure;
+    figure.Title = "前の図";
+    ReadFailure failure;
+    EXPECT_FALSE(ReadFigureFile(path, figure, failure)) << c.catches;
+    EXPECT_EQ(failure.Number, c.error) << c.catches << ": " << failure.Reason;
+    EXPECT_NE(failure.Reason.find(path + std::string(c.line)), std::string::npos)
+        << c.catches << ": " << failure.Reason;
+    EXPECT_TRUE(figure.Title.empty() && figure.Drawing.Points().empty()) << c.catches;
+  }
+}
+
+TEST_F(FigureFileTest, AFigureFileOverTheBoundOrMissingIsRefused) {
+  FigureBuffer full;
+  for (int i = 0; i < 600; ++i) full.AddPoint(i, 0);
+  const std::string path = TempPath("full.fig");
+  WriteFigureFile(path, full, ExampleTextStyles(), "p", "t");
+  std::string bytes = Bytes(path);
+  bytes.insert(bytes.rfind("END"), "601, 0.000000, 0.000000\r\n");
+  TextFileWriter out(path);
+  out.WriteBytes(bytes);
+  out.Close();
+  FigureFile figure;
+  ReadFailure failure;
+  EXPECT_FALSE(ReadFigureFile(path, figure, failure));
+  EXPECT_EQ(failure.Number, kErrSubscriptOutOfRange) << "a 601st point: " << failure.Reason;
+
+  EXPECT_FALSE(ReadFigureFile(TempPath("missing.fig"), figure, failure));
+  EXPECT_EQ(failure.Number, kErrFileNotFound);
+}

@@ -1,0 +1,157 @@
+// The page file: its number form and zones byte for byte, centring a figure on the page, reading
+// it back, and a damaged page file refused.
+#include "print/page_file.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "figure_test_support.h"
+#include "print/report_writer.h"
+
+using namespace basResOutPrnZ;
+
+namespace {
+
+// The page file's second line for a page of width × height.
+std::string SizeLine(const std::string& path) {
+  std::string bytes;
+  EXPECT_TRUE(ReadFileBytes(path, bytes));
+  const std::size_t start = bytes.find("\r\n") + 2;
+  return bytes.substr(start, bytes.find("\r\n", start) - start);
+}
+
+// A sub-figure drawn from `file`, its origin not yet set.
+SubFigure OnFile(const std::string& file) {
+  SubFigure s;
+  s.File = file;
+  return s;
+}
+
+}  // namespace
+
+TEST_F(FigureFileTest, PageNumbersAreInGeneralFormWithoutExponentAndTheSecondAtTheNextZone) {
+  const struct {
+    double width, height;
+    const char* want;
+    const char* catches;
+  } cases[] = {
+      {125, 80, " 125           80 ", "a blank, 125, eleven blanks, 80 and a blank"},
+      {0.5, -0.25, " .5           -.25 ", "no 0 before the point; a minus in place of the blank"},
+      {1.4e-14, -3e-12, " 0             0 ", "a cancellation's remainder is 0, not 1.4E-14"},
+      {1e-9, 0.00001234, " .000000001    .00001234 ", "small but kept: never in exponent form"},
+      {0.1 + 0.2, 2.0 / 3, " .3            .666666666666667 ", "15 significant digits"},
+      {12345.678901, 7, " 12345.678901  7 ",
+       "the first number ends on column 14 exactly: the second starts on column 15"},
+      {123456.789012, 7, " 123456.789012               7 ",
+       "15 columns: the second number moves on to the zone at column 29"},
+      {1e16, 1, " 10000000000000000           1 ", "a large number without exponent"},
+  };
+  for (const auto& c : cases) {
+    const std::string path = TempPath("size.page");
+    WritePageFile(path, {}, "t", c.width, c.height);
+    EXPECT_EQ(SizeLine(path), c.want) << c.catches;
+    PageFile back;
+    ReadFailure failure;
+    ASSERT_TRUE(ReadPageFile(path, back, failure)) << failure.Reason;
+    EXPECT_NEAR(back.Width, c.width, 1e-9) << c.catches;
+    EXPECT_NEAR(back.Height, c.height, 1e-9) << c.catches;
+  }
+}
+
+TEST_F(FigureFileTest, ACentredFigureOnA120By100PageHasItsOriginAt25And30) {
+  // Extents W 80, H 60, Xmin -5, Ymin -10: ((120 - 80) / 2 + 5, (100 - 60) / 2 + 10).
+  FigureBuffer fig;
+  fig.AddPoint(-5, -10);
+  fig.AddPoint(75, 50);
+  std::vector<SubFigure> subFigures{OnFile(basResOutPrn::NewFigureFileName(run))};
+  WriteFigureFile(subFigures[0].File, fig, ExampleTextStyles(), "p", "t");
+  const std::string page = basResOutPrn::NewFigureFileName(run);
+  WriteCenteredPageFile(page, subFigures, "形状図", 120, 100);
+  EXPECT_EQ(subFigures[0].Extent, (FigureExtents{80, 60, -5, -10, 75, 50}));
+  EXPECT_EQ(Bytes(page), Cp("形状図\r\n"
+                            " 120           100 \r\n" +
+                            subFigures[0].File +
+                            "\r\n"
+                            " 25            30 \r\n"
+                            "END\r\n"));
+  PageFile back;
+  ReadFailure failure;
+  ASSERT_TRUE(ReadPageFile(page, back, failure)) << failure.Reason;
+  EXPECT_EQ(back.Title, "形状図");
+  EXPECT_EQ(back.Width, 120);
+  EXPECT_EQ(back.Height, 100);
+  ASSERT_EQ(back.Figures.size(), 1u);
+  EXPECT_EQ(back.Figures[0].File, subFigures[0].File);
+  EXPECT_EQ(back.Figures[0].X, 25);
+  EXPECT_EQ(back.Figures[0].Y, 30);
+}
+
+TEST_F(FigureFileTest, OnlyTheFirstFigureIsCentredAndTheOthersKeepTheirOrigins) {
+  FigureBuffer fig;
+  fig.AddPoint(0, 0);
+  fig.AddPoint(10, 20);
+  std::vector<SubFigure> subFigures(3);
+  for (SubFigure& s : subFigures) {
+    s.File = basResOutPrn::NewFigureFileName(run);
+    WriteFigureFile(s.File, fig, ExampleTextStyles(), "p", "t");
+  }
+  subFigures[1].X = 3.5;
+  subFigures[1].Y = -7;
+  const std::string page = basResOutPrn::NewFigureFileName(run);
+  WriteCenteredPageFile(page, subFigures, "t", 100, 100);
+  PageFile back;
+  ReadFailure failure;
+  ASSERT_TRUE(ReadPageFile(page, back, failure)) << failure.Reason;
+  ASSERT_EQ(back.Figures.size(), 3u);
+  EXPECT_EQ(back.Figures[0].X, 45);
+  EXPECT_EQ(back.Figures[0].Y, 40);
+  EXPECT_EQ(back.Figures[1].X, 3.5);
+  EXPECT_EQ(back.Figures[1].Y, -7);
+  EXPECT_EQ(back.Figures[2].X, 0);
+  EXPECT_EQ(back.Figures[2].Y, 0);
+}
+
+TEST_F(FigureFileTest, APageIsNotWrittenWhenAFigureOnItCannotBeReadBackOrItHoldsTooMany) {
+  const std::string page = basResOutPrn::NewFigureFileName(run);
+  std::vector<SubFigure> missing{OnFile(TempPath("gone.fig"))};
+  EXPECT_EQ(ErrorOf([&] { WriteCenteredPageFile(page, missing, "t", 120, 100); }),
+            kErrFileNotFound);
+  std::vector<SubFigure> cut{OnFile(WriteLines("cut.fig", {"p", "t"}))};
+  EXPECT_EQ(ErrorOf([&] { WriteCenteredPageFile(page, cut, "t", 120, 100); }), kErrInputPastEnd);
+  std::vector<SubFigure> eleven(11);
+  EXPECT_EQ(ErrorOf([&] { WritePageFile(page, eleven, "t", 120, 100); }), kErrSubscriptOutOfRange);
+  EXPECT_EQ(Bytes(page), "") << "the page the run named stays empty, never half written";
+}
+
+TEST_F(FigureFileTest, ADamagedPageFileIsRefusedWithItsNumber) {
+  std::initializer_list<std::string> eleven = {
+      "t",     " 120  100 ", "a",     " 0 0 ", "a",     " 0 0 ", "a",     " 0 0 ", "a",
+      " 0 0 ", "a",          " 0 0 ", "a",     " 0 0 ", "a",     " 0 0 ", "a",     " 0 0 ",
+      "a",     " 0 0 ",      "a",     " 0 0 ", "a",     " 0 0 ", "END"};
+  const struct {
+    const char* name;
+    std::initializer_list<std::string> lines;
+    int error;
+    const char* catches;
+  } cases[] = {
+      {"no_end.page", {"t", " 120  100 ", "/tmp/a", " 1  2 "}, kErrInputPastEnd, "no END"},
+      {"no_origin.page", {"t", " 120  100 ", "/tmp/a"}, kErrInputPastEnd, "a path, cut off"},
+      {"bad_size.page", {"t", " 120  1OO ", "END"}, kErrTypeMismatch, "a letter O for a zero"},
+      {"one_number.page", {"t", " 120 ", "END"}, kErrTypeMismatch, "the height missing"},
+      {"eleven.page", eleven, kErrSubscriptOutOfRange, "an eleventh figure"},
+  };
+  for (const auto& c : cases) {
+    PageFile page;
+    page.Title = "前";
+    ReadFailure failure;
+    EXPECT_FALSE(ReadPageFile(WriteLines(c.name, c.lines), page, failure)) << c.catches;
+    EXPECT_EQ(failure.Number, c.error) << c.catches << ": " << failure.Reason;
+    EXPECT_TRUE(page.Title.empty() && page.Figures.empty()) << c.catches;
+  }
+  PageFile page;
+  ReadFailure failure;
+  EXPECT_FALSE(ReadPageFile(TempPath("missing.page"), page, failure));
+  EXPECT_EQ(failure.Number, kErrFileNotFound);
+}

@@ -1,0 +1,172 @@
+// The frame the chapter writers share: sections, their slots, the failure exit, and the paging of
+// a table of numbered rows.
+#include "reports/stability/chapter_frame.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/run_time_error.h"
+#include "reports/stability/paged_row_table.h"
+#include "tests/reports/stability/chapter_test_support.h"
+
+using namespace chapter_frame;
+
+namespace {
+
+class FrameTest : public ChapterTest {
+ protected:
+  void SetUp() override {
+    ChapterTest::SetUp();
+    UseTemplate({"試験_節", "  1 2見出し", "  2 0A=##0.0 B=##0.0 &  &", "  3 0B=##0.0 &  &",
+                 "  4 0本文", "End"});
+  }
+};
+
+}  // namespace
+
+TEST_F(FrameTest, SlotsKeepWhatAnEarlierLineOfTheSameSectionPutThere) {
+  ASSERT_TRUE(RunWriter(run, kLinesPerPage, [&] {
+    Section s(run, "試験_節");
+    s.Verbatim(1);
+    s.Filled(3);  // before any slot is set: zero and an empty text
+    s.Filled(2, {1.25, 2.5}, {"常時"});
+    s.Filled(3, {7});  // text slot 1 keeps 常時
+    s.Blank();
+    s.Verbatim(4);
+    s.Close();
+    Section next(run, "試験_節");
+    next.Filled(3);  // a new section starts with fresh slots
+    next.FigureRefLine("");
+    next.Close();
+  }));
+  EXPECT_EQ(Text(),
+            "  ?R2見出し\r\n"
+            "  B=  0.0     \r\n"
+            "  A=  1.3 B=  2.5 常時\r\n"
+            "  B=  7.0 常時\r\n"
+            "\r\n"
+            "  本文\r\n"
+            "  B=  0.0     \r\n"
+            "        ?FG;000;000;\r\n");
+  EXPECT_EQ(run.gPageLineCount, 8) << "every line counts, the figure line too";
+  EXPECT_EQ(run.gLinesPerPage, 62);
+}
+
+TEST_F(FrameTest, AFailureReturnsFalseAndTheFileKeepsWhatWasWrittenBefore) {
+  EXPECT_FALSE(RunWriter(run, kLinesPerPage, [&] {
+    Section s(run, "試験_節");
+    s.Verbatim(4);
+    s.Close();
+    Section missing(run, "試験_ない節");
+    missing.Verbatim(1);
+  }));
+  EXPECT_FALSE(run.gPrnFileNo) << "the print file is closed after the failure";
+  EXPECT_EQ(Text(), "  本文\r\n");
+  EXPECT_TRUE(RunWriter(run, kLinesPerPage, [&] {
+    Section s(run, "試験_節");
+    s.Verbatim(4);
+    s.Close();
+  })) << "the next writer runs and appends";
+  EXPECT_EQ(Text(), "  本文\r\n  本文\r\n");
+}
+
+TEST_F(FrameTest, AFailedFilledLineLeavesNoHalfLine) {
+  UseTemplate({"試験_節",
+               "  1 0"
+               "# # # # # # # # # # # # # # # # # # # # #",
+               "End"});
+  EXPECT_FALSE(RunWriter(run, kLinesPerPage, [&] {
+    Section s(run, "試験_節");
+    s.Filled(1, {1});
+  })) << "21 numeric fields in one line";
+  EXPECT_EQ(Bytes(), "");
+}
+
+TEST(Verdict, MarksAndWords) {
+  EXPECT_EQ(UpperLimitVerdict(true).Mark, "≦");
+  EXPECT_EQ(UpperLimitVerdict(false).Mark, "＞");
+  EXPECT_EQ(SafetyFactorVerdict(true).Mark, "≧");
+  EXPECT_EQ(SafetyFactorVerdict(false).Mark, "＜");
+  EXPECT_EQ(UpperLimitVerdict(true).Text, "OK");
+  EXPECT_EQ(SafetyFactorVerdict(false).Text, "OUT");
+}
+
+namespace {
+
+// The lines a paged table writes, one letter a line: H header, R<n> row n, S separator, T totals,
+// C closing, F page break.
+std::string PagedEvents(long linesLeft, long rows, bool totals = true) {
+  basResOutPrn::ReportRun run;
+  run.gLinesPerPage = 62;
+  run.gPageLineCount = 62 - linesLeft;
+  std::string events;
+  const auto add = [&](const std::string& e) { events += (events.empty() ? "" : " ") + e; };
+  PagedRowTableLines lines;
+  lines.Header = [&] { add("H"); };
+  lines.Row = [&](long row) { add("R" + std::to_string(row)); };
+  lines.Separator = [&] { add("S"); };
+  if (totals) lines.Totals = [&] { add("T"); };
+  lines.Closing = [&] { add("C"); };
+  lines.PageBreak = [&] { add("F"); };
+  PagedRowTable(run, rows, lines);
+  return events;
+}
+
+std::string Rows(long from, long to) {
+  std::string out;
+  for (long r = from; r <= to; ++r) out += (r > from ? " S R" : "R") + std::to_string(r);
+  return out;
+}
+
+}  // namespace
+
+TEST(PagedRowTable, PagesRowsByTheShareOfEachPage) {
+  const struct {
+    long linesLeft;
+    long rows;
+    std::string want;
+    const char* catches;
+  } cases[] = {
+      {21, 12, Rows(1, 12) + " T C", "21 left: share 10, and 12 ≤ 10 + 2 stay together"},
+      {21, 13, Rows(1, 10) + " C F H " + Rows(11, 13) + " T C", "13 break after 10"},
+      {23, 14, Rows(1, 14) + " T C", "23 left: 11.5 rounds to the even 12, and 14 ≤ 12 + 2"},
+      {23, 15, Rows(1, 12) + " C F H " + Rows(13, 15) + " T C", "15 break after 12"},
+      {21, 41, Rows(1, 10) + " C F H " + Rows(11, 38) + " C F H " + Rows(39, 41) + " T C",
+       "a further page takes (62 − 7) / 2 = 27.5 → 28 rows"},
+      {21, 40, Rows(1, 10) + " C F H " + Rows(11, 40) + " T C", "30 ≤ 28 + 2 stay on page two"},
+      {21, 1, "R1 T C", "one row: no separator"},
+      {21, 0, "", "no rows: nothing, not even the totals"},
+      {0, 4, "R1 C F H R2 S R3 S R4 T C", "a full page still takes one row: never a loop"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(PagedEvents(c.linesLeft, c.rows), c.want) << c.catches;
+  EXPECT_EQ(PagedEvents(21, 2, false), "R1 S R2 C") << "a table without totals";
+}
+
+TEST(PagedRowTable, SharesRoundHalvesToTheEvenNeighbour) {
+  EXPECT_EQ(FirstPageShare(62, 41), 10);  // 10.5
+  EXPECT_EQ(FirstPageShare(62, 39), 12);  // 11.5
+  EXPECT_EQ(FirstPageShare(62, 40), 11);
+  EXPECT_EQ(LaterPageShare(62), 28);  // 27.5
+  EXPECT_EQ(LaterPageShare(72), 32);  // 32.5
+  EXPECT_EQ(FirstPageShare(62, 62), 1);
+  EXPECT_EQ(FirstPageShare(62, 70), 1) << "a page already over its length";
+}
+
+TEST_F(FrameTest, APagedTableBreaksWithAFormFeedByDefault) {
+  ASSERT_TRUE(RunWriter(run, kLinesPerPage, [&] {
+    Section s(run, "試験_節");
+    run.gPageLineCount = 62;  // a full page: one row a page
+    PagedRowTableLines lines;
+    lines.Header = [&] { s.Verbatim(1); };
+    lines.Row = [&](long row) { s.Filled(3, {static_cast<double>(row)}); };
+    lines.Separator = [&] { s.Verbatim(4); };
+    lines.Closing = [&] { s.Blank(); };
+    PagedRowTable(run, 4, lines);
+    s.Close();
+  }));
+  EXPECT_EQ(Text(),
+            "  B=  1.0     \r\n\r\n"
+            "\f  ?R2見出し\r\n  B=  2.0     \r\n  本文\r\n  B=  3.0     \r\n  本文\r\n"
+            "  B=  4.0     \r\n\r\n");
+}

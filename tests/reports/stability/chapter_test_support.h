@@ -1,0 +1,57 @@
+// A report run writing into one temporary print file, with the report template file of the test's
+// choosing; the print file reads back as CP932 bytes or as UTF-8 text.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+#include "core/cp932.h"
+#include "core/global_data.h"
+#include "core/text_file.h"
+#include "print/report_run.h"
+#include "print/report_writer.h"
+
+class ChapterTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    savedFmtFile_ = incPublicDataStd::gFmtFile;
+    incPublicDataStd::gFmtFile = kShippedTemplate;
+    run.gPrnFile = basResOutPrn::NewPrintFile(run);
+    run.gHeadingMargin = {0, 0, 2, 4, 6, 0};  // levels 1–5; element 0 unused
+  }
+  void TearDown() override {
+    run.gPrnFileNo.reset();
+    for (const std::string& f : run.gPrnFiles) std::remove(f.c_str());
+    for (const std::string& f : run.gFigFiles) std::remove(f.c_str());
+    if (!ownTemplate_.empty()) std::remove(ownTemplate_.c_str());
+    incPublicDataStd::gFmtFile = savedFmtFile_;
+  }
+  // Makes the run read a template file of these lines (UTF-8, written in CP932 with CR LF).
+  void UseTemplate(std::initializer_list<const char*> lines) {
+    ownTemplate_ = ::testing::TempDir() + "chapter_test.FMT";
+    TextFileWriter out(ownTemplate_);
+    for (const char* line : lines) out.WriteLine(line);
+    out.Close();
+    incPublicDataStd::gFmtFile = ownTemplate_;
+    run.Template.reset();
+  }
+  // The print file as it stands, in CP932 bytes.
+  std::string Bytes() const {
+    std::string bytes;
+    EXPECT_TRUE(ReadFileBytes(run.gPrnFile, bytes));
+    return bytes;
+  }
+  // The print file as UTF-8 text (CR LF and form feeds kept).
+  std::string Text() const { return cp932::Decode(Bytes()); }
+
+  // The template file that ships beside the executable (and the tests).
+  static constexpr const char* kShippedTemplate = "Kelvadoran.FMT";
+
+  basResOutPrn::ReportRun run;
+
+ private:
+  std::string savedFmtFile_;
+  std::string ownTemplate_;
+};
