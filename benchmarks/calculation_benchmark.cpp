@@ -4,17 +4,19 @@
 
 #include <string>
 
-#include "core/global_data.h"
+#include "core/input_model.h"
 #include "design/calculation_driver.h"
+#include "design/calculation_results.h"
 #include "tests/design/realistic_wall.h"
 
 namespace {
 
 void RunCalculationOnTheRealisticWall(benchmark::State& state) {
-  incPublicDataAP::MakeCurrent(RealisticLeaningWall());
+  const InputDesign design = RealisticLeaningWall();
+  CalculationResults results;
   std::string reason;
   for (auto _ : state) {
-    if (!basCalcMain::RunCalculation(reason)) {
+    if (!basCalcMain::RunCalculation(design, results, reason)) {
       state.SkipWithError(reason.c_str());
       break;
     }

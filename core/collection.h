@@ -1,6 +1,7 @@
 // The one ordered collection behind every col… list: 1-based positions, items held by reference
 // (shared_ptr), so an item handed out by Add or Item is the stored item itself and outlives its
-// removal for as long as a caller keeps it.
+// removal for as long as a caller keeps it. A copy of a collection copies its items: the copy and
+// the original never share an item, so an object holding a collection is a value.
 #pragma once
 
 #include <memory>
@@ -13,6 +14,17 @@ template <class T>
 class Collection {
  public:
   using ItemPtr = std::shared_ptr<T>;
+
+  Collection() = default;
+  Collection(const Collection& other) { CopyItems(other); }
+  Collection& operator=(const Collection& other) {
+    Collection copy(other);  // a copy that fails leaves this collection as it was
+    items_.swap(copy.items_);
+    return *this;
+  }
+  Collection(Collection&&) noexcept = default;
+  Collection& operator=(Collection&&) noexcept = default;
+  ~Collection() = default;
 
   // Removes every item (from the last position to the first).
   void Clear() { items_.clear(); }
@@ -65,5 +77,10 @@ class Collection {
   auto end() const { return items_.end(); }
 
  private:
+  void CopyItems(const Collection& other) {
+    items_.reserve(other.items_.size());
+    for (const auto& item : other.items_) items_.push_back(std::make_shared<T>(*item));
+  }
+
   std::vector<ItemPtr> items_;
 };

@@ -8,7 +8,7 @@
 #include <limits>
 
 #include "core/checked.h"
-#include "core/global_data.h"
+#include "core/input_model.h"
 #include "core/number_text.h"
 #include "core/run_time_error.h"
 #include "core/text_file.h"
@@ -136,7 +136,7 @@ const char kVersionLine[] = "INPUT FILE VERSION             [1.00]";
 // The body in file order; a collection is its count, then one row per line.
 void WriteDesign(TextFileWriter& file, const InputDesign& d) {
   const auto line = [&file](const std::string& text) { file.WriteLine(text); };
-  const CInpJyoken& j = *checked::Present(d.Jyoken);
+  const CInpJyoken& j = d.Jyoken;
   line(kMagicText + input_file::StorableText(j.Title));
   line(kProductLine);
   line(kVersionLine);
@@ -147,12 +147,12 @@ void WriteDesign(TextFileWriter& file, const InputDesign& d) {
   line(WholeItem(j.IsPp));
   line(NumberItem(j.D));
 
-  const CInpQa& q = *checked::Present(d.Qa);
+  const CInpQa& q = d.Qa;
   line(FlagItem(q.InpFlg));
   line(WholeItem(q.Siji));
   for (double v : {q.Qa, q.Qae, q.C, q.Fai, q.G1, q.G2, q.Df}) line(NumberItem(v));
 
-  const CInpZairyo& z = *checked::Present(d.Zairyo);
+  const CInpZairyo& z = d.Zairyo;
   line(FlagItem(z.InpFlg));
   // The front soil stands saturated before submerged here, unlike the class.
   for (double v : {z.Gs, z.Gsat, z.Gsd, z.Fai, z.C, z.Gsf, z.Gsatf, z.Gsdf, z.Faif, z.Cf, z.Gc,
@@ -160,13 +160,13 @@ void WriteDesign(TextFileWriter& file, const InputDesign& d) {
     line(NumberItem(v));
   }
 
-  const CInpKeijyo& k = *checked::Present(d.Keijyo);
+  const CInpKeijyo& k = d.Keijyo;
   line(FlagItem(k.InpFlg));
   for (double v : {k.H1, k.H2, k.B1, k.B2, k.B3, k.B4, k.Hwf, k.Hwb, k.Hwfe, k.Hwbe, k.Hs}) {
     line(NumberItem(v));
   }
 
-  const CInpMorido& m = *checked::Present(d.Morido);
+  const CInpMorido& m = d.Morido;
   line(FlagItem(m.InpFlg));
   line(WholeItem(m.Morido));
   for (double v :
@@ -174,12 +174,12 @@ void WriteDesign(TextFileWriter& file, const InputDesign& d) {
     line(NumberItem(v));
   }
 
-  const CInpTokki& t = *checked::Present(d.Tokki);
+  const CInpTokki& t = d.Tokki;
   line(FlagItem(t.InpFlg));
   line(WholeItem(t.IsTokki));
   for (double v : {t.X, t.B, t.H, t.Fai, t.C, t.Myu, t.CB}) line(NumberItem(v));
 
-  const CInpSpMethod& s = *checked::Present(d.SpMethod);
+  const CInpSpMethod& s = d.SpMethod;
   line(FlagItem(s.InpFlg));
   line(WholeItem(s.Method));
   line(WholeItem(s.Pe));
@@ -191,7 +191,7 @@ void WriteDesign(TextFileWriter& file, const InputDesign& d) {
   for (double v : {s.X, s.THT, s.Fai}) line(NumberItem(v));
 
   for (int state : {kNormalState, kSeismicState}) {
-    const CInpSp& sp = *checked::Present(d.Sp[state]);
+    const CInpSp& sp = d.Sp[state];
     line(FlagItem(sp.InpFlg));
     for (double v : {sp.Xp, sp.H, sp.Jei, sp.Delta}) line(NumberItem(v));
     line(WholeItem(sp.Pa.Count()));
@@ -200,7 +200,7 @@ void WriteDesign(TextFileWriter& file, const InputDesign& d) {
     }
   }
 
-  const CInpSonota& o = *checked::Present(d.Sonota);
+  const CInpSonota& o = d.Sonota;
   line(FlagItem(o.InpFlg));
   line(WholeItem(o.Gairyoku.Count()));
   for (const auto& g : o.Gairyoku) {
@@ -213,34 +213,34 @@ void WriteDesign(TextFileWriter& file, const InputDesign& d) {
 InputDesign ReadDesign(ItemReader& r) {
   InputDesign d;
 
-  CInpJyoken& j = *d.Jyoken;
+  CInpJyoken& j = d.Jyoken;
   j.InpFlg = r.ReadFlag();
   j.Title = r.ReadText();
   for (double* v : {&j.KH, &j.N, &j.Ne, &j.Fa, &j.Fae, &j.Myu, &j.CB}) *v = r.ReadNumber();
   j.IsPp = r.ReadWhole();
   j.D = r.ReadNumber();
 
-  CInpQa& q = *d.Qa;
+  CInpQa& q = d.Qa;
   q.InpFlg = r.ReadFlag();
   r.ReadWhole();  // Siji: 1 is the only way in use, whatever the file holds
   q.Siji = 1;
   for (double* v : {&q.Qa, &q.Qae, &q.C, &q.Fai, &q.G1, &q.G2, &q.Df}) *v = r.ReadNumber();
 
-  CInpZairyo& z = *d.Zairyo;
+  CInpZairyo& z = d.Zairyo;
   z.InpFlg = r.ReadFlag();
   for (double* v : {&z.Gs, &z.Gsat, &z.Gsd, &z.Fai, &z.C, &z.Gsf, &z.Gsatf, &z.Gsdf, &z.Faif, &z.Cf,
                     &z.Gc, &z.Sck, &z.Sca, &z.Scat, &z.Tca, &z.Scae, &z.Scate, &z.Tcae, &z.Gw}) {
     *v = r.ReadNumber();
   }
 
-  CInpKeijyo& k = *d.Keijyo;
+  CInpKeijyo& k = d.Keijyo;
   k.InpFlg = r.ReadFlag();
   for (double* v :
        {&k.H1, &k.H2, &k.B1, &k.B2, &k.B3, &k.B4, &k.Hwf, &k.Hwb, &k.Hwfe, &k.Hwbe, &k.Hs}) {
     *v = r.ReadNumber();
   }
 
-  CInpMorido& m = *d.Morido;
+  CInpMorido& m = d.Morido;
   m.InpFlg = r.ReadFlag();
   m.Morido = r.ReadWhole();
   for (double* v : {&m.N, &m.X, &m.Q, &m.xe, &m.Qe, &m.X1, &m.X2, &m.Ho, &m.Q1, &m.Q2, &m.Q3,
@@ -248,12 +248,12 @@ InputDesign ReadDesign(ItemReader& r) {
     *v = r.ReadNumber();
   }
 
-  CInpTokki& t = *d.Tokki;
+  CInpTokki& t = d.Tokki;
   t.InpFlg = r.ReadFlag();
   t.IsTokki = r.ReadWhole();
   for (double* v : {&t.X, &t.B, &t.H, &t.Fai, &t.C, &t.Myu, &t.CB}) *v = r.ReadNumber();
 
-  CInpSpMethod& s = *d.SpMethod;
+  CInpSpMethod& s = d.SpMethod;
   s.InpFlg = r.ReadFlag();
   s.Method = r.ReadWhole();
   s.Pe = r.ReadWhole();
@@ -265,7 +265,7 @@ InputDesign ReadDesign(ItemReader& r) {
   for (double* v : {&s.X, &s.THT, &s.Fai}) *v = r.ReadNumber();
 
   for (int state : {kNormalState, kSeismicState}) {
-    CInpSp& sp = *d.Sp[state];
+    CInpSp& sp = d.Sp[state];
     sp.InpFlg = r.ReadFlag();
     for (double* v : {&sp.Xp, &sp.H, &sp.Jei, &sp.Delta}) *v = r.ReadNumber();
     sp.Pa.Clear();
@@ -282,7 +282,7 @@ InputDesign ReadDesign(ItemReader& r) {
     }
   }
 
-  CInpSonota& o = *d.Sonota;
+  CInpSonota& o = d.Sonota;
   o.InpFlg = r.ReadFlag();
   o.Gairyoku.Clear();
   const long count = r.ReadWhole();
@@ -313,11 +313,11 @@ size_t CharacterOffset(std::string_view utf8, size_t index) {
 
 namespace basIO {
 
-bool WriteInputFile(const std::string& path, long& errOut) {
+bool WriteInputFile(const std::string& path, const InputDesign& design, long& errOut) {
   try {
-    Win32API::ReplaceFile(path, [](const std::string& tempPath) {
+    Win32API::ReplaceFile(path, [&design](const std::string& tempPath) {
       TextFileWriter file(tempPath);
-      WriteDesign(file, incPublicDataAP::CurrentDesign());
+      WriteDesign(file, design);
       file.Close();
     });
     return true;
@@ -327,7 +327,7 @@ bool WriteInputFile(const std::string& path, long& errOut) {
   }
 }
 
-bool ReadInputFile(const std::string& path, long& errOut) {
+bool ReadInputFile(const std::string& path, InputDesign& design, long& errOut) {
   try {
     TextFileReader file(path);
     std::string header;
@@ -335,7 +335,7 @@ bool ReadInputFile(const std::string& path, long& errOut) {
       if (!file.ReadLine(header)) throw RunTimeError(kErrInputPastEnd, "no header");
     }
     ItemReader items(file.Text(), file.Position());
-    incPublicDataAP::MakeCurrent(ReadDesign(items));  // anything after the last field is ignored
+    design = ReadDesign(items);  // anything after the last field is ignored
     return true;
   } catch (const RunTimeError& e) {
     errOut = e.Number();

@@ -9,18 +9,20 @@
 #include <string>
 #include <string_view>
 
+struct InputDesign;
+
 namespace basIO {
 
-// Writes the current design to path. The file is written beside path under a temporary name and
-// renamed over path only when complete, so a failure leaves an existing file as it was and no
-// temporary file behind. False: errOut holds the run-time error number (a missing folder, no
-// access, a full disk, a text that code page 932 cannot hold, a read-only target).
-bool WriteInputFile(const std::string& path, long& errOut);
+// Writes design to path. The file is written beside path under a temporary name and renamed over
+// path only when complete, so a failure leaves an existing file as it was and no temporary file
+// behind. False: errOut holds the run-time error number (a missing folder, no access, a full disk,
+// a text that code page 932 cannot hold, a read-only target).
+bool WriteInputFile(const std::string& path, const InputDesign& design, long& errOut);
 
-// Reads the design in path into new input objects and makes it current only when the whole design
-// was read; on False errOut holds the error number (the file is missing or unreadable, it ends
-// before the last field, an item is not of its member's type) and the current design is untouched.
-bool ReadInputFile(const std::string& path, long& errOut);
+// Reads the design in path into design, replacing it whole only when the whole design was read; on
+// False errOut holds the error number (the file is missing or unreadable, it ends before the last
+// field, an item is not of its member's type) and design is untouched.
+bool ReadInputFile(const std::string& path, InputDesign& design, long& errOut);
 
 }  // namespace basIO
 

@@ -1,9 +1,11 @@
-// The input of one wall design: nine input classes with their defaults and the two row records.
-// Plain public members; the dialogs enforce ranges, these classes never validate. Units: m, kN/m3,
-// kN/m2, kN/m, degrees, N/mm2 for concrete; heights up from the base, distances from the toe.
-// Equality compares member by member, the rows of a collection by value.
+// The input of one wall design: nine input classes with their defaults, the two row records, and
+// the design as one value (InputDesign). Plain public members; the dialogs enforce ranges, these
+// classes never validate. Units: m, kN/m3, kN/m2, kN/m, degrees, N/mm2 for concrete; heights up
+// from the base, distances from the toe. Equality compares member by member, the rows of a
+// collection by value; a copy copies the rows.
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "core/collection.h"
@@ -184,4 +186,21 @@ class CInpSonota {  // other external loads
   colInpSonota Gairyoku;  // in input order
 
   bool operator==(const CInpSonota&) const = default;
+};
+
+// One wall design: the input objects themselves, so a copy is a second, independent design. A
+// default-constructed design is the new design of File New. Sp is indexed by LoadState
+// (kNormalState, kSeismicState); Sp[0] is never used.
+struct InputDesign {
+  CInpJyoken Jyoken;
+  CInpQa Qa;
+  CInpZairyo Zairyo;
+  CInpKeijyo Keijyo;
+  CInpMorido Morido;
+  CInpTokki Tokki;
+  CInpSpMethod SpMethod;
+  std::array<CInpSp, 3> Sp;
+  CInpSonota Sonota;
+
+  bool operator==(const InputDesign&) const = default;
 };

@@ -8,11 +8,9 @@
 #include "core/checked.h"
 #include "core/number_text.h"
 #include "core/rounding.h"
+#include "core/tolerance.h"
 
 namespace {
-// Two abscissae closer than this are one; a length counts only above it; an intensity below it is
-// zero for the sign test.
-constexpr double kPresenceTolerance = 0.001;
 
 int SignOf(double v) {
   if (std::fabs(v) < kPresenceTolerance) return 0;

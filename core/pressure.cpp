@@ -4,10 +4,9 @@
 
 #include "core/checked.h"
 #include "core/rounding.h"
+#include "core/tolerance.h"
 
 namespace {
-// A length counts as present only above this; an intensity below it counts as zero.
-constexpr double kPresenceTolerance = 0.001;
 
 double R2(double x) { return basToolsStd::RoundHalfUp(x, 2); }
 double R3(double x) { return basToolsStd::RoundHalfUp(x, 3); }

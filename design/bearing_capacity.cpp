@@ -6,9 +6,10 @@
 #include <string>
 
 #include "core/checked.h"
-#include "core/global_data.h"
+#include "core/input_model.h"
 #include "core/rounding.h"
-#include "design/step_failure.h"
+#include "core/step_failure.h"
+#include "design/calculation_results.h"
 
 using basToolsStd::RoundHalfUp;
 
@@ -108,29 +109,29 @@ void CQa::Calc() {
 
 namespace basCalcMain {
 
-bool CalcBearingCapacity(std::string& reason) {
-  using namespace incPublicDataAP;
-  const std::string step = "地盤の許容支持力";
-  return RunStep(step, reason, [&] {
-    gQa = nullptr;  // created only when computed; a failed step leaves no earlier result
-    const auto& inpQa = checked::Present(gInpQa);
-    if (inpQa->Siji == 1) return;  // the entered values apply
-    const auto& keijyo = checked::Present(gInpKeijyo);
+bool CalcBearingCapacity(const InputDesign& design, CalculationResults& results,
+                         std::string& reason) {
+  return RunStep("地盤の許容支持力", reason, [&] {
+    results.gQa = nullptr;  // created only when computed; a failed step leaves no earlier result
+    const CInpQa& inpQa = design.Qa;
+    if (inpQa.Siji == kBearingEntered) return;  // the entered values apply
+    const CInpKeijyo& keijyo = design.Keijyo;
     CNcNrNq factors;
-    factors.Fai = inpQa->Fai;
+    factors.Fai = inpQa.Fai;
     factors.Calc();
     checked::Succeeded(factors.Error);
-    gQa = std::make_shared<CQa>();
-    gQa->B = keijyo->B1 + keijyo->B2 + keijyo->B3 - keijyo->B4;  // the base width
-    gQa->C = inpQa->C;
-    gQa->G1 = inpQa->G1;
-    gQa->G2 = inpQa->G2;
-    gQa->Df = inpQa->Df;
-    gQa->Nc = factors.Nc;
-    gQa->Nr = factors.Nr;
-    gQa->Nq = factors.Nq;
-    gQa->Calc();
-    checked::Succeeded(gQa->Error);
+    auto qa = std::make_shared<CQa>();
+    results.gQa = qa;
+    qa->B = keijyo.B1 + keijyo.B2 + keijyo.B3 - keijyo.B4;  // the base width
+    qa->C = inpQa.C;
+    qa->G1 = inpQa.G1;
+    qa->G2 = inpQa.G2;
+    qa->Df = inpQa.Df;
+    qa->Nc = factors.Nc;
+    qa->Nr = factors.Nr;
+    qa->Nq = factors.Nq;
+    qa->Calc();
+    checked::Succeeded(qa->Error);
   });
 }
 

@@ -6,6 +6,9 @@
 
 #include <string>
 
+struct InputDesign;
+struct CalculationResults;
+
 class CNcNrNq {  // bearing-capacity factors of one friction angle
  public:
   int Error = 0;   // run-time error number of the last Calc, 0 = success
@@ -44,9 +47,13 @@ class CQa {  // allowable bearing capacity by formula
 
 namespace basCalcMain {
 
-// Fills gQa when the bearing capacity is to be computed (CInpQa.Siji ≠ 1), from the ground
-// parameters of gInpQa and the base width B1 + B2 + B3 − B4 of gInpKeijyo; with Siji = 1 (the
-// value every run sets) gQa is left empty. False, with reason, when a calculation fails.
-bool CalcBearingCapacity(std::string& reason);
+// CInpQa.Siji 1: the allowable bearing capacity is the one entered, not computed.
+inline constexpr long kBearingEntered = 1;
+
+// Fills results.gQa when the bearing capacity is to be computed (CInpQa.Siji ≠ 1), from the ground
+// parameters of design.Qa and the base width B1 + B2 + B3 − B4; with Siji = 1 (the value every run
+// uses) gQa is left empty. False, with reason, when a calculation fails.
+bool CalcBearingCapacity(const InputDesign& design, CalculationResults& results,
+                         std::string& reason);
 
 }  // namespace basCalcMain

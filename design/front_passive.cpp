@@ -1,55 +1,56 @@
 #include "design/front_passive.h"
 
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <string>
 
 #include "core/checked.h"
-#include "core/global_data.h"
-#include "design/step_failure.h"
+#include "core/input_model.h"
+#include "core/step_failure.h"
+#include "design/calculation_results.h"
 #include "earth_pressure/coulomb.h"
 #include "earth_pressure/seismic_layers.h"
 #include "earth_pressure/sp_distribution.h"
 
 namespace basCalcMain {
 
-bool CalcFrontPassive(std::string& reason) {
-  using namespace incPublicDataAP;
-  const std::string step = "前面土砂の受働土圧";
-  return RunStep(step, reason, [&] {
-    const auto& jyoken = checked::Present(gInpJyoken);
-    const auto& keijyo = checked::Present(gInpKeijyo);
-    const auto& zairyo = checked::Present(gInpZairyo);
-    gKh = {};  // a failed step leaves nothing of an earlier run to be read
-    gSpCoulomb = {};
-    const double a = std::max(keijyo->Hs - jyoken->D, 0.0);  // top of the passive zone
+bool CalcFrontPassive(const InputDesign& design, CalculationResults& results, std::string& reason) {
+  return RunStep("前面土砂の受働土圧", reason, [&] {
+    const CInpJyoken& jyoken = design.Jyoken;
+    const CInpKeijyo& keijyo = design.Keijyo;
+    const CInpZairyo& zairyo = design.Zairyo;
+    results.gKh = {};  // a failed step leaves nothing of an earlier run to be read
+    results.gSpCoulomb = {};
+    const double a = std::max(keijyo.Hs - jyoken.D, 0.0);  // top of the passive zone
+    std::array<std::shared_ptr<CKh>, 3> layers;
     for (int s : {kNormalState, kSeismicState}) {
       auto kh = std::make_shared<CKh>();
-      gKh[s] = kh;
+      results.gKh[s] = layers[s] = kh;
       kh->Siki(0);  // every layer takes KH
       kh->RWLKh = 0;
-      kh->KH = s == kNormalState ? 0 : jyoken->KH;
-      kh->RWL = s == kNormalState ? keijyo->Hwf : keijyo->Hwfe;
+      kh->KH = s == kNormalState ? 0 : jyoken.KH;
+      kh->RWL = s == kNormalState ? keijyo.Hwf : keijyo.Hwfe;
       kh->Q = 0;
-      kh->Gw = zairyo->Gw;
+      kh->Gw = zairyo.Gw;
       kh->AddEL.Clear();
       kh->Jiban.Clear();
-      kh->Jiban.Add(clsKhJiban::Make(1, a, a, zairyo->Gsf, zairyo->Gsatf, zairyo->Gsdf));
+      kh->Jiban.Add(clsKhJiban::Make(1, a, a, zairyo.Gsf, zairyo.Gsatf, zairyo.Gsdf));
       kh->Calc();
       checked::Succeeded(kh->Error);
     }
     for (int s : {kNormalState, kSeismicState}) {
       auto sp = std::make_shared<CSpCoulomb>();
-      gSpCoulomb[s] = sp;
+      results.gSpCoulomb[s] = sp;
       sp->Stat(2);  // passive
       sp->Beta = 0;
       sp->Jiban.Clear();
-      for (const auto& layer : gKh[s]->Jiban) {
+      for (const auto& layer : layers[s]->Jiban) {
         // The normal state carries no seismic coefficient, whatever kH.
         const double khU = s == kNormalState ? 0 : layer->KhU;
         const double khL = s == kNormalState ? 0 : layer->KhL;
-        sp->Jiban.Add(clsSpJiban::Make(layer->No, layer->EU, layer->H, 0, layer->Gs3, zairyo->Faif,
-                                       zairyo->Cf, zairyo->Cf, khU, khL));
+        sp->Jiban.Add(clsSpJiban::Make(layer->No, layer->EU, layer->H, 0, layer->Gs3, zairyo.Faif,
+                                       zairyo.Cf, zairyo.Cf, khU, khL));
       }
       sp->Q = 0;
       sp->X = 0;

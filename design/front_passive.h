@@ -8,10 +8,13 @@
 
 #include <string>
 
+struct InputDesign;
+struct CalculationResults;
+
 namespace basCalcMain {
 
-// Replaces gKh(1..2) and gSpCoulomb(1..2), whether or not the stability cases count the passive
-// resistance. False, with reason, when a calculation fails.
-bool CalcFrontPassive(std::string& reason);
+// Replaces results.gKh(1..2) and gSpCoulomb(1..2), whether or not the stability cases count the
+// passive resistance. False, with reason, when a calculation fails.
+bool CalcFrontPassive(const InputDesign& design, CalculationResults& results, std::string& reason);
 
 }  // namespace basCalcMain

@@ -5,16 +5,16 @@
 #include <string>
 
 #include "core/checked.h"
-#include "core/global_data.h"
+#include "core/input_model.h"
 #include "core/rounding.h"
-#include "design/step_failure.h"
+#include "core/step_failure.h"
+#include "core/tolerance.h"
+#include "design/calculation_results.h"
 
 using basToolsStd::RoundHalfUp;
 
 namespace {
 
-// A head difference counts only from this on.
-constexpr double kPresenceTolerance = 0.001;
 // The constant part below the front level reaches far below any base; the range cuts it at ELDL.
 constexpr double kConstantPartLength = 999;
 
@@ -56,20 +56,18 @@ void clsRWp::Calc() {
 
 namespace basCalcMain {
 
-bool CalcResidualWaterPressure(std::string& reason) {
-  using namespace incPublicDataAP;
-  const std::string step = "残留水圧";
-  return RunStep(step, reason, [&] {
-    const auto& keijyo = checked::Present(gInpKeijyo);
-    const auto& zairyo = checked::Present(gInpZairyo);
-    gRWp = {};  // a failed step leaves nothing of an earlier run to be read
+bool CalcResidualWaterPressure(const InputDesign& design, CalculationResults& results,
+                               std::string& reason) {
+  return RunStep("残留水圧", reason, [&] {
+    const CInpKeijyo& keijyo = design.Keijyo;
+    results.gRWp = {};  // a failed step leaves nothing of an earlier run to be read
     for (int s : {kNormalState, kSeismicState}) {
       auto rwp = std::make_shared<clsRWp>();
-      gRWp[s] = rwp;
-      rwp->ELLWL = s == kNormalState ? keijyo->Hwf : keijyo->Hwfe;
-      rwp->ELRWL = s == kNormalState ? keijyo->Hwb : keijyo->Hwbe;
-      rwp->Gw = zairyo->Gw;
-      rwp->ELGL = keijyo->H1 + keijyo->H2;
+      results.gRWp[s] = rwp;
+      rwp->ELLWL = s == kNormalState ? keijyo.Hwf : keijyo.Hwfe;
+      rwp->ELRWL = s == kNormalState ? keijyo.Hwb : keijyo.Hwbe;
+      rwp->Gw = design.Zairyo.Gw;
+      rwp->ELGL = keijyo.H1 + keijyo.H2;
       rwp->ELDL = 0;
       rwp->Calc();
       checked::Succeeded(rwp->Error);

@@ -10,6 +10,9 @@
 
 #include "core/pressure.h"
 
+struct InputDesign;
+struct CalculationResults;
+
 class clsRWp {  // residual water pressure
  public:
   int Error = 0;         // run-time error number of the last Calc, 0 = success
@@ -29,9 +32,10 @@ class clsRWp {  // residual water pressure
 
 namespace basCalcMain {
 
-// Replaces gRWp(1) and gRWp(2) by the residual water pressure of the normal and seismic water
-// levels on the whole height H1 + H2, moment about the base. False, with reason, when a
+// Replaces results.gRWp(1) and gRWp(2) by the residual water pressure of the normal and seismic
+// water levels on the whole height H1 + H2, moment about the base. False, with reason, when a
 // calculation fails.
-bool CalcResidualWaterPressure(std::string& reason);
+bool CalcResidualWaterPressure(const InputDesign& design, CalculationResults& results,
+                               std::string& reason);
 
 }  // namespace basCalcMain

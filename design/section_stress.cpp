@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "core/checked.h"
+#include "core/input_model.h"
 #include "core/rounding.h"
 #include "core/run_time_error.h"
 
@@ -66,4 +67,11 @@ void CStress::Calc() {
     ClearResults();
     Error = e.Number();
   }
+}
+
+void SetAllowables(CStress& stress, const CInpZairyo& zairyo, long state) {
+  const bool normal = state == kNormalState;
+  stress.Sca = normal ? zairyo.Sca : zairyo.Scae;
+  stress.Scat = normal ? zairyo.Scat : zairyo.Scate;
+  stress.Tca = normal ? zairyo.Tca : zairyo.Tcae;
 }

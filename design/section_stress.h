@@ -4,6 +4,8 @@
 // Stresses are kept unrounded; margins are rounded to 2 decimals.
 #pragma once
 
+class CInpZairyo;
+
 class CStress {
  public:
   int Error = 0;  // run-time error number of the last Calc, 0 = success
@@ -38,3 +40,7 @@ class CStress {
   // section's with them.
   void ClearResults();
 };
+
+// Sets the three allowables of a section for a load state: Sca, Scat, Tca of the materials in the
+// normal state (kNormalState), Scae, Scate, Tcae in the seismic one.
+void SetAllowables(CStress& stress, const CInpZairyo& zairyo, long state);

@@ -11,18 +11,18 @@
 
 #include "core/angles.h"
 #include "core/checked.h"
-#include "core/global_data.h"
+#include "core/input_model.h"
 #include "core/rounding.h"
 #include "core/run_time_error.h"
+#include "core/step_failure.h"
+#include "core/tolerance.h"
+#include "design/calculation_results.h"
 #include "design/stability_case.h"
-#include "design/step_failure.h"
 
 namespace {
 
 using basToolsStd::RoundHalfUp;
 
-// A reaction at or below this carries nothing; a force at or below it needs no key.
-constexpr double kPresenceTolerance = 0.001;
 // A safety factor within this of the required one still passes.
 constexpr double kFactorTolerance = 0.001;
 // The safety factor when there is no force to resist.
@@ -143,19 +143,20 @@ void CTokki::Compute() {
 
 namespace basCalcMain {
 
-bool CalcShearKeys(std::string& reason) {
-  using namespace incPublicDataAP;
-  reason.clear();
-  try {
-    const auto& tokki = *checked::Present(gInpTokki);
-    if (tokki.IsTokki == 0) return true;
-    const auto& zairyo = *checked::Present(gInpZairyo);
-    gTokki = {};  // a failed step leaves nothing of an earlier run to be read
-    const long caseCount = std::min(gAnteiCount, static_cast<long>(gAntei.size()) - 1);
+bool CalcShearKeys(const InputDesign& design, CalculationResults& results, std::string& reason) {
+  std::string what = "突起の照査";
+  return RunStep(what, reason, [&] {
+    const CInpTokki& tokki = design.Tokki;
+    if (tokki.IsTokki == 0) return;
+    results.gTokki = {};  // a failed step leaves nothing of an earlier run to be read
+    const long caseCount =
+        std::min(results.gAnteiCount, static_cast<long>(results.gAntei.size()) - 1);
     for (long n = 1; n <= caseCount; ++n) {
-      const clsAntei& stabilityCase = *checked::Present(gAntei[n]);
+      what = "突起の照査";
+      const clsAntei& stabilityCase = *checked::Present(results.gAntei[n]);
+      what = "突起の照査（" + stabilityCase.Title + "）";
       auto key = std::make_shared<CTokki>();
-      gTokki[n] = key;
+      results.gTokki[n] = key;
       key->SetSpec(1);
       key->SetHo(stabilityCase.H);
       key->X = tokki.X;
@@ -169,26 +170,11 @@ bool CalcShearKeys(std::string& reason) {
       key->Bd = stabilityCase.Bx;
       key->BaseWidth = stabilityCase.B;
       key->Fka = stabilityCase.Fak;
-      if (stabilityCase.Stat == kNormalState) {
-        key->Stress.Sca = zairyo.Sca;
-        key->Stress.Scat = zairyo.Scat;
-        key->Stress.Tca = zairyo.Tca;
-      } else {
-        key->Stress.Sca = zairyo.Scae;
-        key->Stress.Scat = zairyo.Scate;
-        key->Stress.Tca = zairyo.Tcae;
-      }
+      SetAllowables(key->Stress, design.Zairyo, stabilityCase.Stat);
       key->Calc();
-      if (key->Error != 0) {
-        reason = StepFailureReason("突起の照査（" + stabilityCase.Title + "）", key->Error);
-        return false;
-      }
+      checked::Succeeded(key->Error);
     }
-  } catch (const RunTimeError& e) {
-    reason = StepFailureReason("突起の照査", e.Number());
-    return false;
-  }
-  return true;
+  });
 }
 
 }  // namespace basCalcMain

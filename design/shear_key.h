@@ -9,6 +9,9 @@
 
 #include "design/section_stress.h"
 
+struct InputDesign;
+struct CalculationResults;
+
 class CTokki {
  public:
   int Error = 0;  // run-time error number of the last Calc, 0 = success
@@ -59,9 +62,9 @@ class CTokki {
 
 namespace basCalcMain {
 
-// One shear-key check per stability case into gTokki[1 … gAnteiCount], when the design has a key
-// (gInpTokki->IsTokki ≠ 0; gTokki is emptied first); without a key gTokki is not touched. False,
-// with reason (which case and why), at the first check that fails or object that is missing.
-bool CalcShearKeys(std::string& reason);
+// One shear-key check per stability case into results.gTokki[1 … gAnteiCount], when the design has
+// a key (IsTokki ≠ 0; gTokki is emptied first); without a key gTokki is not touched. False, with
+// reason (which case and why), at the first check that fails or object that is missing.
+bool CalcShearKeys(const InputDesign& design, CalculationResults& results, std::string& reason);
 
 }  // namespace basCalcMain

@@ -6,15 +6,18 @@
 #include <string>
 
 #include "core/checked.h"
-#include "core/global_data.h"
 #include "core/input_model.h"
 #include "core/pressure.h"
+#include "core/result_arrays.h"
 #include "core/rounding.h"
 #include "core/run_time_error.h"
+#include "core/step_failure.h"
+#include "core/tolerance.h"
 #include "core/tools_std.h"
 #include "design/bearing_capacity.h"
+#include "design/calculation_results.h"
+#include "design/earth_pressure_step.h"
 #include "design/residual_water.h"
-#include "design/step_failure.h"
 #include "design/toe_soil_weight.h"
 #include "design/wall_weight.h"
 #include "earth_pressure/coulomb.h"
@@ -26,16 +29,8 @@ namespace {
 
 using basToolsStd::RoundHalfUp;
 
-// A length, force or intensity counts as present only above this.
-constexpr double kPresenceTolerance = 0.001;
-
 // passive resistance of the front soil: IsPp 1 leaves it out of the sliding check.
 constexpr long kPassiveNotConsidered = 1;
-// The allowable bearing capacity is entered directly (CInpQa.Siji), not computed into gQa.
-constexpr long kBearingEntered = 1;
-// The earth-pressure method: 1 trial wedge (Bunpu 1, 2) or ten slices (Bunpu 3), else the user's.
-constexpr long kMethodTrialWedge = 1;
-constexpr long kBunpuTenSlices = 3;
 
 // Front soil stands on the toe slab deep and wide enough to be weighed and to get its row.
 bool HasFrontSoilRow(const CInpKeijyo& k) {
@@ -45,25 +40,6 @@ bool HasFrontSoilRow(const CInpKeijyo& k) {
 // The "単位幅当り" row of a weight table, which a calculated table always ends with.
 const clsWeightItem& PerMetre(const BodyWeight& body) {
   return *checked::Present(body.Weight.Item("単位幅当り"));
-}
-
-// The distribution of the state that the earth-pressure method selects.
-const SpDistribution& EarthPressure(long state) {
-  using namespace incPublicDataAP;
-  const auto& method = *checked::Present(gInpSpMethod);
-  if (method.Method == kMethodTrialWedge && method.Bunpu >= kBunpuTenSlices) {
-    return *checked::Present(gSpTryXInp[state]);
-  }
-  if (method.Method == kMethodTrialWedge) return *checked::Present(gSpAnt[state]);
-  return *checked::Present(gSpInp[state]);
-}
-
-// The array position of a load state; anything else is outside the arrays.
-long StateIndex(long state) {
-  if (state != kNormalState && state != kSeismicState) {
-    throw RunTimeError(kErrSubscriptOutOfRange, "load state outside 1..2");
-  }
-  return state;
 }
 
 }  // namespace
@@ -76,21 +52,23 @@ bool OtherLoadApplies(const clsInpSonota& load, long state) {
   return load.Tekiyou == (state == kNormalState ? kNormalOnly : kSeismicOnly);
 }
 
-void AddOtherLoadRows(colAnteiKajyu& rows, long state) {
-  const auto& sonota = *checked::Present(incPublicDataAP::gInpSonota);
+void AddOtherLoadRows(colAnteiKajyu& rows, const CInpSonota& sonota, long state, double x0,
+                      double y0) {
   for (const auto& load : sonota.Gairyoku) {
     if (!OtherLoadApplies(*load, state)) continue;
+    const double x = load->X - x0;  // arm of Pv in the rows' frame
+    const double y = load->y - y0;  // arm of Ph
     rows.Add(clsAnteiKajyu::Make(basToolsStd::PadByWidth(load->Name, kLoadTitleField), load->Pv,
-                                 load->Ph, RoundHalfUp(load->Pv * load->X, 2),
-                                 RoundHalfUp(load->Ph * load->y, 2)));
+                                 load->Ph, RoundHalfUp(load->Pv * x, 2),
+                                 RoundHalfUp(load->Ph * y, 2)));
   }
 }
 
-std::shared_ptr<clsAntei> MakeStabilityCase(const std::string& title, long state, long buoyancy,
+std::shared_ptr<clsAntei> MakeStabilityCase(const InputDesign& design, const std::string& title,
+                                            long state, long buoyancy,
                                             const StabilityCaseLoads& loads) {
-  using namespace incPublicDataAP;
-  const auto& keijyo = *checked::Present(gInpKeijyo);
-  const auto& jyoken = *checked::Present(gInpJyoken);
+  const CInpKeijyo& keijyo = design.Keijyo;
+  const CInpJyoken& jyoken = design.Jyoken;
   const bool normal = state == kNormalState;
 
   auto c = std::make_shared<clsAntei>();
@@ -124,69 +102,70 @@ std::shared_ptr<clsAntei> MakeStabilityCase(const std::string& title, long state
   if (buoyancy == 1 && loads.UpP > kPresenceTolerance) {
     rows.Add(clsAnteiKajyu::Make(kBuoyancyTitle, -loads.UpP, 0, -loads.UpM, 0));
   }
-  AddOtherLoadRows(rows, state);
+  AddOtherLoadRows(rows, design.Sonota, state, 0, 0);  // about the toe and the base
 
   c->CalcAntei();
   return c;
 }
 
-StabilityCaseLoads ReadStabilityCaseLoads(long state) {
-  using namespace incPublicDataAP;
-  const long s = StateIndex(state);
+StabilityCaseLoads ReadStabilityCaseLoads(const InputDesign& design,
+                                          const CalculationResults& results, long state) {
+  const long s = LoadStateIndex(state);
   StabilityCaseLoads l;
 
-  const auto& wall = *checked::Present(gWc[s]);
+  const auto& wall = *checked::Present(results.gWc[s]);
   l.WallWeight = PerMetre(wall).Weight;
   l.WallMx = PerMetre(wall).Mx;
   l.WallHe = wall.He;
   l.WallMHe = wall.MHe;
 
-  if (HasFrontSoilRow(*checked::Present(gInpKeijyo))) {
-    const auto& soil = PerMetre(*checked::Present(gWsf[s]));
+  if (HasFrontSoilRow(design.Keijyo)) {
+    const auto& soil = PerMetre(*checked::Present(results.gWsf[s]));
     l.SoilWeight = soil.Weight;
     l.SoilMx = soil.Mx;
   }
 
-  const SpDistribution& ep = EarthPressure(s);
+  const SpDistribution& ep =
+      SelectedEarthPressure(design, results, wedge_setup::Frame::Stability, s);
   l.SpPv = ep.Pv;
   l.SpPh = ep.Ph;
   l.SpMx = ep.Mx;
   l.SpMy = ep.My;
 
-  const auto& water = *checked::Present(gRWp[s]);
+  const auto& water = *checked::Present(results.gRWp[s]);
   l.WaterPw = water.Pw;
   l.WaterP = water.Pressure.p;
   l.WaterM = water.Pressure.M;
 
-  const auto& up = *checked::Present(gUpPressure[s]);
+  const auto& up = *checked::Present(results.gUpPressure[s]);
   l.UpP = up.p;
   l.UpM = up.M;
 
-  if (checked::Present(gInpJyoken)->IsPp != kPassiveNotConsidered) {
-    l.PassivePh = checked::Present(gSpCoulomb[s])->Ph;
+  if (design.Jyoken.IsPp != kPassiveNotConsidered) {
+    l.PassivePh = checked::Present(results.gSpCoulomb[s])->Ph;
   }
 
-  const auto& qa = *checked::Present(gInpQa);
+  const CInpQa& qa = design.Qa;
   if (qa.Siji == kBearingEntered) {
     l.Qa = s == kNormalState ? qa.Qa : qa.Qae;
   } else {
-    const auto& computed = *checked::Present(gQa);
+    const auto& computed = *checked::Present(results.gQa);
     l.Qa = s == kNormalState ? computed.Qa : computed.Qae;
   }
   return l;
 }
 
-bool AddStabilityCase(const std::string& title, long state, long buoyancy, std::string& reason) {
-  using namespace incPublicDataAP;
-  const std::string step = "安定計算（" + title + "）";
-  return RunStep(step, reason, [&] {
-    const long n = gAnteiCount + 1;
-    if (n >= static_cast<long>(gAntei.size())) {
+bool AddStabilityCase(const InputDesign& design, CalculationResults& results,
+                      const std::string& title, long state, long buoyancy, std::string& reason) {
+  return RunStep("安定計算（" + title + "）", reason, [&] {
+    const long n = results.gAnteiCount + 1;
+    if (n >= static_cast<long>(results.gAntei.size())) {
       throw RunTimeError(kErrSubscriptOutOfRange, "more than four stability cases");
     }
-    auto c = MakeStabilityCase(title, state, buoyancy, ReadStabilityCaseLoads(state));
-    gAntei[n] = c;
-    gAnteiCount = n;
+    auto c = MakeStabilityCase(design, title, state, buoyancy,
+                               ReadStabilityCaseLoads(design, results, state));
+    results.gAntei[n] = c;
+    results.gAnteiCount = n;
     checked::Succeeded(c->Error);
   });
 }

@@ -12,6 +12,9 @@
 #include "design/stability_case.h"
 
 class clsInpSonota;
+class CInpSonota;
+struct InputDesign;
+struct CalculationResults;
 
 namespace basCalcMain {
 
@@ -51,27 +54,34 @@ inline constexpr char kLoadTitleField[] = "&          &";
 // it is 1 or 2.
 bool OtherLoadApplies(const clsInpSonota& load, long state);
 
-// Appends one row per other load of the current design that applies to the state, in input order:
-// title centred in kLoadTitleField, V = Pv, H = Ph, Mx = Pv·X and My = Ph·y to 2 decimals.
-void AddOtherLoadRows(colAnteiKajyu& rows, long state);
+// Appends one row per other load that applies to the state, in input order: title centred in
+// kLoadTitleField, V = Pv, H = Ph, and the moments about the origin (x0, y0) of the rows' frame,
+// Mx = Pv·(X − x0) and My = Ph·(y − y0) to 2 decimals: (0, 0) for the stability cases (the toe
+// and the base), (B1, H1) for the stem (its front face and its section). A load in front of or
+// below the origin keeps its negative arm.
+void AddOtherLoadRows(colAnteiKajyu& rows, const CInpSonota& sonota, long state, double x0,
+                      double y0);
 
-// A new, checked case: criteria from the current design's conditions and bearing capacity, rows
-// from loads and the other loads. buoyancy 0 ignores the buoyancy, 1 considers it. Throws
-// RunTimeError when a criterion cannot be formed (a divisor n of 0); the case's own check stores
-// its errors in its Error.
-std::shared_ptr<clsAntei> MakeStabilityCase(const std::string& title, long state, long buoyancy,
+// A new, checked case: criteria from the design's conditions, rows from loads and the design's
+// other loads. buoyancy 0 ignores the buoyancy, 1 considers it. Throws RunTimeError when a
+// criterion cannot be formed (a divisor n of 0); the case's own check stores its errors in its
+// Error.
+std::shared_ptr<clsAntei> MakeStabilityCase(const InputDesign& design, const std::string& title,
+                                            long state, long buoyancy,
                                             const StabilityCaseLoads& loads);
 
-// The loads of a state from the result arrays of the run: gWc, gWsf (when front soil is weighed),
-// the earth-pressure distribution the method selects (gSpTryXInp for the ten slices, gSpAnt for
-// the trial wedge, gSpInp for a user distribution), gRWp, gUpPressure, gSpCoulomb (when the
-// passive resistance counts) and the allowable bearing capacity (entered, or gQa when computed).
-// Throws RunTimeError kErrObjectMissing when a result it needs is missing.
-StabilityCaseLoads ReadStabilityCaseLoads(long state);
+// The loads of a state from the results of the earlier steps: gWc, gWsf (when front soil is
+// weighed), the earth-pressure distribution the method selects (gSpAnt for the trial wedge,
+// gSpTryXInp for the ten slices, gSpInp for a user distribution), gRWp, gUpPressure, gSpCoulomb
+// (when the passive resistance counts) and the allowable bearing capacity (entered, or gQa when
+// computed). Throws RunTimeError kErrObjectMissing when a result it needs is missing.
+StabilityCaseLoads ReadStabilityCaseLoads(const InputDesign& design,
+                                          const CalculationResults& results, long state);
 
-// Appends a new, checked case to gAntei at gAnteiCount + 1. False, with reason naming the case,
-// when a result it needs is missing, a criterion cannot be formed, the four positions are taken,
-// or the case's check failed with a run-time error.
-bool AddStabilityCase(const std::string& title, long state, long buoyancy, std::string& reason);
+// Appends a new, checked case to results.gAntei at gAnteiCount + 1. False, with reason naming the
+// case, when a result it needs is missing, a criterion cannot be formed, the four positions are
+// taken, or the case's check failed with a run-time error.
+bool AddStabilityCase(const InputDesign& design, CalculationResults& results,
+                      const std::string& title, long state, long buoyancy, std::string& reason);
 
 }  // namespace basCalcMain

@@ -54,6 +54,10 @@ void clsAntei::CalcAntei() {
   }
 }
 
+bool clsAntei::LoadsTheGround() const { return V > kPresenceTolerance; }
+
+bool clsAntei::ResultantOnBase() const { return LoadsTheGround() && std::fabs(E) < B / 2; }
+
 void clsAntei::Check() {
   for (const auto& row : Kajyu) {
     V += row->V;
@@ -68,7 +72,7 @@ void clsAntei::Check() {
 
   // Without a downward load on the ground there is no resultant on the base and no reaction: every
   // check fails rather than passing on a zero or negative reaction.
-  if (V <= kPresenceTolerance) return;
+  if (!LoadsTheGround()) return;
 
   // X1 = (ΣMx − ΣMy) / ΣV,  X2 = B − X1,  e = B/2 − X1,  all to 3 decimals; b6 = B/6 likewise.
   X1 = RoundHalfUp(checked::Div(Mx - My, V), 3);
@@ -78,7 +82,7 @@ void clsAntei::Check() {
 
   // The comparisons with the half width use B/2 unrounded.
   const double halfB = B / 2;
-  const bool onBase = std::fabs(E) < halfB;
+  const bool onBase = ResultantOnBase();
   double P1 = 0;
   double P2 = 0;
   double contact = B;

@@ -69,6 +69,14 @@ class clsAntei {
   // their meaning, with margin 0; such a case is a result, not an error.
   void CalcAntei();
 
+  // Whether the case loads the ground at all: ΣV above 0.001. A case that does not has no
+  // resultant on the base, and every check of it fails.
+  bool LoadsTheGround() const;
+  // Whether the resultant bears on the base: it loads the ground and |e| < B/2. A case whose
+  // resultant is off the base has no ground reaction (p1 = p2 = 0) and fails eccentricity and
+  // bearing; its sliding factor still holds.
+  bool ResultantOnBase() const;
+
  private:
   void ClearResults();
   void Check();

@@ -7,19 +7,18 @@
 #include <string>
 
 #include "core/checked.h"
-#include "core/global_data.h"
+#include "core/design_rules.h"
 #include "core/input_model.h"
 #include "core/rounding.h"
 #include "core/run_time_error.h"
-#include "core/tools_std.h"
+#include "core/step_failure.h"
+#include "core/tolerance.h"
+#include "design/calculation_results.h"
+#include "design/earth_pressure_step.h"
 #include "design/residual_water.h"
 #include "design/stability_assembly.h"
-#include "design/step_failure.h"
 #include "design/wall_weight.h"
 #include "earth_pressure/sp_distribution.h"
-#include "earth_pressure/ten_slice_driver.h"
-#include "earth_pressure/trial_wedge_driver.h"
-#include "earth_pressure/user_distribution_driver.h"
 
 namespace {
 
@@ -73,82 +72,20 @@ void CTate::Compute() {
 
 namespace basCalcMainTate {
 
-namespace {
-
-using namespace incPublicDataAP;
 using basCalcMain::kEarthPressureTitle;
-using basCalcMain::kLoadTitleField;
 using basCalcMain::kWallTitle;
 using basCalcMain::kWaterTitle;
-using basCalcMain::RunStep;
-using basCalcMain::StepFailureReason;
 
-// A force or intensity counts as present only above this.
-constexpr double kPresenceTolerance = 0.001;
-// The seismic stem case exists only for a seismic coefficient above this.
-constexpr double kSeismicTolerance = 0.001;
-// The earth-pressure method: 1 trial wedge (Bunpu 1, 2) or ten slices (Bunpu 3), else the user's.
-constexpr long kMethodTrialWedge = 1;
-constexpr long kBunpuTenSlices = 3;
-
-bool UsesTenSlices(const CInpSpMethod& method) {
-  return method.Method == kMethodTrialWedge && method.Bunpu >= kBunpuTenSlices;
-}
-
-// The stem's earth pressure of a state, from the distribution its method fills.
-const SpDistribution& StemEarthPressure(long state) {
-  const auto& method = *checked::Present(gInpSpMethod);
-  if (UsesTenSlices(method)) return *checked::Present(gTateSpTryXInp[state]);
-  if (method.Method == kMethodTrialWedge) return *checked::Present(gTateSpAnt[state]);
-  return *checked::Present(gTateSpInp[state]);
-}
-
-// Earth pressure on the stem for both states by the method; then each state's distribution must
-// exist and be calculated.
-bool CalcStemEarthPressure(std::string& reason) {
-  const std::string step = "たて壁の土圧";
-  try {
-    const auto& method = *checked::Present(gInpSpMethod);
-    bool ok = false;
-    if (UsesTenSlices(method)) {
-      ok = basCalcTateSpTryX::CalcTateSpTryX(&reason);
-    } else if (method.Method == kMethodTrialWedge) {
-      ok = basCalcTateSpTry::CalcTateSpTry(&reason);
-    } else {
-      ok = basCalcTateSpInp::CalcTateSpInp(&reason);
-    }
-    if (!ok) {
-      if (reason.empty()) reason = StepFailureReason(step, kErrNoResult);
-      return false;
-    }
-    for (long state : {kNormalState, kSeismicState}) {
-      const SpDistribution& distribution = StemEarthPressure(state);
-      if (distribution.Error != 0) {
-        reason = StepFailureReason(step, distribution.Error);
-        return false;
-      }
-    }
-  } catch (const RunTimeError& e) {
-    reason = StepFailureReason(step, e.Number());
-    return false;
-  }
-  return true;
-}
-
-}  // namespace
-
-bool CalcStemWeight(std::string& reason) {
-  const std::string step = "たて壁の躯体自重";
-  return RunStep(step, reason, [&] {
-    const auto& keijyo = *checked::Present(gInpKeijyo);
-    const auto& zairyo = *checked::Present(gInpZairyo);
-    const auto& jyoken = *checked::Present(gInpJyoken);
+bool CalcStemWeight(const InputDesign& design, CalculationResults& results, std::string& reason) {
+  return RunStep("たて壁の躯体自重", reason, [&] {
+    const CInpKeijyo& keijyo = design.Keijyo;
+    const CInpZairyo& zairyo = design.Zairyo;
     // The stem body alone: no footing, water or soil, so its lever arms run from its front face
     // at the section and its heights from the section.
     auto wc = std::make_shared<clsWc>();
-    gTateWc = wc;
+    results.gTateWc = wc;
     wc->Origin(0);
-    wc->KH = jyoken.KH;
+    wc->KH = design.Jyoken.KH;
     wc->KV = 0;
     wc->H1 = 0;
     wc->H2 = keijyo.H2;
@@ -168,18 +105,17 @@ bool CalcStemWeight(std::string& reason) {
   });
 }
 
-bool CalcStemWaterPressure(std::string& reason) {
-  const std::string step = "たて壁の残留水圧";
-  return RunStep(step, reason, [&] {
-    const auto& keijyo = *checked::Present(gInpKeijyo);
-    const auto& zairyo = *checked::Present(gInpZairyo);
+bool CalcStemWaterPressure(const InputDesign& design, CalculationResults& results,
+                           std::string& reason) {
+  return RunStep("たて壁の残留水圧", reason, [&] {
+    const CInpKeijyo& keijyo = design.Keijyo;
     for (long state : {kNormalState, kSeismicState}) {
       auto rwp = std::make_shared<clsRWp>();
-      gTateRWp[state] = rwp;
+      results.gTateRWp[state] = rwp;
       const bool normal = state == kNormalState;
       rwp->ELLWL = normal ? keijyo.Hwf : keijyo.Hwfe;
       rwp->ELRWL = normal ? keijyo.Hwb : keijyo.Hwbe;
-      rwp->Gw = zairyo.Gw;
+      rwp->Gw = design.Zairyo.Gw;
       rwp->ELGL = keijyo.H1 + keijyo.H2;
       rwp->ELDL = keijyo.H1;  // cut at the section; moment about it
       rwp->Calc();
@@ -188,82 +124,62 @@ bool CalcStemWaterPressure(std::string& reason) {
   });
 }
 
-bool CalcStemCase(const std::string& title, long state, std::string& reason) {
-  const std::string step = "たて壁の断面（" + title + "）";
-  reason.clear();
-  if (gTateCount < 0 || gTateCount >= static_cast<long>(gTate.size()) - 1) {
-    reason = StepFailureReason(step, kErrSubscriptOutOfRange);  // more cases than gTate holds
-    return false;
-  }
-  try {
-    const auto& keijyo = *checked::Present(gInpKeijyo);
-    const auto& zairyo = *checked::Present(gInpZairyo);
+bool CalcStemCase(const InputDesign& design, CalculationResults& results, const std::string& title,
+                  long state, std::string& reason) {
+  return RunStep("たて壁の断面（" + title + "）", reason, [&] {
+    if (results.gTateCount < 0 ||
+        results.gTateCount >= static_cast<long>(results.gTate.size()) - 1) {
+      throw RunTimeError(kErrSubscriptOutOfRange, "more stem cases than gTate holds");
+    }
+    const CInpKeijyo& keijyo = design.Keijyo;
     const bool normal = state == kNormalState;
 
     auto stemCase = std::make_shared<CTate>();
-    gTate[++gTateCount] = stemCase;
+    results.gTate[++results.gTateCount] = stemCase;
     stemCase->Stat = state;
     stemCase->Title = title;
     stemCase->B = keijyo.B2 + keijyo.B3 - keijyo.B4;
-    stemCase->Stress.Sca = normal ? zairyo.Sca : zairyo.Scae;
-    stemCase->Stress.Scat = normal ? zairyo.Scat : zairyo.Scate;
-    stemCase->Stress.Tca = normal ? zairyo.Tca : zairyo.Tcae;
+    SetAllowables(stemCase->Stress, design.Zairyo, state);
 
     auto& rows = stemCase->Kajyu;
     rows.Clear();
     // The stem body; only the seismic case carries its inertia force.
-    const clsWc& wc = *checked::Present(gTateWc);
+    const clsWc& wc = *checked::Present(results.gTateWc);
     const auto& perMetre = *checked::Present(wc.Weight.Item("単位幅当り"));
     rows.Add(clsAnteiKajyu::Make(kWallTitle, perMetre.Weight, normal ? 0 : wc.He, perMetre.Mx,
                                  normal ? 0 : wc.MHe));
     // The horizontal earth pressure on the stem; its vertical component does not enter.
-    const SpDistribution& earthPressure = StemEarthPressure(state);
+    const SpDistribution& earthPressure =
+        basCalcMain::SelectedEarthPressure(design, results, wedge_setup::Frame::Stem, state);
     rows.Add(clsAnteiKajyu::Make(kEarthPressureTitle, 0, earthPressure.Ph, 0, earthPressure.My));
-    const clsRWp& water = *checked::Present(gTateRWp[state]);
+    const clsRWp& water = *checked::Present(results.gTateRWp[state]);
     if (water.Pw > kPresenceTolerance) {
       rows.Add(clsAnteiKajyu::Make(kWaterTitle, 0, water.Pressure.p, 0, water.Pressure.M));
     }
-    // The other loads of the state, their arms moved into the stem frame; a load below the
-    // section or in front of the stem keeps its negative arm.
-    const auto& sonota = *checked::Present(gInpSonota);
-    for (const auto& load : sonota.Gairyoku) {
-      if (!basCalcMain::OtherLoadApplies(*load, state)) continue;
-      const double xFromStemFace = load->X - keijyo.B1;
-      const double yAboveStemBase = load->y - keijyo.H1;
-      rows.Add(clsAnteiKajyu::Make(basToolsStd::PadByWidth(load->Name, kLoadTitleField), load->Pv,
-                                   load->Ph, RoundHalfUp(load->Pv * xFromStemFace, 2),
-                                   RoundHalfUp(load->Ph * yAboveStemBase, 2)));
-    }
+    // The other loads of the state, their arms moved into the stem frame.
+    basCalcMain::AddOtherLoadRows(rows, design.Sonota, state, keijyo.B1, keijyo.H1);
 
     stemCase->Calc();
-    if (stemCase->Error != 0) {
-      reason = StepFailureReason(step, stemCase->Error);
-      return false;
-    }
-  } catch (const RunTimeError& e) {
-    reason = StepFailureReason(step, e.Number());
-    return false;
-  }
-  return true;
+    checked::Succeeded(stemCase->Error);
+  });
 }
 
-bool CalcTate(std::string& reason) {
+bool CalcTate(const InputDesign& design, CalculationResults& results, std::string& reason) {
   reason.clear();
   // Nothing of an earlier run's stem survives a failure of this one.
-  gTateWc.reset();
-  gTateRWp.fill(nullptr);
-  gTate.fill(nullptr);
-  gTateCount = 0;
-  const auto& jyoken = incPublicDataAP::gInpJyoken;
-  if (!jyoken) {
-    reason = StepFailureReason("たて壁", kErrObjectMissing);
+  results.gTateWc.reset();
+  results.gTateRWp.fill(nullptr);
+  results.gTate.fill(nullptr);
+  results.gTateCount = 0;
+  if (!CalcStemWeight(design, results, reason) ||
+      !basCalcMain::CalcEarthPressure(design, results, wedge_setup::Frame::Stem, reason) ||
+      !CalcStemWaterPressure(design, results, reason) ||
+      !CalcStemCase(design, results, "常時", kNormalState, reason)) {
     return false;
   }
-  if (!CalcStemWeight(reason) || !CalcStemEarthPressure(reason) || !CalcStemWaterPressure(reason) ||
-      !CalcStemCase("常時", kNormalState, reason)) {
-    return false;
+  if (HasSeismicCases(design.Jyoken)) {
+    return CalcStemCase(design, results, "地震時", kSeismicState, reason);
   }
-  if (jyoken->KH > kSeismicTolerance) return CalcStemCase("地震時", kSeismicState, reason);
   return true;
 }
 

@@ -11,6 +11,9 @@
 #include "design/section_stress.h"
 #include "design/stability_case.h"
 
+struct InputDesign;
+struct CalculationResults;
+
 class CTate {
  public:
   int Error = 0;  // run-time error number of the last Calc, 0 = success
@@ -42,18 +45,21 @@ class CTate {
 
 namespace basCalcMainTate {
 
-// The whole stem design: stem weight, stem earth pressure (by the earth-pressure method), stem
-// water pressure, then the case "常時" and, when kH > 0.001, "地震時". Every array it fills is
-// emptied first. False, with reason (which step and why), at the first failure.
-bool CalcTate(std::string& reason);
+// The whole stem design into results: stem weight, stem earth pressure (by the earth-pressure
+// method), stem water pressure, then the case "常時" and, when the design is seismic
+// (HasSeismicCases), "地震時". Every stem array is emptied first. False, with reason (which step
+// and why), at the first failure.
+bool CalcTate(const InputDesign& design, CalculationResults& results, std::string& reason);
 
-// gTateWc: the stem body alone (no footing, water or soil), measured from its front face.
-bool CalcStemWeight(std::string& reason);
+// results.gTateWc: the stem body alone (no footing, water or soil), measured from its front face.
+bool CalcStemWeight(const InputDesign& design, CalculationResults& results, std::string& reason);
 
-// gTateRWp[1..2]: residual water pressure on the stem, cut at the top of the footing.
-bool CalcStemWaterPressure(std::string& reason);
+// results.gTateRWp[1..2]: residual water pressure on the stem, cut at the top of the footing.
+bool CalcStemWaterPressure(const InputDesign& design, CalculationResults& results,
+                           std::string& reason);
 
-// Appends one stem case of the load state to gTate and calculates it.
-bool CalcStemCase(const std::string& title, long state, std::string& reason);
+// Appends one stem case of the load state to results.gTate and calculates it.
+bool CalcStemCase(const InputDesign& design, CalculationResults& results, const std::string& title,
+                  long state, std::string& reason);
 
 }  // namespace basCalcMainTate

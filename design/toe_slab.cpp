@@ -3,31 +3,32 @@
 #include "design/toe_slab.h"
 
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <string>
 
 #include "core/checked.h"
-#include "core/global_data.h"
+#include "core/input_model.h"
 #include "core/load_distribution.h"
 #include "core/pressure.h"
+#include "core/result_arrays.h"
 #include "core/rounding.h"
 #include "core/run_time_error.h"
+#include "core/step_failure.h"
+#include "core/tolerance.h"
+#include "design/calculation_results.h"
 #include "design/section_stress.h"
 #include "design/stability_case.h"
-#include "design/step_failure.h"
 
 namespace basCalcMainMae {
 
 namespace {
 
 using basToolsStd::RoundHalfUp;
-using namespace incPublicDataAP;
 
-// A reaction above this is present.
-constexpr double kPresenceTolerance = 0.001;
-// The superposition cuts distributions only at points farther than this apart, so no stretch of
-// a distribution may be narrower.
-constexpr double kNarrowestStretch = 0.001;
+// The superposition cuts distributions only at points farther apart than the presence tolerance,
+// so no stretch of a distribution may be narrower.
+constexpr double kNarrowestStretch = kPresenceTolerance;
 
 // Names of the load distributions, as the design-load figure prints them.
 const std::string kSoilKey = "土砂自重";
@@ -35,13 +36,18 @@ const std::string kSlabKey = "躯体自重";
 const std::string kReactionKey = "地盤反力";
 const std::string kWaterKey = "浮\u3000\u3000力";
 
-// A fresh object at every position of a case array, also past the cases of this run.
+// A fresh object at every position of a case array, also past the cases of this run; the objects
+// are handed back for the step to fill.
 template <class T>
-void Renew(ByCase<T>& objects) {
-  for (std::size_t n = 1; n < objects.size(); ++n) objects[n] = std::make_shared<T>();
+std::array<std::shared_ptr<T>, 5> Renew(ByCase<T>& objects) {
+  std::array<std::shared_ptr<T>, 5> made;
+  for (std::size_t n = 1; n < objects.size(); ++n) objects[n] = made[n] = std::make_shared<T>();
+  return made;
 }
 
-long CaseCount() { return std::min(gAnteiCount, static_cast<long>(gAntei.size()) - 1); }
+long CaseCount(const CalculationResults& results) {
+  return std::min(results.gAnteiCount, static_cast<long>(results.gAntei.size()) - 1);
+}
 
 std::string CaseStep(const std::string& step, const clsAntei& stabilityCase) {
   return step + "（" + stabilityCase.Title + "）";
@@ -91,21 +97,24 @@ void AddReaction(colCalcLdQ& reaction, const clsAntei& stabilityCase, double b) 
 
 }  // namespace
 
-bool CalcToeLoads(std::string& reason) {
-  reason.clear();
-  try {
-    const CInpKeijyo& keijyo = *checked::Present(gInpKeijyo);
-    const CInpZairyo& zairyo = *checked::Present(gInpZairyo);
+bool CalcToeLoads(const InputDesign& design, CalculationResults& results, std::string& reason) {
+  const std::string step = "つま先版の荷重";
+  std::string what = step;
+  return RunStep(what, reason, [&] {
+    const CInpKeijyo& keijyo = design.Keijyo;
+    const CInpZairyo& zairyo = design.Zairyo;
     const double b = keijyo.B1 + keijyo.B2 + keijyo.B3 - keijyo.B4;
     const double slabLoadDown = RoundHalfUp(zairyo.Gc * keijyo.H1, 2);  // kN/m², concrete
     const double frontWaterLevel[] = {0, keijyo.Hwf, keijyo.Hwfe};      // by LoadState
 
-    Renew(gMaeCalcLd);
-    Renew(gMaePressure);
-    for (long n = 1; n <= CaseCount(); ++n) {
-      const clsAntei& stabilityCase = *checked::Present(gAntei[n]);
+    const auto loads = Renew(results.gMaeCalcLd);
+    const auto resultants = Renew(results.gMaePressure);
+    for (long n = 1; n <= CaseCount(results); ++n) {
+      what = step;
+      const clsAntei& stabilityCase = *checked::Present(results.gAntei[n]);
+      what = CaseStep(step, stabilityCase);
       const long s = stabilityCase.Stat == kNormalState ? kNormalState : kSeismicState;
-      CCalcLd& ld = *gMaeCalcLd[n];
+      CCalcLd& ld = *loads[n];
       if (keijyo.Hs > keijyo.H1) {
         const double q = SoilLoadDown(keijyo, zairyo, frontWaterLevel[s]);
         ld.Qi.Add(kSoilKey)->Add(clsCalcLdQ::Make(keijyo.B1, -q, -q));
@@ -115,64 +124,48 @@ bool CalcToeLoads(std::string& reason) {
       if (stabilityCase.StatU == 2) {
         // The water of the case's state as the uplift step summed it: standing water down,
         // uplift up.
-        const CCalcLd& upliftOfState = *checked::Present(gCalcLd[s]);
+        const CCalcLd& upliftOfState = *checked::Present(results.gCalcLd[s]);
         colCalcLdQ& water = *ld.Qi.Add(kWaterKey);
         for (const auto& segment : upliftOfState.Qd) water.Add(*segment);
       }
       ld.Calc();
-      if (ld.Error != 0) {
-        reason =
-            basCalcMain::StepFailureReason(CaseStep("つま先版の荷重", stabilityCase), ld.Error);
-        return false;
-      }
+      checked::Succeeded(ld.Error);
     }
 
-    for (long n = 1; n <= CaseCount(); ++n) {
-      const clsAntei& stabilityCase = *checked::Present(gAntei[n]);
-      clsPressure& pr = *gMaePressure[n];
+    for (long n = 1; n <= CaseCount(results); ++n) {
+      what = step;
+      const clsAntei& stabilityCase = *checked::Present(results.gAntei[n]);
+      what = CaseStep(step, stabilityCase);
+      clsPressure& pr = *resultants[n];
       // Every segment of the sum, from the toe (u = B1) toward the heel (u < 0 under the stem);
       // the window B1 … 0 keeps the part on the slab and cuts the segment across the section.
       pr.Qdi.Clear();
       double uFromStemFace = keijyo.B1;
-      for (const auto& segment : gMaeCalcLd[n]->Qd) {
+      for (const auto& segment : loads[n]->Qd) {
         pr.Qdi.Add(clsPressureLoad::Make(uFromStemFace, segment->B, segment->QL, segment->QR));
         uFromStemFace -= segment->B;
       }
       pr.WU = keijyo.B1;
       pr.WL = 0;
       pr.Calc();
-      if (pr.Error != 0) {
-        reason =
-            basCalcMain::StepFailureReason(CaseStep("つま先版の荷重", stabilityCase), pr.Error);
-        return false;
-      }
+      checked::Succeeded(pr.Error);
     }
-  } catch (const RunTimeError& e) {
-    reason = basCalcMain::StepFailureReason("つま先版の荷重", e.Number());
-    return false;
-  }
-  return true;
+  });
 }
 
-bool CalcToeStresses(std::string& reason) {
-  reason.clear();
-  try {
-    const CInpKeijyo& keijyo = *checked::Present(gInpKeijyo);
-    const CInpZairyo& zairyo = *checked::Present(gInpZairyo);
-    Renew(gMaeStress);
-    for (long n = 1; n <= CaseCount(); ++n) {
-      const clsAntei& stabilityCase = *checked::Present(gAntei[n]);
-      const clsPressure& pr = *checked::Present(gMaePressure[n]);
-      CStress& st = *gMaeStress[n];
-      if (stabilityCase.Stat == kNormalState) {
-        st.Sca = zairyo.Sca;
-        st.Scat = zairyo.Scat;
-        st.Tca = zairyo.Tca;
-      } else {
-        st.Sca = zairyo.Scae;
-        st.Scat = zairyo.Scate;
-        st.Tca = zairyo.Tcae;
-      }
+bool CalcToeStresses(const InputDesign& design, CalculationResults& results, std::string& reason) {
+  const std::string step = "つま先版の応力度";
+  std::string what = step;
+  return RunStep(what, reason, [&] {
+    const CInpKeijyo& keijyo = design.Keijyo;
+    const auto sections = Renew(results.gMaeStress);
+    for (long n = 1; n <= CaseCount(results); ++n) {
+      what = step;
+      const clsAntei& stabilityCase = *checked::Present(results.gAntei[n]);
+      const clsPressure& pr = *checked::Present(results.gMaePressure[n]);
+      what = CaseStep(step, stabilityCase);
+      CStress& st = *sections[n];
+      SetAllowables(st, design.Zairyo, stabilityCase.Stat);
       // Signed: a net downward load (soil outweighing the reaction) bends the slab the other way
       // and puts its top face in tension.
       st.N = 0;
@@ -181,22 +174,14 @@ bool CalcToeStresses(std::string& reason) {
       st.H = keijyo.H1 * 1000;  // slab thickness, mm
       st.B = 1000;
       st.Calc();
-      if (st.Error != 0) {
-        reason =
-            basCalcMain::StepFailureReason(CaseStep("つま先版の応力度", stabilityCase), st.Error);
-        return false;
-      }
+      checked::Succeeded(st.Error);
     }
-  } catch (const RunTimeError& e) {
-    reason = basCalcMain::StepFailureReason("つま先版の応力度", e.Number());
-    return false;
-  }
-  return true;
+  });
 }
 
-bool CalcToeSlab(std::string& reason) {
-  gMaeStress = {};  // no section check of an earlier run survives a failure of the loads
-  return CalcToeLoads(reason) && CalcToeStresses(reason);
+bool CalcToeSlab(const InputDesign& design, CalculationResults& results, std::string& reason) {
+  results.gMaeStress = {};  // no section check of an earlier run survives a failure of the loads
+  return CalcToeLoads(design, results, reason) && CalcToeStresses(design, results, reason);
 }
 
 }  // namespace basCalcMainMae

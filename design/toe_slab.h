@@ -9,18 +9,21 @@
 
 #include <string>
 
+struct InputDesign;
+struct CalculationResults;
+
 namespace basCalcMainMae {
 
-// The toe-slab design of every stability case: CalcToeLoads, then CalcToeStresses. False, with
-// reason (which case and why), at the first failure; the rest is then skipped.
-bool CalcToeSlab(std::string& reason);
+// The toe-slab design of every stability case into results: CalcToeLoads, then CalcToeStresses.
+// False, with reason (which case and why), at the first failure; the rest is then skipped.
+bool CalcToeSlab(const InputDesign& design, CalculationResults& results, std::string& reason);
 
 // Replaces all four objects of gMaeCalcLd and gMaePressure and fills those of the stability
 // cases: the named load distributions along the base, their sum, and its resultant on the slab.
-bool CalcToeLoads(std::string& reason);
+bool CalcToeLoads(const InputDesign& design, CalculationResults& results, std::string& reason);
 
 // Replaces all four objects of gMaeStress and checks the section of every stability case with the
 // signed shear and moment of its resultant, so a slab bent either way is checked.
-bool CalcToeStresses(std::string& reason);
+bool CalcToeStresses(const InputDesign& design, CalculationResults& results, std::string& reason);
 
 }  // namespace basCalcMainMae

@@ -1,20 +1,20 @@
 #include "design/toe_soil_weight.h"
 
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <string>
 
 #include "core/checked.h"
-#include "core/global_data.h"
+#include "core/input_model.h"
 #include "core/rounding.h"
-#include "design/step_failure.h"
+#include "core/step_failure.h"
+#include "core/tolerance.h"
+#include "design/calculation_results.h"
 
 using basToolsStd::RoundHalfUp;
 
 namespace {
-
-// A layer or width counts only above this; the step's own presence test is "at least".
-constexpr double kPresenceTolerance = 0.001;
 
 double R3(double x) { return RoundHalfUp(x, 3); }
 
@@ -49,35 +49,36 @@ void clsWsf::AppendBlocks() {
 
 namespace basCalcMain {
 
-bool CalcToeSoilWeights(std::string& reason) {
-  using namespace incPublicDataAP;
-  const std::string step = "土砂自重";
-  return RunStep(step, reason, [&] {
-    const auto& keijyo = checked::Present(gInpKeijyo);
-    const auto& zairyo = checked::Present(gInpZairyo);
-    gWsf[kNormalState] = std::make_shared<clsWsf>();
-    gWsf[kSeismicState] = std::make_shared<clsWsf>();
-    if (keijyo->Hs - keijyo->H1 < kPresenceTolerance || keijyo->B1 < kPresenceTolerance) {
+bool CalcToeSoilWeights(const InputDesign& design, CalculationResults& results,
+                        std::string& reason) {
+  return RunStep("土砂自重", reason, [&] {
+    const CInpKeijyo& keijyo = design.Keijyo;
+    const CInpZairyo& zairyo = design.Zairyo;
+    std::array<std::shared_ptr<clsWsf>, 3> made;
+    for (int s : {kNormalState, kSeismicState}) {
+      results.gWsf[s] = made[s] = std::make_shared<clsWsf>();
+    }
+    if (keijyo.Hs - keijyo.H1 < kPresenceTolerance || keijyo.B1 < kPresenceTolerance) {
       return;  // no soil on the toe: both tables stay empty
     }
     for (int s : {kNormalState, kSeismicState}) {
-      auto& wsf = *gWsf[s];
+      auto& wsf = *made[s];
       wsf.Origin(0);
       wsf.KH = 0;
       wsf.KV = 0;
-      wsf.H1 = keijyo->H1;
-      wsf.H2 = keijyo->H2;
-      wsf.B1 = keijyo->B1;
-      wsf.B2 = keijyo->B2;
-      wsf.B3 = keijyo->B3;
-      wsf.B4 = keijyo->B4;
+      wsf.H1 = keijyo.H1;
+      wsf.H2 = keijyo.H2;
+      wsf.B1 = keijyo.B1;
+      wsf.B2 = keijyo.B2;
+      wsf.B3 = keijyo.B3;
+      wsf.B4 = keijyo.B4;
       wsf.L = 1;
-      wsf.Hwf = s == kNormalState ? keijyo->Hwf : keijyo->Hwfe;
-      wsf.Hwb = s == kNormalState ? keijyo->Hwb : keijyo->Hwbe;
-      wsf.Hs = keijyo->Hs;
-      wsf.Gc = zairyo->Gc;
-      wsf.Gs = zairyo->Gsf;
-      wsf.Gsat = zairyo->Gsatf;
+      wsf.Hwf = s == kNormalState ? keijyo.Hwf : keijyo.Hwfe;
+      wsf.Hwb = s == kNormalState ? keijyo.Hwb : keijyo.Hwbe;
+      wsf.Hs = keijyo.Hs;
+      wsf.Gc = zairyo.Gc;
+      wsf.Gs = zairyo.Gsf;
+      wsf.Gsat = zairyo.Gsatf;
       wsf.Calc();
       checked::Succeeded(wsf.Error);
     }

@@ -10,6 +10,9 @@
 
 #include "design/wall_weight.h"
 
+struct InputDesign;
+struct CalculationResults;
+
 class clsWsf : public BodyWeight {  // front-soil weight
  public:
   clsWsf() : BodyWeight(1, 2) {}
@@ -20,9 +23,10 @@ class clsWsf : public BodyWeight {  // front-soil weight
 
 namespace basCalcMain {
 
-// Replaces gWsf(1) and gWsf(2) by new objects; they are calculated only when front soil stands on
-// the toe slab (Hs − H1 ≥ 0.001 and B1 ≥ 0.001), otherwise their tables stay empty. False, with
-// reason, when a calculation fails.
-bool CalcToeSoilWeights(std::string& reason);
+// Replaces results.gWsf(1) and gWsf(2) by new objects; they are calculated only when front soil
+// stands on the toe slab (Hs − H1 ≥ 0.001 and B1 ≥ 0.001), otherwise their tables stay empty.
+// False, with reason, when a calculation fails.
+bool CalcToeSoilWeights(const InputDesign& design, CalculationResults& results,
+                        std::string& reason);
 
 }  // namespace basCalcMain

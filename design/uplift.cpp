@@ -1,22 +1,22 @@
 #include "design/uplift.h"
 
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <string>
 
 #include "core/checked.h"
-#include "core/global_data.h"
+#include "core/input_model.h"
 #include "core/load_distribution.h"
 #include "core/pressure.h"
 #include "core/rounding.h"
-#include "design/step_failure.h"
+#include "core/step_failure.h"
+#include "core/tolerance.h"
+#include "design/calculation_results.h"
 
 using basToolsStd::RoundHalfUp;
 
 namespace {
-
-// A water depth or width counts only above this.
-constexpr double kPresenceTolerance = 0.001;
 
 double R3(double x) { return RoundHalfUp(x, 3); }
 
@@ -78,26 +78,25 @@ void Resolve(clsPressure& pressure, const colCalcLdQ& qd) {
 
 namespace basCalcMain {
 
-bool CalcUplift(std::string& reason) {
-  using namespace incPublicDataAP;
-  const std::string step = "浮力";
-  return RunStep(step, reason, [&] {
-    const auto& keijyo = checked::Present(gInpKeijyo);
-    const auto& zairyo = checked::Present(gInpZairyo);
-    gCalcLd = {};  // a failed step leaves nothing of an earlier run to be read
-    gUpPressure = {};
+bool CalcUplift(const InputDesign& design, CalculationResults& results, std::string& reason) {
+  return RunStep("浮力", reason, [&] {
+    const CInpKeijyo& keijyo = design.Keijyo;
+    results.gCalcLd = {};  // a failed step leaves nothing of an earlier run to be read
+    results.gUpPressure = {};
+    std::array<std::shared_ptr<CCalcLd>, 3> loads;
     for (int s : {kNormalState, kSeismicState}) {
-      gCalcLd[s] = std::make_shared<CCalcLd>();
-      const double hwf = s == kNormalState ? keijyo->Hwf : keijyo->Hwfe;
-      const double hwb = s == kNormalState ? keijyo->Hwb : keijyo->Hwbe;
-      AddWaterLoads(*gCalcLd[s], *keijyo, zairyo->Gw, hwf, hwb);
-      gCalcLd[s]->Calc();
-      checked::Succeeded(gCalcLd[s]->Error);
+      results.gCalcLd[s] = loads[s] = std::make_shared<CCalcLd>();
+      const double hwf = s == kNormalState ? keijyo.Hwf : keijyo.Hwfe;
+      const double hwb = s == kNormalState ? keijyo.Hwb : keijyo.Hwbe;
+      AddWaterLoads(*loads[s], keijyo, design.Zairyo.Gw, hwf, hwb);
+      loads[s]->Calc();
+      checked::Succeeded(loads[s]->Error);
     }
     for (int s : {kNormalState, kSeismicState}) {
-      gUpPressure[s] = std::make_shared<clsPressure>();
-      Resolve(*gUpPressure[s], gCalcLd[s]->Qd);
-      checked::Succeeded(gUpPressure[s]->Error);
+      auto up = std::make_shared<clsPressure>();
+      results.gUpPressure[s] = up;
+      Resolve(*up, loads[s]->Qd);
+      checked::Succeeded(up->Error);
     }
   });
 }

@@ -8,10 +8,14 @@
 
 #include <string>
 
+struct InputDesign;
+struct CalculationResults;
+
 namespace basCalcMain {
 
-// Replaces gCalcLd(1..2) and gUpPressure(1..2) by the water loads along the base of the normal
-// and seismic water levels. False, with reason, when a calculation fails (H2 = 0 among them).
-bool CalcUplift(std::string& reason);
+// Replaces results.gCalcLd(1..2) and gUpPressure(1..2) by the water loads along the base of the
+// normal and seismic water levels. False, with reason, when a calculation fails (H2 = 0 among
+// them).
+bool CalcUplift(const InputDesign& design, CalculationResults& results, std::string& reason);
 
 }  // namespace basCalcMain

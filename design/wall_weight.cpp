@@ -5,16 +5,15 @@
 #include <string>
 
 #include "core/checked.h"
-#include "core/global_data.h"
+#include "core/input_model.h"
 #include "core/rounding.h"
-#include "design/step_failure.h"
+#include "core/step_failure.h"
+#include "core/tolerance.h"
+#include "design/calculation_results.h"
 
 using basToolsStd::RoundHalfUp;
 
 namespace {
-
-// A dimension counts, and a body has a centre of gravity, only above this.
-constexpr double kPresenceTolerance = 0.001;
 
 double R2(double x) { return RoundHalfUp(x, 2); }
 double R3(double x) { return RoundHalfUp(x, 3); }
@@ -110,33 +109,30 @@ void clsWc::AppendBlocks() {
 
 namespace basCalcMain {
 
-bool CalcWallWeights(std::string& reason) {
-  using namespace incPublicDataAP;
-  const std::string step = "躯体自重";
-  return RunStep(step, reason, [&] {
-    const auto& keijyo = checked::Present(gInpKeijyo);
-    const auto& zairyo = checked::Present(gInpZairyo);
-    const auto& jyoken = checked::Present(gInpJyoken);
-    gWc = {};  // a failed step leaves nothing of an earlier run to be read
+bool CalcWallWeights(const InputDesign& design, CalculationResults& results, std::string& reason) {
+  return RunStep("躯体自重", reason, [&] {
+    const CInpKeijyo& keijyo = design.Keijyo;
+    const CInpZairyo& zairyo = design.Zairyo;
+    results.gWc = {};  // a failed step leaves nothing of an earlier run to be read
     for (int s : {kNormalState, kSeismicState}) {
       auto wc = std::make_shared<clsWc>();
-      gWc[s] = wc;
+      results.gWc[s] = wc;
       wc->Origin(0);
-      wc->KH = s == kNormalState ? 0 : jyoken->KH;
+      wc->KH = s == kNormalState ? 0 : design.Jyoken.KH;
       wc->KV = 0;
-      wc->H1 = keijyo->H1;
-      wc->H2 = keijyo->H2;
-      wc->B1 = keijyo->B1;
-      wc->B2 = keijyo->B2;
-      wc->B3 = keijyo->B3;
-      wc->B4 = keijyo->B4;
+      wc->H1 = keijyo.H1;
+      wc->H2 = keijyo.H2;
+      wc->B1 = keijyo.B1;
+      wc->B2 = keijyo.B2;
+      wc->B3 = keijyo.B3;
+      wc->B4 = keijyo.B4;
       wc->L = 1;
-      wc->Hwf = s == kNormalState ? keijyo->Hwf : keijyo->Hwfe;
-      wc->Hwb = s == kNormalState ? keijyo->Hwb : keijyo->Hwbe;
-      wc->Hs = keijyo->Hs;
-      wc->Gc = zairyo->Gc;
-      wc->Gs = zairyo->Gsf;
-      wc->Gsat = zairyo->Gsatf;
+      wc->Hwf = s == kNormalState ? keijyo.Hwf : keijyo.Hwfe;
+      wc->Hwb = s == kNormalState ? keijyo.Hwb : keijyo.Hwbe;
+      wc->Hs = keijyo.Hs;
+      wc->Gc = zairyo.Gc;
+      wc->Gs = zairyo.Gsf;
+      wc->Gsat = zairyo.Gsatf;
       wc->Calc();
       checked::Succeeded(wc->Error);
     }

@@ -10,6 +10,9 @@
 
 #include "design/weight_item.h"
 
+struct InputDesign;
+struct CalculationResults;
+
 // A body divided into blocks: its weight table, totals and inertia forces. The wall body and the
 // front soil share every member and the summing; they differ in their blocks and in the decimals
 // of the volumes.
@@ -81,8 +84,8 @@ class clsWc : public BodyWeight {  // wall-body weight
 
 namespace basCalcMain {
 
-// Replaces gWc(1) and gWc(2) by the wall body of the current design, seismic coefficient 0 in
-// the normal state and kH in the seismic state. False, with reason, when a calculation fails.
-bool CalcWallWeights(std::string& reason);
+// Replaces results.gWc(1) and gWc(2) by the wall body of the design, seismic coefficient 0 in the
+// normal state and kH in the seismic state. False, with reason, when a calculation fails.
+bool CalcWallWeights(const InputDesign& design, CalculationResults& results, std::string& reason);
 
 }  // namespace basCalcMain

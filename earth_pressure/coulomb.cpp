@@ -6,10 +6,9 @@
 #include "core/checked.h"
 #include "core/rounding.h"
 #include "core/run_time_error.h"
+#include "core/tolerance.h"
 
 namespace {
-// A layer thinner than this adds no segment to the resultant.
-constexpr double kPresenceTolerance = 0.001;
 
 double R(double x, long n) { return basToolsStd::RoundHalfUp(x, n); }
 

@@ -1,6 +1,6 @@
-// The reason an earth-pressure driver hands back when it fails: which LoadState and which step
-// could not be calculated, and the run-time error number, in the words of the calculation's
-// failure message.
+// What an earth-pressure driver names when it fails: the part of the calculation (the set-up, a
+// search, the slices or the distribution's resultant) with its LoadState, and the stem's prefix;
+// the reason itself has the one form of every step (core/step_failure.h).
 #pragma once
 
 #include <string>
@@ -8,14 +8,14 @@
 
 namespace driver_failure {
 
-// The steps a driver names.
-inline constexpr std::string_view kSetUp = "土圧計算の条件設定";
-inline constexpr std::string_view kTrialWedge = "試行くさび法による土圧の計算";
-inline constexpr std::string_view kTenSlice = "土圧作用面10分割による土圧の計算";
-inline constexpr std::string_view kDistribution = "土圧分布の合力の計算";
+// The parts a driver names.
+inline constexpr std::string_view kSetUp = "土圧計算の条件設定値";
+inline constexpr std::string_view kTrialWedge = "試行くさび法による土圧";
+inline constexpr std::string_view kTenSlice = "土圧作用面10分割による土圧";
+inline constexpr std::string_view kDistribution = "土圧分布の合力";
 
-// "常時の試行くさび法による土圧の計算ができません（ｴﾗｰｺｰﾄﾞ：999）"; state 0 names no LoadState
-// (a step common to both), "たて壁" is prefixed for the stem.
-std::string Reason(bool stem, int state, std::string_view step, int errorNumber);
+// "たて壁の" for the stem, then "常時の" / "地震時の" (state 0 names no LoadState: a part common to
+// both), then the part: "たて壁の常時の試行くさび法による土圧".
+std::string What(bool stem, int state, std::string_view part);
 
 }  // namespace driver_failure

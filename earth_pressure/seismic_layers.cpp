@@ -6,11 +6,9 @@
 #include "core/checked.h"
 #include "core/rounding.h"
 #include "core/run_time_error.h"
+#include "core/tolerance.h"
 
 namespace {
-// A thickness or water depth counts as present only above this; elevations closer than this are
-// the same level.
-constexpr double kPresenceTolerance = 0.001;
 // Unit weight of water in the weight with buoyancy (Gs22Hi) and the apparent coefficients: a fixed
 // 10 kN/m3, whatever Gw the water pressures use.
 constexpr double kWaterUnitWeight = 10;

@@ -3,11 +3,7 @@
 #include "core/angles.h"
 #include "core/checked.h"
 #include "core/run_time_error.h"
-
-namespace {
-// A layer thinner than this adds no segment to the resultant.
-constexpr double kPresenceTolerance = 0.001;
-}  // namespace
+#include "core/tolerance.h"
 
 clsSpJiban clsSpJiban::Make(long No, double EU, double H, long Kind, double Gs, double Fai,
                             double CU, double CL, double KhU, double KhL) {

@@ -1,11 +1,12 @@
 #include "earth_pressure/ten_slice_driver.h"
 
+#include <array>
 #include <memory>
-#include <string_view>
+#include <string>
 
 #include "core/checked.h"
-#include "core/global_data.h"
-#include "core/run_time_error.h"
+#include "core/input_model.h"
+#include "core/step_failure.h"
 #include "earth_pressure/driver_failure.h"
 #include "earth_pressure/sp_distribution.h"
 #include "earth_pressure/ten_slice.h"
@@ -59,54 +60,54 @@ void Distribute(const CSpTry& S, const colSpTryXPhi& L, Frame frame, clsSpInp& T
   T.Calc();
 }
 
-bool Run(Frame frame, ByLoadState<CSpTry>& solvers, ByLoadState<colSpTryXPhi>& slices,
-         ByLoadState<clsSpInp>& distributions, std::string* reason) {
+bool Run(const InputDesign& design, Frame frame, ByLoadState<CSpTry>& solvers,
+         ByLoadState<colSpTryXPhi>& slices, ByLoadState<clsSpInp>& distributions,
+         std::string& reason) {
   const bool stem = frame == Frame::Stem;
-  int state = 0;
-  std::string_view step = driver_failure::kSetUp;
-  auto fail = [&](int errorNumber) {
-    if (reason) *reason = driver_failure::Reason(stem, state, step, errorNumber);
-    return false;
-  };
-  try {
-    const auto in = wedge_setup::Derive(incPublicDataAP::CurrentDesign(), frame);
-    for (int s : {kNormalState, kSeismicState}) solvers[s] = std::make_shared<CSpTry>();
-    for (int s : {kNormalState, kSeismicState}) slices[s] = std::make_shared<colSpTryXPhi>();
-    step = driver_failure::kTenSlice;
-    for (state = kNormalState; state <= kSeismicState; ++state) {
-      const int error = Slice(in, state, *solvers[state], *slices[state]);
-      if (error != 0) return fail(error);
+  std::string what = driver_failure::What(stem, 0, driver_failure::kSetUp);
+  return RunStep(what, reason, [&] {
+    const auto in = wedge_setup::Derive(design, frame);
+    std::array<std::shared_ptr<CSpTry>, 3> searches;
+    std::array<std::shared_ptr<colSpTryXPhi>, 3> records;
+    for (int s : {kNormalState, kSeismicState})
+      solvers[s] = searches[s] = std::make_shared<CSpTry>();
+    for (int s : {kNormalState, kSeismicState}) {
+      slices[s] = records[s] = std::make_shared<colSpTryXPhi>();
     }
-    state = 0;
-    for (int s : {kNormalState, kSeismicState}) distributions[s] = std::make_shared<clsSpInp>();
-    step = driver_failure::kDistribution;
-    for (state = kNormalState; state <= kSeismicState; ++state) {
-      clsSpInp& T = *distributions[state];
-      Distribute(*solvers[state], *slices[state], frame, T);
-      if (T.Error != 0) return fail(T.Error);
+    for (int state : {kNormalState, kSeismicState}) {
+      what = driver_failure::What(stem, state, driver_failure::kTenSlice);
+      checked::Succeeded(Slice(in, state, *searches[state], *records[state]));
     }
-  } catch (const RunTimeError& e) {
-    return fail(e.Number());
-  }
-  return true;
+    std::array<std::shared_ptr<clsSpInp>, 3> made;
+    for (int s : {kNormalState, kSeismicState}) {
+      distributions[s] = made[s] = std::make_shared<clsSpInp>();
+    }
+    for (int state : {kNormalState, kSeismicState}) {
+      what = driver_failure::What(stem, state, driver_failure::kDistribution);
+      Distribute(*searches[state], *records[state], frame, *made[state]);
+      checked::Succeeded(made[state]->Error);
+    }
+  });
 }
 
 }  // namespace
 
 namespace basCalcSpTryX {
 
-bool CalcSpTryX(std::string* reason) {
-  using namespace incPublicDataAP;
-  return Run(Frame::Stability, gSpTry, gSpTryXPhi, gSpTryXInp, reason);
+bool CalcSpTryX(const InputDesign& design, ByLoadState<CSpTry>& spTry,
+                ByLoadState<colSpTryXPhi>& spTryXPhi, ByLoadState<clsSpInp>& spTryXInp,
+                std::string& reason) {
+  return Run(design, Frame::Stability, spTry, spTryXPhi, spTryXInp, reason);
 }
 
 }  // namespace basCalcSpTryX
 
 namespace basCalcTateSpTryX {
 
-bool CalcTateSpTryX(std::string* reason) {
-  using namespace incPublicDataAP;
-  return Run(Frame::Stem, gTateSpTry, gTateSpTryXPhi, gTateSpTryXInp, reason);
+bool CalcTateSpTryX(const InputDesign& design, ByLoadState<CSpTry>& tateSpTry,
+                    ByLoadState<colSpTryXPhi>& tateSpTryXPhi, ByLoadState<clsSpInp>& tateSpTryXInp,
+                    std::string& reason) {
+  return Run(design, Frame::Stem, tateSpTry, tateSpTryXPhi, tateSpTryXInp, reason);
 }
 
 }  // namespace basCalcTateSpTryX

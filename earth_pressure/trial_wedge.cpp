@@ -5,6 +5,7 @@
 
 #include "core/angles.h"
 #include "core/checked.h"
+#include "core/tolerance.h"
 #include "earth_pressure/upper_wedge.h"
 
 clsSpTryOmega clsSpTryOmega::Make(double omegaRad, double Wq, double Wsa, double Wsw, double U,
@@ -96,7 +97,7 @@ void CSpTry::Run() {
   if (!IsKirido) {
     KiridoType = 1;
     SearchNoCut();
-  } else if (CutOffset >= 0.001) {
+  } else if (CutOffset >= kPresenceTolerance) {  // the cut face lies behind the heel
     KiridoType = 3;
     SearchCutBehind();
   } else {

@@ -1,13 +1,14 @@
 #include "earth_pressure/trial_wedge_driver.h"
 
+#include <array>
 #include <cmath>
 #include <memory>
-#include <string_view>
+#include <string>
 
 #include "core/angles.h"
 #include "core/checked.h"
-#include "core/global_data.h"
-#include "core/run_time_error.h"
+#include "core/input_model.h"
+#include "core/step_failure.h"
 #include "earth_pressure/driver_failure.h"
 #include "earth_pressure/sp_distribution.h"
 #include "earth_pressure/trial_wedge.h"
@@ -38,53 +39,50 @@ void Distribute(const CSpTry& S, const wedge_setup::SolverInputs& in, Frame fram
   D.Calc();
 }
 
-bool Run(Frame frame, ByLoadState<CSpTry>& solvers, ByLoadState<clsSpAnt>& distributions,
-         std::string* reason) {
+bool Run(const InputDesign& design, Frame frame, ByLoadState<CSpTry>& solvers,
+         ByLoadState<clsSpAnt>& distributions, std::string& reason) {
   const bool stem = frame == Frame::Stem;
-  int state = 0;
-  std::string_view step = driver_failure::kSetUp;
-  auto fail = [&](int errorNumber) {
-    if (reason) *reason = driver_failure::Reason(stem, state, step, errorNumber);
-    return false;
-  };
-  try {
-    const auto in = wedge_setup::Derive(incPublicDataAP::CurrentDesign(), frame);
-    for (int s : {kNormalState, kSeismicState}) solvers[s] = std::make_shared<CSpTry>();
-    step = driver_failure::kTrialWedge;
-    for (state = kNormalState; state <= kSeismicState; ++state) {
-      CSpTry& S = *solvers[state];
+  std::string what = driver_failure::What(stem, 0, driver_failure::kSetUp);
+  return RunStep(what, reason, [&] {
+    const auto in = wedge_setup::Derive(design, frame);
+    std::array<std::shared_ptr<CSpTry>, 3> searches;
+    for (int s : {kNormalState, kSeismicState})
+      solvers[s] = searches[s] = std::make_shared<CSpTry>();
+    for (int state : {kNormalState, kSeismicState}) {
+      what = driver_failure::What(stem, state, driver_failure::kTrialWedge);
+      CSpTry& S = *searches[state];
       wedge_setup::Apply(in, state, S);
       S.Calc();
-      if (S.Error != 0) return fail(S.Error);
+      checked::Succeeded(S.Error);
     }
-    state = 0;
-    for (int s : {kNormalState, kSeismicState}) distributions[s] = std::make_shared<clsSpAnt>();
-    step = driver_failure::kDistribution;
-    for (state = kNormalState; state <= kSeismicState; ++state) {
-      clsSpAnt& D = *distributions[state];
-      Distribute(*solvers[state], in, frame, D);
-      if (D.Error != 0) return fail(D.Error);
+    std::array<std::shared_ptr<clsSpAnt>, 3> made;
+    for (int s : {kNormalState, kSeismicState}) {
+      distributions[s] = made[s] = std::make_shared<clsSpAnt>();
     }
-  } catch (const RunTimeError& e) {
-    return fail(e.Number());
-  }
-  return true;
+    for (int state : {kNormalState, kSeismicState}) {
+      what = driver_failure::What(stem, state, driver_failure::kDistribution);
+      Distribute(*searches[state], in, frame, *made[state]);
+      checked::Succeeded(made[state]->Error);
+    }
+  });
 }
 
 }  // namespace
 
 namespace basCalcSpTry {
 
-bool CalcSpTry(std::string* reason) {
-  return Run(Frame::Stability, incPublicDataAP::gSpTry, incPublicDataAP::gSpAnt, reason);
+bool CalcSpTry(const InputDesign& design, ByLoadState<CSpTry>& spTry, ByLoadState<clsSpAnt>& spAnt,
+               std::string& reason) {
+  return Run(design, Frame::Stability, spTry, spAnt, reason);
 }
 
 }  // namespace basCalcSpTry
 
 namespace basCalcTateSpTry {
 
-bool CalcTateSpTry(std::string* reason) {
-  return Run(Frame::Stem, incPublicDataAP::gTateSpTry, incPublicDataAP::gTateSpAnt, reason);
+bool CalcTateSpTry(const InputDesign& design, ByLoadState<CSpTry>& tateSpTry,
+                   ByLoadState<clsSpAnt>& tateSpAnt, std::string& reason) {
+  return Run(design, Frame::Stem, tateSpTry, tateSpAnt, reason);
 }
 
 }  // namespace basCalcTateSpTry

@@ -6,13 +6,12 @@
 #include "core/angles.h"
 #include "core/checked.h"
 #include "core/rounding.h"
+#include "core/tolerance.h"
 #include "core/tools_std.h"
 
 using basToolsStd::RoundHalfUp;
 
 namespace {
-// A surface part (berm, slope width) exists only when wider than this, m.
-constexpr double kPresenceTolerance = 0.001;
 // A point found on a segment's line belongs to a segment other than the last when it lies within
 // this of the segment's box, m; a point on or in front of the origin is one at x below it.
 constexpr double kSegmentTolerance = 0.001;

@@ -1,12 +1,14 @@
 #include "earth_pressure/user_distribution_driver.h"
 
+#include <array>
 #include <memory>
+#include <string>
 
 #include "core/angles.h"
 #include "core/checked.h"
-#include "core/global_data.h"
+#include "core/input_model.h"
 #include "core/rounding.h"
-#include "core/run_time_error.h"
+#include "core/step_failure.h"
 #include "earth_pressure/driver_failure.h"
 #include "earth_pressure/sp_distribution.h"
 
@@ -30,22 +32,20 @@ void AddRows(const CInpSp& sp, clsSpInp& T) {
   }
 }
 
-bool Run(bool stem, ByLoadState<clsSpInp>& distributions, std::string* reason) {
-  using namespace incPublicDataAP;
-  int state = 0;
-  auto fail = [&](int errorNumber) {
-    if (reason) {
-      *reason = driver_failure::Reason(stem, state, driver_failure::kDistribution, errorNumber);
+bool Run(const InputDesign& design, bool stem, ByLoadState<clsSpInp>& distributions,
+         std::string& reason) {
+  std::string what = driver_failure::What(stem, 0, driver_failure::kDistribution);
+  return RunStep(what, reason, [&] {
+    std::array<std::shared_ptr<clsSpInp>, 3> made;
+    for (int s : {kNormalState, kSeismicState}) {
+      distributions[s] = made[s] = std::make_shared<clsSpInp>();
     }
-    return false;
-  };
-  try {
-    for (int s : {kNormalState, kSeismicState}) distributions[s] = std::make_shared<clsSpInp>();
-    for (state = kNormalState; state <= kSeismicState; ++state) {
-      const CInpSp& sp = *checked::Present(gInpSp[state]);
-      clsSpInp& T = *distributions[state];
+    for (int state : {kNormalState, kSeismicState}) {
+      what = driver_failure::What(stem, state, driver_failure::kDistribution);
+      const CInpSp& sp = design.Sp[state];
+      clsSpInp& T = *made[state];
       if (stem) {
-        const CInpKeijyo& keijyo = *checked::Present(gInpKeijyo);
+        const CInpKeijyo& keijyo = design.Keijyo;
         // The acting surface at the stem base lies c = H1·tan α from where it meets the base
         // (behind it for a negative α), and the stem's x starts at the toe-slab width B1.
         const double c = RoundHalfUp(keijyo.H1 * checked::Tan(ToRad(sp.Jei)), 3);
@@ -61,24 +61,26 @@ bool Run(bool stem, ByLoadState<clsSpInp>& distributions, std::string* reason) {
       T.Delta = sp.Delta;
       AddRows(sp, T);
       T.Calc();
-      if (T.Error != 0) return fail(T.Error);
+      checked::Succeeded(T.Error);
     }
-  } catch (const RunTimeError& e) {
-    return fail(e.Number());
-  }
-  return true;
+  });
 }
 
 }  // namespace
 
 namespace basCalcSpInp {
 
-bool CalcSpInp(std::string* reason) { return Run(false, incPublicDataAP::gSpInp, reason); }
+bool CalcSpInp(const InputDesign& design, ByLoadState<clsSpInp>& spInp, std::string& reason) {
+  return Run(design, false, spInp, reason);
+}
 
 }  // namespace basCalcSpInp
 
 namespace basCalcTateSpInp {
 
-bool CalcTateSpInp(std::string* reason) { return Run(true, incPublicDataAP::gTateSpInp, reason); }
+bool CalcTateSpInp(const InputDesign& design, ByLoadState<clsSpInp>& tateSpInp,
+                   std::string& reason) {
+  return Run(design, true, tateSpInp, reason);
+}
 
 }  // namespace basCalcTateSpInp

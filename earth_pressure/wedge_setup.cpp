@@ -6,6 +6,7 @@
 #include "core/checked.h"
 #include "core/rounding.h"
 #include "core/run_time_error.h"
+#include "core/tolerance.h"
 #include "earth_pressure/trial_wedge.h"
 
 using basToolsStd::RoundHalfUp;
@@ -53,11 +54,11 @@ void SetShape(const CInpMorido& m, SolverInputs& s) {
 }  // namespace
 
 SolverInputs Derive(const InputDesign& design, Frame frame) {
-  const CInpJyoken& jyoken = *checked::Present(design.Jyoken);
-  const CInpZairyo& zairyo = *checked::Present(design.Zairyo);
-  const CInpKeijyo& keijyo = *checked::Present(design.Keijyo);
-  const CInpMorido& morido = *checked::Present(design.Morido);
-  const CInpSpMethod& method = *checked::Present(design.SpMethod);
+  const CInpJyoken& jyoken = design.Jyoken;
+  const CInpZairyo& zairyo = design.Zairyo;
+  const CInpKeijyo& keijyo = design.Keijyo;
+  const CInpMorido& morido = design.Morido;
+  const CInpSpMethod& method = design.SpMethod;
   SolverInputs s;
   StateInputs& normal = s.State[kNormalState];
   StateInputs& seismic = s.State[kSeismicState];

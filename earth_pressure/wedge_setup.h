@@ -10,14 +10,11 @@
 #include <array>
 #include <vector>
 
-#include "core/global_data.h"
+#include "core/input_model.h"
 
 class CSpTry;
 
 namespace wedge_setup {
-
-// A length or level counts as present only above this.
-inline constexpr double kPresenceTolerance = 0.001;
 
 // The back face a driver works on: the whole wall down to the base, or the stem down to its base.
 enum class Frame { Stability, Stem };
@@ -60,10 +57,9 @@ struct SolverInputs {
   double t = 0;        // H1·tan α, unrounded: the back face's set-back over the footing height
 };
 
-// The solver inputs of both LoadStates from a design. Throws RunTimeError: kErrObjectMissing for an
-// absent input object, kErrDivisionByZero for H2 = 0 (no back-face angle), kErrInvalidCall for a
-// constant-slope embankment whose gradient N is not positive, and the checked:: errors of a
-// non-finite input.
+// The solver inputs of both LoadStates from a design. Throws RunTimeError: kErrDivisionByZero for
+// H2 = 0 (no back-face angle), kErrInvalidCall for a constant-slope embankment whose gradient N is
+// not positive, and the checked:: errors of a non-finite input.
 SolverInputs Derive(const InputDesign& design, Frame frame);
 
 // Writes the inputs of LoadState `state` on a solver, every member the drivers set, the solver's

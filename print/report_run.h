@@ -12,6 +12,9 @@
 #include "core/text_file.h"
 #include "core/win32_api.h"
 
+struct InputDesign;
+struct CalculationResults;
+
 namespace basResOutPrn {
 
 struct TemplateFile;
@@ -30,6 +33,11 @@ struct FigureFailure {
 };
 
 struct ReportRun {
+  // The design and the results of its calculation that this run reports on; set by the window
+  // that starts the run, which keeps both alive for as long as the run.
+  const InputDesign* Design = nullptr;
+  const CalculationResults* Results = nullptr;
+
   // Paths of the print files made in this run, in creation order; their count is the size
   // (at most incPublicDataStd::kMaxPrintFiles).
   std::vector<std::string> gPrnFiles;

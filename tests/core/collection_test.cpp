@@ -76,3 +76,20 @@ TEST(Collection, ComparesItemsByValueInOrder) {
   for (int i = 5; i >= 1; --i) c.Add(i);
   EXPECT_FALSE(a == c) << "the same values in another order";
 }
+
+TEST(Collection, ACopyHoldsItsOwnItems) {
+  auto original = OneToFive();
+  auto copy = original;
+  *copy.Item(1) = 10;
+  copy.Remove(5);
+  EXPECT_EQ(Values(original), (std::vector<int>{1, 2, 3, 4, 5})) << "a shared item would change";
+  EXPECT_EQ(Values(copy), (std::vector<int>{10, 2, 3, 4}));
+  Collection<int> assigned;
+  assigned.Add(7);
+  assigned = original;
+  *assigned.Item(2) = 20;
+  EXPECT_EQ(*original.Item(2), 2) << "assignment copies the items too";
+  EXPECT_EQ(Values(assigned), (std::vector<int>{1, 20, 3, 4, 5}));
+  auto moved = std::move(assigned);
+  EXPECT_EQ(Values(moved), (std::vector<int>{1, 20, 3, 4, 5})) << "a move keeps the items";
+}

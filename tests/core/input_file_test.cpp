@@ -14,11 +14,10 @@
 #include <string>
 #include <vector>
 
-#include "core/global_data.h"
+#include "core/input_model.h"
 #include "core/run_time_error.h"
 
 namespace fs = std::filesystem;
-using namespace incPublicDataAP;
 
 namespace {
 
@@ -127,13 +126,13 @@ std::vector<std::string> DefaultFileLines() {
       " 0 ",
       " 0 ",
       " 0 ",
-      " 0 ",  // 92-97 gInpSp(1): Xp H Jei Delta, count
+      " 0 ",  // 92-97 Sp[1]: Xp H Jei Delta, count
       "#FALSE#",
       " 0 ",
       " 0 ",
       " 0 ",
       " 0 ",
-      " 0 ",  // 98-103 gInpSp(2)
+      " 0 ",  // 98-103 Sp[2]
       "#FALSE#",
       " 0 ",  // 104-105 CInpSonota, count
   };
@@ -156,39 +155,16 @@ void WriteRaw(const fs::path& path, const std::string& bytes) {
 
 // Every object of a compares equal to the one of b.
 void ExpectSameDesign(const InputDesign& a, const InputDesign& b) {
-  EXPECT_TRUE(*a.Jyoken == *b.Jyoken) << "CInpJyoken";
-  EXPECT_TRUE(*a.Qa == *b.Qa) << "CInpQa";
-  EXPECT_TRUE(*a.Zairyo == *b.Zairyo) << "CInpZairyo";
-  EXPECT_TRUE(*a.Keijyo == *b.Keijyo) << "CInpKeijyo";
-  EXPECT_TRUE(*a.Morido == *b.Morido) << "CInpMorido";
-  EXPECT_TRUE(*a.Tokki == *b.Tokki) << "CInpTokki";
-  EXPECT_TRUE(*a.SpMethod == *b.SpMethod) << "CInpSpMethod";
-  EXPECT_TRUE(*a.Sp[1] == *b.Sp[1]) << "CInpSp normal";
-  EXPECT_TRUE(*a.Sp[2] == *b.Sp[2]) << "CInpSp seismic";
-  EXPECT_TRUE(*a.Sonota == *b.Sonota) << "CInpSonota";
-}
-
-// A deep copy, to compare the current design with what it was.
-InputDesign Snapshot(const InputDesign& d) {
-  InputDesign s;
-  *s.Jyoken = *d.Jyoken;
-  *s.Qa = *d.Qa;
-  *s.Zairyo = *d.Zairyo;
-  *s.Keijyo = *d.Keijyo;
-  *s.Morido = *d.Morido;
-  *s.Tokki = *d.Tokki;
-  *s.SpMethod = *d.SpMethod;
-  for (int i : {1, 2}) {
-    s.Sp[i]->InpFlg = d.Sp[i]->InpFlg;
-    s.Sp[i]->Xp = d.Sp[i]->Xp;
-    s.Sp[i]->H = d.Sp[i]->H;
-    s.Sp[i]->Jei = d.Sp[i]->Jei;
-    s.Sp[i]->Delta = d.Sp[i]->Delta;
-    for (const auto& pa : d.Sp[i]->Pa) s.Sp[i]->Pa.Add(*pa);
-  }
-  s.Sonota->InpFlg = d.Sonota->InpFlg;
-  for (const auto& g : d.Sonota->Gairyoku) s.Sonota->Gairyoku.Add(*g);
-  return s;
+  EXPECT_TRUE(a.Jyoken == b.Jyoken) << "CInpJyoken";
+  EXPECT_TRUE(a.Qa == b.Qa) << "CInpQa";
+  EXPECT_TRUE(a.Zairyo == b.Zairyo) << "CInpZairyo";
+  EXPECT_TRUE(a.Keijyo == b.Keijyo) << "CInpKeijyo";
+  EXPECT_TRUE(a.Morido == b.Morido) << "CInpMorido";
+  EXPECT_TRUE(a.Tokki == b.Tokki) << "CInpTokki";
+  EXPECT_TRUE(a.SpMethod == b.SpMethod) << "CInpSpMethod";
+  EXPECT_TRUE(a.Sp[1] == b.Sp[1]) << "CInpSp normal";
+  EXPECT_TRUE(a.Sp[2] == b.Sp[2]) << "CInpSp seismic";
+  EXPECT_TRUE(a.Sonota == b.Sonota) << "CInpSonota";
 }
 
 // A design with no default left in it: every number distinct, negatives, a small value written in
@@ -197,25 +173,25 @@ InputDesign FullDesign() {
   InputDesign d;
   double next = 0.25;
   const auto v = [&next] { return next += 1.5; };
-  *d.Jyoken = {true, "擁壁 A-1, 試算", v(), v(), v(), v(), v(), v(), -v(), 2, v()};
-  *d.Qa = {true, 1, v(), v(), v(), v(), v(), v(), v()};
-  *d.Zairyo = {true, v(), v(), v(), v(), v(), v(), v(), v(), v(),
-               v(),  v(), v(), v(), v(), v(), v(), v(), v(), v()};
-  *d.Keijyo = {true, v(), v(), v(), v(), v(), v(), v(), v(), v(), v(), 1e-5};
-  *d.Morido = {true, 3, v(), v(), v(), v(), v(), v(), v(), v(), v(), v(), v(), v(), v(), v()};
-  *d.Tokki = {true, 1, v(), v(), v(), v(), v(), v(), v()};
-  *d.SpMethod = {true, 2, 0, 2, -v(), v(), 3, 1, v(), v(), v()};
+  d.Jyoken = {true, "擁壁 A-1, 試算", v(), v(), v(), v(), v(), v(), -v(), 2, v()};
+  d.Qa = {true, 1, v(), v(), v(), v(), v(), v(), v()};
+  d.Zairyo = {true, v(), v(), v(), v(), v(), v(), v(), v(), v(),
+              v(),  v(), v(), v(), v(), v(), v(), v(), v(), v()};
+  d.Keijyo = {true, v(), v(), v(), v(), v(), v(), v(), v(), v(), v(), 1e-5};
+  d.Morido = {true, 3, v(), v(), v(), v(), v(), v(), v(), v(), v(), v(), v(), v(), v(), v()};
+  d.Tokki = {true, 1, v(), v(), v(), v(), v(), v(), v()};
+  d.SpMethod = {true, 2, 0, 2, -v(), v(), 3, 1, v(), v(), v()};
   for (int i : {1, 2}) {
-    d.Sp[i]->InpFlg = i == 1;
-    d.Sp[i]->Xp = v();
-    d.Sp[i]->H = v();
-    d.Sp[i]->Jei = -v();
-    d.Sp[i]->Delta = v();
-    for (int n = 0; n < i + 1; ++n) d.Sp[i]->Pa.Add({v(), -v(), v(), 0.6});
+    d.Sp[i].InpFlg = i == 1;
+    d.Sp[i].Xp = v();
+    d.Sp[i].H = v();
+    d.Sp[i].Jei = -v();
+    d.Sp[i].Delta = v();
+    for (int n = 0; n < i + 1; ++n) d.Sp[i].Pa.Add({v(), -v(), v(), 0.6});
   }
-  d.Sonota->InpFlg = true;
-  d.Sonota->Gairyoku.Add({"防護柵", v(), -v(), v(), v(), 2});
-  d.Sonota->Gairyoku.Add({"", -v(), v(), -0.25, v(), 0});
+  d.Sonota.InpFlg = true;
+  d.Sonota.Gairyoku.Add({"防護柵", v(), -v(), v(), v(), 2});
+  d.Sonota.Gairyoku.Add({"", -v(), v(), -0.25, v(), 0});
   return d;
 }
 
@@ -227,7 +203,6 @@ class InputFile : public ::testing::Test {
               ("brenholt_input_file_" + std::string(info->name()) + "_" + std::to_string(getpid()));
     fs::remove_all(folder_);
     fs::create_directories(folder_);
-    basIO::CreateInputData();
   }
   void TearDown() override {
     std::error_code ec;
@@ -242,6 +217,7 @@ class InputFile : public ::testing::Test {
   }
 
   fs::path folder_;
+  InputDesign design_;  // the design a test saves or reads into
 };
 
 }  // namespace
@@ -370,7 +346,7 @@ TEST(InputFileItems, RefuseAnItemOfTheWrongType) {
 
 TEST_F(InputFile, ADefaultDesignGivesTheHundredAndFiveLinesByteForByte) {
   long err = -1;
-  ASSERT_TRUE(basIO::WriteInputFile(Path("default.kvx"), err));
+  ASSERT_TRUE(basIO::WriteInputFile(Path("default.kvx"), design_, err));
   EXPECT_EQ(err, -1) << "a successful save leaves errOut alone";
   const auto want = DefaultFileLines();
   ASSERT_EQ(want.size(), 105u);
@@ -380,40 +356,40 @@ TEST_F(InputFile, ADefaultDesignGivesTheHundredAndFiveLinesByteForByte) {
 
 TEST_F(InputFile, TheDefaultFileReadsBackAsTheDefaultDesign) {
   WriteRaw(Path("default.kvx"), JoinCrLf(DefaultFileLines()));
-  gInpJyoken->Title = "work in progress";
-  gInpQa->InpFlg = true;
-  gInpSonota->Gairyoku.Add({"load", 1, 2, 3, 4, 2});
+  design_.Jyoken.Title = "work in progress";
+  design_.Qa.InpFlg = true;
+  design_.Sonota.Gairyoku.Add({"load", 1, 2, 3, 4, 2});
   long err = -1;
-  ASSERT_TRUE(basIO::ReadInputFile(Path("default.kvx"), err));
+  ASSERT_TRUE(basIO::ReadInputFile(Path("default.kvx"), design_, err));
   EXPECT_EQ(err, -1);
   // The file holds 15 significant digits: the default Scate, 1.5 × 0.23, is 0.34500000000000003
   // in binary and reads back as 0.345 (Tcae, 1.5 × 0.33, happens to be the double of 0.495).
   const InputDesign defaults;
-  EXPECT_DOUBLE_EQ(gInpZairyo->Scate, defaults.Zairyo->Scate);
-  EXPECT_DOUBLE_EQ(gInpZairyo->Tcae, defaults.Zairyo->Tcae);
+  EXPECT_DOUBLE_EQ(design_.Zairyo.Scate, defaults.Zairyo.Scate);
+  EXPECT_DOUBLE_EQ(design_.Zairyo.Tcae, defaults.Zairyo.Tcae);
   InputDesign want;
-  want.Zairyo->Scate = 0.345;
-  want.Zairyo->Tcae = 0.495;
-  ExpectSameDesign(CurrentDesign(), want);
+  want.Zairyo.Scate = 0.345;
+  want.Zairyo.Tcae = 0.495;
+  ExpectSameDesign(design_, want);
 }
 
 TEST_F(InputFile, EveryFieldOfAFullDesignRoundTrips) {
   const InputDesign full = FullDesign();
-  MakeCurrent(Snapshot(full));
+  design_ = full;
   long err = 0;
-  ASSERT_TRUE(basIO::WriteInputFile(Path("full.kvx"), err)) << err;
-  basIO::CreateInputData();
-  ASSERT_TRUE(basIO::ReadInputFile(Path("full.kvx"), err)) << err;
-  ExpectSameDesign(CurrentDesign(), full);
-  EXPECT_EQ(gInpSp[2]->Pa.Count(), 3);
-  EXPECT_EQ(gInpSonota->Gairyoku.Item(1)->Name, "防護柵");
+  ASSERT_TRUE(basIO::WriteInputFile(Path("full.kvx"), design_, err)) << err;
+  design_ = InputDesign{};
+  ASSERT_TRUE(basIO::ReadInputFile(Path("full.kvx"), design_, err)) << err;
+  ExpectSameDesign(design_, full);
+  EXPECT_EQ(design_.Sp[2].Pa.Count(), 3);
+  EXPECT_EQ(design_.Sonota.Gairyoku.Item(1)->Name, "防護柵");
 }
 
 TEST_F(InputFile, RowsStandOnALineEachInTheirForms) {
-  gInpSp[1]->Pa.Add({1.5, 0, 10, -2});
-  gInpSonota->Gairyoku.Add({"(未定義)", 0, 0, 0, 0, 0});
+  design_.Sp[1].Pa.Add({1.5, 0, 10, -2});
+  design_.Sonota.Gairyoku.Add({"(未定義)", 0, 0, 0, 0, 0});
   long err = 0;
-  ASSERT_TRUE(basIO::WriteInputFile(Path("rows.kvx"), err));
+  ASSERT_TRUE(basIO::WriteInputFile(Path("rows.kvx"), design_, err));
   auto want = DefaultFileLines();
   // The layer follows its count (line 97, now 1); the other load follows line 105.
   want[96] = " 1 ";
@@ -424,32 +400,32 @@ TEST_F(InputFile, RowsStandOnALineEachInTheirForms) {
 }
 
 TEST_F(InputFile, ATitleWithACommaReadsBackUnchanged) {
-  gInpJyoken->Title = "L型擁壁, 区間 1,2";
+  design_.Jyoken.Title = "L型擁壁, 区間 1,2";
   long err = 0;
-  ASSERT_TRUE(basIO::WriteInputFile(Path("comma.kvx"), err));
-  basIO::CreateInputData();
-  ASSERT_TRUE(basIO::ReadInputFile(Path("comma.kvx"), err)) << err;
-  EXPECT_EQ(gInpJyoken->Title, "L型擁壁, 区間 1,2");
-  EXPECT_EQ(gInpJyoken->KH, 0) << "the comma did not shift the fields after the title";
+  ASSERT_TRUE(basIO::WriteInputFile(Path("comma.kvx"), design_, err));
+  design_ = InputDesign{};
+  ASSERT_TRUE(basIO::ReadInputFile(Path("comma.kvx"), design_, err)) << err;
+  EXPECT_EQ(design_.Jyoken.Title, "L型擁壁, 区間 1,2");
+  EXPECT_EQ(design_.Jyoken.KH, 0) << "the comma did not shift the fields after the title";
 }
 
 TEST_F(InputFile, QuotesAndLineBreaksInTextsAreStoredSoTheFileReadsBack) {
-  gInpJyoken->Title = "Wall \"A\"\r\nsection 2";
-  gInpSonota->Gairyoku.Add({"rail \"B\"\n", 5, 0, 1, 0, 2});
+  design_.Jyoken.Title = "Wall \"A\"\r\nsection 2";
+  design_.Sonota.Gairyoku.Add({"rail \"B\"\n", 5, 0, 1, 0, 2});
   long err = 0;
-  ASSERT_TRUE(basIO::WriteInputFile(Path("quote.kvx"), err));
+  ASSERT_TRUE(basIO::WriteInputFile(Path("quote.kvx"), design_, err));
   const std::string bytes = ReadRaw(Path("quote.kvx"));
   // U+FF02 "＂" is FA 57 in code page 932. The header keeps its three lines.
   EXPECT_EQ(bytes.substr(0, bytes.find("\r\n")), kMagicCp932 +
                                                      "Wall \xfa\x57"
                                                      "A\xfa\x57  section 2");
   EXPECT_EQ(Win32API::ReadInputFileVersion(Path("quote.kvx")), "1.00");
-  basIO::CreateInputData();
-  ASSERT_TRUE(basIO::ReadInputFile(Path("quote.kvx"), err)) << err;
-  EXPECT_EQ(gInpJyoken->Title, "Wall ＂A＂  section 2");
-  ASSERT_EQ(gInpSonota->Gairyoku.Count(), 1);
-  EXPECT_EQ(gInpSonota->Gairyoku.Item(1)->Name, "rail ＂B＂ ");
-  EXPECT_EQ(gInpSonota->Gairyoku.Item(1)->Pv, 5);
+  design_ = InputDesign{};
+  ASSERT_TRUE(basIO::ReadInputFile(Path("quote.kvx"), design_, err)) << err;
+  EXPECT_EQ(design_.Jyoken.Title, "Wall ＂A＂  section 2");
+  ASSERT_EQ(design_.Sonota.Gairyoku.Count(), 1);
+  EXPECT_EQ(design_.Sonota.Gairyoku.Item(1)->Name, "rail ＂B＂ ");
+  EXPECT_EQ(design_.Sonota.Gairyoku.Item(1)->Pv, 5);
 }
 
 TEST_F(InputFile, AnyHeaderReadsTheSameAndTheLineLayoutPlaysNoPart) {
@@ -466,15 +442,15 @@ TEST_F(InputFile, AnyHeaderReadsTheSameAndTheLineLayoutPlaysNoPart) {
   lines.erase(lines.begin() + 44, lines.begin() + 55);
   WriteRaw(Path("odd.kvx"), JoinCrLf(lines) + "anything after the last field\r\n\"");
   long err = 0;
-  ASSERT_TRUE(basIO::ReadInputFile(Path("odd.kvx"), err)) << err;
-  EXPECT_EQ(gInpJyoken->Myu, 0.6);
-  EXPECT_EQ(gInpJyoken->D, 0.6);
-  EXPECT_EQ(gInpQa->Qa, -0.25);
-  EXPECT_EQ(gInpQa->Qae, 1e-5);
+  ASSERT_TRUE(basIO::ReadInputFile(Path("odd.kvx"), design_, err)) << err;
+  EXPECT_EQ(design_.Jyoken.Myu, 0.6);
+  EXPECT_EQ(design_.Jyoken.D, 0.6);
+  EXPECT_EQ(design_.Qa.Qa, -0.25);
+  EXPECT_EQ(design_.Qa.Qae, 1e-5);
   CInpKeijyo k;
   k = {true, 0.5, 1.5, 2, 3, 4, 5, 6, 7, 8, 9, 10};
-  EXPECT_TRUE(*gInpKeijyo == k);
-  EXPECT_TRUE(*gInpSonota == CInpSonota()) << "the fields after the one-line block";
+  EXPECT_TRUE(design_.Keijyo == k);
+  EXPECT_TRUE(design_.Sonota == CInpSonota()) << "the fields after the one-line block";
 }
 
 TEST_F(InputFile, ALayerCountOfTwelveReadsTwelveLayers) {
@@ -487,12 +463,12 @@ TEST_F(InputFile, ALayerCountOfTwelveReadsTwelveLayers) {
   lines.insert(lines.begin() + 97, rows.begin(), rows.end());
   WriteRaw(Path("twelve.kvx"), JoinCrLf(lines));
   long err = 0;
-  ASSERT_TRUE(basIO::ReadInputFile(Path("twelve.kvx"), err)) << err;
-  ASSERT_EQ(gInpSp[1]->Pa.Count(), 12) << "the reader has no limit of 10";
-  EXPECT_EQ(gInpSp[1]->Pa.Item(12)->H, 12);
-  EXPECT_EQ(gInpSp[1]->Pa.Item(12)->PU, 120);
-  EXPECT_EQ(gInpSp[1]->Pa.Item(12)->PL, -1);
-  EXPECT_EQ(gInpSp[2]->Pa.Count(), 0) << "the seismic block starts after the 12 rows";
+  ASSERT_TRUE(basIO::ReadInputFile(Path("twelve.kvx"), design_, err)) << err;
+  ASSERT_EQ(design_.Sp[1].Pa.Count(), 12) << "the reader has no limit of 10";
+  EXPECT_EQ(design_.Sp[1].Pa.Item(12)->H, 12);
+  EXPECT_EQ(design_.Sp[1].Pa.Item(12)->PU, 120);
+  EXPECT_EQ(design_.Sp[1].Pa.Item(12)->PL, -1);
+  EXPECT_EQ(design_.Sp[2].Pa.Count(), 0) << "the seismic block starts after the 12 rows";
 }
 
 TEST_F(InputFile, ANegativeCountReadsNoRow) {
@@ -501,9 +477,9 @@ TEST_F(InputFile, ANegativeCountReadsNoRow) {
   lines[104] = "-1 ";
   WriteRaw(Path("negative.kvx"), JoinCrLf(lines));
   long err = 0;
-  ASSERT_TRUE(basIO::ReadInputFile(Path("negative.kvx"), err)) << err;
-  EXPECT_EQ(gInpSp[1]->Pa.Count(), 0);
-  EXPECT_EQ(gInpSonota->Gairyoku.Count(), 0);
+  ASSERT_TRUE(basIO::ReadInputFile(Path("negative.kvx"), design_, err)) << err;
+  EXPECT_EQ(design_.Sp[1].Pa.Count(), 0);
+  EXPECT_EQ(design_.Sonota.Gairyoku.Count(), 0);
 }
 
 TEST_F(InputFile, SijiAlwaysReadsAsOne) {
@@ -512,9 +488,9 @@ TEST_F(InputFile, SijiAlwaysReadsAsOne) {
   lines[16] = " 250 ";
   WriteRaw(Path("siji.kvx"), JoinCrLf(lines));
   long err = 0;
-  ASSERT_TRUE(basIO::ReadInputFile(Path("siji.kvx"), err)) << err;
-  EXPECT_EQ(gInpQa->Siji, 1);
-  EXPECT_EQ(gInpQa->Qa, 250) << "the value after Siji is still Qa";
+  ASSERT_TRUE(basIO::ReadInputFile(Path("siji.kvx"), design_, err)) << err;
+  EXPECT_EQ(design_.Qa.Siji, 1);
+  EXPECT_EQ(design_.Qa.Qa, 250) << "the value after Siji is still Qa";
 }
 
 TEST_F(InputFile, AFailedReadKeepsTheCurrentDesign) {
@@ -544,27 +520,27 @@ TEST_F(InputFile, AFailedReadKeepsTheCurrentDesign) {
   fs::create_directory(folder_ / "folder.kvx");
   for (const auto& c : cases) {
     if (!c.bytes.empty()) WriteRaw(Path(c.name), c.bytes);
-    MakeCurrent(Snapshot(FullDesign()));
-    const InputDesign before = CurrentDesign();
+    design_ = FullDesign();
+    const InputDesign before = design_;
     long err = 0;
-    EXPECT_FALSE(basIO::ReadInputFile(Path(c.name), err)) << c.what;
+    EXPECT_FALSE(basIO::ReadInputFile(Path(c.name), design_, err)) << c.what;
     EXPECT_EQ(err, c.want) << c.what;
-    EXPECT_EQ(gInpJyoken, before.Jyoken) << c.what << ": the design was not replaced";
-    EXPECT_EQ(gInpSp[2], before.Sp[2]) << c.what;
-    EXPECT_EQ(gInpSonota, before.Sonota) << c.what;
-    ExpectSameDesign(CurrentDesign(), FullDesign());
+    EXPECT_TRUE(design_.Jyoken == before.Jyoken) << c.what << ": the design was not replaced";
+    EXPECT_TRUE(design_.Sp[2] == before.Sp[2]) << c.what;
+    EXPECT_TRUE(design_.Sonota == before.Sonota) << c.what;
+    ExpectSameDesign(design_, FullDesign());
   }
 }
 
 TEST_F(InputFile, AReadGivesNewObjectsAndLeavesOldReferencesAlone) {
   WriteRaw(Path("default.kvx"), JoinCrLf(DefaultFileLines()));
-  gInpJyoken->Title = "kept by a caller";
-  const auto old = gInpJyoken;
+  design_.Jyoken.Title = "kept by a caller";
+  const InputDesign old = design_;
   long err = 0;
-  ASSERT_TRUE(basIO::ReadInputFile(Path("default.kvx"), err));
-  EXPECT_NE(gInpJyoken, old);
-  EXPECT_EQ(old->Title, "kept by a caller");
-  EXPECT_EQ(gInpJyoken->Title, "(未定義)");
+  ASSERT_TRUE(basIO::ReadInputFile(Path("default.kvx"), design_, err));
+  EXPECT_FALSE(design_.Jyoken == old.Jyoken);
+  EXPECT_EQ(old.Jyoken.Title, "kept by a caller");
+  EXPECT_EQ(design_.Jyoken.Title, "(未定義)");
 }
 
 TEST_F(InputFile, AFailedSaveKeepsTheOldFile) {
@@ -572,32 +548,35 @@ TEST_F(InputFile, AFailedSaveKeepsTheOldFile) {
   WriteRaw(Path("design.kvx"), oldBytes);
   struct Case {
     const char* what;
-    void (*prepare)(const fs::path& folder);
+    void (*prepare)(const fs::path& folder, InputDesign& design);
     std::string path;
     int want;
   };
   const Case cases[] = {
       {"a title that code page 932 cannot hold",
-       [](const fs::path&) { gInpJyoken->Title = "擁壁 😀"; }, Path("design.kvx"), kErrInvalidCall},
+       [](const fs::path&, InputDesign& d) { d.Jyoken.Title = "擁壁 😀"; }, Path("design.kvx"),
+       kErrInvalidCall},
       {"a value with no decimal text",
-       [](const fs::path&) { gInpKeijyo->H2 = std::numeric_limits<double>::infinity(); },
+       [](const fs::path&, InputDesign& d) {
+         d.Keijyo.H2 = std::numeric_limits<double>::infinity();
+       },
        Path("design.kvx"), kErrOverflow},
       {"a read-only file",
-       [](const fs::path& f) {
+       [](const fs::path& f, InputDesign&) {
          fs::permissions(f / "design.kvx", fs::perms::owner_read | fs::perms::group_read);
        },
        Path("design.kvx"), kErrPathAccess},
       {"a folder where the file should be",
-       [](const fs::path& f) { fs::create_directory(f / "folder.kvx"); }, Path("folder.kvx"),
-       kErrPathAccess},
-      {"a folder that does not exist", [](const fs::path&) {}, Path("no/such/folder/x.kvx"),
-       kErrPathNotFound},
+       [](const fs::path& f, InputDesign&) { fs::create_directory(f / "folder.kvx"); },
+       Path("folder.kvx"), kErrPathAccess},
+      {"a folder that does not exist", [](const fs::path&, InputDesign&) {},
+       Path("no/such/folder/x.kvx"), kErrPathNotFound},
   };
   for (const auto& c : cases) {
-    basIO::CreateInputData();
-    c.prepare(folder_);
+    design_ = InputDesign{};
+    c.prepare(folder_, design_);
     long err = 0;
-    EXPECT_FALSE(basIO::WriteInputFile(c.path, err)) << c.what;
+    EXPECT_FALSE(basIO::WriteInputFile(c.path, design_, err)) << c.what;
     EXPECT_EQ(err, c.want) << c.what;
     EXPECT_EQ(ReadRaw(Path("design.kvx")), oldBytes) << c.what << ": the old file is intact";
     auto entries = FolderEntries();
@@ -614,21 +593,21 @@ TEST_F(InputFile, AFailedSaveInAFolderWithoutWriteAccessKeepsTheOldFile) {
   const std::string oldBytes = JoinCrLf(DefaultFileLines());
   WriteRaw(Path("design.kvx"), oldBytes);
   fs::permissions(folder_, fs::perms::owner_read | fs::perms::owner_exec);
-  gInpJyoken->Title = "changed";
+  design_.Jyoken.Title = "changed";
   long err = 0;
-  EXPECT_FALSE(basIO::WriteInputFile(Path("design.kvx"), err));
+  EXPECT_FALSE(basIO::WriteInputFile(Path("design.kvx"), design_, err));
   EXPECT_EQ(err, kErrPathAccess);
   EXPECT_EQ(ReadRaw(Path("design.kvx")), oldBytes);
 }
 
 TEST_F(InputFile, ASaveReplacesAnExistingFileWhole) {
   WriteRaw(Path("design.kvx"), std::string(5000, 'x'));  // longer than the new content
-  gInpJyoken->Title = "second";
+  design_.Jyoken.Title = "second";
   long err = 0;
-  ASSERT_TRUE(basIO::WriteInputFile(Path("design.kvx"), err));
-  basIO::CreateInputData();
-  ASSERT_TRUE(basIO::ReadInputFile(Path("design.kvx"), err)) << err;
-  EXPECT_EQ(gInpJyoken->Title, "second");
+  ASSERT_TRUE(basIO::WriteInputFile(Path("design.kvx"), design_, err));
+  design_ = InputDesign{};
+  ASSERT_TRUE(basIO::ReadInputFile(Path("design.kvx"), design_, err)) << err;
+  EXPECT_EQ(design_.Jyoken.Title, "second");
   auto want = DefaultFileLines();
   want[0] = kMagicCp932 + "second";
   want[4] = "\"second\"";
@@ -639,20 +618,21 @@ TEST_F(InputFile, ASaveReplacesAnExistingFileWhole) {
 TEST_F(InputFile, ADesignAtTheLimitsOfANumberSavesAndReopens) {
   const double largest = std::numeric_limits<double>::max();
   const double tiniest = std::numeric_limits<double>::denorm_min();
-  gInpKeijyo->H2 = largest;
-  gInpKeijyo->B2 = -largest;
-  gInpKeijyo->B3 = tiniest;
-  gInpKeijyo->B4 = -tiniest;
-  const InputDesign saved = Snapshot(CurrentDesign());
+  design_.Keijyo.H2 = largest;
+  design_.Keijyo.B2 = -largest;
+  design_.Keijyo.B3 = tiniest;
+  design_.Keijyo.B4 = -tiniest;
+  const InputDesign saved = design_;
   long err = 0;
-  ASSERT_TRUE(basIO::WriteInputFile(Path("limits.kvx"), err)) << err;
-  basIO::CreateInputData();
-  ASSERT_TRUE(basIO::ReadInputFile(Path("limits.kvx"), err)) << "a saved design reopens: " << err;
-  EXPECT_NEAR(gInpKeijyo->H2 / largest, 1, 1e-14);
-  EXPECT_NEAR(gInpKeijyo->B2 / -largest, 1, 1e-14);
-  EXPECT_EQ(gInpKeijyo->B3, tiniest);
-  EXPECT_EQ(gInpKeijyo->B4, -tiniest);
-  EXPECT_TRUE(*gInpJyoken == *saved.Jyoken) << "the rest of the design is unchanged";
+  ASSERT_TRUE(basIO::WriteInputFile(Path("limits.kvx"), design_, err)) << err;
+  design_ = InputDesign{};
+  ASSERT_TRUE(basIO::ReadInputFile(Path("limits.kvx"), design_, err))
+      << "a saved design reopens: " << err;
+  EXPECT_NEAR(design_.Keijyo.H2 / largest, 1, 1e-14);
+  EXPECT_NEAR(design_.Keijyo.B2 / -largest, 1, 1e-14);
+  EXPECT_EQ(design_.Keijyo.B3, tiniest);
+  EXPECT_EQ(design_.Keijyo.B4, -tiniest);
+  EXPECT_TRUE(design_.Jyoken == saved.Jyoken) << "the rest of the design is unchanged";
 }
 
 TEST_F(InputFile, TheVersionProbeReadsColumnThirtyThreeOnward) {
@@ -693,7 +673,7 @@ TEST_F(InputFile, ASaveThroughALinkReplacesTheFileItPointsTo) {
   WriteRaw(Path("real.kvx"), "old");
   fs::create_symlink("real.kvx", folder_ / "link.kvx");
   long err = 0;
-  ASSERT_TRUE(basIO::WriteInputFile(Path("link.kvx"), err)) << err;
+  ASSERT_TRUE(basIO::WriteInputFile(Path("link.kvx"), design_, err)) << err;
   EXPECT_TRUE(fs::is_symlink(folder_ / "link.kvx")) << "the link is kept";
   EXPECT_EQ(ReadRaw(Path("real.kvx")), JoinCrLf(DefaultFileLines()));
 }

@@ -7,7 +7,8 @@
 #include <cmath>
 #include <string>
 
-#include "core/global_data.h"
+#include "core/input_model.h"
+#include "design/calculation_results.h"
 
 namespace {
 
@@ -106,29 +107,27 @@ TEST(CQa, AnOverflowFailsAndLeavesNoValue) {
 
 class CalcBearingCapacity : public ::testing::Test {
  protected:
-  void SetUp() override {
-    basIO::CreateInputData();
-    incPublicDataAP::gQa = nullptr;
-  }
+  InputDesign design_;
+  CalculationResults results_;
 };
 
 TEST_F(CalcBearingCapacity, EnteredValuesLeaveGQaEmpty) {
-  incPublicDataAP::gQa = std::make_shared<CQa>();  // an earlier run's object
+  results_.gQa = std::make_shared<CQa>();  // an earlier run's object
   std::string reason = "stale";
-  EXPECT_TRUE(basCalcMain::CalcBearingCapacity(reason));
+  EXPECT_TRUE(basCalcMain::CalcBearingCapacity(design_, results_, reason));
   EXPECT_EQ(reason, "");
-  EXPECT_EQ(incPublicDataAP::gQa, nullptr);
+  EXPECT_EQ(results_.gQa, nullptr);
 }
 
 TEST_F(CalcBearingCapacity, FormulaUsesTheBaseWidthNotTheSumOfAllFourWidths) {
   // B1 1, B2 1, B3 2, B4 1: the base is 1 + 1 + 2 − 1 = 3 m (adding B4 would give 5 m and
   // qa 108). With the φ 30 factors: qa 65, qae 129 as in the formula example.
-  auto& k = *incPublicDataAP::gInpKeijyo;
+  auto& k = design_.Keijyo;
   k.B1 = 1;
   k.B2 = 1;
   k.B3 = 2;
   k.B4 = 1;
-  auto& q = *incPublicDataAP::gInpQa;
+  auto& q = design_.Qa;
   q.Siji = 2;
   q.Fai = 30;
   q.C = 0;
@@ -136,8 +135,8 @@ TEST_F(CalcBearingCapacity, FormulaUsesTheBaseWidthNotTheSumOfAllFourWidths) {
   q.G2 = 10;
   q.Df = 0;
   std::string reason;
-  ASSERT_TRUE(basCalcMain::CalcBearingCapacity(reason)) << reason;
-  const auto& r = incPublicDataAP::gQa;
+  ASSERT_TRUE(basCalcMain::CalcBearingCapacity(design_, results_, reason)) << reason;
+  const auto& r = results_.gQa;
   ASSERT_NE(r, nullptr);
   EXPECT_DOUBLE_EQ(r->B, 3);
   EXPECT_DOUBLE_EQ(r->Nc, 15.4);
@@ -148,21 +147,14 @@ TEST_F(CalcBearingCapacity, FormulaUsesTheBaseWidthNotTheSumOfAllFourWidths) {
 }
 
 TEST_F(CalcBearingCapacity, AFailedFormulaIsAFailedStepWithItsReason) {
-  incPublicDataAP::gInpQa->Siji = 2;
-  incPublicDataAP::gInpQa->C = 1e308;
-  incPublicDataAP::gInpQa->Fai = 40;  // Nc 95.7: c·Nc overflows
+  design_.Qa.Siji = 2;
+  design_.Qa.C = 1e308;
+  design_.Qa.Fai = 40;  // Nc 95.7: c·Nc overflows
   std::string reason;
-  EXPECT_FALSE(basCalcMain::CalcBearingCapacity(reason));
+  EXPECT_FALSE(basCalcMain::CalcBearingCapacity(design_, results_, reason));
   EXPECT_NE(reason.find("ｴﾗｰｺｰﾄﾞ 6"), std::string::npos) << reason;
-  ASSERT_NE(incPublicDataAP::gQa, nullptr);
-  EXPECT_EQ(incPublicDataAP::gQa->Error, kErrOverflow);
-}
-
-TEST_F(CalcBearingCapacity, AMissingInputObjectFailsWithError91) {
-  incPublicDataAP::gInpQa = nullptr;
-  std::string reason;
-  EXPECT_FALSE(basCalcMain::CalcBearingCapacity(reason));
-  EXPECT_NE(reason.find("ｴﾗｰｺｰﾄﾞ 91"), std::string::npos) << reason;
+  ASSERT_NE(results_.gQa, nullptr);
+  EXPECT_EQ(results_.gQa->Error, kErrOverflow);
 }
 
 }  // namespace

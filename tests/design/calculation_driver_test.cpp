@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "core/global_data.h"
 #include "core/input_model.h"
 #include "core/pressure.h"
+#include "design/calculation_results.h"
 #include "design/stability_case.h"
 #include "design/wall_weight.h"
 
@@ -19,23 +19,15 @@ namespace {
 
 class CalculationDriver : public ::testing::Test {
  protected:
-  void SetUp() override {
-    design_ = InputDesign();
-    incPublicDataAP::MakeCurrent(design_);
-  }
-  void TearDown() override {
-    basCalcMain::ClearCalculationResults();
-    basIO::CreateInputData();
-  }
-
   InputDesign design_;
+  CalculationResults results_;
 };
 
 }  // namespace
 
 TEST_F(CalculationDriver, TheDefaultDesignPassesTheInputChecks) {
   std::string reason = "left over";
-  EXPECT_TRUE(basCalcMain::CheckCalculationInputs(reason));
+  EXPECT_TRUE(basCalcMain::CheckCalculationInputs(design_, reason));
   EXPECT_EQ(reason, "");
 }
 
@@ -45,79 +37,78 @@ TEST_F(CalculationDriver, AnInputThatTheCalculationDividesByStopsItWithItsName) 
     const char* named;
     const char* catches;
   } cases[] = {
-      {[](InputDesign& d) { d.Jyoken->N = 0; }, "ｎ（常時）", "Ea = B/N"},
-      {[](InputDesign& d) { d.Jyoken->Ne = -1; }, "ｎ（地震時）", "Ea = B/Ne, a negative n"},
-      {[](InputDesign& d) { d.Jyoken->Fa = 0; }, "Ｆs（常時）", "margin Fk/Fa"},
-      {[](InputDesign& d) { d.Jyoken->Fae = 0; }, "Ｆs（地震時）", "margin Fk/Fae"},
-      {[](InputDesign& d) { d.Keijyo->H2 = 0; }, "Ｈ2", "batters B2/H2 and B4/H2"},
-      {[](InputDesign& d) { d.Keijyo->H2 = 0.001; }, "Ｈ2", "a length is present only above 0.001"},
-      {[](InputDesign& d) { d.Keijyo->B4 = 2; }, "底版幅", "B1 + B2 + B3 − B4 = 0: V/B"},
-      {[](InputDesign& d) { d.Keijyo->H1 = -0.5; }, "Ｈ1", "a negative footing"},
-      {[](InputDesign& d) { d.Keijyo->B1 = -0.5; }, "Ｂ1", "a negative toe"},
+      {[](InputDesign& d) { d.Jyoken.N = 0; }, "ｎ（常時）", "Ea = B/N"},
+      {[](InputDesign& d) { d.Jyoken.Ne = -1; }, "ｎ（地震時）", "Ea = B/Ne, a negative n"},
+      {[](InputDesign& d) { d.Jyoken.Fa = 0; }, "Ｆs（常時）", "margin Fk/Fa"},
+      {[](InputDesign& d) { d.Jyoken.Fae = 0; }, "Ｆs（地震時）", "margin Fk/Fae"},
+      {[](InputDesign& d) { d.Keijyo.H2 = 0; }, "Ｈ2", "batters B2/H2 and B4/H2"},
+      {[](InputDesign& d) { d.Keijyo.H2 = 0.001; }, "Ｈ2", "a length is present only above 0.001"},
+      {[](InputDesign& d) { d.Keijyo.B4 = 2; }, "底版幅", "B1 + B2 + B3 − B4 = 0: V/B"},
+      {[](InputDesign& d) { d.Keijyo.H1 = -0.5; }, "Ｈ1", "a negative footing"},
+      {[](InputDesign& d) { d.Keijyo.B1 = -0.5; }, "Ｂ1", "a negative toe"},
       {[](InputDesign& d) {
-         d.Keijyo->B1 = 2;
-         d.Keijyo->B3 = 0.5;
-         d.Keijyo->B4 = 1.5;
+         d.Keijyo.B1 = 2;
+         d.Keijyo.B3 = 0.5;
+         d.Keijyo.B4 = 1.5;
        },
        "たて壁下端の厚さ", "stem section 1 + 0.5 − 1.5 = 0 deep on a 2 m base"},
-      {[](InputDesign& d) { d.Zairyo->Gs = 0; }, "湿潤単位体積重量", "crack depth 2c/γs"},
+      {[](InputDesign& d) { d.Zairyo.Gs = 0; }, "湿潤単位体積重量", "crack depth 2c/γs"},
       {[](InputDesign& d) {
-         d.Keijyo->Hwb = 1.5;
-         d.Zairyo->Gsd = 0;
+         d.Keijyo.Hwb = 1.5;
+         d.Zairyo.Gsd = 0;
        },
        "水中単位体積重量", "the pressure coefficient of a fully submerged back face"},
       {[](InputDesign& d) {
-         d.Morido->Morido = 2;
-         d.Morido->N = 0;
+         d.Morido.Morido = 2;
+         d.Morido.N = 0;
        },
        "盛土勾配", "surface angle atan(1/n) of the constant slope"},
       {[](InputDesign& d) {
-         d.Morido->Morido = 3;
-         d.Morido->X2 = 0;
+         d.Morido.Morido = 3;
+         d.Morido.X2 = 0;
        },
        "盛土傾斜部幅", "slope angle atan(Ho/X2)"},
       {[](InputDesign& d) {
-         d.Tokki->IsTokki = 1;
-         d.Tokki->B = 0;
+         d.Tokki.IsTokki = 1;
+         d.Tokki.B = 0;
        },
        "突起幅", "the key's root section of zero depth"},
       // Default base B1 + B2 + B3 − B4 = 0 + 1 + 1 − 1 = 1.0 m.
       {[](InputDesign& d) {
-         d.Tokki->IsTokki = 1;
-         d.Tokki->X = 0.7;
-         d.Tokki->B = 0.302;
+         d.Tokki.IsTokki = 1;
+         d.Tokki.X = 0.7;
+         d.Tokki.B = 0.302;
        },
        "突起の位置", "a key ending 0.002 behind the heel: the reaction extrapolated past the base"},
       {[](InputDesign& d) {
-         d.Tokki->IsTokki = 1;
-         d.Tokki->X = 1.5;
-         d.Tokki->B = 0.3;
+         d.Tokki.IsTokki = 1;
+         d.Tokki.X = 1.5;
+         d.Tokki.B = 0.3;
        },
        "突起の位置", "a key wholly behind the heel resists with a reaction of nothing"},
       {[](InputDesign& d) {
-         d.Tokki->IsTokki = 1;
-         d.Tokki->X = -0.01;
+         d.Tokki.IsTokki = 1;
+         d.Tokki.X = -0.01;
        },
        "突起の位置", "a key in front of the toe"},
   };
   for (const auto& c : cases) {
     InputDesign d;
     c.set(d);
-    incPublicDataAP::MakeCurrent(d);
     std::string reason;
-    EXPECT_FALSE(basCalcMain::CheckCalculationInputs(reason)) << c.catches;
+    EXPECT_FALSE(basCalcMain::CheckCalculationInputs(d, reason)) << c.catches;
     EXPECT_NE(reason.find(c.named), std::string::npos) << c.catches << ": " << reason;
   }
 }
 
 TEST_F(CalculationDriver, AnInputIsCheckedOnlyWhereTheDesignUsesIt) {
-  design_.Tokki->IsTokki = 0;
-  design_.Tokki->B = 0;     // no key: its width plays no part
-  design_.Zairyo->Gsd = 0;  // no water behind the wall: the submerged weight plays no part
-  design_.Morido->Morido = 2;
-  design_.Morido->X2 = 0;  // a constant slope has no slope width
+  design_.Tokki.IsTokki = 0;
+  design_.Tokki.B = 0;     // no key: its width plays no part
+  design_.Zairyo.Gsd = 0;  // no water behind the wall: the submerged weight plays no part
+  design_.Morido.Morido = 2;
+  design_.Morido.X2 = 0;  // a constant slope has no slope width
   std::string reason;
-  EXPECT_TRUE(basCalcMain::CheckCalculationInputs(reason)) << reason;
+  EXPECT_TRUE(basCalcMain::CheckCalculationInputs(design_, reason)) << reason;
 }
 
 TEST_F(CalculationDriver, TheGradientIsCheckedOnlyForTheConstantSlopeAndAKeyMayEndAtTheHeel) {
@@ -125,53 +116,53 @@ TEST_F(CalculationDriver, TheGradientIsCheckedOnlyForTheConstantSlopeAndAKeyMayE
     std::function<void(InputDesign&)> set;
     const char* catches;
   } cases[] = {
-      {[](InputDesign& d) { d.Morido->N = 0; }, "a level embankment reads no gradient"},
+      {[](InputDesign& d) { d.Morido.N = 0; }, "a level embankment reads no gradient"},
       {[](InputDesign& d) {
-         d.Morido->Morido = 3;
-         d.Morido->X2 = 2;
-         d.Morido->Ho = 1;
-         d.Morido->N = 0;
+         d.Morido.Morido = 3;
+         d.Morido.X2 = 2;
+         d.Morido.Ho = 1;
+         d.Morido.N = 0;
        },
        "a trapezoid reads no gradient (its n is hidden in the dialog)"},
       // Base 0.5 + 1.0 + 2.68 − 0.5 = 3.68; the key 3.67 + 0.01 ends at the heel as typed (the
       // sum is 3.6799999999999997 in binary).
       {[](InputDesign& d) {
-         d.Keijyo->B1 = 0.5;
-         d.Keijyo->H1 = 0.5;
-         d.Keijyo->H2 = 3.0;
-         d.Keijyo->B3 = 2.68;
-         d.Keijyo->B4 = 0.5;
-         d.Tokki->IsTokki = 1;
-         d.Tokki->X = 3.67;
-         d.Tokki->B = 0.01;
+         d.Keijyo.B1 = 0.5;
+         d.Keijyo.H1 = 0.5;
+         d.Keijyo.H2 = 3.0;
+         d.Keijyo.B3 = 2.68;
+         d.Keijyo.B4 = 0.5;
+         d.Tokki.IsTokki = 1;
+         d.Tokki.X = 3.67;
+         d.Tokki.B = 0.01;
        },
        "a key ending exactly at the heel"},
       {[](InputDesign& d) {
-         d.Tokki->IsTokki = 1;
-         d.Tokki->X = 0;
-         d.Tokki->B = 1.0;
+         d.Tokki.IsTokki = 1;
+         d.Tokki.X = 0;
+         d.Tokki.B = 1.0;
        },
        "a key as wide as the base, from the toe"},
   };
   for (const auto& c : cases) {
     InputDesign d;
     c.set(d);
-    incPublicDataAP::MakeCurrent(d);
     std::string reason;
-    EXPECT_TRUE(basCalcMain::CheckCalculationInputs(reason)) << c.catches << ": " << reason;
-    EXPECT_TRUE(basCalcMain::RunCalculation(reason)) << c.catches << ": " << reason;
+    EXPECT_TRUE(basCalcMain::CheckCalculationInputs(d, reason)) << c.catches << ": " << reason;
+    EXPECT_TRUE(basCalcMain::RunCalculation(d, results_, reason)) << c.catches << ": " << reason;
   }
 }
 
 TEST_F(CalculationDriver, ClearingLeavesNoResultOfAnEarlierRun) {
-  using namespace incPublicDataAP;
-  gAntei[1] = std::make_shared<clsAntei>();
-  gAnteiCount = 1;
-  gTateCount = 2;
-  basCalcMain::ClearCalculationResults();
-  EXPECT_EQ(gAntei[1], nullptr);
-  EXPECT_EQ(gAnteiCount, 0);
-  EXPECT_EQ(gTateCount, 0);
+  results_.gAntei[1] = std::make_shared<clsAntei>();
+  results_.gAnteiCount = 1;
+  results_.gTateCount = 2;
+  design_.Jyoken.N = 0;  // a run that fails on its input
+  std::string reason;
+  EXPECT_FALSE(basCalcMain::RunCalculation(design_, results_, reason));
+  EXPECT_EQ(results_.gAntei[1], nullptr);
+  EXPECT_EQ(results_.gAnteiCount, 0);
+  EXPECT_EQ(results_.gTateCount, 0);
 }
 
 namespace {
@@ -179,19 +170,17 @@ namespace {
 // A plain wall for the case counts: H1 0.5, H2 3.0, B1 0.5, B2 0.6, B3 0.5, B4 0.6, so the base
 // is B = 0.5 + 0.6 + 0.5 − 0.6 = 1.0 m; no front soil, no water, kH 0.
 void PlainWall(InputDesign& d) {
-  d.Keijyo->H1 = 0.5;
-  d.Keijyo->H2 = 3.0;
-  d.Keijyo->B1 = 0.5;
-  d.Keijyo->B2 = 0.6;
-  d.Keijyo->B3 = 0.5;
-  d.Keijyo->B4 = 0.6;
+  d.Keijyo.H1 = 0.5;
+  d.Keijyo.H2 = 3.0;
+  d.Keijyo.B1 = 0.5;
+  d.Keijyo.B2 = 0.6;
+  d.Keijyo.B3 = 0.5;
+  d.Keijyo.B4 = 0.6;
 }
 
-std::vector<std::string> CaseTitles() {
+std::vector<std::string> CaseTitles(const CalculationResults& results) {
   std::vector<std::string> titles;
-  for (long n = 1; n <= incPublicDataAP::gAnteiCount; ++n) {
-    titles.push_back(incPublicDataAP::gAntei[n]->Title);
-  }
+  for (long n = 1; n <= results.gAnteiCount; ++n) titles.push_back(results.gAntei[n]->Title);
   return titles;
 }
 
@@ -223,17 +212,16 @@ TEST_F(CalculationDriver, CasesFollowTheWaterAndTheSeismicCoefficient) {
   for (const auto& c : cases) {
     InputDesign d;
     PlainWall(d);
-    d.Jyoken->KH = c.kh;
-    d.Keijyo->Hwf = c.hwf;
-    d.Keijyo->Hwb = c.hwb;
-    d.Keijyo->Hwfe = c.hwfe;
-    d.Keijyo->Hwbe = c.hwbe;
-    incPublicDataAP::MakeCurrent(d);
+    d.Jyoken.KH = c.kh;
+    d.Keijyo.Hwf = c.hwf;
+    d.Keijyo.Hwb = c.hwb;
+    d.Keijyo.Hwfe = c.hwfe;
+    d.Keijyo.Hwbe = c.hwbe;
     std::string reason;
-    ASSERT_TRUE(basCalcMain::RunCalculation(reason)) << c.catches << ": " << reason;
-    EXPECT_EQ(CaseTitles(), c.titles) << c.catches;
-    for (long n = 1; n <= incPublicDataAP::gAnteiCount; ++n) {
-      const auto& k = *incPublicDataAP::gAntei[n];
+    ASSERT_TRUE(basCalcMain::RunCalculation(d, results_, reason)) << c.catches << ": " << reason;
+    EXPECT_EQ(CaseTitles(results_), c.titles) << c.catches;
+    for (long n = 1; n <= results_.gAnteiCount; ++n) {
+      const auto& k = *results_.gAntei[n];
       EXPECT_EQ(k.Stat, k.Title.rfind("常時", 0) == 0 ? 1 : 2) << k.Title;
       EXPECT_EQ(k.StatU, k.Title.find("浮力考慮") != std::string::npos ? 2 : 1) << k.Title;
     }
@@ -246,73 +234,70 @@ TEST_F(CalculationDriver, ANetDownwardWaterLoadIsNoBuoyancy) {
   //   uplift 9.8·(2.0 + 0)/2·1.8 = 17.64;
   //   water on the slab 9.8·1.8·1.0 = 17.64 and on the front face 9.8·1.8·R3(1.8·0.4/3)/2
   //   = 9.8·1.8·0.24/2 = 2.12: net 17.64 − 17.64 − 2.12 = −2.12 < 0 in both states.
-  design_.Keijyo->H1 = 0.2;
-  design_.Keijyo->H2 = 3.0;
-  design_.Keijyo->B1 = 1.0;
-  design_.Keijyo->B2 = 0.4;
-  design_.Keijyo->B3 = 0.5;
-  design_.Keijyo->B4 = 0.1;
-  design_.Keijyo->Hwf = 2.0;
-  design_.Keijyo->Hwfe = 2.0;
-  design_.Jyoken->KH = 0.05;
+  design_.Keijyo.H1 = 0.2;
+  design_.Keijyo.H2 = 3.0;
+  design_.Keijyo.B1 = 1.0;
+  design_.Keijyo.B2 = 0.4;
+  design_.Keijyo.B3 = 0.5;
+  design_.Keijyo.B4 = 0.1;
+  design_.Keijyo.Hwf = 2.0;
+  design_.Keijyo.Hwfe = 2.0;
+  design_.Jyoken.KH = 0.05;
   std::string reason;
-  ASSERT_TRUE(basCalcMain::RunCalculation(reason)) << reason;
-  EXPECT_NEAR(incPublicDataAP::gUpPressure[1]->p, -2.12, 0.02) << "the scenario's premise";
-  EXPECT_EQ(CaseTitles(), (std::vector<std::string>{"常時", "地震時"}));
+  ASSERT_TRUE(basCalcMain::RunCalculation(design_, results_, reason)) << reason;
+  EXPECT_NEAR(results_.gUpPressure[1]->p, -2.12, 0.02) << "the scenario's premise";
+  EXPECT_EQ(CaseTitles(results_), (std::vector<std::string>{"常時", "地震時"}));
 }
 
 TEST_F(CalculationDriver, AFailingInputStopsTheRunAndLeavesNoEarlierResult) {
-  using namespace incPublicDataAP;
   PlainWall(design_);
-  design_.Jyoken->KH = 0.2;
+  design_.Jyoken.KH = 0.2;
   std::string reason;
-  ASSERT_TRUE(basCalcMain::RunCalculation(reason)) << reason;
-  ASSERT_EQ(gAnteiCount, 2);
+  ASSERT_TRUE(basCalcMain::RunCalculation(design_, results_, reason)) << reason;
+  ASSERT_EQ(results_.gAnteiCount, 2);
 
-  design_.Jyoken->N = 0;  // the allowable eccentricity B/N would divide by zero
-  EXPECT_FALSE(basCalcMain::RunCalculation(reason));
+  design_.Jyoken.N = 0;  // the allowable eccentricity B/N would divide by zero
+  EXPECT_FALSE(basCalcMain::RunCalculation(design_, results_, reason));
   EXPECT_NE(reason.find("ｎ（常時）"), std::string::npos) << reason;
-  EXPECT_EQ(gAnteiCount, 0);
-  EXPECT_EQ(gAntei[1], nullptr) << "the earlier run's case must not be readable";
-  EXPECT_EQ(gAntei[2], nullptr);
-  EXPECT_EQ(gWc[1], nullptr);
-  EXPECT_EQ(gSpAnt[1], nullptr);
-  EXPECT_EQ(gUpPressure[2], nullptr);
-  EXPECT_EQ(gTateCount, 0);
+  EXPECT_EQ(results_.gAnteiCount, 0);
+  EXPECT_EQ(results_.gAntei[1], nullptr) << "the earlier run's case must not be readable";
+  EXPECT_EQ(results_.gAntei[2], nullptr);
+  EXPECT_EQ(results_.gWc[1], nullptr);
+  EXPECT_EQ(results_.gSpAnt[1], nullptr);
+  EXPECT_EQ(results_.gUpPressure[2], nullptr);
+  EXPECT_EQ(results_.gTateCount, 0);
 }
 
 TEST_F(CalculationDriver, AStepThatFailsStopsTheRunWithItsReasonAndClearsWhatRan) {
-  using namespace incPublicDataAP;
   // A back face leaning over at α = −atan(1.8/1.0) = −60.9° under a backfill of φ 40°: every
   // slip plane from φ − θ = 40° up to 90° + α = 29.1° is empty, so the trial wedge finds no
   // thrust. The inputs themselves are sound (base 1.8 + 0.5 − 1.8 = 0.5 m).
-  design_.Keijyo->H2 = 1.0;
-  design_.Keijyo->B2 = 1.8;
-  design_.Keijyo->B3 = 0.5;
-  design_.Keijyo->B4 = 1.8;
-  design_.Zairyo->Fai = 40;
+  design_.Keijyo.H2 = 1.0;
+  design_.Keijyo.B2 = 1.8;
+  design_.Keijyo.B3 = 0.5;
+  design_.Keijyo.B4 = 1.8;
+  design_.Zairyo.Fai = 40;
   std::string reason;
-  EXPECT_TRUE(basCalcMain::CheckCalculationInputs(reason)) << reason;
-  EXPECT_FALSE(basCalcMain::RunCalculation(reason));
+  EXPECT_TRUE(basCalcMain::CheckCalculationInputs(design_, reason)) << reason;
+  EXPECT_FALSE(basCalcMain::RunCalculation(design_, results_, reason));
   EXPECT_NE(reason.find("土圧"), std::string::npos) << reason;
-  EXPECT_EQ(gWc[1], nullptr) << "the steps before the failure are cleared too";
-  EXPECT_EQ(gAnteiCount, 0);
+  EXPECT_EQ(results_.gWc[1], nullptr) << "the steps before the failure are cleared too";
+  EXPECT_EQ(results_.gAnteiCount, 0);
 }
 
 TEST_F(CalculationDriver, ARunWithoutKeyOrToeSlabLeavesNoKeyOrSlabOfAnEarlierRun) {
-  using namespace incPublicDataAP;
   PlainWall(design_);
-  design_.Tokki->IsTokki = 1;
+  design_.Tokki.IsTokki = 1;
   std::string reason;
-  ASSERT_TRUE(basCalcMain::RunCalculation(reason)) << reason;
-  ASSERT_NE(gTokki[1], nullptr);
-  ASSERT_NE(gMaeStress[1], nullptr) << "H1 0.5 and B1 0.5: a toe slab";
+  ASSERT_TRUE(basCalcMain::RunCalculation(design_, results_, reason)) << reason;
+  ASSERT_NE(results_.gTokki[1], nullptr);
+  ASSERT_NE(results_.gMaeStress[1], nullptr) << "H1 0.5 and B1 0.5: a toe slab";
 
-  design_.Tokki->IsTokki = 0;
-  design_.Keijyo->B1 = 0;  // no toe in front of the body: no toe slab
-  ASSERT_TRUE(basCalcMain::RunCalculation(reason)) << reason;
-  EXPECT_EQ(gTokki[1], nullptr) << "the key of the earlier design must not be readable";
-  EXPECT_EQ(gMaeCalcLd[1], nullptr);
-  EXPECT_EQ(gMaePressure[1], nullptr);
-  EXPECT_EQ(gMaeStress[1], nullptr);
+  design_.Tokki.IsTokki = 0;
+  design_.Keijyo.B1 = 0;  // no toe in front of the body: no toe slab
+  ASSERT_TRUE(basCalcMain::RunCalculation(design_, results_, reason)) << reason;
+  EXPECT_EQ(results_.gTokki[1], nullptr) << "the key of the earlier design must not be readable";
+  EXPECT_EQ(results_.gMaeCalcLd[1], nullptr);
+  EXPECT_EQ(results_.gMaePressure[1], nullptr);
+  EXPECT_EQ(results_.gMaeStress[1], nullptr);
 }

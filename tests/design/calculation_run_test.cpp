@@ -1,16 +1,17 @@
 // End to end: the realistic leaning wall (realistic_wall.h) through the whole calculation run,
-// its key results worked by hand below. Materials are the defaults: backfill γ 20 / γsat 21 /
-// γ' 11 kN/m3, φ 35°, c 0; front soil γ 18 / γsat 19; concrete 23; water 9.8; qa 200 / 300;
-// n 6 / 3; Fs 1.5 / 1.2; μ 0.6, no adhesion, no passive resistance. R2, R3: half away from zero
-// to 2 and 3 decimals.
+// its key results worked by hand below, and two designs run side by side. Materials are the
+// defaults: backfill γ 20 / γsat 21 / γ' 11 kN/m3, φ 35°, c 0; front soil γ 18 / γsat 19;
+// concrete 23; water 9.8; qa 200 / 300; n 6 / 3; Fs 1.5 / 1.2; μ 0.6, no adhesion, no passive
+// resistance. R2, R3: half away from zero to 2 and 3 decimals.
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "core/global_data.h"
+#include "core/input_model.h"
 #include "core/load_distribution.h"
 #include "core/pressure.h"
 #include "design/calculation_driver.h"
+#include "design/calculation_results.h"
 #include "design/residual_water.h"
 #include "design/section_stress.h"
 #include "design/shear_key.h"
@@ -21,20 +22,18 @@
 #include "earth_pressure/sp_distribution.h"
 #include "earth_pressure/trial_wedge.h"
 #include "tests/design/realistic_wall.h"
+#include "tests/earth_pressure/five_metre_wall.h"
 
 namespace {
 
 class RealisticWall : public ::testing::Test {
  protected:
   void SetUp() override {
-    incPublicDataAP::MakeCurrent(RealisticLeaningWall());
-    ASSERT_TRUE(basCalcMain::RunCalculation(reason_)) << reason_;
-  }
-  void TearDown() override {
-    basCalcMain::ClearCalculationResults();
-    basIO::CreateInputData();
+    ASSERT_TRUE(basCalcMain::RunCalculation(design_, results_, reason_)) << reason_;
   }
 
+  const InputDesign design_ = RealisticLeaningWall();
+  CalculationResults results_;
   std::string reason_;
 };
 
@@ -45,7 +44,6 @@ constexpr double kUnrounded = 1e-6;
 }  // namespace
 
 TEST_F(RealisticWall, WeightsOfTheWallBodyAndTheFrontSoil) {
-  using namespace incPublicDataAP;
   // Wall body (γc 23), blocks: X, y R3; weight, Mx, My R2 of the rounded factors:
   //   (1) front triangle 1.6·4.0/2 = 3.2 m3, 73.60 kN, X = R3(2/3·1.6 + 1.0) = 2.067,
   //       y = R3(4.0/3 + 0.6) = 1.933: Mx 152.13, My 142.27
@@ -56,44 +54,42 @@ TEST_F(RealisticWall, WeightsOfTheWallBodyAndTheFrontSoil) {
   //   V = 120.98, ΣMx = 239.77, ΣMy = 241.75, Yg = R3(241.75/120.98) = 1.998;
   //   seismic He = R2(120.98·0.2) = 24.20, MHe = R2(24.20·1.998) = 48.35.
   for (long s = 1; s <= 2; ++s) {
-    const auto perMetre = gWc[s]->Weight.Item("単位幅当り");
+    const auto perMetre = results_.gWc[s]->Weight.Item("単位幅当り");
     ASSERT_NE(perMetre, nullptr);
     EXPECT_DOUBLE_EQ(perMetre->Weight, 120.98);
     EXPECT_DOUBLE_EQ(perMetre->Mx, 239.77);
   }
-  EXPECT_DOUBLE_EQ(gWc[2]->He, 24.20);
-  EXPECT_DOUBLE_EQ(gWc[2]->MHe, 48.35);
+  EXPECT_DOUBLE_EQ(results_.gWc[2]->He, 24.20);
+  EXPECT_DOUBLE_EQ(results_.gWc[2]->MHe, 48.35);
   // Front soil on the toe slab: 0.4 deep over H1 0.6, the lower 0.2 below the water at 0.8;
   // batter 1.6/4.0 = 0.4, so each layer adds 0.08 to the width (dry rectangle 1.08 wide);
   // volumes to 2 decimals: (a) dry triangle 0.01 m3, 0.18 kN, X 1.107: Mx 0.20;
   // (b) dry rectangle 0.22 m3, 3.96 kN, X 0.540: 2.14; (c) submerged triangle 0.01 m3, 0.19 kN,
   // X 1.027: 0.20; (d) submerged rectangle 0.20 m3, 3.80 kN, X 0.500: 1.90 → 8.13 kN, 4.44 kN·m.
-  const auto soil = gWsf[1]->Weight.Item("単位幅当り");
+  const auto soil = results_.gWsf[1]->Weight.Item("単位幅当り");
   ASSERT_NE(soil, nullptr);
   EXPECT_DOUBLE_EQ(soil->Weight, 8.13);
   EXPECT_DOUBLE_EQ(soil->Mx, 4.44);
 }
 
 TEST_F(RealisticWall, WaterBehindAndUnderTheWall) {
-  using namespace incPublicDataAP;
   // Residual water: DH = 1.5 − 0.8 = 0.7, Pw = R2(0.7·9.8) = 6.86; triangle 6.86·0.7/2 = 2.40 at
   // R3(0.8 + 0.7/3) = 1.033 (M 2.48), rectangle 6.86·0.8 = 5.49 at 0.4 (M 2.20): p 7.89, M 4.68.
-  EXPECT_DOUBLE_EQ(gRWp[1]->Pw, 6.86);
-  EXPECT_DOUBLE_EQ(gRWp[1]->Pressure.p, 7.89);
-  EXPECT_DOUBLE_EQ(gRWp[1]->Pressure.M, 4.68);
+  EXPECT_DOUBLE_EQ(results_.gRWp[1]->Pw, 6.86);
+  EXPECT_DOUBLE_EQ(results_.gRWp[1]->Pressure.p, 7.89);
+  EXPECT_DOUBLE_EQ(results_.gRWp[1]->Pressure.M, 4.68);
   // Uplift: the front water lies inside the front soil, so nothing stands on the slab. Under
   // the base 9.8·0.8 = 7.84 at the toe to 9.8·1.5 = 14.7 at the heel over 2.1, split into two
   // triangles: 2.1·14.7/2 = 15.44 at 1.4 (M 21.62) and 2.1·7.84/2 = 8.23 at 0.7 (M 5.76); under
   // the back face 0.9 m of water over R3(0.9·0.35) = 0.315: 0.315·8.82/2 = 1.39 at 2.205
   // (M 3.06). Net upward p 25.06, M 30.44 about the toe, in both states.
   for (long s = 1; s <= 2; ++s) {
-    EXPECT_DOUBLE_EQ(gUpPressure[s]->p, 25.06);
-    EXPECT_DOUBLE_EQ(gUpPressure[s]->M, 30.44);
+    EXPECT_DOUBLE_EQ(results_.gUpPressure[s]->p, 25.06);
+    EXPECT_DOUBLE_EQ(results_.gUpPressure[s]->M, 30.44);
   }
 }
 
 TEST_F(RealisticWall, EarthPressureOnTheLeaningBackFace) {
-  using namespace incPublicDataAP;
   // Back face α = R2(−atan(1.4/4.0)) = −19.29°; heel at Xp = 2.1 + R3(0.6·tan α) = 1.890, the
   // face rising to x0 = 4.6·tan 19.29° = 1.610 behind it at the top 4.6. Water 1.5 above the heel.
   // A plane at ω through the heel meets the surface at g = 4.6/tan ω:
@@ -104,8 +100,8 @@ TEST_F(RealisticWall, EarthPressureOnTheLeaningBackFace) {
   //   Pa = 32.0886 (50°: 31.9385, 52°: 32.0504).
   // Seismic (θ = atan 0.2, δ 17.5, q 0, ω from 24°): ω = 43°, Pa = 49.8607 (42°: 49.7352,
   //   44°: 49.8252).
-  EXPECT_NEAR(gSpTry[1]->Pa, 32.08855, 1e-5);
-  EXPECT_NEAR(gSpTry[2]->Pa, 49.86068, 1e-5);
+  EXPECT_NEAR(results_.gSpTry[1]->Pa, 32.08855, 1e-5);
+  EXPECT_NEAR(results_.gSpTry[2]->Pa, 49.86068, 1e-5);
   // Spread over the layers (triangular): Ka = 2·Pa / (20·3.1² + 2·20·3.1·1.5 + 11·1.5²) =
   // 2·Pa/402.95, K = Ka·cos(δ + α); intensities K·62 at the water level and K·78.5 at the base.
   // Normal K = 0.158872: 9.8501 and 12.4715 kN/m2; parts 15.27 at 2.533 (M 38.68), 7.39 at 1.0
@@ -116,12 +112,12 @@ TEST_F(RealisticWall, EarthPressureOnTheLeaningBackFace) {
   //   normal tan 4.04°·32.01 = 2.260815, Mx 5.527124;
   //   seismic tan(−1.79°)·49.83 = −1.557265 (upward: the back face leans over further than the
   //   wall friction turns the thrust), Mx −3.807122.
-  const auto& normal = *gSpAnt[1];
+  const auto& normal = *results_.gSpAnt[1];
   EXPECT_DOUBLE_EQ(normal.Ph, 32.01);
   EXPECT_DOUBLE_EQ(normal.My, 50.75);
   EXPECT_NEAR(normal.Pv, 2.260815, kUnrounded);
   EXPECT_NEAR(normal.Mx, 5.527124, kUnrounded);
-  const auto& seismic = *gSpAnt[2];
+  const auto& seismic = *results_.gSpAnt[2];
   EXPECT_DOUBLE_EQ(seismic.Ph, 49.83);
   EXPECT_DOUBLE_EQ(seismic.My, 78.99);
   EXPECT_NEAR(seismic.Pv, -1.557265, kUnrounded);
@@ -129,7 +125,6 @@ TEST_F(RealisticWall, EarthPressureOnTheLeaningBackFace) {
 }
 
 TEST_F(RealisticWall, FourStabilityCasesWithTheirRowsAndChecks) {
-  using namespace incPublicDataAP;
   // Rows: wall 120.98 / Mx 239.77 (seismic H 24.20, My 48.35); front soil 8.13 / 4.44; earth
   // pressure as above; water H 7.89, My 4.68; buoyancy V −25.06, Mx −30.44 (considered only).
   // Base B 2.1, B/6 = 0.35; e ≤ B/6 normal (0.35), B/3 seismic (0.7).
@@ -163,10 +158,10 @@ TEST_F(RealisticWall, FourStabilityCasesWithTheirRowsAndChecks) {
       {"地震時･浮力考慮", 5, 102.492735, 81.92, 0.760, 0.290, 0, 89.25, 8.37, 2.1, 0.75, 0.63, 2.41,
        false},
   };
-  ASSERT_EQ(gAnteiCount, 4);
+  ASSERT_EQ(results_.gAnteiCount, 4);
   for (long n = 1; n <= 4; ++n) {
     const auto& want = cases[n - 1];
-    const auto& c = *gAntei[n];
+    const auto& c = *results_.gAntei[n];
     EXPECT_EQ(c.Title, want.title);
     EXPECT_EQ(c.Error, 0) << want.title;
     EXPECT_EQ(c.Kajyu.Count(), want.rows) << want.title;
@@ -186,11 +181,10 @@ TEST_F(RealisticWall, FourStabilityCasesWithTheirRowsAndChecks) {
     EXPECT_TRUE(c.HanteiP1 && c.HanteiP2) << want.title << ": reactions within 200 / 300";
   }
   // The seismic earth-pressure row keeps its upward component.
-  EXPECT_NEAR(gAntei[3]->Kajyu.Item(3)->V, -1.557265, kUnrounded);
+  EXPECT_NEAR(results_.gAntei[3]->Kajyu.Item(3)->V, -1.557265, kUnrounded);
 }
 
 TEST_F(RealisticWall, ShearKeyOfEveryCase) {
-  using namespace incPublicDataAP;
   // Key X 0.3, B 0.3, H 0.3, φ 35° (tan 0.700208), μ 0.6, c 0; Ho = ΣH of the case.
   // Heel triangles start at x0 = B − Bx from the toe, q(x) = p2·(x − x0)/Bx:
   //   常時･浮力無視: x0 = 2.1 − 1.863 = 0.237, Q3 = q(0.3) = R2(4.769) = 4.77,
@@ -223,8 +217,8 @@ TEST_F(RealisticWall, ShearKeyOfEveryCase) {
   };
   for (long n = 1; n <= 4; ++n) {
     const auto& want = keys[n - 1];
-    const auto& k = *gTokki[n];
-    const std::string& title = gAntei[n]->Title;
+    const auto& k = *results_.gTokki[n];
+    const std::string& title = results_.gAntei[n]->Title;
     EXPECT_EQ(k.Error, 0) << title;
     EXPECT_DOUBLE_EQ(k.Q3, want.Q3) << title;
     EXPECT_DOUBLE_EQ(k.Q4, want.Q4) << title;
@@ -241,7 +235,6 @@ TEST_F(RealisticWall, ShearKeyOfEveryCase) {
 }
 
 TEST_F(RealisticWall, ToeSlabOfEveryCase) {
-  using namespace incPublicDataAP;
   // Loads on the slab (x from the toe, upward positive): front soil 18·0.2 + 19·0.2 = 7.4 (dry
   // above the water at 0.8, saturated below), concrete R2(23·0.6) = 13.8: −21.2 over B1 1.0;
   // the ground reaction; in the buoyancy cases the water along the base (7.84 at the toe rising
@@ -274,11 +267,11 @@ TEST_F(RealisticWall, ToeSlabOfEveryCase) {
   };
   for (long n = 1; n <= 4; ++n) {
     const auto& want = slabs[n - 1];
-    const std::string& title = gAntei[n]->Title;
-    const auto& pr = *gMaePressure[n];
+    const std::string& title = results_.gAntei[n]->Title;
+    const auto& pr = *results_.gMaePressure[n];
     EXPECT_DOUBLE_EQ(pr.p, want.p) << title;
     EXPECT_DOUBLE_EQ(pr.M, want.M) << title;
-    const auto& st = *gMaeStress[n];
+    const auto& st = *results_.gMaeStress[n];
     EXPECT_EQ(st.Error, 0) << title;
     EXPECT_NEAR(st.Sc, want.Sc, 1e-12) << title << ": unrounded stress";
     EXPECT_NEAR(st.Sct, -want.Sc, 1e-12) << title;
@@ -293,7 +286,6 @@ TEST_F(RealisticWall, ToeSlabOfEveryCase) {
 }
 
 TEST_F(RealisticWall, StemSectionInBothStates) {
-  using namespace incPublicDataAP;
   // Stem alone, x from its front face at the section (top of the footing, 0.6 above the base):
   //   (1) 73.60 at R3(2/3·1.6) = 1.067 (Mx 78.53), (2) 82.80 at 2.050 (169.74), (3) −64.40 at
   //   R3(2.5 − 1.4/3) = 2.033 (−130.93): V 92.00, Mx 117.34; ΣMy = 98.11 + 165.60 − 85.85 =
@@ -314,15 +306,15 @@ TEST_F(RealisticWall, StemSectionInBothStates) {
   //   = 0.306, e 0.244, Mo = R2(22.448) = 22.45: Sc = 0.083636 + 0.111322 = 0.194959,
   //   Sct = −0.027686, Tc 0.0553; margins 6.75/0.194959 = 34.62, 0.345/0.027686 = 12.46,
   //   0.495/0.0553 = 8.95.
-  EXPECT_DOUBLE_EQ(gTateWc->V, 92.00);
-  EXPECT_DOUBLE_EQ(gTateWc->He, 18.40);
-  EXPECT_DOUBLE_EQ(gTateWc->MHe, 35.57);
-  EXPECT_DOUBLE_EQ(gTateSpAnt[1]->Ph, 25.38);
-  EXPECT_DOUBLE_EQ(gTateSpAnt[1]->My, 34.45);
-  EXPECT_DOUBLE_EQ(gTateSpAnt[2]->Ph, 38.66);
-  EXPECT_DOUBLE_EQ(gTateSpAnt[2]->My, 52.47);
-  EXPECT_DOUBLE_EQ(gTateRWp[1]->Pressure.p, 3.77);
-  EXPECT_DOUBLE_EQ(gTateRWp[1]->Pressure.M, 1.18);
+  EXPECT_DOUBLE_EQ(results_.gTateWc->V, 92.00);
+  EXPECT_DOUBLE_EQ(results_.gTateWc->He, 18.40);
+  EXPECT_DOUBLE_EQ(results_.gTateWc->MHe, 35.57);
+  EXPECT_DOUBLE_EQ(results_.gTateSpAnt[1]->Ph, 25.38);
+  EXPECT_DOUBLE_EQ(results_.gTateSpAnt[1]->My, 34.45);
+  EXPECT_DOUBLE_EQ(results_.gTateSpAnt[2]->Ph, 38.66);
+  EXPECT_DOUBLE_EQ(results_.gTateSpAnt[2]->My, 52.47);
+  EXPECT_DOUBLE_EQ(results_.gTateRWp[1]->Pressure.p, 3.77);
+  EXPECT_DOUBLE_EQ(results_.gTateRWp[1]->Pressure.M, 1.18);
 
   const struct {
     const char* title;
@@ -331,10 +323,10 @@ TEST_F(RealisticWall, StemSectionInBothStates) {
       {"常時", 29.15, 0.888, -0.338, -31.10, 0.237851, -0.070579, 0.0265, 18.92, 3.26, 12.45},
       {"地震時", 60.83, 0.306, 0.244, 22.45, 0.194959, -0.027686, 0.0553, 34.62, 12.46, 8.95},
   };
-  ASSERT_EQ(gTateCount, 2);
+  ASSERT_EQ(results_.gTateCount, 2);
   for (long n = 1; n <= 2; ++n) {
     const auto& want = stems[n - 1];
-    const auto& t = *gTate[n];
+    const auto& t = *results_.gTate[n];
     EXPECT_EQ(t.Title, want.title);
     EXPECT_EQ(t.Error, 0) << want.title;
     EXPECT_DOUBLE_EQ(t.B, 1.1) << want.title;
@@ -354,7 +346,6 @@ TEST_F(RealisticWall, StemSectionInBothStates) {
 }
 
 TEST(RealisticWallByMethod, EachMethodFeedsTheCasesFromItsOwnDistribution) {
-  using namespace incPublicDataAP;
   // Method 1 with Bunpu ≤ 2: trial wedge (gSpAnt); Method 1 with Bunpu > 2: ten slices
   // (gSpTryXInp); any other Method: the user distribution (gSpInp). The arrays of the methods
   // not chosen stay empty, and every case's earth-pressure row is the chosen state's resultant.
@@ -370,29 +361,29 @@ TEST(RealisticWallByMethod, EachMethodFeedsTheCasesFromItsOwnDistribution) {
   };
   for (const auto& m : methods) {
     InputDesign d = RealisticLeaningWall();
-    d.SpMethod->Method = m.method;
-    d.SpMethod->Bunpu = m.bunpu;
-    MakeCurrent(d);
+    d.SpMethod.Method = m.method;
+    d.SpMethod.Bunpu = m.bunpu;
+    CalculationResults results;
     std::string reason;
-    ASSERT_TRUE(basCalcMain::RunCalculation(reason)) << m.catches << ": " << reason;
+    ASSERT_TRUE(basCalcMain::RunCalculation(d, results, reason)) << m.catches << ": " << reason;
     EXPECT_EQ(reason, "") << m.catches << ": a run that succeeds gives no reason";
     const bool tenSlices = m.method == 1 && m.bunpu > 2;
     const bool wedge = m.method == 1 && !tenSlices;
     for (long s = 1; s <= 2; ++s) {
-      EXPECT_EQ(gSpAnt[s] != nullptr, wedge) << m.catches;
-      EXPECT_EQ(gSpTryXInp[s] != nullptr, tenSlices) << m.catches;
-      EXPECT_EQ(gSpInp[s] != nullptr, !wedge && !tenSlices) << m.catches;
+      EXPECT_EQ(results.gSpAnt[s] != nullptr, wedge) << m.catches;
+      EXPECT_EQ(results.gSpTryXInp[s] != nullptr, tenSlices) << m.catches;
+      EXPECT_EQ(results.gSpInp[s] != nullptr, !wedge && !tenSlices) << m.catches;
       // The stem chooses by the same rule.
-      EXPECT_EQ(gTateSpAnt[s] != nullptr, wedge) << m.catches;
-      EXPECT_EQ(gTateSpTryXInp[s] != nullptr, tenSlices) << m.catches;
-      EXPECT_EQ(gTateSpInp[s] != nullptr, !wedge && !tenSlices) << m.catches;
+      EXPECT_EQ(results.gTateSpAnt[s] != nullptr, wedge) << m.catches;
+      EXPECT_EQ(results.gTateSpTryXInp[s] != nullptr, tenSlices) << m.catches;
+      EXPECT_EQ(results.gTateSpInp[s] != nullptr, !wedge && !tenSlices) << m.catches;
     }
-    ASSERT_EQ(gAnteiCount, 4) << m.catches;
-    for (long n = 1; n <= gAnteiCount; ++n) {
-      const auto& c = *gAntei[n];
-      const SpDistribution& ep = wedge       ? static_cast<const SpDistribution&>(*gSpAnt[c.Stat])
-                                 : tenSlices ? *gSpTryXInp[c.Stat]
-                                             : *gSpInp[c.Stat];
+    ASSERT_EQ(results.gAnteiCount, 4) << m.catches;
+    for (long n = 1; n <= results.gAnteiCount; ++n) {
+      const auto& c = *results.gAntei[n];
+      const SpDistribution& ep = wedge ? static_cast<const SpDistribution&>(*results.gSpAnt[c.Stat])
+                                 : tenSlices ? *results.gSpTryXInp[c.Stat]
+                                             : *results.gSpInp[c.Stat];
       const auto row = c.Kajyu.Item(3);
       EXPECT_EQ(row->Title, "  土    圧  ") << m.catches;
       EXPECT_DOUBLE_EQ(row->V, ep.Pv) << m.catches << ", " << c.Title;
@@ -401,55 +392,52 @@ TEST(RealisticWallByMethod, EachMethodFeedsTheCasesFromItsOwnDistribution) {
       EXPECT_DOUBLE_EQ(row->My, ep.My) << m.catches << ", " << c.Title;
     }
   }
-  basCalcMain::ClearCalculationResults();
-  basIO::CreateInputData();
 }
 
 TEST(RealisticWallThenAFailure, AFailedRunLeavesNoArrayOfTheEarlierRun) {
-  using namespace incPublicDataAP;
   // The realistic wall fills every array a run can fill (key, toe slab, both stem cases); the
   // next run fails on its input, and nothing of the earlier results may be read after it.
   InputDesign d = RealisticLeaningWall();
-  MakeCurrent(d);
+  CalculationResults results;
   std::string reason;
-  ASSERT_TRUE(basCalcMain::RunCalculation(reason)) << reason;
-  ASSERT_NE(gTokki[4], nullptr);
-  ASSERT_NE(gMaeStress[4], nullptr);
-  ASSERT_NE(gTate[2], nullptr);
+  ASSERT_TRUE(basCalcMain::RunCalculation(d, results, reason)) << reason;
+  ASSERT_NE(results.gTokki[4], nullptr);
+  ASSERT_NE(results.gMaeStress[4], nullptr);
+  ASSERT_NE(results.gTate[2], nullptr);
 
-  d.Jyoken->Fae = 0;  // the seismic sliding margin Fk/Fae would divide by zero
-  EXPECT_FALSE(basCalcMain::RunCalculation(reason));
+  d.Jyoken.Fae = 0;  // the seismic sliding margin Fk/Fae would divide by zero
+  EXPECT_FALSE(basCalcMain::RunCalculation(d, results, reason));
   EXPECT_NE(reason.find("Ｆs（地震時）"), std::string::npos) << reason;
-  const auto empty = [](const auto& array, const char* name) {
-    for (std::size_t i = 0; i < array.size(); ++i) EXPECT_EQ(array[i], nullptr) << name << i;
-  };
-  EXPECT_EQ(gQa, nullptr);
-  empty(gWc, "gWc");
-  empty(gWsf, "gWsf");
-  empty(gSpTry, "gSpTry");
-  empty(gSpAnt, "gSpAnt");
-  empty(gSpTryXPhi, "gSpTryXPhi");
-  empty(gSpTryXInp, "gSpTryXInp");
-  empty(gSpInp, "gSpInp");
-  empty(gRWp, "gRWp");
-  empty(gCalcLd, "gCalcLd");
-  empty(gUpPressure, "gUpPressure");
-  empty(gKh, "gKh");
-  empty(gSpCoulomb, "gSpCoulomb");
-  EXPECT_EQ(gAnteiCount, 0);
-  empty(gAntei, "gAntei");
-  empty(gTokki, "gTokki");
-  EXPECT_EQ(gTateWc, nullptr);
-  empty(gTateSpTry, "gTateSpTry");
-  empty(gTateSpAnt, "gTateSpAnt");
-  empty(gTateSpTryXPhi, "gTateSpTryXPhi");
-  empty(gTateSpTryXInp, "gTateSpTryXInp");
-  empty(gTateSpInp, "gTateSpInp");
-  empty(gTateRWp, "gTateRWp");
-  EXPECT_EQ(gTateCount, 0);
-  empty(gTate, "gTate");
-  empty(gMaeCalcLd, "gMaeCalcLd");
-  empty(gMaePressure, "gMaePressure");
-  empty(gMaeStress, "gMaeStress");
-  basIO::CreateInputData();
+  // Every array empty and both counts 0: nothing of the earlier run can be read.
+  EXPECT_TRUE(results == CalculationResults{});
+}
+
+TEST(TwoDesigns, RunSideBySideIntoTheirOwnResults) {
+  // The realistic wall (four cases, normal thrust 32.08855 by hand above) and the 5 m wall of the
+  // driver tests (no water, kH 0: one case; Pa = 66.896 at ω 56° by hand): each run reads only
+  // its own design and fills only its own results, whatever ran before or after it.
+  const InputDesign wall = RealisticLeaningWall();
+  InputDesign fiveMetres;
+  FiveMetreWall(fiveMetres);
+  CalculationResults wallResults;
+  CalculationResults fiveResults;
+  std::string reason;
+  ASSERT_TRUE(basCalcMain::RunCalculation(wall, wallResults, reason)) << reason;
+  const CalculationResults wallBefore = wallResults;  // shares the read-only objects
+  const double wallX1 = wallResults.gAntei[1]->X1;
+  ASSERT_TRUE(basCalcMain::RunCalculation(fiveMetres, fiveResults, reason)) << reason;
+
+  EXPECT_EQ(wallResults.gAnteiCount, 4);
+  EXPECT_NEAR(wallResults.gSpTry[1]->Pa, 32.08855, 1e-5);
+  EXPECT_EQ(fiveResults.gAnteiCount, 1);
+  EXPECT_NEAR(fiveResults.gSpTry[1]->Pa, 66.896, 5e-4);
+  EXPECT_FALSE(fiveResults.gTokki[1]) << "the 5 m wall has no key";
+  EXPECT_TRUE(wallResults.gTokki[1]) << "the realistic wall has one";
+  EXPECT_TRUE(wallResults == wallBefore) << "the second run made nothing in the first results";
+  EXPECT_EQ(wallResults.gAntei[1]->X1, wallX1);
+
+  CalculationResults again;
+  ASSERT_TRUE(basCalcMain::RunCalculation(wall, again, reason)) << reason;
+  EXPECT_EQ(again.gAntei[1]->X1, wallX1) << "the same design gives the same numbers";
+  EXPECT_EQ(again.gTate[2]->Stress.Fsc, wallResults.gTate[2]->Stress.Fsc);
 }

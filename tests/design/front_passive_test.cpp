@@ -6,7 +6,8 @@
 
 #include <string>
 
-#include "core/global_data.h"
+#include "core/input_model.h"
+#include "design/calculation_results.h"
 #include "earth_pressure/coulomb.h"
 #include "earth_pressure/seismic_layers.h"
 #include "earth_pressure/sp_distribution.h"
@@ -16,24 +17,26 @@ namespace {
 class CalcFrontPassive : public ::testing::Test {
  protected:
   void SetUp() override {
-    basIO::CreateInputData();
     // Front soil φ 30, c 0, γ 18 wet, 19 saturated, 9 submerged; ground 2 m above the base and
     // D 1 m: the passive zone is 1 m high, dry.
-    auto& z = *incPublicDataAP::gInpZairyo;
+    auto& z = design_.Zairyo;
     z.Faif = 30;
     z.Cf = 0;
     z.Gsf = 18;
     z.Gsatf = 19;
     z.Gsdf = 9;
-    incPublicDataAP::gInpJyoken->D = 1;
-    incPublicDataAP::gInpKeijyo->Hs = 2;
+    design_.Jyoken.D = 1;
+    design_.Keijyo.Hs = 2;
   }
-  const CSpCoulomb& Sp(int s) { return *incPublicDataAP::gSpCoulomb[s]; }
-  const CKh& Kh(int s) { return *incPublicDataAP::gKh[s]; }
+  const CSpCoulomb& Sp(int s) { return *results_.gSpCoulomb[s]; }
+  const CKh& Kh(int s) { return *results_.gKh[s]; }
   void Run() {
     std::string reason;
-    ASSERT_TRUE(basCalcMain::CalcFrontPassive(reason)) << reason;
+    ASSERT_TRUE(basCalcMain::CalcFrontPassive(design_, results_, reason)) << reason;
   }
+
+  InputDesign design_;
+  CalculationResults results_;
 };
 
 TEST_F(CalcFrontPassive, DryZoneInBothStates) {
@@ -41,7 +44,7 @@ TEST_F(CalcFrontPassive, DryZoneInBothStates) {
   // Ph = ½·54 = 27 at 1/3 → My = 27·0.333 = 8.99.
   // Seismic kH 0.2: θ = atan 0.2 = 11.31°, Kp 2.6291 (Mononobe-Okabe); 18·2.6291 = 47.32 at the
   // base, Ph = 23.66.
-  incPublicDataAP::gInpJyoken->KH = 0.2;
+  design_.Jyoken.KH = 0.2;
   Run();
   ASSERT_EQ(Sp(kNormalState).Error, 0);
   ASSERT_EQ(Sp(kNormalState).Jiban.Count(), 1);
@@ -65,8 +68,8 @@ TEST_F(CalcFrontPassive, DryZoneInBothStates) {
 TEST_F(CalcFrontPassive, NoZoneWhenTheGroundIsNoDeeperThanD) {
   const double grounds[] = {1.0, 0.5, 0};
   for (double hs : grounds) {
-    incPublicDataAP::gInpKeijyo->Hs = hs;
-    incPublicDataAP::gInpJyoken->KH = 0.2;
+    design_.Keijyo.Hs = hs;
+    design_.Jyoken.KH = 0.2;
     Run();
     for (int s : {kNormalState, kSeismicState}) {
       EXPECT_EQ(Sp(s).Error, 0) << "Hs " << hs;
@@ -90,11 +93,11 @@ TEST_F(CalcFrontPassive, WaterLevelSplitsTheZone) {
       {20, 0, 10, 84, 96, "no submerged weight given: saturated less a fixed 10"},
   };
   for (const auto& c : cases) {
-    incPublicDataAP::gInpKeijyo->Hs = 3;
-    incPublicDataAP::gInpKeijyo->Hwf = 1;
-    incPublicDataAP::gInpZairyo->Gw = 9.8;
-    incPublicDataAP::gInpZairyo->Gsatf = c.gsatf;
-    incPublicDataAP::gInpZairyo->Gsdf = c.gsdf;
+    design_.Keijyo.Hs = 3;
+    design_.Keijyo.Hwf = 1;
+    design_.Zairyo.Gw = 9.8;
+    design_.Zairyo.Gsatf = c.gsatf;
+    design_.Zairyo.Gsdf = c.gsdf;
     Run();
     const auto& sp = Sp(kNormalState);
     ASSERT_EQ(sp.Jiban.Count(), 2) << c.catches;
@@ -111,10 +114,10 @@ TEST_F(CalcFrontPassive, WaterLevelSplitsTheZone) {
 TEST_F(CalcFrontPassive, EachStateSplitsAtItsOwnWaterLevelAndOnlyTheSeismicCarriesKH) {
   // Zone 2 m (ground 3, D 1). Normal water at 1 m splits it; seismic water at 0 leaves one dry
   // layer. kH 0.2 goes into every seismic layer (top and bottom), never into a normal one.
-  incPublicDataAP::gInpKeijyo->Hs = 3;
-  incPublicDataAP::gInpKeijyo->Hwf = 1;
-  incPublicDataAP::gInpKeijyo->Hwfe = 0;
-  incPublicDataAP::gInpJyoken->KH = 0.2;
+  design_.Keijyo.Hs = 3;
+  design_.Keijyo.Hwf = 1;
+  design_.Keijyo.Hwfe = 0;
+  design_.Jyoken.KH = 0.2;
   Run();
   ASSERT_EQ(Sp(kNormalState).Jiban.Count(), 2) << "the normal state's Hwf splits the zone";
   ASSERT_EQ(Sp(kSeismicState).Jiban.Count(), 1) << "the seismic state's Hwfe (0) does not";
@@ -126,8 +129,8 @@ TEST_F(CalcFrontPassive, EachStateSplitsAtItsOwnWaterLevelAndOnlyTheSeismicCarri
   EXPECT_DOUBLE_EQ(Sp(kSeismicState).Jiban.Item(1)->KhL, 0.2);
 
   // The other way round: seismic water at 1 m splits the seismic zone, both parts with kH.
-  incPublicDataAP::gInpKeijyo->Hwf = 0;
-  incPublicDataAP::gInpKeijyo->Hwfe = 1;
+  design_.Keijyo.Hwf = 0;
+  design_.Keijyo.Hwfe = 1;
   Run();
   ASSERT_EQ(Sp(kNormalState).Jiban.Count(), 1);
   ASSERT_EQ(Sp(kSeismicState).Jiban.Count(), 2);
@@ -140,27 +143,20 @@ TEST_F(CalcFrontPassive, EachStateSplitsAtItsOwnWaterLevelAndOnlyTheSeismicCarri
 }
 
 TEST_F(CalcFrontPassive, ComputedAlsoWhenTheCasesIgnoreIt) {
-  incPublicDataAP::gInpJyoken->IsPp = 1;
+  design_.Jyoken.IsPp = 1;
   Run();
   EXPECT_DOUBLE_EQ(Sp(kNormalState).Ph, 27);
 }
 
 TEST_F(CalcFrontPassive, AFailedLayerCalculationFailsTheStep) {
-  incPublicDataAP::gInpZairyo->Gsf = 1e308;  // the layer weight γ·H overflows
-  incPublicDataAP::gInpKeijyo->Hs = 3;
+  design_.Zairyo.Gsf = 1e308;  // the layer weight γ·H overflows
+  design_.Keijyo.Hs = 3;
   std::string reason;
-  EXPECT_FALSE(basCalcMain::CalcFrontPassive(reason));
+  EXPECT_FALSE(basCalcMain::CalcFrontPassive(design_, results_, reason));
   EXPECT_NE(reason.find("受働土圧"), std::string::npos) << reason;
   EXPECT_NE(reason.find("ｴﾗｰｺｰﾄﾞ 6"), std::string::npos) << reason;
-  EXPECT_EQ(incPublicDataAP::gSpCoulomb[kNormalState], nullptr)
+  EXPECT_EQ(results_.gSpCoulomb[kNormalState], nullptr)
       << "no passive force may be read from a failed step";
-}
-
-TEST_F(CalcFrontPassive, AMissingInputObjectFailsWithError91) {
-  incPublicDataAP::gInpJyoken = nullptr;
-  std::string reason;
-  EXPECT_FALSE(basCalcMain::CalcFrontPassive(reason));
-  EXPECT_NE(reason.find("ｴﾗｰｺｰﾄﾞ 91"), std::string::npos) << reason;
 }
 
 }  // namespace

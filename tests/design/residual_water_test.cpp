@@ -5,7 +5,8 @@
 
 #include <string>
 
-#include "core/global_data.h"
+#include "core/input_model.h"
+#include "design/calculation_results.h"
 
 namespace {
 
@@ -106,11 +107,12 @@ TEST(clsRWp, AnOverflowingLevelFailsAndLeavesNoPressure) {
 
 class CalcResidualWaterPressure : public ::testing::Test {
  protected:
-  void SetUp() override { basIO::CreateInputData(); }
+  InputDesign design_;
+  CalculationResults results_;
 };
 
 TEST_F(CalcResidualWaterPressure, EachStateTakesItsOwnLevelsOverTheWholeHeight) {
-  auto& k = *incPublicDataAP::gInpKeijyo;
+  auto& k = design_.Keijyo;
   k.H1 = 1;
   k.H2 = 4;
   k.Hwb = 3;
@@ -118,22 +120,22 @@ TEST_F(CalcResidualWaterPressure, EachStateTakesItsOwnLevelsOverTheWholeHeight) 
   k.Hwbe = 0;
   k.Hwfe = 0;
   std::string reason;
-  ASSERT_TRUE(basCalcMain::CalcResidualWaterPressure(reason)) << reason;
-  const auto& normal = *incPublicDataAP::gRWp[kNormalState];
+  ASSERT_TRUE(basCalcMain::CalcResidualWaterPressure(design_, results_, reason)) << reason;
+  const auto& normal = *results_.gRWp[kNormalState];
   EXPECT_DOUBLE_EQ(normal.Gw, 9.8);
   EXPECT_DOUBLE_EQ(normal.ELGL, 5);
   EXPECT_DOUBLE_EQ(normal.ELDL, 0);
   EXPECT_DOUBLE_EQ(normal.Pressure.p, 39.2);
   EXPECT_DOUBLE_EQ(normal.Pressure.M, 42.47);
-  EXPECT_EQ(incPublicDataAP::gRWp[kSeismicState]->Pressure.p, 0);
+  EXPECT_EQ(results_.gRWp[kSeismicState]->Pressure.p, 0);
 }
 
 TEST_F(CalcResidualWaterPressure, AFailedCalculationFailsTheStep) {
-  incPublicDataAP::gInpKeijyo->Hwbe = 1e308;
+  design_.Keijyo.Hwbe = 1e308;
   std::string reason;
-  EXPECT_FALSE(basCalcMain::CalcResidualWaterPressure(reason));
+  EXPECT_FALSE(basCalcMain::CalcResidualWaterPressure(design_, results_, reason));
   EXPECT_NE(reason.find("残留水圧"), std::string::npos) << reason;
-  EXPECT_EQ(incPublicDataAP::gRWp[kSeismicState]->Error, kErrOverflow);
+  EXPECT_EQ(results_.gRWp[kSeismicState]->Error, kErrOverflow);
 }
 
 }  // namespace

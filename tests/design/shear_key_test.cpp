@@ -8,8 +8,9 @@
 #include <memory>
 #include <string>
 
-#include "core/global_data.h"
+#include "core/input_model.h"
 #include "core/run_time_error.h"
+#include "design/calculation_results.h"
 #include "design/stability_case.h"
 
 namespace {
@@ -39,19 +40,11 @@ CTokki Key(double Q1, double Q2, double Bd) {
   return k;
 }
 
-// Empties the globals a test fills, so tests do not see each other's cases.
+// A default design and the results a test fills with its own stability cases.
 class ShearKeyRun : public ::testing::Test {
  protected:
-  void SetUp() override {
-    basIO::CreateInputData();
-    incPublicDataAP::gAnteiCount = 0;
-    incPublicDataAP::gAntei = {};
-    incPublicDataAP::gTokki = {};
-  }
-  void TearDown() override { SetUp(); }
-
   // One stability case with a single row: V at X1 from the toe and a horizontal force H.
-  static std::shared_ptr<clsAntei> AddCase(long stat, double B, double V, double X1, double H) {
+  std::shared_ptr<clsAntei> AddCase(long stat, double B, double V, double X1, double H) {
     auto c = std::make_shared<clsAntei>();
     c->Stat = stat;
     c->B = B;
@@ -60,9 +53,12 @@ class ShearKeyRun : public ::testing::Test {
     c->Fak = stat == kNormalState ? 1.5 : 1.2;
     c->Kajyu.Add(clsAnteiKajyu::Make("W", V, H, V * X1, 0));
     c->CalcAntei();
-    incPublicDataAP::gAntei[++incPublicDataAP::gAnteiCount] = c;
+    results_.gAntei[++results_.gAnteiCount] = c;
     return c;
   }
+
+  InputDesign design_;
+  CalculationResults results_;
 };
 
 }  // namespace
@@ -366,24 +362,24 @@ TEST_F(ShearKeyRun, OneCheckPerStabilityCase) {
   // Case 1 (normal): base 3.0, V 240 at X1 2.2, H 100 → e = −0.7, heel triangle
   // p2 = 2·240/(3·0.8) = 200 over Bx = 3·0.8 = 2.4: the reaction of the heel test above.
   // Case 2 (seismic): V 300 at X1 1.0, H 100 → toe triangle p1 200 over Bx 3.0, Fak 1.2.
-  auto& g = incPublicDataAP::gInpTokki;
-  g->IsTokki = 1;
-  g->X = 1.2;
-  g->B = 0.3;
-  g->H = 0.4;
-  g->Fai = 35;
-  g->C = 10;
-  g->Myu = 0.6;
-  g->CB = 99;  // not used by the key check
+  auto& g = design_.Tokki;
+  g.IsTokki = 1;
+  g.X = 1.2;
+  g.B = 0.3;
+  g.H = 0.4;
+  g.Fai = 35;
+  g.C = 10;
+  g.Myu = 0.6;
+  g.CB = 99;  // not used by the key check
   AddCase(kNormalState, 3.0, 240, 2.2, 100);
   AddCase(kSeismicState, 3.0, 300, 1.0, 100);
-  ASSERT_EQ(incPublicDataAP::gAntei[1]->Keijyo, 2);
-  ASSERT_DOUBLE_EQ(incPublicDataAP::gAntei[1]->Bx, 2.4);
+  ASSERT_EQ(results_.gAntei[1]->Keijyo, 2);
+  ASSERT_DOUBLE_EQ(results_.gAntei[1]->Bx, 2.4);
 
   std::string reason;
-  ASSERT_TRUE(basCalcMain::CalcShearKeys(reason)) << reason;
+  ASSERT_TRUE(basCalcMain::CalcShearKeys(design_, results_, reason)) << reason;
 
-  const auto& k1 = incPublicDataAP::gTokki[1];
+  const auto& k1 = results_.gTokki[1];
   ASSERT_NE(k1, nullptr);
   EXPECT_EQ(k1->Error, 0);
   EXPECT_EQ(k1->Spec, 1);
@@ -400,7 +396,7 @@ TEST_F(ShearKeyRun, OneCheckPerStabilityCase) {
   // t = 12 + 192·0.1002075 + 220·0.15·0.6 = 12 + 19.2398 + 19.8 = 51.0398,
   // Ht = 51.0398/2.11 = 24.19.
   // Seismic allowables 6.75 / 0.345 / 0.495.
-  const auto& k2 = incPublicDataAP::gTokki[2];
+  const auto& k2 = results_.gTokki[2];
   ASSERT_NE(k2, nullptr);
   EXPECT_EQ(k2->Error, 0);
   EXPECT_DOUBLE_EQ(k2->Q3, 120);
@@ -412,37 +408,38 @@ TEST_F(ShearKeyRun, OneCheckPerStabilityCase) {
   EXPECT_DOUBLE_EQ(k2->Stress.Sca, 6.75);
   EXPECT_DOUBLE_EQ(k2->Stress.Scat, 1.5 * 0.23);
   EXPECT_DOUBLE_EQ(k2->Stress.Tca, 1.5 * 0.33);
-  EXPECT_EQ(incPublicDataAP::gTokki[3], nullptr) << "only the counted cases get a key";
+  EXPECT_EQ(results_.gTokki[3], nullptr) << "only the counted cases get a key";
 }
 
 TEST_F(ShearKeyRun, WithoutAKeyNothingIsTouched) {
   AddCase(kNormalState, 3.0, 300, 1.0, 100);
   auto earlier = std::make_shared<CTokki>();
-  incPublicDataAP::gTokki[1] = earlier;
-  incPublicDataAP::gInpTokki->IsTokki = 0;
+  results_.gTokki[1] = earlier;
+  design_.Tokki.IsTokki = 0;
   std::string reason;
-  EXPECT_TRUE(basCalcMain::CalcShearKeys(reason));
-  EXPECT_EQ(incPublicDataAP::gTokki[1], earlier);
+  EXPECT_TRUE(basCalcMain::CalcShearKeys(design_, results_, reason));
+  EXPECT_EQ(results_.gTokki[1], earlier);
 }
 
 TEST_F(ShearKeyRun, FailuresNameTheCaseAndTheCause) {
-  incPublicDataAP::gInpTokki->IsTokki = 1;
-  incPublicDataAP::gAnteiCount = 1;  // counted but never created
+  design_.Tokki.IsTokki = 1;
+  results_.gAnteiCount = 1;  // counted but never created
   std::string reason;
-  EXPECT_FALSE(basCalcMain::CalcShearKeys(reason));
+  EXPECT_FALSE(basCalcMain::CalcShearKeys(design_, results_, reason));
   EXPECT_NE(reason.find("突起の照査"), std::string::npos) << reason;
   EXPECT_NE(reason.find(std::to_string(kErrObjectMissing)), std::string::npos) << reason;
 
   // A key of no width fails its root section in the first case, and the step stops there.
-  SetUp();
-  incPublicDataAP::gInpTokki->IsTokki = 1;
+  design_ = InputDesign{};
+  results_ = CalculationResults{};
+  design_.Tokki.IsTokki = 1;
   AddCase(kNormalState, 3.0, 300, 1.0, 100)->Title = "常時";
   AddCase(kSeismicState, 3.0, 300, 1.0, 100)->Title = "地震時";
-  incPublicDataAP::gInpTokki->B = 0;
+  design_.Tokki.B = 0;
   reason.clear();
-  EXPECT_FALSE(basCalcMain::CalcShearKeys(reason));
+  EXPECT_FALSE(basCalcMain::CalcShearKeys(design_, results_, reason));
   EXPECT_NE(reason.find("突起の照査（常時）"), std::string::npos) << reason;
   EXPECT_NE(reason.find(std::to_string(kErrDivisionByZero)), std::string::npos) << reason;
-  EXPECT_EQ(incPublicDataAP::gTokki[1]->Error, kErrDivisionByZero);
-  EXPECT_EQ(incPublicDataAP::gTokki[2], nullptr) << "the step stops at the first failure";
+  EXPECT_EQ(results_.gTokki[1]->Error, kErrDivisionByZero);
+  EXPECT_EQ(results_.gTokki[2], nullptr) << "the step stops at the first failure";
 }

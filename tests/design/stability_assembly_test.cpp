@@ -10,12 +10,12 @@
 #include <vector>
 
 #include "core/cp932.h"
-#include "core/global_data.h"
 #include "core/input_model.h"
 #include "core/pressure.h"
 #include "core/run_time_error.h"
 #include "design/bearing_capacity.h"
 #include "design/calculation_driver.h"
+#include "design/calculation_results.h"
 #include "design/residual_water.h"
 #include "design/toe_soil_weight.h"
 #include "design/wall_weight.h"
@@ -38,16 +38,11 @@ clsInpSonota OtherLoad(std::string name, double Pv, double Ph, double X, double 
   return load;
 }
 
-// A fresh default design as the current one; tests change what they look at.
+// A fresh default design and empty results; tests change what they look at.
 class StabilityAssembly : public ::testing::Test {
  protected:
-  void SetUp() override {
-    design_ = InputDesign();
-    incPublicDataAP::MakeCurrent(design_);
-  }
-  void TearDown() override { basIO::CreateInputData(); }
-
   InputDesign design_;
+  CalculationResults results_;
 };
 
 // Loads of every kind, each value distinct so that a row reading the wrong one shows.
@@ -78,7 +73,7 @@ StabilityCaseLoads AllLoads() {
 TEST_F(StabilityAssembly, OtherLoadRowsFollowTheirStateAndCentreTheirNames) {
   // Title: (12 − CP932 bytes of the name) div 2 blanks in front, nothing when that is not positive.
   // Moments to 2 decimals: 10·1.234 = 12.34; 3·0.3333 = 0.9999 → 1.0.
-  auto& loads = design_.Sonota->Gairyoku;
+  auto& loads = design_.Sonota.Gairyoku;
   loads.Add(OtherLoad("ab", 10, 3, 1.234, 0.3333, 0));         // normal only, 2 bytes → 5
   loads.Add(OtherLoad("土砂A", 5, 0, 2.0, 0, 1));              // seismic only, 5 bytes → 3
   loads.Add(OtherLoad("ＡＢＣＤＥＦ", -4, -2, 0.5, 1.25, 2));  // both, 12 bytes → unchanged
@@ -94,14 +89,14 @@ TEST_F(StabilityAssembly, OtherLoadRowsFollowTheirStateAndCentreTheirNames) {
   };
   for (const auto& c : cases) {
     colAnteiKajyu rows;
-    basCalcMain::AddOtherLoadRows(rows, c.state);
+    basCalcMain::AddOtherLoadRows(rows, design_.Sonota, c.state, 0, 0);
     ASSERT_EQ(rows.Count(), static_cast<long>(c.titles.size())) << c.catches;
     for (long i = 1; i <= rows.Count(); ++i) {
       EXPECT_EQ(rows.Item(i)->Title, c.titles[i - 1]) << c.catches << ", row " << i;
     }
   }
   colAnteiKajyu normal;
-  basCalcMain::AddOtherLoadRows(normal, 1);
+  basCalcMain::AddOtherLoadRows(normal, design_.Sonota, 1, 0, 0);
   EXPECT_DOUBLE_EQ(normal.Item(1)->V, 10);
   EXPECT_DOUBLE_EQ(normal.Item(1)->H, 3);
   EXPECT_DOUBLE_EQ(normal.Item(1)->Mx, 12.34);
@@ -116,11 +111,11 @@ TEST_F(StabilityAssembly, OtherLoadRowsFollowTheirStateAndCentreTheirNames) {
 TEST_F(StabilityAssembly, RowsComeInTheStandardOrderWithTwelveColumnTitles) {
   // Front soil on a toe slab (Hs 1.5 > H1 0.5, B1 1.0), water and buoyancy present, one other
   // load: six rows, the fixed titles twelve CP932 bytes each.
-  design_.Keijyo->H1 = 0.5;
-  design_.Keijyo->B1 = 1.0;
-  design_.Keijyo->Hs = 1.5;
-  design_.Sonota->Gairyoku.Add(OtherLoad("P", 10, 0, 1.0, 0, 2));
-  const auto c = basCalcMain::MakeStabilityCase("常時･浮力考慮", 1, 1, AllLoads());
+  design_.Keijyo.H1 = 0.5;
+  design_.Keijyo.B1 = 1.0;
+  design_.Keijyo.Hs = 1.5;
+  design_.Sonota.Gairyoku.Add(OtherLoad("P", 10, 0, 1.0, 0, 2));
+  const auto c = basCalcMain::MakeStabilityCase(design_, "常時･浮力考慮", 1, 1, AllLoads());
   ASSERT_EQ(c->Kajyu.Count(), 6);
   const char* titles[] = {"  躯体自重  ", "  土砂自重  ", "  土    圧  ",
                           "　水    圧　", "　浮　　力　", "     P"};
@@ -154,16 +149,16 @@ TEST_F(StabilityAssembly, RowsComeInTheStandardOrderWithTwelveColumnTitles) {
 
 TEST_F(StabilityAssembly, CriteriaFollowTheLoadState) {
   // Base B = B1 + B2 + B3 − B4 = 0.5 + 0.5 + 2.5 − 0.5 = 3.0; defaults n 6 / 3, Fa 1.5 / 1.2.
-  design_.Keijyo->B1 = 0.5;
-  design_.Keijyo->B2 = 0.5;
-  design_.Keijyo->B3 = 2.5;
-  design_.Keijyo->B4 = 0.5;
-  design_.Jyoken->Myu = 0.55;
-  design_.Jyoken->CB = 5;
+  design_.Keijyo.B1 = 0.5;
+  design_.Keijyo.B2 = 0.5;
+  design_.Keijyo.B3 = 2.5;
+  design_.Keijyo.B4 = 0.5;
+  design_.Jyoken.Myu = 0.55;
+  design_.Jyoken.CB = 5;
   StabilityCaseLoads loads = AllLoads();
 
-  design_.Jyoken->IsPp = 1;
-  const auto normal = basCalcMain::MakeStabilityCase("常時", 1, 0, loads);
+  design_.Jyoken.IsPp = 1;
+  const auto normal = basCalcMain::MakeStabilityCase(design_, "常時", 1, 0, loads);
   EXPECT_EQ(normal->Stat, 1);
   EXPECT_EQ(normal->StatU, 1);
   EXPECT_DOUBLE_EQ(normal->B, 3.0);
@@ -175,8 +170,8 @@ TEST_F(StabilityAssembly, CriteriaFollowTheLoadState) {
   EXPECT_DOUBLE_EQ(normal->Pp, 0) << "IsPp 1: passive resistance not considered";
   EXPECT_DOUBLE_EQ(normal->Pa, 300);
 
-  design_.Jyoken->IsPp = 2;
-  const auto seismic = basCalcMain::MakeStabilityCase("地震時", 2, 0, loads);
+  design_.Jyoken.IsPp = 2;
+  const auto seismic = basCalcMain::MakeStabilityCase(design_, "地震時", 2, 0, loads);
   EXPECT_EQ(seismic->Stat, 2);
   EXPECT_DOUBLE_EQ(seismic->Ea, 1.0) << "B/n with n = 3";
   EXPECT_DOUBLE_EQ(seismic->Fak, 1.2);
@@ -202,13 +197,13 @@ TEST_F(StabilityAssembly, RowsAppearOnlyWhenTheirLoadIsPresent) {
       {0.5, 1.0, 1.5, 19.6, 50, 1, 5, "all five fixed rows"},
   };
   for (const auto& c : cases) {
-    design_.Keijyo->H1 = c.H1;
-    design_.Keijyo->B1 = c.B1;
-    design_.Keijyo->Hs = c.Hs;
+    design_.Keijyo.H1 = c.H1;
+    design_.Keijyo.B1 = c.B1;
+    design_.Keijyo.Hs = c.Hs;
     StabilityCaseLoads loads = AllLoads();
     loads.WaterPw = c.Pw;
     loads.UpP = c.UpP;
-    const auto k = basCalcMain::MakeStabilityCase("常時", 1, c.buoyancy, loads);
+    const auto k = basCalcMain::MakeStabilityCase(design_, "常時", 1, c.buoyancy, loads);
     EXPECT_EQ(k->Kajyu.Count(), c.rows) << c.catches;
     EXPECT_EQ(k->StatU, c.buoyancy ? 2 : 1) << c.catches;
   }
@@ -216,11 +211,11 @@ TEST_F(StabilityAssembly, RowsAppearOnlyWhenTheirLoadIsPresent) {
 
 TEST_F(StabilityAssembly, FifteenRowsAtMost) {
   // Five fixed rows and ten other loads that apply to both states.
-  design_.Keijyo->H1 = 0.5;
-  design_.Keijyo->B1 = 1.0;
-  design_.Keijyo->Hs = 1.5;
-  for (int i = 0; i < 10; ++i) design_.Sonota->Gairyoku.Add(OtherLoad("P", 1, 0, 1, 0, 2));
-  const auto c = basCalcMain::MakeStabilityCase("常時･浮力考慮", 1, 1, AllLoads());
+  design_.Keijyo.H1 = 0.5;
+  design_.Keijyo.B1 = 1.0;
+  design_.Keijyo.Hs = 1.5;
+  for (int i = 0; i < 10; ++i) design_.Sonota.Gairyoku.Add(OtherLoad("P", 1, 0, 1, 0, 2));
+  const auto c = basCalcMain::MakeStabilityCase(design_, "常時･浮力考慮", 1, 1, AllLoads());
   EXPECT_EQ(c->Kajyu.Count(), 15);
 }
 
@@ -228,10 +223,10 @@ TEST_F(StabilityAssembly, TheCaseIsCheckedWithItsRows) {
   // B 3.0; wall V 350 Mx 575, earth pressure H 100 My 200 (Pv 0), buoyancy 50 with moment 75:
   // V = 350 − 50 = 300, Mx − My = 575 − 75 − 200 = 300, X1 = 1.0, e = 0.5 = B/6 → toe triangle
   // p1 = 2·300/(3·1.0) = 200.0, Bx 3.0; Fk = 300·0.6/100 = 1.8, margin 1.8/1.5 = 1.2.
-  design_.Keijyo->B1 = 0.5;
-  design_.Keijyo->B2 = 0.5;
-  design_.Keijyo->B3 = 2.5;
-  design_.Keijyo->B4 = 0.5;
+  design_.Keijyo.B1 = 0.5;
+  design_.Keijyo.B2 = 0.5;
+  design_.Keijyo.B3 = 2.5;
+  design_.Keijyo.B4 = 0.5;
   StabilityCaseLoads loads;
   loads.WallWeight = 350;
   loads.WallMx = 575;
@@ -240,7 +235,7 @@ TEST_F(StabilityAssembly, TheCaseIsCheckedWithItsRows) {
   loads.UpP = 50;
   loads.UpM = 75;
   loads.Qa = 300;
-  const auto c = basCalcMain::MakeStabilityCase("常時･浮力考慮", 1, 1, loads);
+  const auto c = basCalcMain::MakeStabilityCase(design_, "常時･浮力考慮", 1, 1, loads);
   EXPECT_EQ(c->Error, 0);
   EXPECT_DOUBLE_EQ(c->V, 300);
   EXPECT_DOUBLE_EQ(c->X1, 1.0);
@@ -253,9 +248,9 @@ TEST_F(StabilityAssembly, TheCaseIsCheckedWithItsRows) {
 }
 
 TEST_F(StabilityAssembly, AZeroDivisorOfTheAllowableEccentricityFails) {
-  design_.Jyoken->Ne = 0;
+  design_.Jyoken.Ne = 0;
   try {
-    basCalcMain::MakeStabilityCase("地震時", 2, 0, AllLoads());
+    basCalcMain::MakeStabilityCase(design_, "地震時", 2, 0, AllLoads());
     FAIL() << "B/Ne with Ne = 0 must fail";
   } catch (const RunTimeError& e) {
     EXPECT_EQ(e.Number(), kErrDivisionByZero);
@@ -263,24 +258,22 @@ TEST_F(StabilityAssembly, AZeroDivisorOfTheAllowableEccentricityFails) {
 }
 
 TEST_F(StabilityAssembly, ACaseWithoutTheResultsItReadsFailsWithItsTitle) {
-  using namespace incPublicDataAP;
-  gWc.fill(nullptr);  // no wall weights: the steps before the cases have not run
-  gAnteiCount = 0;
+  results_.gWc.fill(nullptr);  // no wall weights: the steps before the cases have not run
+  results_.gAnteiCount = 0;
   std::string reason;
-  EXPECT_FALSE(basCalcMain::AddStabilityCase("常時", 1, 0, reason));
+  EXPECT_FALSE(basCalcMain::AddStabilityCase(design_, results_, "常時", 1, 0, reason));
   EXPECT_NE(reason.find("安定計算（常時）"), std::string::npos) << reason;
-  EXPECT_EQ(gAnteiCount, 0) << "nothing is appended";
+  EXPECT_EQ(results_.gAnteiCount, 0) << "nothing is appended";
 }
 
 TEST_F(StabilityAssembly, AFifthCaseIsRefused) {
-  using namespace incPublicDataAP;
-  const long before = gAnteiCount;
-  gAnteiCount = 4;  // the four positions of gAntei are taken
+  const long before = results_.gAnteiCount;
+  results_.gAnteiCount = 4;  // the four positions of gAntei are taken
   std::string reason;
-  EXPECT_FALSE(basCalcMain::AddStabilityCase("常時", 1, 0, reason));
+  EXPECT_FALSE(basCalcMain::AddStabilityCase(design_, results_, "常時", 1, 0, reason));
   EXPECT_NE(reason.find("ｴﾗｰｺｰﾄﾞ 9）"), std::string::npos) << "outside the array: " << reason;
-  EXPECT_EQ(gAnteiCount, 4);
-  gAnteiCount = before;
+  EXPECT_EQ(results_.gAnteiCount, 4);
+  results_.gAnteiCount = before;
 }
 
 namespace {
@@ -288,17 +281,16 @@ namespace {
 // Result objects of one load state whose every value carries the state (1 or 2) in its last
 // digit, and each earth-pressure array its own thousand, so a value read from the wrong state or
 // the wrong array shows.
-void FillStateResults(long s) {
-  using namespace incPublicDataAP;
+void FillStateResults(CalculationResults& results, long s) {
   auto wall = std::make_shared<clsWc>();
   wall->Weight.Add(
       clsWeightItem::Make("単位幅当り", 0, 0, 0, 0, 0, 0, 0, 100 + s, 0, 0, 110 + s, 0));
   wall->He = 10 + s;
   wall->MHe = 20 + s;
-  gWc[s] = wall;
+  results.gWc[s] = wall;
   auto soil = std::make_shared<clsWsf>();
   soil->Weight.Add(clsWeightItem::Make("単位幅当り", 0, 0, 0, 0, 0, 0, 0, 30 + s, 0, 0, 40 + s, 0));
-  gWsf[s] = soil;
+  results.gWsf[s] = soil;
   const auto distribution = [s](auto d, double thousand) {
     d->Ph = thousand + s;
     d->My = thousand + 10 + s;
@@ -306,21 +298,21 @@ void FillStateResults(long s) {
     d->Mx = -(thousand + 30 + s);
     return d;
   };
-  gSpAnt[s] = distribution(std::make_shared<clsSpAnt>(), 1000);
-  gSpTryXInp[s] = distribution(std::make_shared<clsSpInp>(), 2000);
-  gSpInp[s] = distribution(std::make_shared<clsSpInp>(), 3000);
+  results.gSpAnt[s] = distribution(std::make_shared<clsSpAnt>(), 1000);
+  results.gSpTryXInp[s] = distribution(std::make_shared<clsSpInp>(), 2000);
+  results.gSpInp[s] = distribution(std::make_shared<clsSpInp>(), 3000);
   auto water = std::make_shared<clsRWp>();
   water->Pw = 50 + s;
   water->Pressure.p = 60 + s;
   water->Pressure.M = 70 + s;
-  gRWp[s] = water;
+  results.gRWp[s] = water;
   auto up = std::make_shared<clsPressure>();
   up->p = 80 + s;
   up->M = 90 + s;
-  gUpPressure[s] = up;
+  results.gUpPressure[s] = up;
   auto passive = std::make_shared<CSpCoulomb>();
   passive->Ph = 120 + s;
-  gSpCoulomb[s] = passive;
+  results.gSpCoulomb[s] = passive;
 }
 
 }  // namespace
@@ -328,15 +320,15 @@ void FillStateResults(long s) {
 TEST_F(StabilityAssembly, EachStateReadsItsOwnResultsAndTheDistributionOfItsMethod) {
   // Method 1 with Bunpu ≤ 2: the trial wedge (gSpAnt); Method 1 with Bunpu > 2: the ten slices
   // (gSpTryXInp); any other Method: the user distribution (gSpInp).
-  design_.Keijyo->H1 = 0.5;
-  design_.Keijyo->B1 = 1.0;
-  design_.Keijyo->Hs = 1.5;  // front soil on the toe slab: its weights are read
-  design_.Jyoken->IsPp = 2;  // passive resistance considered
-  design_.Qa->Siji = 1;
-  design_.Qa->Qa = 200;
-  design_.Qa->Qae = 300;
-  FillStateResults(1);
-  FillStateResults(2);
+  design_.Keijyo.H1 = 0.5;
+  design_.Keijyo.B1 = 1.0;
+  design_.Keijyo.Hs = 1.5;  // front soil on the toe slab: its weights are read
+  design_.Jyoken.IsPp = 2;  // passive resistance considered
+  design_.Qa.Siji = 1;
+  design_.Qa.Qa = 200;
+  design_.Qa.Qae = 300;
+  FillStateResults(results_, 1);
+  FillStateResults(results_, 2);
   const struct {
     long method, bunpu;
     double thousand;
@@ -349,10 +341,10 @@ TEST_F(StabilityAssembly, EachStateReadsItsOwnResultsAndTheDistributionOfItsMeth
       {2, 3, 3000, "user distribution, even with Bunpu 3"},
   };
   for (const auto& m : methods) {
-    design_.SpMethod->Method = m.method;
-    design_.SpMethod->Bunpu = m.bunpu;
+    design_.SpMethod.Method = m.method;
+    design_.SpMethod.Bunpu = m.bunpu;
     for (long s = 1; s <= 2; ++s) {
-      const auto l = basCalcMain::ReadStabilityCaseLoads(s);
+      const auto l = basCalcMain::ReadStabilityCaseLoads(design_, results_, s);
       EXPECT_DOUBLE_EQ(l.SpPh, m.thousand + s) << m.catches << ", state " << s;
       EXPECT_DOUBLE_EQ(l.SpMy, m.thousand + 10 + s) << m.catches << ", state " << s;
       EXPECT_DOUBLE_EQ(l.SpPv, -(m.thousand + 20 + s)) << m.catches << ", state " << s;
@@ -360,7 +352,7 @@ TEST_F(StabilityAssembly, EachStateReadsItsOwnResultsAndTheDistributionOfItsMeth
     }
   }
   for (long s = 1; s <= 2; ++s) {
-    const auto l = basCalcMain::ReadStabilityCaseLoads(s);
+    const auto l = basCalcMain::ReadStabilityCaseLoads(design_, results_, s);
     EXPECT_DOUBLE_EQ(l.WallWeight, 100 + s) << s;
     EXPECT_DOUBLE_EQ(l.WallMx, 110 + s) << s;
     EXPECT_DOUBLE_EQ(l.WallHe, 10 + s) << s;
@@ -376,12 +368,11 @@ TEST_F(StabilityAssembly, EachStateReadsItsOwnResultsAndTheDistributionOfItsMeth
     EXPECT_DOUBLE_EQ(l.Qa, s == 1 ? 200 : 300) << "Qa normal, Qae seismic";
   }
   // Computed bearing capacity (Siji ≠ 1): the pair of gQa.
-  design_.Qa->Siji = 2;
+  design_.Qa.Siji = 2;
   auto computed = std::make_shared<CQa>();
   computed->Qa = 250;
   computed->Qae = 375;
-  incPublicDataAP::gQa = computed;
-  EXPECT_DOUBLE_EQ(basCalcMain::ReadStabilityCaseLoads(1).Qa, 250);
-  EXPECT_DOUBLE_EQ(basCalcMain::ReadStabilityCaseLoads(2).Qa, 375);
-  basCalcMain::ClearCalculationResults();
+  results_.gQa = computed;
+  EXPECT_DOUBLE_EQ(basCalcMain::ReadStabilityCaseLoads(design_, results_, 1).Qa, 250);
+  EXPECT_DOUBLE_EQ(basCalcMain::ReadStabilityCaseLoads(design_, results_, 2).Qa, 375);
 }

@@ -6,9 +6,9 @@
 
 #include <string>
 
-#include "core/global_data.h"
 #include "core/input_model.h"
 #include "core/run_time_error.h"
+#include "design/calculation_results.h"
 #include "design/residual_water.h"
 #include "earth_pressure/sp_distribution.h"
 
@@ -101,8 +101,6 @@ TEST(Stem, FailuresEndWithAnErrorAndNoResults) {
 
 namespace {
 
-using namespace incPublicDataAP;
-
 // A leaning stem on a footing: H1 0.5, H2 3.0, B1 0.5, B2 0.3, B3 0.5, B4 0.3, so the stem is a
 // parallelogram 0.5 thick: its front face runs from (0, 0) to (0.3, 3.0) in the stem frame.
 // Weight 0.5·3.0·23 = 34.5 kN, centroid 0.15 + 0.25 = 0.4 from the front face at the section and
@@ -119,13 +117,10 @@ using namespace incPublicDataAP;
 class StemRun : public ::testing::Test {
  protected:
   void SetUp() override {
-    basIO::CreateInputData();
-    gTateWc.reset();
-    gTateRWp.fill(nullptr);
-    gTate.fill(nullptr);
-    gTateCount = 0;
-    gInpJyoken->KH = 0.2;
-    auto& k = *gInpKeijyo;
+    design_ = InputDesign{};
+    results_ = CalculationResults{};
+    design_.Jyoken.KH = 0.2;
+    auto& k = design_.Keijyo;
     k.H1 = 0.5;
     k.H2 = 3.0;
     k.B1 = 0.5;
@@ -134,9 +129,9 @@ class StemRun : public ::testing::Test {
     k.B4 = 0.3;
     k.Hwb = 2.5;
     k.Hwf = 0.5;
-    gInpSpMethod->Method = 2;
+    design_.SpMethod.Method = 2;
     for (long s : {kNormalState, kSeismicState}) {
-      auto& sp = *gInpSp[s];
+      auto& sp = design_.Sp[s];
       sp.Xp = 1.0;
       sp.H = 3.5;
       clsInpSpPa layer;
@@ -149,10 +144,7 @@ class StemRun : public ::testing::Test {
     AddLoad("B", 0, 3, 0, 0.2, 1);
     AddLoad("C", 5, 0, 0.2, 0, 0);
   }
-  void TearDown() override { basIO::CreateInputData(); }
-
-  static void AddLoad(const std::string& name, double Pv, double Ph, double X, double y,
-                      long tekiyou) {
+  void AddLoad(const std::string& name, double Pv, double Ph, double X, double y, long tekiyou) {
     clsInpSonota load;
     load.Name = name;
     load.Pv = Pv;
@@ -160,16 +152,19 @@ class StemRun : public ::testing::Test {
     load.X = X;
     load.y = y;
     load.Tekiyou = tekiyou;
-    gInpSonota->Gairyoku.Add(load);
+    design_.Sonota.Gairyoku.Add(load);
   }
+
+  InputDesign design_;
+  CalculationResults results_;
 };
 
 }  // namespace
 
 TEST_F(StemRun, NormalAndSeismicCases) {
   std::string reason;
-  ASSERT_TRUE(basCalcMainTate::CalcTate(reason)) << reason;
-  ASSERT_EQ(gTateCount, 2);
+  ASSERT_TRUE(basCalcMainTate::CalcTate(design_, results_, reason)) << reason;
+  ASSERT_EQ(results_.gTateCount, 2);
 
   // Normal: Vo = 34.5 + 10 + 5 = 49.5, Ho = 9.0 + 19.6 + 2 = 30.6, Mx = 13.8 + 5 − 1.5 = 17.3,
   // My = 9.0 + 13.07 + 4.0 = 26.07; X = −8.77/49.5 = −0.177 (the resultant lies in front of the
@@ -177,7 +172,7 @@ TEST_F(StemRun, NormalAndSeismicCases) {
   // Section 500 mm: 49500/500000 = 0.099, 21.14·10⁶/4.1667·10⁷ = 0.5074 → Sc 0.6064,
   // Sct −0.4084 (tension over 0.23: OUT); margins 4.5/0.6064 = 7.42, 0.23/0.4084 = 0.56,
   // τ = 30600/500000 = 0.0612 → 0.33/0.0612 = 5.39.
-  const CTate& normal = *gTate[1];
+  const CTate& normal = *results_.gTate[1];
   EXPECT_EQ(normal.Error, 0);
   EXPECT_EQ(normal.Title, "常時");
   EXPECT_EQ(normal.Stat, kNormalState);
@@ -217,7 +212,7 @@ TEST_F(StemRun, NormalAndSeismicCases) {
   // X = −8.15/44.5 = −0.183, e = 0.433, Mo = 44.5·0.433 = 19.27.
   // Seismic allowables 6.75 / 0.345 / 0.495: 0.089 ± 0.4625 → 6.75/0.5515 = 12.24,
   // 0.345/0.3735 = 0.92; τ = 0.0508 → 9.74.
-  const CTate& seismic = *gTate[2];
+  const CTate& seismic = *results_.gTate[2];
   EXPECT_EQ(seismic.Error, 0);
   EXPECT_EQ(seismic.Title, "地震時");
   ASSERT_EQ(seismic.Kajyu.Count(), 4) << "weight, earth pressure, A, B";
@@ -235,9 +230,9 @@ TEST_F(StemRun, NormalAndSeismicCases) {
   EXPECT_DOUBLE_EQ(seismic.Stress.Ftc, 9.74);
 
   // The stem's water is cut at the section, its moment taken about it.
-  ASSERT_NE(gTateRWp[1], nullptr);
-  EXPECT_DOUBLE_EQ(gTateRWp[1]->ELDL, 0.5);
-  EXPECT_DOUBLE_EQ(gTateRWp[1]->ELGL, 3.5);
+  ASSERT_NE(results_.gTateRWp[1], nullptr);
+  EXPECT_DOUBLE_EQ(results_.gTateRWp[1]->ELDL, 0.5);
+  EXPECT_DOUBLE_EQ(results_.gTateRWp[1]->ELGL, 3.5);
 }
 
 TEST_F(StemRun, SeismicCaseOnlyAboveTheSeismicTolerance) {
@@ -246,32 +241,33 @@ TEST_F(StemRun, SeismicCaseOnlyAboveTheSeismicTolerance) {
     long count;
   } cases[] = {{0, 1}, {0.001, 1}, {0.0011, 2}};
   for (const auto& c : cases) {
-    gInpJyoken->KH = c.kH;
+    design_.Jyoken.KH = c.kH;
     std::string reason;
-    ASSERT_TRUE(basCalcMainTate::CalcTate(reason)) << reason;
-    EXPECT_EQ(gTateCount, c.count) << "kH " << c.kH;
+    ASSERT_TRUE(basCalcMainTate::CalcTate(design_, results_, reason)) << reason;
+    EXPECT_EQ(results_.gTateCount, c.count) << "kH " << c.kH;
     if (c.count == 1) {
-      EXPECT_EQ(gTate[2], nullptr) << "no seismic case of an earlier run survives";
+      EXPECT_EQ(results_.gTate[2], nullptr) << "no seismic case of an earlier run survives";
     }
   }
 }
 
 TEST_F(StemRun, FailuresNameTheStep) {
   const struct {
-    void (*spoil)();
+    void (*spoil)(InputDesign&);
     const char* want;
     const char* catches;
   } cases[] = {
-      {[] { gInpSp[kSeismicState] = nullptr; }, "たて壁",
+      // 1e308 kN/m² over the 3.0 m above the section: a force beyond any double.
+      {[](InputDesign& d) { d.Sp[kSeismicState].Pa.Item(1)->PL = 1e308; }, "たて壁",
        "the stem earth pressure cannot be made: its driver's failure stops the stem"},
-      {[] { gInpKeijyo->B4 = 0.8; }, "たて壁の断面（常時）",
+      {[](InputDesign& d) { d.Keijyo.B4 = 0.8; }, "たて壁の断面（常時）",
        "a stem of no thickness at the section (0.3 + 0.5 − 0.8 = 0) cannot be checked"},
   };
   for (const auto& c : cases) {
     SetUp();
-    c.spoil();
+    c.spoil(design_);
     std::string reason;
-    EXPECT_FALSE(basCalcMainTate::CalcTate(reason)) << c.catches;
+    EXPECT_FALSE(basCalcMainTate::CalcTate(design_, results_, reason)) << c.catches;
     EXPECT_NE(reason.find(c.want), std::string::npos) << c.catches << ": " << reason;
   }
 }
@@ -284,24 +280,25 @@ TEST_F(StemRun, EarthPressureOfTheMethodInUse) {
     ByLoadState<clsSpInp>* inp;
     const char* catches;
   } cases[] = {
-      {1, 1, &gTateSpAnt, nullptr, "trial wedge, triangular"},
-      {1, 2, &gTateSpAnt, nullptr, "trial wedge with the surcharge"},
-      {1, 3, nullptr, &gTateSpTryXInp, "ten slices"},
-      {2, 1, nullptr, &gTateSpInp, "user distribution"},
+      {1, 1, &results_.gTateSpAnt, nullptr, "trial wedge, triangular"},
+      {1, 2, &results_.gTateSpAnt, nullptr, "trial wedge with the surcharge"},
+      {1, 3, nullptr, &results_.gTateSpTryXInp, "ten slices"},
+      {2, 1, nullptr, &results_.gTateSpInp, "user distribution"},
   };
   for (const auto& c : cases) {
     SetUp();
-    gTateSpAnt.fill(nullptr);
-    gTateSpTryXInp.fill(nullptr);
-    gTateSpInp.fill(nullptr);
-    gInpSpMethod->Method = c.method;
-    gInpSpMethod->Bunpu = c.bunpu;
+    results_.gTateSpAnt.fill(nullptr);
+    results_.gTateSpTryXInp.fill(nullptr);
+    results_.gTateSpInp.fill(nullptr);
+    design_.SpMethod.Method = c.method;
+    design_.SpMethod.Bunpu = c.bunpu;
     std::string reason;
-    ASSERT_TRUE(basCalcMainTate::CalcTate(reason)) << c.catches << ": " << reason;
+    ASSERT_TRUE(basCalcMainTate::CalcTate(design_, results_, reason))
+        << c.catches << ": " << reason;
     for (long s : {kNormalState, kSeismicState}) {
       const SpDistribution& d = c.ant ? static_cast<const SpDistribution&>(*(*c.ant)[s])
                                       : static_cast<const SpDistribution&>(*(*c.inp)[s]);
-      const auto& row = *gTate[s]->Kajyu.Item(2);
+      const auto& row = *results_.gTate[s]->Kajyu.Item(2);
       EXPECT_DOUBLE_EQ(row.H, d.Ph) << c.catches;
       EXPECT_DOUBLE_EQ(row.My, d.My) << c.catches;
       EXPECT_GT(row.H, 0) << c.catches;
@@ -322,14 +319,14 @@ TEST_F(StemRun, WithoutAFootingTheSectionIsTheBase) {
   // = 21.44; A, and B with My = 3·0.2 = 0.6: Vo 50.25, Mx 21.10,
   // My = 14.09 + 21.44 + 5.0 + 0.6 = 41.13; X = −20.03/50.25 = −0.399, e = 0.649,
   // Mo = 50.25·0.649 = 32.61.
-  gInpKeijyo->H1 = 0;
-  gInpKeijyo->H2 = 3.5;
+  design_.Keijyo.H1 = 0;
+  design_.Keijyo.H2 = 3.5;
   std::string reason;
-  ASSERT_TRUE(basCalcMainTate::CalcTate(reason)) << reason;
-  ASSERT_EQ(gTateCount, 2) << "the stem is designed without a footing too";
-  EXPECT_DOUBLE_EQ(gTateRWp[1]->ELDL, 0);
+  ASSERT_TRUE(basCalcMainTate::CalcTate(design_, results_, reason)) << reason;
+  ASSERT_EQ(results_.gTateCount, 2) << "the stem is designed without a footing too";
+  EXPECT_DOUBLE_EQ(results_.gTateRWp[1]->ELDL, 0);
 
-  const CTate& normal = *gTate[1];
+  const CTate& normal = *results_.gTate[1];
   EXPECT_EQ(normal.Error, 0);
   ASSERT_EQ(normal.Kajyu.Count(), 5);
   EXPECT_DOUBLE_EQ(normal.Kajyu.Item(1)->V, 40.25);
@@ -344,7 +341,7 @@ TEST_F(StemRun, WithoutAFootingTheSectionIsTheBase) {
   EXPECT_DOUBLE_EQ(normal.E, 0.703);
   EXPECT_DOUBLE_EQ(normal.Mo, 38.84);
 
-  const CTate& seismic = *gTate[2];
+  const CTate& seismic = *results_.gTate[2];
   EXPECT_EQ(seismic.Error, 0);
   EXPECT_DOUBLE_EQ(seismic.Kajyu.Item(1)->H, 8.05);
   EXPECT_DOUBLE_EQ(seismic.Vo, 50.25);

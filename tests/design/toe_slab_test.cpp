@@ -8,30 +8,24 @@
 #include <string>
 #include <vector>
 
-#include "core/global_data.h"
+#include "core/input_model.h"
 #include "core/load_distribution.h"
 #include "core/pressure.h"
 #include "core/run_time_error.h"
+#include "design/calculation_results.h"
 #include "design/section_stress.h"
 #include "design/stability_case.h"
 
 namespace {
-
-using namespace incPublicDataAP;
 
 // A wall with a toe slab B1 1.0 long and H1 0.5 thick on a base b = 1.0 + 0.4 + 2.0 − 0.4 = 3.0,
 // front ground level with the top of the slab (Hs 0.5), Gc 23: the slab weighs 23·0.5 = 11.5 kN/m².
 class ToeSlab : public ::testing::Test {
  protected:
   void SetUp() override {
-    basIO::CreateInputData();
-    gAnteiCount = 0;
-    gAntei = {};
-    gCalcLd = {};
-    gMaeCalcLd = {};
-    gMaePressure = {};
-    gMaeStress = {};
-    auto& k = *gInpKeijyo;
+    design_ = InputDesign{};
+    results_ = CalculationResults{};
+    auto& k = design_.Keijyo;
     k.H1 = 0.5;
     k.H2 = 3.0;
     k.B1 = 1.0;
@@ -40,14 +34,9 @@ class ToeSlab : public ::testing::Test {
     k.B4 = 0.4;
     k.Hs = 0.5;
   }
-  void TearDown() override {
-    SetUp();
-    basIO::CreateInputData();
-  }
-
   // A stability case with the reaction its check found (the results are set, not calculated).
-  static clsAntei& AddCase(const std::string& title, long stat, long statU, double p1, double p2,
-                           double Bx) {
+  clsAntei& AddCase(const std::string& title, long stat, long statU, double p1, double p2,
+                    double Bx) {
     auto c = std::make_shared<clsAntei>();
     c->Title = title;
     c->Stat = stat;
@@ -56,7 +45,7 @@ class ToeSlab : public ::testing::Test {
     c->p1 = p1;
     c->p2 = p2;
     c->Bx = Bx;
-    gAntei[++gAnteiCount] = c;
+    results_.gAntei[++results_.gAnteiCount] = c;
     return *c;
   }
 
@@ -71,11 +60,14 @@ class ToeSlab : public ::testing::Test {
     }
   }
 
-  static std::string Run() {
+  std::string Run() {
     std::string reason;
-    EXPECT_TRUE(basCalcMainMae::CalcToeSlab(reason)) << reason;
+    EXPECT_TRUE(basCalcMainMae::CalcToeSlab(design_, results_, reason)) << reason;
     return reason;
   }
+
+  InputDesign design_;
+  CalculationResults results_;
 };
 
 }  // namespace
@@ -92,7 +84,7 @@ TEST_F(ToeSlab, WorkedExample) {
   AddCase("常時", kNormalState, 1, 160, 40, 3.0);
   Run();
 
-  const CCalcLd& ld = *gMaeCalcLd[1];
+  const CCalcLd& ld = *results_.gMaeCalcLd[1];
   EXPECT_EQ(ld.Error, 0);
   ASSERT_EQ(ld.Qi.Count(), 2) << "no soil on the slab (Hs = H1), no buoyancy (StatU 1)";
   EXPECT_EQ(ld.Qi.Qi(1)->Key, "躯体自重");
@@ -105,7 +97,7 @@ TEST_F(ToeSlab, WorkedExample) {
   ExpectSegments(ld.Qd, {clsCalcLdQ::Make(1.0, 148.5, 108.5), clsCalcLdQ::Make(2.0, 120, 40)},
                  "sum");
 
-  const clsPressure& pr = *gMaePressure[1];
+  const clsPressure& pr = *results_.gMaePressure[1];
   EXPECT_EQ(pr.Error, 0);
   ASSERT_EQ(pr.Qdi.Count(), 2) << "every segment goes in, also those under the stem";
   EXPECT_DOUBLE_EQ(pr.Qdi.Item(1)->EU, 1.0);
@@ -119,7 +111,7 @@ TEST_F(ToeSlab, WorkedExample) {
   EXPECT_DOUBLE_EQ(pr.p, 128.50);
   EXPECT_DOUBLE_EQ(pr.M, 67.59);
 
-  const CStress& st = *gMaeStress[1];
+  const CStress& st = *results_.gMaeStress[1];
   EXPECT_EQ(st.Error, 0);
   EXPECT_DOUBLE_EQ(st.H, 500);
   EXPECT_DOUBLE_EQ(st.N, 0);
@@ -133,9 +125,9 @@ TEST_F(ToeSlab, WorkedExample) {
   EXPECT_DOUBLE_EQ(st.Fsct, 0.14);
   EXPECT_DOUBLE_EQ(st.Ftc, 1.28);
 
-  EXPECT_NE(gMaeCalcLd[4], nullptr) << "all four positions are renewed";
-  EXPECT_EQ(gMaeCalcLd[4]->Qi.Count(), 0) << "past the cases: fresh and empty";
-  EXPECT_NE(gMaeStress[4], nullptr);
+  EXPECT_NE(results_.gMaeCalcLd[4], nullptr) << "all four positions are renewed";
+  EXPECT_EQ(results_.gMaeCalcLd[4]->Qi.Count(), 0) << "past the cases: fresh and empty";
+  EXPECT_NE(results_.gMaeStress[4], nullptr);
 }
 
 TEST_F(ToeSlab, SlabBentTheOtherWayIsChecked) {
@@ -145,23 +137,23 @@ TEST_F(ToeSlab, SlabBentTheOtherWayIsChecked) {
   // σ = 32.75·10⁶/4.1667·10⁷ = 0.786: the top face is in tension 0.786 > 0.23 → OUT,
   // 0.23/0.786 = 0.29; the bottom face compressed 4.5/0.786 = 5.73; τ = 65500/500000 = 0.131,
   // 0.33/0.131 = 2.52. A check of the Sc face alone would pass all with 999.99.
-  gInpKeijyo->Hs = 3.5;
+  design_.Keijyo.Hs = 3.5;
   AddCase("常時", kNormalState, 1, 0, 200, 1.5);
   Run();
 
   // As the superposition leaves them, cut at 1.0 (slab end) and 1.5 (start of the contact).
   ExpectSegments(
-      *gMaeCalcLd[1]->Qi.Qi(1),
+      *results_.gMaeCalcLd[1]->Qi.Qi(1),
       {clsCalcLdQ::Make(1.0, -54, -54), clsCalcLdQ::Make(0.5, 0, 0), clsCalcLdQ::Make(1.5, 0, 0)},
       "土砂自重");
   ExpectSegments(
-      *gMaeCalcLd[1]->Qi.Qi(3),
+      *results_.gMaeCalcLd[1]->Qi.Qi(3),
       {clsCalcLdQ::Make(1.0, 0, 0), clsCalcLdQ::Make(0.5, 0, 0), clsCalcLdQ::Make(1.5, 0, 200)},
       "heel triangle: no contact over b − Bx");
-  const clsPressure& pr = *gMaePressure[1];
+  const clsPressure& pr = *results_.gMaePressure[1];
   EXPECT_DOUBLE_EQ(pr.p, -65.50);
   EXPECT_DOUBLE_EQ(pr.M, -32.75);
-  const CStress& st = *gMaeStress[1];
+  const CStress& st = *results_.gMaeStress[1];
   EXPECT_DOUBLE_EQ(st.M, -32.75) << "passed with its sign";
   EXPECT_DOUBLE_EQ(st.S, -65.50);
   EXPECT_TRUE(st.HanteiSc);
@@ -218,9 +210,10 @@ TEST_F(ToeSlab, GroundReactionByItsShape) {
     SetUp();
     AddCase("常時", kNormalState, 1, c.p1, c.p2, c.Bx);
     std::string reason;
-    ASSERT_TRUE(basCalcMainMae::CalcToeSlab(reason)) << c.catches << ": " << reason;
-    EXPECT_EQ(gMaeCalcLd[1]->Error, 0) << c.catches;
-    ExpectSegments(*gMaeCalcLd[1]->Qi.Qi("地盤反力"), c.want, c.catches);
+    ASSERT_TRUE(basCalcMainMae::CalcToeSlab(design_, results_, reason))
+        << c.catches << ": " << reason;
+    EXPECT_EQ(results_.gMaeCalcLd[1]->Error, 0) << c.catches;
+    ExpectSegments(*results_.gMaeCalcLd[1]->Qi.Qi("地盤反力"), c.want, c.catches);
   }
 }
 
@@ -232,15 +225,15 @@ TEST_F(ToeSlab, ToeTriangleEndingInsideTheSlab) {
   // 188.5·0.754/2 = 71.06, −11.5·0.046/2 = −0.26, −11.5·0.2 = −2.30).
   AddCase("常時", kNormalState, 1, 200, 0, 0.8);
   Run();
-  const CCalcLd& ld = *gMaeCalcLd[1];
+  const CCalcLd& ld = *results_.gMaeCalcLd[1];
   ASSERT_EQ(ld.Qd.Count(), 3);
   EXPECT_NEAR(ld.Qd.Q(1)->B, 0.754, 1e-9);
   EXPECT_NEAR(ld.Qd.Q(2)->B, 0.046, 1e-9);
   EXPECT_NEAR(ld.Qd.Q(3)->B, 0.2, 1e-9);
   EXPECT_NEAR(ld.Qd.Q(3)->QL, -11.5, 1e-9) << "beyond Bx only the downward loads";
   EXPECT_NEAR(ld.Qd.Q(3)->QR, -11.5, 1e-9);
-  EXPECT_DOUBLE_EQ(gMaePressure[1]->p, 68.50);
-  EXPECT_DOUBLE_EQ(gMaeStress[1]->S, 68.50);
+  EXPECT_DOUBLE_EQ(results_.gMaePressure[1]->p, 68.50);
+  EXPECT_DOUBLE_EQ(results_.gMaeStress[1]->S, 68.50);
 }
 
 TEST_F(ToeSlab, SoilOnTheSlabByTheFrontWaterLevel) {
@@ -257,11 +250,11 @@ TEST_F(ToeSlab, SoilOnTheSlabByTheFrontWaterLevel) {
   };
   for (const auto& c : cases) {
     SetUp();
-    gInpKeijyo->Hs = c.Hs;
-    gInpKeijyo->Hwf = c.Hwf;
+    design_.Keijyo.Hs = c.Hs;
+    design_.Keijyo.Hwf = c.Hwf;
     AddCase("常時", kNormalState, 1, 160, 40, 3.0);
     Run();
-    const auto& ld = *gMaeCalcLd[1];
+    const auto& ld = *results_.gMaeCalcLd[1];
     ASSERT_EQ(ld.Qi.Count(), 3) << c.catches;
     EXPECT_EQ(ld.Qi.Qi(1)->Key, "土砂自重") << c.catches;
     EXPECT_NEAR(ld.Qi.Qi(1)->Q(1)->B, 1.0, 1e-9) << c.catches;
@@ -274,16 +267,17 @@ TEST_F(ToeSlab, SoilOnTheSlabByTheFrontWaterLevel) {
 TEST_F(ToeSlab, WaterEntersOnlyTheCasesThatConsiderBuoyancy) {
   // Seismic water of the uplift step, summed: (3.0, 14.7, 19.6) upward. Seismic allowables
   // 6.75 / 0.345 / 0.495 for the seismic cases.
-  gInpKeijyo->Hwfe = 1.5;
+  design_.Keijyo.Hwfe = 1.5;
   auto water = std::make_shared<CCalcLd>();
   water->Qd.Add(clsCalcLdQ::Make(3.0, 14.7, 19.6));
-  gCalcLd[kSeismicState] = water;
+  results_.gCalcLd[kSeismicState] = water;
   AddCase("地震時･浮力無視", kSeismicState, 1, 160, 40, 3.0);
   AddCase("地震時･浮力考慮", kSeismicState, 2, 150, 30, 3.0);
   Run();
 
-  EXPECT_EQ(gMaeCalcLd[1]->Qi.Count(), 2) << "buoyancy ignored: no water even when there is some";
-  const auto& ld = *gMaeCalcLd[2];
+  EXPECT_EQ(results_.gMaeCalcLd[1]->Qi.Count(), 2)
+      << "buoyancy ignored: no water even when there is some";
+  const auto& ld = *results_.gMaeCalcLd[2];
   ASSERT_EQ(ld.Qi.Count(), 3);
   EXPECT_EQ(ld.Qi.Qi(3)->Key, "浮\u3000\u3000力") << "浮, two ideographic spaces, 力";
   // The copied water, cut at the slab's end: 14.7 + 4.9·1.0/3.0 = 16.333 there.
@@ -295,28 +289,29 @@ TEST_F(ToeSlab, WaterEntersOnlyTheCasesThatConsiderBuoyancy) {
   ASSERT_GE(ld.Qd.Count(), 1);
   EXPECT_NEAR(ld.Qd.Q(1)->QL, 153.2, 1e-9);
   EXPECT_NEAR(ld.Qd.Q(1)->QR, 114.8333333, 1e-6) << "split points are not rounded";
-  EXPECT_DOUBLE_EQ(gMaeStress[2]->Sca, 6.75);
-  EXPECT_DOUBLE_EQ(gMaeStress[2]->Scat, 1.5 * 0.23);
-  EXPECT_DOUBLE_EQ(gMaeStress[2]->Tca, 1.5 * 0.33);
+  EXPECT_DOUBLE_EQ(results_.gMaeStress[2]->Sca, 6.75);
+  EXPECT_DOUBLE_EQ(results_.gMaeStress[2]->Scat, 1.5 * 0.23);
+  EXPECT_DOUBLE_EQ(results_.gMaeStress[2]->Tca, 1.5 * 0.33);
 }
 
 TEST_F(ToeSlab, FailuresNameTheStepAndTheCase) {
   // A case that considers buoyancy without the water of its state: a missing object (91).
   AddCase("常時･浮力考慮", kNormalState, 2, 160, 40, 3.0);
-  gMaeStress[1] = std::make_shared<CStress>();  // left by an earlier run
+  results_.gMaeStress[1] = std::make_shared<CStress>();  // left by an earlier run
   std::string reason;
-  EXPECT_FALSE(basCalcMainMae::CalcToeSlab(reason));
-  EXPECT_EQ(gMaeStress[1], nullptr) << "no earlier section check can be read after a failure";
+  EXPECT_FALSE(basCalcMainMae::CalcToeSlab(design_, results_, reason));
+  EXPECT_EQ(results_.gMaeStress[1], nullptr)
+      << "no earlier section check can be read after a failure";
   EXPECT_NE(reason.find("つま先版の荷重"), std::string::npos) << reason;
   EXPECT_NE(reason.find("91"), std::string::npos) << reason;
 
   // A slab of no thickness: the section check divides by its zero area (11).
   SetUp();
-  gInpKeijyo->H1 = 0;
-  gInpKeijyo->Hs = 0;
+  design_.Keijyo.H1 = 0;
+  design_.Keijyo.Hs = 0;
   AddCase("常時", kNormalState, 1, 160, 40, 3.0);
   reason.clear();
-  EXPECT_FALSE(basCalcMainMae::CalcToeSlab(reason));
+  EXPECT_FALSE(basCalcMainMae::CalcToeSlab(design_, results_, reason));
   EXPECT_NE(reason.find("つま先版の応力度（常時）"), std::string::npos) << reason;
   EXPECT_NE(reason.find(std::to_string(kErrDivisionByZero)), std::string::npos) << reason;
 }

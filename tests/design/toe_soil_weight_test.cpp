@@ -7,7 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "core/global_data.h"
+#include "core/input_model.h"
+#include "design/calculation_results.h"
 
 namespace {
 
@@ -147,8 +148,7 @@ TEST(clsWsf, DefaultsOfANewObject) {
 
 class CalcToeSoilWeights : public ::testing::Test {
  protected:
-  void SetUp() override { basIO::CreateInputData(); }
-  CInpKeijyo& Keijyo() { return *incPublicDataAP::gInpKeijyo; }
+  CInpKeijyo& Keijyo() { return design_.Keijyo; }
   void UseExampleWall() {
     auto& k = Keijyo();
     k.H1 = 0.5;
@@ -160,18 +160,21 @@ class CalcToeSoilWeights : public ::testing::Test {
     k.Hs = 1.5;
     k.Hwf = 1.0;  // normal state: water in the soil
     k.Hwfe = 0;   // seismic state: none
-    incPublicDataAP::gInpZairyo->Gsf = 18;
-    incPublicDataAP::gInpZairyo->Gsatf = 19;
+    design_.Zairyo.Gsf = 18;
+    design_.Zairyo.Gsatf = 19;
   }
+
+  InputDesign design_;
+  CalculationResults results_;
 };
 
 TEST_F(CalcToeSoilWeights, EachStateTakesItsOwnFrontWaterLevel) {
   UseExampleWall();
   std::string reason;
-  ASSERT_TRUE(basCalcMain::CalcToeSoilWeights(reason)) << reason;
-  EXPECT_DOUBLE_EQ(incPublicDataAP::gWsf[kNormalState]->V, 20.51);
-  EXPECT_DOUBLE_EQ(incPublicDataAP::gWsf[kSeismicState]->V, 19.8);
-  EXPECT_EQ(incPublicDataAP::gWsf[kSeismicState]->He, 0) << "the front soil has no inertia force";
+  ASSERT_TRUE(basCalcMain::CalcToeSoilWeights(design_, results_, reason)) << reason;
+  EXPECT_DOUBLE_EQ(results_.gWsf[kNormalState]->V, 20.51);
+  EXPECT_DOUBLE_EQ(results_.gWsf[kSeismicState]->V, 19.8);
+  EXPECT_EQ(results_.gWsf[kSeismicState]->He, 0) << "the front soil has no inertia force";
 }
 
 TEST_F(CalcToeSoilWeights, PresenceOfTheSoilOnTheToe) {
@@ -189,15 +192,15 @@ TEST_F(CalcToeSoilWeights, PresenceOfTheSoilOnTheToe) {
     Keijyo().Hs = c.hs;
     Keijyo().B1 = c.b1;
     std::string reason;
-    ASSERT_TRUE(basCalcMain::CalcToeSoilWeights(reason)) << c.catches;
+    ASSERT_TRUE(basCalcMain::CalcToeSoilWeights(design_, results_, reason)) << c.catches;
     for (int s : {kNormalState, kSeismicState}) {
-      const auto& wsf = incPublicDataAP::gWsf[s];
+      const auto& wsf = results_.gWsf[s];
       ASSERT_NE(wsf, nullptr) << c.catches;
       EXPECT_EQ(wsf->Weight.Count(), c.count) << c.catches;
       EXPECT_EQ(wsf->V, 0) << c.catches;
     }
   }
-  EXPECT_EQ(incPublicDataAP::gWsf[kNormalState]->Weight.Item("単位幅当り"), nullptr)
+  EXPECT_EQ(results_.gWsf[kNormalState]->Weight.Item("単位幅当り"), nullptr)
       << "an uncomputed table has no per-metre row";
 }
 
@@ -206,8 +209,8 @@ TEST_F(CalcToeSoilWeights, AToeOfExactly0001IsComputedWithoutTheSubmergedRectang
   UseExampleWall();
   Keijyo().B1 = 0.001;
   std::string reason;
-  ASSERT_TRUE(basCalcMain::CalcToeSoilWeights(reason)) << reason;
-  EXPECT_EQ(Titles(incPublicDataAP::gWsf[kNormalState]->Weight),
+  ASSERT_TRUE(basCalcMain::CalcToeSoilWeights(design_, results_, reason)) << reason;
+  EXPECT_EQ(Titles(results_.gWsf[kNormalState]->Weight),
             (std::vector<std::string>{"(a)", "(b)", "(c)", "合計", "単位幅当り"}));
 }
 
@@ -215,10 +218,10 @@ TEST_F(CalcToeSoilWeights, AZeroWallHeightFailsTheStepVisibly) {
   UseExampleWall();
   Keijyo().H2 = 0;
   std::string reason;
-  EXPECT_FALSE(basCalcMain::CalcToeSoilWeights(reason));
+  EXPECT_FALSE(basCalcMain::CalcToeSoilWeights(design_, results_, reason));
   EXPECT_NE(reason.find("土砂自重"), std::string::npos) << reason;
   EXPECT_NE(reason.find("ｴﾗｰｺｰﾄﾞ 11"), std::string::npos) << reason;
-  const auto& wsf = incPublicDataAP::gWsf[kNormalState];
+  const auto& wsf = results_.gWsf[kNormalState];
   ASSERT_NE(wsf, nullptr);
   EXPECT_EQ(wsf->Error, kErrDivisionByZero);
   EXPECT_EQ(wsf->Weight.Item("単位幅当り"), nullptr);

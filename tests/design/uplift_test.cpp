@@ -7,9 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "core/global_data.h"
+#include "core/input_model.h"
 #include "core/load_distribution.h"
 #include "core/pressure.h"
+#include "design/calculation_results.h"
 
 namespace {
 
@@ -33,7 +34,6 @@ void ExpectSegments(const colCalcLdQ& d, const std::vector<Seg>& want, const cha
 class CalcUplift : public ::testing::Test {
  protected:
   void SetUp() override {
-    basIO::CreateInputData();
     // The worked wall: footing 0.5 high, toe 0.5, batters 0.6 over 3 in front and behind, base
     // 0.5 + 0.6 + 0.5 − 0.6 = 1.0, front ground 1.0, γw 9.8; no water in the seismic state.
     auto& k = Keijyo();
@@ -46,15 +46,18 @@ class CalcUplift : public ::testing::Test {
     k.Hs = 1.0;
     k.Hwf = 1.5;
     k.Hwb = 2.0;
-    incPublicDataAP::gInpZairyo->Gw = 9.8;
+    design_.Zairyo.Gw = 9.8;
   }
-  CInpKeijyo& Keijyo() { return *incPublicDataAP::gInpKeijyo; }
-  const CCalcLd& Ld(int s) { return *incPublicDataAP::gCalcLd[s]; }
-  const clsPressure& Up(int s) { return *incPublicDataAP::gUpPressure[s]; }
+  CInpKeijyo& Keijyo() { return design_.Keijyo; }
+  const CCalcLd& Ld(int s) { return *results_.gCalcLd[s]; }
+  const clsPressure& Up(int s) { return *results_.gUpPressure[s]; }
   void Run() {
     std::string reason;
-    ASSERT_TRUE(basCalcMain::CalcUplift(reason)) << reason;
+    ASSERT_TRUE(basCalcMain::CalcUplift(design_, results_, reason)) << reason;
   }
+
+  InputDesign design_;
+  CalculationResults results_;
 };
 
 TEST_F(CalcUplift, WorkedExampleDownwardUpwardAndNet) {
@@ -181,10 +184,10 @@ TEST_F(CalcUplift, FrontWaterWithNothingToStandOnLeavesAnEmptyDownwardLoad) {
 TEST_F(CalcUplift, AZeroWallHeightFailsTheStepVisibly) {
   Keijyo().H2 = 0;
   std::string reason;
-  EXPECT_FALSE(basCalcMain::CalcUplift(reason));
+  EXPECT_FALSE(basCalcMain::CalcUplift(design_, results_, reason));
   EXPECT_NE(reason.find("浮力"), std::string::npos) << reason;
   EXPECT_NE(reason.find("ｴﾗｰｺｰﾄﾞ 11"), std::string::npos) << reason;
-  EXPECT_EQ(incPublicDataAP::gUpPressure[kNormalState], nullptr)
+  EXPECT_EQ(results_.gUpPressure[kNormalState], nullptr)
       << "no net uplift may be read from a failed step";
 }
 

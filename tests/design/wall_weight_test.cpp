@@ -7,7 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "core/global_data.h"
+#include "core/input_model.h"
+#include "design/calculation_results.h"
 
 namespace {
 
@@ -32,7 +33,8 @@ void ExpectRow(const colWeightItem& table, long position, const Row& want) {
 
 class CalcWallWeights : public ::testing::Test {
  protected:
-  void SetUp() override { basIO::CreateInputData(); }
+  InputDesign design_;
+  CalculationResults results_;
 };
 
 TEST_F(CalcWallWeights, DefaultWallGivesThreeBlocksAndTheSeismicForceOnlyInState2) {
@@ -41,11 +43,11 @@ TEST_F(CalcWallWeights, DefaultWallGivesThreeBlocksAndTheSeismicForceOnlyInState
   //   (2) rectangle 1 m3, 23 kN at 1.5, 0.5 → 34.5, 11.5;
   //   (3) removed back triangle −0.5, −11.5 at 2 − 1/3 = 1.667, 0.333 → −19.17, −3.83;
   //   total 1 m3, 23 kN, Mx 23.0, My 11.5 → Xg 1.0, Yg 0.5; kH 0.2: He 4.6, MHe 2.3.
-  incPublicDataAP::gInpJyoken->KH = 0.2;
+  design_.Jyoken.KH = 0.2;
   std::string reason;
-  ASSERT_TRUE(basCalcMain::CalcWallWeights(reason)) << reason;
+  ASSERT_TRUE(basCalcMain::CalcWallWeights(design_, results_, reason)) << reason;
   for (int s : {kNormalState, kSeismicState}) {
-    const auto& wc = *incPublicDataAP::gWc[s];
+    const auto& wc = *results_.gWc[s];
     EXPECT_EQ(wc.Error, 0);
     ASSERT_EQ(wc.Weight.Count(), 5);
     ExpectRow(wc.Weight, 1, {"(1)", 2, 0.5, 11.5, 0.667, 0.333, 7.67, 3.83});
@@ -57,10 +59,10 @@ TEST_F(CalcWallWeights, DefaultWallGivesThreeBlocksAndTheSeismicForceOnlyInState
     EXPECT_DOUBLE_EQ(wc.Xg, 1.0);
     EXPECT_DOUBLE_EQ(wc.Yg, 0.5);
   }
-  EXPECT_DOUBLE_EQ(incPublicDataAP::gWc[kNormalState]->He, 0);
-  EXPECT_DOUBLE_EQ(incPublicDataAP::gWc[kNormalState]->MHe, 0);
-  EXPECT_DOUBLE_EQ(incPublicDataAP::gWc[kSeismicState]->He, 4.6);
-  EXPECT_DOUBLE_EQ(incPublicDataAP::gWc[kSeismicState]->MHe, 2.3);
+  EXPECT_DOUBLE_EQ(results_.gWc[kNormalState]->He, 0);
+  EXPECT_DOUBLE_EQ(results_.gWc[kNormalState]->MHe, 0);
+  EXPECT_DOUBLE_EQ(results_.gWc[kSeismicState]->He, 4.6);
+  EXPECT_DOUBLE_EQ(results_.gWc[kSeismicState]->MHe, 2.3);
 }
 
 TEST(clsWc, WallWithFootingSumsFourBlocks) {
@@ -217,21 +219,14 @@ TEST(clsWc, DefaultsOfANewObject) {
 }
 
 TEST_F(CalcWallWeights, AnOverflowingDimensionFailsTheStep) {
-  incPublicDataAP::gInpKeijyo->B3 = 1e308;
-  incPublicDataAP::gInpKeijyo->H2 = 1e308;
+  design_.Keijyo.B3 = 1e308;
+  design_.Keijyo.H2 = 1e308;
   std::string reason;
-  EXPECT_FALSE(basCalcMain::CalcWallWeights(reason));
+  EXPECT_FALSE(basCalcMain::CalcWallWeights(design_, results_, reason));
   EXPECT_NE(reason.find("躯体自重"), std::string::npos) << reason;
-  ASSERT_NE(incPublicDataAP::gWc[kNormalState], nullptr);
-  EXPECT_EQ(incPublicDataAP::gWc[kNormalState]->Error, kErrOverflow);
-  EXPECT_EQ(incPublicDataAP::gWc[kNormalState]->Weight.Count(), 0);
-}
-
-TEST_F(CalcWallWeights, AMissingInputObjectFailsWithError91) {
-  incPublicDataAP::gInpZairyo = nullptr;
-  std::string reason;
-  EXPECT_FALSE(basCalcMain::CalcWallWeights(reason));
-  EXPECT_NE(reason.find("ｴﾗｰｺｰﾄﾞ 91"), std::string::npos) << reason;
+  ASSERT_NE(results_.gWc[kNormalState], nullptr);
+  EXPECT_EQ(results_.gWc[kNormalState]->Error, kErrOverflow);
+  EXPECT_EQ(results_.gWc[kNormalState]->Weight.Count(), 0);
 }
 
 }  // namespace

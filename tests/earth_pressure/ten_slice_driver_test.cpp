@@ -7,28 +7,39 @@
 #include <cmath>
 #include <string>
 
-#include "core/global_data.h"
+#include "core/input_model.h"
+#include "core/result_arrays.h"
 #include "earth_pressure/sp_distribution.h"
 #include "earth_pressure/ten_slice.h"
 #include "earth_pressure/trial_wedge.h"
 #include "tests/earth_pressure/five_metre_wall.h"
 
-using namespace incPublicDataAP;
-
 namespace {
 
+// A design with the ten slices and the arrays the drivers fill, under the names of the
+// calculation's results.
 class TenSliceDriver : public ::testing::Test {
  protected:
-  void SetUp() override {
-    basIO::CreateInputData();
-    gSpTry = {};
-    gSpTryXPhi = {};
-    gSpTryXInp = {};
-    gTateSpTry = {};
-    gTateSpTryXPhi = {};
-    gTateSpTryXInp = {};
-    gInpSpMethod->Bunpu = 3;
+  void SetUp() override { design_.SpMethod.Bunpu = 3; }
+
+  bool Wall(std::string& reason) {
+    return basCalcSpTryX::CalcSpTryX(design_, gSpTry, gSpTryXPhi, gSpTryXInp, reason);
   }
+  bool Stem(std::string& reason) {
+    return basCalcTateSpTryX::CalcTateSpTryX(design_, gTateSpTry, gTateSpTryXPhi, gTateSpTryXInp,
+                                             reason);
+  }
+  bool Wall() { return Wall(reason_); }
+  bool Stem() { return Stem(reason_); }
+
+  InputDesign design_;
+  std::string reason_;
+  ByLoadState<CSpTry> gSpTry;
+  ByLoadState<colSpTryXPhi> gSpTryXPhi;
+  ByLoadState<clsSpInp> gSpTryXInp;
+  ByLoadState<CSpTry> gTateSpTry;
+  ByLoadState<colSpTryXPhi> gTateSpTryXPhi;
+  ByLoadState<clsSpInp> gTateSpTryXInp;
 };
 
 }  // namespace
@@ -44,9 +55,9 @@ TEST_F(TenSliceDriver, FiveMetreWallGivesTheHandCalculatedSlices) {
   //   Ph = 0.63 + 1.88 + 3.15 + 4.40 + 5.66 + 6.91 + 8.17 + 9.43 + 10.69 + 11.94 = 62.86
   //   My = 2.99 + 7.99 + 11.81 + 14.30 + 15.57 + 15.55 + 14.30 + 11.79 + 8.02 + 2.99 = 105.31
   //   y = R(105.31 / 62.86, 3) = 1.675 (a little above the triangle's 1.667: the steps).
-  FiveMetreWall();
+  FiveMetreWall(design_);
   std::string reason;
-  ASSERT_TRUE(basCalcSpTryX::CalcSpTryX(&reason)) << reason;
+  ASSERT_TRUE(Wall(reason)) << reason;
   const double pah[] = {0.63, 2.51, 5.66, 10.06, 15.72, 22.63, 30.80, 40.23, 50.92, 62.86};
   const double phi[] = {1.26, 3.76, 6.30, 8.80, 11.32, 13.82, 16.34, 18.86, 21.38, 23.88};
   for (int s : {1, 2}) {
@@ -92,11 +103,11 @@ TEST_F(TenSliceDriver, FiveMetreWallGivesTheHandCalculatedSlices) {
 
 TEST_F(TenSliceDriver, StemSlicesRunDownToTheStemBase) {
   // H1 0.6, H2 4.0: the levels 4.2, 3.8, … 1.0, 0.6, each slice 0.4 high; ELCL = 0.6.
-  FiveMetreWall();
-  gInpKeijyo->H1 = 0.6;
-  gInpKeijyo->H2 = 4.0;
+  FiveMetreWall(design_);
+  design_.Keijyo.H1 = 0.6;
+  design_.Keijyo.H2 = 4.0;
   std::string reason;
-  ASSERT_TRUE(basCalcTateSpTryX::CalcTateSpTryX(&reason)) << reason;
+  ASSERT_TRUE(Stem(reason)) << reason;
   for (int s : {1, 2}) {
     const colSpTryXPhi& L = *gTateSpTryXPhi[s];
     ASSERT_EQ(L.Count(), 11);
@@ -117,29 +128,29 @@ TEST_F(TenSliceDriver, SetsUpTheSolversAsTheTrialWedgeDriversDo) {
   // entered 1.5 behind the base's back edge, lies 1.6 from the back-face line at the base level.
   // kH 0.2 with Pe = 1 and a surcharge of 10: the seismic solver runs with kh 0, the normal wall
   // friction and no surcharge, and its slices carry less than the normal ones.
-  gInpKeijyo->H1 = 0.5;
-  gInpKeijyo->H2 = 3;
-  gInpKeijyo->B1 = 0.5;
-  gInpKeijyo->B2 = 0.5;
-  gInpKeijyo->B3 = 0.4;
-  gInpKeijyo->B4 = 0.6;
-  gInpSpMethod->KiridoSW = 1;
-  gInpSpMethod->X = 1.5;
-  gInpJyoken->KH = 0.2;
-  gInpMorido->Q = 10;
+  design_.Keijyo.H1 = 0.5;
+  design_.Keijyo.H2 = 3;
+  design_.Keijyo.B1 = 0.5;
+  design_.Keijyo.B2 = 0.5;
+  design_.Keijyo.B3 = 0.4;
+  design_.Keijyo.B4 = 0.6;
+  design_.SpMethod.KiridoSW = 1;
+  design_.SpMethod.X = 1.5;
+  design_.Jyoken.KH = 0.2;
+  design_.Morido.Q = 10;
   const struct {
-    bool (*run)(std::string*);
+    bool (TenSliceDriver::*run)(std::string&);
     ByLoadState<CSpTry>* solvers;
     ByLoadState<clsSpInp>* distributions;
     double Xp, ELCL;
     const char* catches;
   } cases[] = {
-      {basCalcSpTryX::CalcSpTryX, &gSpTry, &gSpTryXInp, 0.7, 0, "stability"},
-      {basCalcTateSpTryX::CalcTateSpTryX, &gTateSpTry, &gTateSpTryXInp, 0.3, 0.5, "stem"},
+      {&TenSliceDriver::Wall, &gSpTry, &gSpTryXInp, 0.7, 0, "stability"},
+      {&TenSliceDriver::Stem, &gTateSpTry, &gTateSpTryXInp, 0.3, 0.5, "stem"},
   };
   for (const auto& c : cases) {
     std::string reason;
-    ASSERT_TRUE(c.run(&reason)) << c.catches << ": " << reason;
+    ASSERT_TRUE((this->*c.run)(reason)) << c.catches << ": " << reason;
     for (int s : {1, 2}) {
       const CSpTry& S = *(*c.solvers)[s];
       EXPECT_DOUBLE_EQ(S.KX, 1.6) << c.catches << ": the cut face measured from the wrong line";
@@ -158,35 +169,35 @@ TEST_F(TenSliceDriver, SetsUpTheSolversAsTheTrialWedgeDriversDo) {
 }
 
 TEST_F(TenSliceDriver, FailsBeforeReplacingAnythingWhenTheInputCannotBeSetUp) {
-  ASSERT_TRUE(basCalcSpTryX::CalcSpTryX());
+  ASSERT_TRUE(Wall());
   const auto solver = gSpTry[1];
   const auto records = gSpTryXPhi[1];
   const auto distribution = gSpTryXInp[2];
-  gInpKeijyo->H2 = 0;
+  design_.Keijyo.H2 = 0;
   std::string reason;
-  EXPECT_FALSE(basCalcSpTryX::CalcSpTryX(&reason));
+  EXPECT_FALSE(Wall(reason));
   EXPECT_EQ(reason.rfind("土圧計算の条件設定", 0), 0u) << reason;
   EXPECT_EQ(gSpTry[1], solver);
   EXPECT_EQ(gSpTryXPhi[1], records);
   EXPECT_EQ(gSpTryXInp[2], distribution);
-  EXPECT_FALSE(basCalcTateSpTryX::CalcTateSpTryX());
-  gInpKeijyo->H2 = 1;
-  gInpMorido->Morido = 2;
-  gInpMorido->N = 0;
-  EXPECT_FALSE(basCalcSpTryX::CalcSpTryX());
-  EXPECT_FALSE(basCalcTateSpTryX::CalcTateSpTryX());
-  gInpMorido->Morido = 1;
-  EXPECT_TRUE(basCalcSpTryX::CalcSpTryX()) << "a level backfill never reads the gradient";
+  EXPECT_FALSE(Stem());
+  design_.Keijyo.H2 = 1;
+  design_.Morido.Morido = 2;
+  design_.Morido.N = 0;
+  EXPECT_FALSE(Wall());
+  EXPECT_FALSE(Stem());
+  design_.Morido.Morido = 1;
+  EXPECT_TRUE(Wall()) << "a level backfill never reads the gradient";
 }
 
 TEST_F(TenSliceDriver, FailsOnASliceWithoutHeight) {
   // An acting surface 0.004 high: the first level R(0.004 − 0.0004, 3) rounds back to the top,
   // so the first slice has no height. Failing there leaves the wall-top record of the normal
   // state and nothing of the seismic one.
-  gInpKeijyo->H2 = 0.004;
-  gInpKeijyo->B4 = 0;
+  design_.Keijyo.H2 = 0.004;
+  design_.Keijyo.B4 = 0;
   std::string reason;
-  EXPECT_FALSE(basCalcSpTryX::CalcSpTryX(&reason));
+  EXPECT_FALSE(Wall(reason));
   EXPECT_EQ(reason.rfind("常時の土圧作用面10分割", 0), 0u) << reason;
   EXPECT_EQ(gSpTryXPhi[1]->Count(), 1);
   EXPECT_EQ(gSpTryXPhi[2]->Count(), 0);
@@ -196,32 +207,32 @@ TEST_F(TenSliceDriver, FailsOnASliceWithoutHeight) {
 TEST_F(TenSliceDriver, FailsOnASliceOfAThousandthAndBelow) {
   // 0.015 high: levels 0.015, R(0.0135, 3) = 0.014, …: the first slice is 0.001 high, too thin to
   // spread a force over (its intensity would be 1000 times its force).
-  gInpKeijyo->H2 = 0.015;
-  gInpKeijyo->B4 = 0;
+  design_.Keijyo.H2 = 0.015;
+  design_.Keijyo.B4 = 0;
   const auto y = ten_slice::Levels(0.015, 0);
   ASSERT_NEAR(y[0] - y[1], 0.001, 1e-12);
-  EXPECT_FALSE(basCalcSpTryX::CalcSpTryX());
+  EXPECT_FALSE(Wall());
   EXPECT_EQ(gSpTryXPhi[1]->Count(), 1);
 }
 
 TEST_F(TenSliceDriver, FailsWhenASearchFails) {
   // No admissible slip angle (α = −60°, φ = 40°): the first search fails.
-  gInpKeijyo->B4 = 1.7320508;
-  gInpZairyo->Fai = 40;
+  design_.Keijyo.B4 = 1.7320508;
+  design_.Zairyo.Fai = 40;
   std::string reason;
-  EXPECT_FALSE(basCalcSpTryX::CalcSpTryX(&reason));
+  EXPECT_FALSE(Wall(reason));
   EXPECT_NE(gSpTry[1]->Error, 0);
   EXPECT_EQ(gSpTryXPhi[1]->Count(), 1) << "no slice record of a failed search";
   EXPECT_EQ(reason.rfind("常時の土圧作用面10分割", 0), 0u) << reason;
-  EXPECT_FALSE(basCalcTateSpTryX::CalcTateSpTryX(&reason));
+  EXPECT_FALSE(Stem(reason));
   EXPECT_EQ(reason.rfind("たて壁の常時", 0), 0u) << reason;
 }
 
 TEST_F(TenSliceDriver, FailsWhenOnlyTheSeismicSearchFails) {
-  gInpSpMethod->Pe = 0;
-  gInpJyoken->KH = std::nan("");
+  design_.SpMethod.Pe = 0;
+  design_.Jyoken.KH = std::nan("");
   std::string reason;
-  EXPECT_FALSE(basCalcSpTryX::CalcSpTryX(&reason));
+  EXPECT_FALSE(Wall(reason));
   EXPECT_EQ(gSpTryXPhi[1]->Count(), 11);
   EXPECT_EQ(gSpTryXPhi[2]->Count(), 1);
   EXPECT_EQ(reason.rfind("地震時", 0), 0u) << reason;
@@ -229,9 +240,9 @@ TEST_F(TenSliceDriver, FailsWhenOnlyTheSeismicSearchFails) {
 
 TEST_F(TenSliceDriver, CalculatesBothStatesWithoutSeismicCoefficient) {
   // kH = 0 and Pe = 0: the seismic state is still calculated, with its own wall friction φ/2.
-  FiveMetreWall();
-  gInpSpMethod->Pe = 0;
-  ASSERT_TRUE(basCalcSpTryX::CalcSpTryX());
+  FiveMetreWall(design_);
+  design_.SpMethod.Pe = 0;
+  ASSERT_TRUE(Wall());
   EXPECT_EQ(gSpTry[2]->KH, 0);
   EXPECT_DOUBLE_EQ(gSpTryXInp[2]->Delta, 15);
   EXPECT_EQ(gSpTryXPhi[2]->Count(), 11);

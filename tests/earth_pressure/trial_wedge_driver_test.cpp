@@ -10,24 +10,32 @@
 #include <vector>
 
 #include "core/angles.h"
-#include "core/global_data.h"
+#include "core/input_model.h"
+#include "core/result_arrays.h"
 #include "earth_pressure/sp_distribution.h"
 #include "earth_pressure/trial_wedge.h"
 #include "tests/earth_pressure/five_metre_wall.h"
 
-using namespace incPublicDataAP;
-
 namespace {
 
+// A default design and the arrays the drivers fill, under the names of the calculation's results.
 class TrialWedgeDriver : public ::testing::Test {
  protected:
-  void SetUp() override {
-    basIO::CreateInputData();
-    gSpTry = {};
-    gSpAnt = {};
-    gTateSpTry = {};
-    gTateSpAnt = {};
+  bool Wall(std::string& reason) {
+    return basCalcSpTry::CalcSpTry(design_, gSpTry, gSpAnt, reason);
   }
+  bool Stem(std::string& reason) {
+    return basCalcTateSpTry::CalcTateSpTry(design_, gTateSpTry, gTateSpAnt, reason);
+  }
+  bool Wall() { return Wall(reason_); }
+  bool Stem() { return Stem(reason_); }
+
+  InputDesign design_;
+  std::string reason_;
+  ByLoadState<CSpTry> gSpTry;
+  ByLoadState<clsSpAnt> gSpAnt;
+  ByLoadState<CSpTry> gTateSpTry;
+  ByLoadState<clsSpAnt> gTateSpAnt;
 };
 
 }  // namespace
@@ -43,9 +51,9 @@ TEST_F(TrialWedgeDriver, FiveMetreWallGivesTheHandCalculatedDistribution) {
   //   Ph = R(½·5·25.1445, 2) = R(62.861, 2) = 62.86 at R(5/3, 3) = 1.667,
   //   My = R(62.86·1.667, 2) = R(104.788, 2) = 104.79,  y = R(104.79 / 62.86, 3) = 1.667;
   //   Pv = tan 20°·62.86 = 22.879, at X = Xp = 0 + 1.0 + 0.6 − 0 = 1.6: Mx = 36.607.
-  FiveMetreWall();
+  FiveMetreWall(design_);
   std::string reason;
-  ASSERT_TRUE(basCalcSpTry::CalcSpTry(&reason)) << reason;
+  ASSERT_TRUE(Wall(reason)) << reason;
   const CSpTry& S = *gSpTry[1];
   EXPECT_EQ(S.Omega.Count(), 60);
   EXPECT_EQ(S.Pmax, 27);
@@ -75,11 +83,11 @@ TEST_F(TrialWedgeDriver, StemOfTheWallStandsOnItsFooting) {
   // high. Pa scales with the height squared, 66.8956·(4.5/5)² = 54.1854 at ω = 56° again, so
   //   Ph = R(54.1854·cos 20°, 2) = R(50.918, 2) = 50.92 at R(4.5/3, 3) = 1.5 above the stem base,
   //   My = R(50.92·1.5, 2) = 76.38.
-  FiveMetreWall();
-  gInpKeijyo->H1 = 0.5;
-  gInpKeijyo->H2 = 4.5;
-  gInpKeijyo->B1 = 0.7;
-  ASSERT_TRUE(basCalcTateSpTry::CalcTateSpTry());
+  FiveMetreWall(design_);
+  design_.Keijyo.H1 = 0.5;
+  design_.Keijyo.H2 = 4.5;
+  design_.Keijyo.B1 = 0.7;
+  ASSERT_TRUE(Stem());
   const CSpTry& S = *gTateSpTry[1];
   EXPECT_DOUBLE_EQ(S.YP, 0.5);
   EXPECT_DOUBLE_EQ(S.Xp, 1.6) << "from the front of the stem: B2 + B3 − B4";
@@ -95,14 +103,14 @@ TEST_F(TrialWedgeDriver, StemOfTheWallStandsOnItsFooting) {
 TEST_F(TrialWedgeDriver, WritesTheDerivedInputsOnBothSolvers) {
   // A new design: α = −45.00, δ 23.33 / 17.5 with Pe = 0, Xp = 1, H = 1, the default surcharge
   // Q 10 in the normal state only, and the input's DeltaSW never reaching the solver.
-  gInpJyoken->KH = 0.2;
-  gInpSpMethod->Pe = 0;
-  gInpSpMethod->DeltaSW = 2;
-  gInpSpMethod->Delta1 = 23.33;
-  gInpSpMethod->Delta2 = 17.5;
-  gInpKeijyo->Hwb = 0.2;
-  gInpKeijyo->Hwbe = 0.4;
-  ASSERT_TRUE(basCalcSpTry::CalcSpTry());
+  design_.Jyoken.KH = 0.2;
+  design_.SpMethod.Pe = 0;
+  design_.SpMethod.DeltaSW = 2;
+  design_.SpMethod.Delta1 = 23.33;
+  design_.SpMethod.Delta2 = 17.5;
+  design_.Keijyo.Hwb = 0.2;
+  design_.Keijyo.Hwbe = 0.4;
+  ASSERT_TRUE(Wall());
   const struct {
     int state;
     double KH, Delta, Hw, Q1;
@@ -139,16 +147,16 @@ TEST_F(TrialWedgeDriver, GivesTheSeismicSolverItsInputsByThePeRule) {
   // kH 0.2, given wall friction 20.125 / 10.005 (used unrounded), back water 0.2 / 0.4, the level
   // surcharge 10 from 0.3 (normal) and 5 from 0.6 (seismic). Pe = 1: the seismic solver is the
   // normal one without surcharge (kh 0, δ 20.125, Hwb, no surcharge); Pe = 0: its own values.
-  gInpJyoken->KH = 0.2;
-  gInpSpMethod->DeltaSW = 2;
-  gInpSpMethod->Delta1 = 20.125;
-  gInpSpMethod->Delta2 = 10.005;
-  gInpKeijyo->Hwb = 0.2;
-  gInpKeijyo->Hwbe = 0.4;
-  gInpMorido->X = 0.3;
-  gInpMorido->Q = 10;
-  gInpMorido->xe = 0.6;
-  gInpMorido->Qe = 5;
+  design_.Jyoken.KH = 0.2;
+  design_.SpMethod.DeltaSW = 2;
+  design_.SpMethod.Delta1 = 20.125;
+  design_.SpMethod.Delta2 = 10.005;
+  design_.Keijyo.Hwb = 0.2;
+  design_.Keijyo.Hwbe = 0.4;
+  design_.Morido.X = 0.3;
+  design_.Morido.Q = 10;
+  design_.Morido.xe = 0.6;
+  design_.Morido.Qe = 5;
   const struct {
     long Pe;
     int state;
@@ -161,10 +169,9 @@ TEST_F(TrialWedgeDriver, GivesTheSeismicSolverItsInputsByThePeRule) {
       {0, 2, 0.2, 10.005, 0.4, 0.6, 5, "Pe = 0 seismic taking a normal-state value"},
   };
   for (const auto& c : cases) {
-    gInpSpMethod->Pe = c.Pe;
-    for (auto run : {basCalcSpTry::CalcSpTry, basCalcTateSpTry::CalcTateSpTry}) {
-      ASSERT_TRUE(run(nullptr)) << c.catches;
-    }
+    design_.SpMethod.Pe = c.Pe;
+    ASSERT_TRUE(Wall()) << c.catches;
+    ASSERT_TRUE(Stem()) << c.catches;
     for (const auto* solvers : {&gSpTry, &gTateSpTry}) {
       const CSpTry& S = *(*solvers)[c.state];
       EXPECT_EQ(S.KH, c.KH) << c.catches;
@@ -181,17 +188,17 @@ TEST_F(TrialWedgeDriver, SeismicStateWithoutCoefficientIsTheNormalOneWithoutSurc
   // kH = 0 and Pe = 1, a surcharge of 10 on the 5 m wall: both states are searched and
   // distributed, and the seismic one gives exactly what the normal state gives without the
   // surcharge, with the trapezoidal distribution starting from 0 instead of 10.
-  FiveMetreWall();
-  gInpMorido->Q = 10;
-  gInpSpMethod->Bunpu = 2;
-  ASSERT_TRUE(basCalcSpTry::CalcSpTry());
+  FiveMetreWall(design_);
+  design_.Morido.Q = 10;
+  design_.SpMethod.Bunpu = 2;
+  ASSERT_TRUE(Wall());
   ASSERT_TRUE(gSpAnt[1] && gSpAnt[2]);
   const clsSpAnt seismic = *gSpAnt[2];
   EXPECT_DOUBLE_EQ(gSpAnt[1]->Q, 10);
   EXPECT_EQ(seismic.Q, 0);
   EXPECT_GT(gSpAnt[1]->Ph, seismic.Ph) << "the surcharge must act in the normal state only";
-  gInpMorido->Q = 0;
-  ASSERT_TRUE(basCalcSpTry::CalcSpTry());
+  design_.Morido.Q = 0;
+  ASSERT_TRUE(Wall());
   EXPECT_EQ(seismic.Ph, gSpAnt[1]->Ph);
   EXPECT_EQ(seismic.My, gSpAnt[1]->My);
   EXPECT_EQ(seismic.Mx, gSpAnt[1]->Mx);
@@ -201,16 +208,16 @@ TEST_F(TrialWedgeDriver, SeismicStateWithoutCoefficientIsTheNormalOneWithoutSurc
 TEST_F(TrialWedgeDriver, PlacesTheCutFaceFromTheBackFaceLineInBothFrames) {
   // H1 0.5, H2 3, B1 0.5, B2 0.5, B3 0.4, B4 0.6: α = −11.31, R(0.5·tan α, 3) = −0.1, so the
   // back-face line meets the base 0.1 in front of the base's back edge, from where X is entered.
-  gInpKeijyo->H1 = 0.5;
-  gInpKeijyo->H2 = 3;
-  gInpKeijyo->B1 = 0.5;
-  gInpKeijyo->B2 = 0.5;
-  gInpKeijyo->B3 = 0.4;
-  gInpKeijyo->B4 = 0.6;
-  gInpSpMethod->KiridoSW = 2;
-  gInpSpMethod->X = 1.5;
-  ASSERT_TRUE(basCalcSpTry::CalcSpTry());
-  ASSERT_TRUE(basCalcTateSpTry::CalcTateSpTry());
+  design_.Keijyo.H1 = 0.5;
+  design_.Keijyo.H2 = 3;
+  design_.Keijyo.B1 = 0.5;
+  design_.Keijyo.B2 = 0.5;
+  design_.Keijyo.B3 = 0.4;
+  design_.Keijyo.B4 = 0.6;
+  design_.SpMethod.KiridoSW = 2;
+  design_.SpMethod.X = 1.5;
+  ASSERT_TRUE(Wall());
+  ASSERT_TRUE(Stem());
   EXPECT_TRUE(gSpTry[1]->IsKirido);
   EXPECT_DOUBLE_EQ(gSpTry[1]->Jei, -11.31);
   EXPECT_DOUBLE_EQ(gSpTry[1]->Xp, 0.7);
@@ -237,8 +244,8 @@ TEST_F(TrialWedgeDriver, SplitsTheLayersAtTheBackWater) {
       {0.0005, {{1, 0.9995, 20}}, 0.0005, "0.0005 of water: the thin layer left out"},
   };
   for (const auto& c : cases) {
-    gInpKeijyo->Hwb = c.Hwb;
-    ASSERT_TRUE(basCalcSpTry::CalcSpTry()) << c.catches;
+    design_.Keijyo.Hwb = c.Hwb;
+    ASSERT_TRUE(Wall()) << c.catches;
     EXPECT_DOUBLE_EQ(gSpTry[1]->Hw, c.solverHw) << c.catches;
     const colSpJiban& J = gSpAnt[1]->Jiban;
     ASSERT_EQ(J.Count(), static_cast<long>(c.layers.size())) << c.catches;
@@ -257,8 +264,8 @@ TEST_F(TrialWedgeDriver, StartsATrapezoidalDistributionAtTheSurcharge) {
     double Q;
   } cases[] = {{1, 1, 0}, {2, 2, 10}, {3, 2, 10}};
   for (const auto& c : cases) {
-    gInpSpMethod->Bunpu = c.Bunpu;
-    ASSERT_TRUE(basCalcSpTry::CalcSpTry());
+    design_.SpMethod.Bunpu = c.Bunpu;
+    ASSERT_TRUE(Wall());
     EXPECT_EQ(gSpTry[1]->Bunpu, c.solverBunpu) << "input Bunpu " << c.Bunpu;
     EXPECT_DOUBLE_EQ(gSpAnt[1]->Q, c.Q) << "input Bunpu " << c.Bunpu;
     EXPECT_DOUBLE_EQ(gSpAnt[1]->Jiban.Item(1)->GHU, c.Q) << "the vertical stress at the top";
@@ -269,87 +276,87 @@ TEST_F(TrialWedgeDriver, CalculatesALevelOrTrapezoidEmbankmentWithALeftoverGradi
   // N = 0 left over from a slope: the level and trapezoid shapes never read it. A trapezoid with
   // neither berm nor slope width (X1 = X2 = 0) is a level surface with its far surcharge Q3 from
   // the wall top, so it gives the thrust of the level backfill with Q = Q3.
-  FiveMetreWall();
-  gInpMorido->N = 0;
-  gInpMorido->Q = 10;
-  ASSERT_TRUE(basCalcSpTry::CalcSpTry());
+  FiveMetreWall(design_);
+  design_.Morido.N = 0;
+  design_.Morido.Q = 10;
+  ASSERT_TRUE(Wall());
   const double levelPh = gSpAnt[1]->Ph;
   EXPECT_GT(levelPh, 62.86) << "the surcharge adds to the thrust";
-  gInpMorido->Morido = 3;
-  gInpMorido->X1 = 0;
-  gInpMorido->X2 = 0;
-  gInpMorido->Ho = 0;
-  gInpMorido->Q3 = 10;
+  design_.Morido.Morido = 3;
+  design_.Morido.X1 = 0;
+  design_.Morido.X2 = 0;
+  design_.Morido.Ho = 0;
+  design_.Morido.Q3 = 10;
   std::string reason;
-  ASSERT_TRUE(basCalcSpTry::CalcSpTry(&reason)) << reason;
+  ASSERT_TRUE(Wall(reason)) << reason;
   EXPECT_EQ(gSpTry[1]->Morido(), 3);
   EXPECT_DOUBLE_EQ(gSpAnt[1]->Ph, levelPh);
 }
 
 TEST_F(TrialWedgeDriver, FailsBeforeReplacingAnythingWhenTheInputCannotBeSetUp) {
-  ASSERT_TRUE(basCalcSpTry::CalcSpTry());
+  ASSERT_TRUE(Wall());
   const auto solver = gSpTry[1];
   const auto distribution = gSpAnt[2];
   const struct {
-    void (*breakIt)();
+    void (*breakIt)(InputDesign&);
     const char* catches;
   } cases[] = {
-      {[] { gInpKeijyo->H2 = 0; }, "no back-face height: α divides by H2"},
-      {[] {
-         gInpMorido->Morido = 2;
-         gInpMorido->N = 0;
+      {[](InputDesign& d) { d.Keijyo.H2 = 0; }, "no back-face height: α divides by H2"},
+      {[](InputDesign& d) {
+         d.Morido.Morido = 2;
+         d.Morido.N = 0;
        },
        "constant slope 1:0"},
-      {[] {
-         gInpMorido->Morido = 2;
-         gInpMorido->N = -1.5;
+      {[](InputDesign& d) {
+         d.Morido.Morido = 2;
+         d.Morido.N = -1.5;
        },
        "constant slope with a negative gradient"},
   };
   for (const auto& c : cases) {
-    basIO::CreateInputData();
-    c.breakIt();
+    design_ = InputDesign{};
+    c.breakIt(design_);
     std::string reason;
-    EXPECT_FALSE(basCalcSpTry::CalcSpTry(&reason)) << c.catches;
+    EXPECT_FALSE(Wall(reason)) << c.catches;
     EXPECT_NE(reason.find("土圧計算の条件設定"), std::string::npos) << reason;
     EXPECT_EQ(gSpTry[1], solver) << c.catches;
     EXPECT_EQ(gSpAnt[2], distribution) << c.catches;
-    EXPECT_FALSE(basCalcTateSpTry::CalcTateSpTry()) << c.catches << " (stem)";
+    EXPECT_FALSE(Stem()) << c.catches << " (stem)";
   }
 }
 
 TEST_F(TrialWedgeDriver, FailsWhenASearchFails) {
   // α = −60° (B4/H2 = tan 60°) with φ = 40°: the steepest plane, 90° + α = 30°, lies below the
   // flattest, φ = 40°: no admissible slip angle in either state.
-  gInpKeijyo->B4 = 1.7320508;
-  gInpZairyo->Fai = 40;
+  design_.Keijyo.B4 = 1.7320508;
+  design_.Zairyo.Fai = 40;
   std::string reason;
-  EXPECT_FALSE(basCalcSpTry::CalcSpTry(&reason));
+  EXPECT_FALSE(Wall(reason));
   EXPECT_NE(gSpTry[1]->Error, 0);
   EXPECT_EQ(gSpTry[1]->Pa, 0) << "no thrust is left behind by the failed search";
   EXPECT_EQ(reason.rfind("常時の試行くさび", 0), 0u) << reason;
   EXPECT_EQ(gSpAnt[1], nullptr) << "no distribution is made of a failed search";
-  EXPECT_FALSE(basCalcTateSpTry::CalcTateSpTry(&reason));
+  EXPECT_FALSE(Stem(reason));
   EXPECT_EQ(reason.rfind("たて壁の常時の試行くさび", 0), 0u) << reason;
 }
 
 TEST_F(TrialWedgeDriver, FailsWhenOnlyTheSeismicSearchFails) {
   // A seismic coefficient that is not a number (a corrupt value): the normal state, with kh 0,
   // succeeds, the seismic search fails, and the driver must not pass it as a result.
-  gInpSpMethod->Pe = 0;
-  gInpJyoken->KH = std::nan("");
+  design_.SpMethod.Pe = 0;
+  design_.Jyoken.KH = std::nan("");
   std::string reason;
-  EXPECT_FALSE(basCalcSpTry::CalcSpTry(&reason));
+  EXPECT_FALSE(Wall(reason));
   EXPECT_EQ(gSpTry[1]->Error, 0);
   EXPECT_NE(gSpTry[2]->Error, 0);
   EXPECT_EQ(reason.rfind("地震時の試行くさび", 0), 0u) << reason;
 }
 
 TEST_F(TrialWedgeDriver, StemWithoutFootingMatchesTheStabilityWall) {
-  FiveMetreWall();
-  gInpKeijyo->B1 = 0.5;
-  ASSERT_TRUE(basCalcSpTry::CalcSpTry());
-  ASSERT_TRUE(basCalcTateSpTry::CalcTateSpTry());
+  FiveMetreWall(design_);
+  design_.Keijyo.B1 = 0.5;
+  ASSERT_TRUE(Wall());
+  ASSERT_TRUE(Stem());
   for (int s : {1, 2}) {
     EXPECT_DOUBLE_EQ(gTateSpTry[s]->Xp, gSpTry[s]->Xp - 0.5);
     EXPECT_EQ(gTateSpTry[s]->Pa, gSpTry[s]->Pa);

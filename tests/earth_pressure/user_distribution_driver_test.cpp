@@ -8,30 +8,38 @@
 #include <string>
 
 #include "core/angles.h"
-#include "core/global_data.h"
+#include "core/input_model.h"
+#include "core/result_arrays.h"
 #include "earth_pressure/sp_distribution.h"
-
-using namespace incPublicDataAP;
 
 namespace {
 
+// A design with the user distribution and the arrays the drivers fill, under the names of the
+// calculation's results.
 class UserDistributionDriver : public ::testing::Test {
  protected:
-  void SetUp() override {
-    basIO::CreateInputData();
-    gSpInp = {};
-    gTateSpInp = {};
-    gInpSpMethod->Method = 2;
-  }
-};
+  void SetUp() override { design_.SpMethod.Method = 2; }
 
-void AddRow(int state, double H, double PU, double PL) {
-  clsInpSpPa row;
-  row.H = H;
-  row.PU = PU;
-  row.PL = PL;
-  gInpSp[state]->Pa.Add(row);
-}
+  bool Wall(std::string& reason) { return basCalcSpInp::CalcSpInp(design_, gSpInp, reason); }
+  bool Stem(std::string& reason) {
+    return basCalcTateSpInp::CalcTateSpInp(design_, gTateSpInp, reason);
+  }
+  bool Wall() { return Wall(reason_); }
+  bool Stem() { return Stem(reason_); }
+
+  void AddRow(int state, double H, double PU, double PL) {
+    clsInpSpPa row;
+    row.H = H;
+    row.PU = PU;
+    row.PL = PL;
+    design_.Sp[state].Pa.Add(row);
+  }
+
+  InputDesign design_;
+  std::string reason_;
+  ByLoadState<clsSpInp> gSpInp;
+  ByLoadState<clsSpInp> gTateSpInp;
+};
 
 }  // namespace
 
@@ -39,12 +47,12 @@ TEST_F(UserDistributionDriver, TakesTheEnteredRowsDownToTheBase) {
   // One row 3 m thick from 10 to 40 kN/m2 on a vertical surface with δ 15°, 2.5 from the toe:
   //   rows (1, 10, 0, 3, 15.00, 2.000, 30.00) and (2, 40, 0, 3, 60.00, 1.000, 60.00):
   //   Ph = 75.00, My = 90.00, y = 1.200; Pv = tan 15°·75, X = 2.5, Mx = Pv·2.5.
-  gInpSp[1]->Xp = 2.5;
-  gInpSp[1]->H = 3;
-  gInpSp[1]->Delta = 15;
+  design_.Sp[1].Xp = 2.5;
+  design_.Sp[1].H = 3;
+  design_.Sp[1].Delta = 15;
   AddRow(1, 3, 10, 40);
   std::string reason;
-  ASSERT_TRUE(basCalcSpInp::CalcSpInp(&reason)) << reason;
+  ASSERT_TRUE(Wall(reason)) << reason;
   const clsSpInp& T = *gSpInp[1];
   ASSERT_EQ(T.Jiban.Count(), 1);
   const auto layer = T.Jiban.Item(1);
@@ -72,10 +80,10 @@ TEST_F(UserDistributionDriver, CutsTheStemAtItsBase) {
   // H 5, one row 5 thick from 0 to 50, H1 1, α 0: the layer keeps EU 5, EL 0, 0..50; at the stem
   // base the intensity is 40, so one triangle of Ph = ½·4·40 = 80.00 at y = 4/3 = 1.333 above the
   // stem base, My = R(80·1.333, 2) = 106.64.
-  gInpKeijyo->H1 = 1;
-  gInpSp[1]->H = 5;
+  design_.Keijyo.H1 = 1;
+  design_.Sp[1].H = 5;
   AddRow(1, 5, 0, 50);
-  ASSERT_TRUE(basCalcTateSpInp::CalcTateSpInp());
+  ASSERT_TRUE(Stem());
   const clsSpInp& T = *gTateSpInp[1];
   ASSERT_EQ(T.Jiban.Count(), 1);
   EXPECT_DOUBLE_EQ(T.Jiban.Item(1)->EU, 5);
@@ -90,30 +98,30 @@ TEST_F(UserDistributionDriver, CutsTheStemAtItsBase) {
 TEST_F(UserDistributionDriver, MeasuresTheStemFromTheFrontOfTheStem) {
   // α −10°, H1 0.6, Xp 3.0, B1 0.8: the surface at the stem base lies
   // c = R(0.6·tan(−10°), 3) = R(−0.1058, 3) = −0.106 from the base, so B = 3.0 + 0.106 − 0.8.
-  gInpKeijyo->H1 = 0.6;
-  gInpKeijyo->B1 = 0.8;
+  design_.Keijyo.H1 = 0.6;
+  design_.Keijyo.B1 = 0.8;
   for (int s : {1, 2}) {
-    gInpSp[s]->Xp = 3.0;
-    gInpSp[s]->Jei = -10;
-    gInpSp[s]->H = 4;
+    design_.Sp[s].Xp = 3.0;
+    design_.Sp[s].Jei = -10;
+    design_.Sp[s].H = 4;
   }
-  ASSERT_TRUE(basCalcTateSpInp::CalcTateSpInp());
+  ASSERT_TRUE(Stem());
   EXPECT_DOUBLE_EQ(gTateSpInp[1]->B, 2.306);
   EXPECT_DOUBLE_EQ(gTateSpInp[2]->B, 2.306);
   EXPECT_DOUBLE_EQ(gTateSpInp[1]->Jei, -10);
-  ASSERT_TRUE(basCalcSpInp::CalcSpInp());
+  ASSERT_TRUE(Wall());
   EXPECT_DOUBLE_EQ(gSpInp[1]->B, 3.0);
 }
 
 TEST_F(UserDistributionDriver, StemWithoutFootingMatchesTheStabilityDistribution) {
-  gInpSp[2]->Xp = 1.8;
-  gInpSp[2]->H = 4;
-  gInpSp[2]->Jei = -5;
-  gInpSp[2]->Delta = 10;
+  design_.Sp[2].Xp = 1.8;
+  design_.Sp[2].H = 4;
+  design_.Sp[2].Jei = -5;
+  design_.Sp[2].Delta = 10;
   AddRow(2, 1.5, 5, 12);
   AddRow(2, 2.5, 12, 30);
-  ASSERT_TRUE(basCalcSpInp::CalcSpInp());
-  ASSERT_TRUE(basCalcTateSpInp::CalcTateSpInp());
+  ASSERT_TRUE(Wall());
+  ASSERT_TRUE(Stem());
   const clsSpInp& a = *gSpInp[2];
   const clsSpInp& b = *gTateSpInp[2];
   EXPECT_EQ(b.B, a.B);
@@ -129,10 +137,10 @@ TEST_F(UserDistributionDriver, StemWithoutFootingMatchesTheStabilityDistribution
 TEST_F(UserDistributionDriver, KeepsRowsWithoutThicknessAndGaps) {
   // A row of thickness 0 is listed and adds nothing; the next starts at the same elevation. Rows
   // ending 2 m above the base leave no pressure below them: Ph = 2·10 = 20.00 at y = 3.
-  gInpSp[1]->H = 4;
+  design_.Sp[1].H = 4;
   AddRow(1, 0, 99, 99);
   AddRow(1, 2, 10, 10);
-  ASSERT_TRUE(basCalcSpInp::CalcSpInp());
+  ASSERT_TRUE(Wall());
   const clsSpInp& T = *gSpInp[1];
   ASSERT_EQ(T.Jiban.Count(), 2);
   EXPECT_EQ(T.Jiban.Item(1)->PaU, 99);
@@ -160,12 +168,12 @@ TEST_F(UserDistributionDriver, ListsThinRowsWithoutForceAndIgnoresTheRowDelta) {
       {0.002, 20.20, 3.008, 60.76, "a row of 0.002 left out of the resultant"},
   };
   for (const auto& c : cases) {
-    basIO::CreateInputData();
-    gInpSp[1]->H = 4;
+    design_ = InputDesign{};
+    design_.Sp[1].H = 4;
     AddRow(1, c.t, 99, 99);
     AddRow(1, 2, 10, 10);
-    for (const auto& row : gInpSp[1]->Pa) row->Delta = 60;
-    ASSERT_TRUE(basCalcSpInp::CalcSpInp()) << c.catches;
+    for (const auto& row : design_.Sp[1].Pa) row->Delta = 60;
+    ASSERT_TRUE(Wall()) << c.catches;
     const clsSpInp& T = *gSpInp[1];
     ASSERT_EQ(T.Jiban.Count(), 2) << c.catches;
     EXPECT_EQ(T.Jiban.Item(1)->PaU, 99) << c.catches;
@@ -179,9 +187,9 @@ TEST_F(UserDistributionDriver, ListsThinRowsWithoutForceAndIgnoresTheRowDelta) {
 }
 
 TEST_F(UserDistributionDriver, NoRowsGiveNoForce) {
-  gInpSp[1]->Xp = 1.25;
-  gInpSp[1]->H = 3;
-  ASSERT_TRUE(basCalcSpInp::CalcSpInp());
+  design_.Sp[1].Xp = 1.25;
+  design_.Sp[1].H = 3;
+  ASSERT_TRUE(Wall());
   EXPECT_EQ(gSpInp[1]->Jiban.Count(), 0);
   EXPECT_EQ(gSpInp[1]->Ph + gSpInp[1]->My + gSpInp[1]->Pv + gSpInp[1]->Mx + gSpInp[1]->y, 0);
   EXPECT_DOUBLE_EQ(gSpInp[1]->X, 1.25);
@@ -190,22 +198,22 @@ TEST_F(UserDistributionDriver, NoRowsGiveNoForce) {
 TEST_F(UserDistributionDriver, FailsWhenADistributionFails) {
   // An intensity whose force overflows (5·1e308): the resultant fails, and so does the driver,
   // rather than handing on a distribution without force.
-  gInpSp[2]->H = 5;
+  design_.Sp[2].H = 5;
   AddRow(2, 5, 1e308, 1e308);
   std::string reason;
-  EXPECT_FALSE(basCalcSpInp::CalcSpInp(&reason));
+  EXPECT_FALSE(Wall(reason));
   EXPECT_EQ(gSpInp[1]->Error, 0);
   EXPECT_NE(gSpInp[2]->Error, 0);
   EXPECT_EQ(reason.rfind("地震時の土圧分布", 0), 0u) << reason;
-  EXPECT_FALSE(basCalcTateSpInp::CalcTateSpInp(&reason));
+  EXPECT_FALSE(Stem(reason));
   EXPECT_EQ(reason.rfind("たて壁の地震時", 0), 0u) << reason;
 }
 
 TEST_F(UserDistributionDriver, FailsOnAnInclinationThatIsNotANumber) {
   // A corrupt inclination reaches the stem's tan α: a run-time error, not a NaN distribution.
-  gInpKeijyo->H1 = 0.5;
-  gInpSp[1]->Jei = std::nan("");
+  design_.Keijyo.H1 = 0.5;
+  design_.Sp[1].Jei = std::nan("");
   std::string reason;
-  EXPECT_FALSE(basCalcTateSpInp::CalcTateSpInp(&reason));
+  EXPECT_FALSE(Stem(reason));
   EXPECT_EQ(reason.rfind("たて壁の常時", 0), 0u) << reason;
 }

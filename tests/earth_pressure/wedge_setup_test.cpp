@@ -28,12 +28,12 @@ int ErrorOf(const std::function<void()>& f) {
 // atan(0.6 / 3) = 11.31° and stands H1·tan 11.31° = 0.1000006 behind the heel at the base level.
 InputDesign FootingWall() {
   InputDesign d;
-  d.Keijyo->H1 = 0.5;
-  d.Keijyo->H2 = 3;
-  d.Keijyo->B1 = 0.5;
-  d.Keijyo->B2 = 0.5;
-  d.Keijyo->B3 = 0.4;
-  d.Keijyo->B4 = 0.6;
+  d.Keijyo.H1 = 0.5;
+  d.Keijyo.H2 = 3;
+  d.Keijyo.B1 = 0.5;
+  d.Keijyo.B2 = 0.5;
+  d.Keijyo.B3 = 0.4;
+  d.Keijyo.B4 = 0.6;
   return d;
 }
 
@@ -45,7 +45,7 @@ TEST(WedgeSetup, DerivesTheAnglesOfANewDesign) {
   // R(35/2, 2) = 17.5 (seismic, unless Pe = 1 gives it the normal angle); t = 0, so
   // Xp = 0 + 1 + 1 − 1 = 1 and KX = 0.
   InputDesign d;
-  d.SpMethod->Pe = 0;
+  d.SpMethod.Pe = 0;
   const auto s = Derive(d, Frame::Stability);
   EXPECT_DOUBLE_EQ(s.Jei, -45.00);
   EXPECT_DOUBLE_EQ(s.State[1].Delta, 23.33);
@@ -74,11 +74,11 @@ TEST(WedgeSetup, DerivesTheAnglesOfANewDesign) {
 TEST(WedgeSetup, FormsTheSurfaceAngleOfAConstantSlopeFromItsGradient) {
   // 1:999.9: atan(1/999.9) = 0.0573° → 0.06; 1:1.5: atan(1/1.5) = 33.690° → 33.69.
   InputDesign d;
-  d.Morido->Morido = 2;
+  d.Morido.Morido = 2;
   auto s = Derive(d, Frame::Stability);
   EXPECT_EQ(s.Morido, 2);
   EXPECT_DOUBLE_EQ(s.Beta, 0.06);
-  d.Morido->N = 1.5;
+  d.Morido.N = 1.5;
   s = Derive(d, Frame::Stability);
   EXPECT_DOUBLE_EQ(s.Beta, 33.69);
   EXPECT_EQ(s.Ho + s.B1 + s.B2, 0);
@@ -101,8 +101,8 @@ TEST(WedgeSetup, ReadsTheGradientOnlyForTheConstantSlope) {
   };
   for (const auto& c : cases) {
     InputDesign d;
-    d.Morido->Morido = c.morido;
-    d.Morido->N = c.N;
+    d.Morido.Morido = c.morido;
+    d.Morido.N = c.N;
     EXPECT_EQ(ErrorOf([&] { Derive(d, Frame::Stability); }), c.want) << c.catches;
     EXPECT_EQ(ErrorOf([&] { Derive(d, Frame::Stem); }), c.want) << c.catches << " (stem)";
   }
@@ -110,12 +110,9 @@ TEST(WedgeSetup, ReadsTheGradientOnlyForTheConstantSlope) {
 
 TEST(WedgeSetup, FailsWithoutABackFaceHeight) {
   InputDesign d;
-  d.Keijyo->H2 = 0;  // α = −atan(B4 / 0)
+  d.Keijyo.H2 = 0;  // α = −atan(B4 / 0)
   EXPECT_EQ(ErrorOf([&] { Derive(d, Frame::Stability); }), kErrDivisionByZero);
   EXPECT_EQ(ErrorOf([&] { Derive(d, Frame::Stem); }), kErrDivisionByZero);
-  d.Keijyo->H2 = 1;
-  d.Zairyo = nullptr;
-  EXPECT_EQ(ErrorOf([&] { Derive(d, Frame::Stability); }), kErrObjectMissing);
 }
 
 TEST(WedgeSetup, PlacesHeelAndCutFaceOnTheBackFaceAtTheBaseLevel) {
@@ -124,7 +121,7 @@ TEST(WedgeSetup, PlacesHeelAndCutFaceOnTheBackFaceAtTheBaseLevel) {
   // front of the stem. The cut face is measured from the back edge of the base, which lies 0.1
   // behind the back-face line at the base level in both frames: KX = X + 0.1.
   InputDesign d = FootingWall();
-  d.SpMethod->X = 2;
+  d.SpMethod.X = 2;
   const auto st = Derive(d, Frame::Stability);
   EXPECT_DOUBLE_EQ(st.Jei, -11.31);
   EXPECT_NEAR(st.t, -0.1000006, 5e-8) << "0.5·tan 11.31° to 7 decimals";
@@ -141,11 +138,11 @@ TEST(WedgeSetup, PlacesHeelAndCutFaceOnTheBackFaceAtTheBaseLevel) {
 
 TEST(WedgeSetup, StemWithoutFootingDiffersOnlyInTheHeelAbscissa) {
   InputDesign d;
-  d.Keijyo->B1 = 0.8;
-  d.Keijyo->H2 = 4;
-  d.Keijyo->B4 = 0.4;
-  d.Keijyo->Hwb = 1.5;
-  d.SpMethod->X = 1.2;
+  d.Keijyo.B1 = 0.8;
+  d.Keijyo.H2 = 4;
+  d.Keijyo.B4 = 0.4;
+  d.Keijyo.Hwb = 1.5;
+  d.SpMethod.X = 1.2;
   const auto st = Derive(d, Frame::Stability);
   const auto stem = Derive(d, Frame::Stem);
   EXPECT_DOUBLE_EQ(stem.Xp, st.Xp - 0.8);
@@ -157,13 +154,13 @@ TEST(WedgeSetup, StemWithoutFootingDiffersOnlyInTheHeelAbscissa) {
 
 TEST(WedgeSetup, SeismicStateFollowsThePeRule) {
   InputDesign d;
-  d.Jyoken->KH = 0.2;
-  d.Keijyo->Hwb = 0.3;
-  d.Keijyo->Hwbe = 0.6;
-  d.Morido->X = 1;
-  d.Morido->Q = 10;
-  d.Morido->xe = 2;
-  d.Morido->Qe = 5;
+  d.Jyoken.KH = 0.2;
+  d.Keijyo.Hwb = 0.3;
+  d.Keijyo.Hwbe = 0.6;
+  d.Morido.X = 1;
+  d.Morido.Q = 10;
+  d.Morido.xe = 2;
+  d.Morido.Qe = 5;
   // Pe = 1: the seismic solver is the normal one without surcharge.
   auto s = Derive(d, Frame::Stability);
   EXPECT_EQ(s.State[2].KH, 0);
@@ -175,7 +172,7 @@ TEST(WedgeSetup, SeismicStateFollowsThePeRule) {
   EXPECT_DOUBLE_EQ(s.State[1].Xq, 1);
   EXPECT_DOUBLE_EQ(s.State[1].Q1, 10);
   // Pe = 0: the seismic state has its own coefficient, friction, water and surcharge.
-  d.SpMethod->Pe = 0;
+  d.SpMethod.Pe = 0;
   s = Derive(d, Frame::Stability);
   EXPECT_DOUBLE_EQ(s.State[2].KH, 0.2);
   EXPECT_DOUBLE_EQ(s.State[2].Delta, 17.5);
@@ -183,10 +180,10 @@ TEST(WedgeSetup, SeismicStateFollowsThePeRule) {
   EXPECT_DOUBLE_EQ(s.State[2].Xq, 2);
   EXPECT_DOUBLE_EQ(s.State[2].Q1, 5);
   // A trapezoid takes its three seismic surcharges from the wall top.
-  d.Morido->Morido = 3;
-  d.Morido->Q1e = 1;
-  d.Morido->Q2e = 2;
-  d.Morido->Q3e = 3;
+  d.Morido.Morido = 3;
+  d.Morido.Q1e = 1;
+  d.Morido.Q2e = 2;
+  d.Morido.Q3e = 3;
   s = Derive(d, Frame::Stability);
   EXPECT_EQ(s.State[2].Xq, 0);
   EXPECT_DOUBLE_EQ(s.State[2].Q1, 1);
@@ -196,10 +193,10 @@ TEST(WedgeSetup, SeismicStateFollowsThePeRule) {
 
 TEST(WedgeSetup, UsesAGivenWallFrictionAngleUnrounded) {
   InputDesign d;
-  d.SpMethod->DeltaSW = 2;
-  d.SpMethod->Delta1 = 20.125;
-  d.SpMethod->Delta2 = 10.005;
-  d.SpMethod->Pe = 0;
+  d.SpMethod.DeltaSW = 2;
+  d.SpMethod.Delta1 = 20.125;
+  d.SpMethod.Delta2 = 10.005;
+  d.SpMethod.Pe = 0;
   const auto s = Derive(d, Frame::Stability);
   EXPECT_EQ(s.State[1].Delta, 20.125);
   EXPECT_EQ(s.State[2].Delta, 10.005);
@@ -208,13 +205,13 @@ TEST(WedgeSetup, UsesAGivenWallFrictionAngleUnrounded) {
 TEST(WedgeSetup, MapsTheTrapezoidToTheSolverShapes) {
   // The berm counts from 0.001 on: shape 4 with a berm, shape 3 with the slope at the wall top.
   InputDesign d;
-  d.Morido->Morido = 3;
-  d.Morido->X1 = 0.0005;
-  d.Morido->X2 = 3;
-  d.Morido->Ho = 2;
-  d.Morido->Q1 = 4;
-  d.Morido->Q2 = 5;
-  d.Morido->Q3 = 6;
+  d.Morido.Morido = 3;
+  d.Morido.X1 = 0.0005;
+  d.Morido.X2 = 3;
+  d.Morido.Ho = 2;
+  d.Morido.Q1 = 4;
+  d.Morido.Q2 = 5;
+  d.Morido.Q3 = 6;
   auto s = Derive(d, Frame::Stability);
   EXPECT_EQ(s.Morido, 3);
   EXPECT_DOUBLE_EQ(s.B1, 0.0005);
@@ -226,10 +223,10 @@ TEST(WedgeSetup, MapsTheTrapezoidToTheSolverShapes) {
   EXPECT_DOUBLE_EQ(s.State[1].Q1, 4);
   EXPECT_DOUBLE_EQ(s.State[1].Q2, 5);
   EXPECT_DOUBLE_EQ(s.State[1].Q3, 6);
-  d.Morido->X1 = 0.001;
+  d.Morido.X1 = 0.001;
   s = Derive(d, Frame::Stability);
   EXPECT_EQ(s.Morido, 4);
-  d.Morido->Morido = 7;  // not a shape of the input: the solver keeps its level default
+  d.Morido.Morido = 7;  // not a shape of the input: the solver keeps its level default
   s = Derive(d, Frame::Stability);
   EXPECT_EQ(s.Morido, 1);
   EXPECT_EQ(s.Ho + s.B1 + s.B2 + s.Beta, 0);
@@ -237,24 +234,24 @@ TEST(WedgeSetup, MapsTheTrapezoidToTheSolverShapes) {
 
 TEST(WedgeSetup, MapsTheMethodSwitches) {
   InputDesign d;
-  d.SpMethod->Bunpu = 3;
-  d.SpMethod->KiridoSW = 2;
-  d.SpMethod->THT = 60;
-  d.SpMethod->Fai = 33;
+  d.SpMethod.Bunpu = 3;
+  d.SpMethod.KiridoSW = 2;
+  d.SpMethod.THT = 60;
+  d.SpMethod.Fai = 33;
   auto s = Derive(d, Frame::Stability);
   EXPECT_EQ(s.Bunpu, 2) << "the ten-slice code runs the solver with the surcharge coefficient";
   EXPECT_TRUE(s.IsKirido);
   EXPECT_DOUBLE_EQ(s.KTheta, 60);
   EXPECT_DOUBLE_EQ(s.KFai, 33);
-  d.SpMethod->Bunpu = 2;
+  d.SpMethod.Bunpu = 2;
   EXPECT_EQ(Derive(d, Frame::Stability).Bunpu, 2);
 }
 
 TEST(WedgeSetup, CutsTheBackWaterAtTheWallTop) {
   InputDesign d;
-  d.Keijyo->Hwb = 7;  // above the wall top H = 1
-  d.Keijyo->Hwbe = 0.4;
-  d.SpMethod->Pe = 0;
+  d.Keijyo.Hwb = 7;  // above the wall top H = 1
+  d.Keijyo.Hwbe = 0.4;
+  d.SpMethod.Pe = 0;
   const auto s = Derive(d, Frame::Stability);
   EXPECT_DOUBLE_EQ(s.State[1].Hw, 1);
   EXPECT_DOUBLE_EQ(s.State[2].Hw, 0.4);

@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "figure_test_support.h"
+#include "print/page_file.h"
 
 using namespace basResOutPrnZ;
 
@@ -57,6 +59,26 @@ TEST_F(FigureFileTest, ASmallFigureIsWrittenByteForByteAndReadBackToTheSameDrawi
   EXPECT_EQ(back.Title, "土圧分布図");
   EXPECT_EQ(back.Extents, (FigureExtents{40, 12.53, 0, -4, 40, 8.53}));
   EXPECT_EQ(back.Drawing, SmallDrawing());
+
+  // Its page, 120 × 100, centred by the extents as written: X = (120 - 40) / 2 - 0 = 40,
+  // Y = (100 - 12.53) / 2 + 4 = 47.735.
+  std::vector<SubFigure> subFigures(1);
+  subFigures[0].File = path;
+  const std::string page = TempPath("small.page");
+  WriteCenteredPageFile(page, subFigures, "土圧分布図", 120, 100);
+  EXPECT_EQ(Bytes(page), Cp("土圧分布図\r\n"
+                            " 120           100 \r\n" +
+                            path +
+                            "\r\n"
+                            " 40            47.735 \r\n"
+                            "END\r\n"));
+  PageFile pageBack;
+  ASSERT_TRUE(ReadPageFile(page, pageBack, failure)) << failure.Reason;
+  ASSERT_EQ(pageBack.Figures.size(), 1u);
+  EXPECT_EQ(pageBack.Figures[0].File, path);
+  EXPECT_EQ(pageBack.Figures[0].Y, 47.735);
+  ASSERT_TRUE(ReadFigureFile(pageBack.Figures[0].File, back, failure)) << failure.Reason;
+  EXPECT_EQ(back.Drawing, SmallDrawing()) << "the page leads back to the same drawing";
 }
 
 TEST_F(FigureFileTest, AOnePointFigureWritesOnlyItsPointSectionWithExtentsOfZero) {
@@ -201,4 +223,33 @@ TEST_F(FigureFileTest, AFigureFileOverTheBoundOrMissingIsRefused) {
 
   EXPECT_FALSE(ReadFigureFile(TempPath("missing.fig"), figure, failure));
   EXPECT_EQ(failure.Number, kErrFileNotFound);
+}
+
+TEST_F(FigureFileTest, EveryTruncationOfAFigureFileIsRefusedOrReadUpToAWholeSection) {
+  const std::string whole = TempPath("whole.fig");
+  WriteFigureFile(whole, SmallDrawing(), ExampleTextStyles(), "p", "t");
+  const std::string bytes = Bytes(whole);
+  const std::string path = TempPath("truncated.fig");
+  for (std::size_t n = 0; n < bytes.size(); ++n) {
+    TextFileWriter out(path);
+    out.WriteBytes(bytes.substr(0, n));
+    out.Close();
+    FigureFile figure;
+    ReadFailure failure;
+    if (ReadFigureFile(path, figure, failure)) {
+      // The format has no end mark: a file cut right after a section's END is a figure of the
+      // sections before it, each of them whole.
+      const FigureBuffer want = SmallDrawing();
+      const FigureBuffer& got = figure.Drawing;
+      EXPECT_EQ(got.Points(), want.Points()) << n;
+      EXPECT_TRUE(got.Lines().empty() || got.Lines() == want.Lines()) << n;
+      EXPECT_TRUE(got.Arrows().empty() || got.Arrows() == want.Arrows()) << n;
+      EXPECT_TRUE(got.Texts().empty() || got.Texts() == want.Texts()) << n;
+      EXPECT_EQ(bytes.substr(0, n).rfind("END"), bytes.substr(0, n).find_last_not_of("\r\n") - 2)
+          << n << " bytes: a read ends only after an END";
+    } else {
+      EXPECT_NE(failure.Number, 0) << n;
+      EXPECT_TRUE(figure.Drawing.Points().empty()) << n;
+    }
+  }
 }

@@ -60,57 +60,34 @@ TEST_F(FigureFileTest, PageNumbersAreInGeneralFormWithoutExponentAndTheSecondAtT
   }
 }
 
-TEST_F(FigureFileTest, ACentredFigureOnA120By100PageHasItsOriginAt25And30) {
-  // Extents W 80, H 60, Xmin -5, Ymin -10: ((120 - 80) / 2 + 5, (100 - 60) / 2 + 10).
-  FigureBuffer fig;
-  fig.AddPoint(-5, -10);
-  fig.AddPoint(75, 50);
-  std::vector<SubFigure> subFigures{OnFile(basResOutPrn::NewFigureFileName(run))};
-  WriteFigureFile(subFigures[0].File, fig, ExampleTextStyles(), "p", "t");
-  const std::string page = basResOutPrn::NewFigureFileName(run);
-  WriteCenteredPageFile(page, subFigures, "形状図", 120, 100);
-  EXPECT_EQ(subFigures[0].Extent, (FigureExtents{80, 60, -5, -10, 75, 50}));
-  EXPECT_EQ(Bytes(page), Cp("形状図\r\n"
-                            " 120           100 \r\n" +
-                            subFigures[0].File +
-                            "\r\n"
-                            " 25            30 \r\n"
-                            "END\r\n"));
-  PageFile back;
-  ReadFailure failure;
-  ASSERT_TRUE(ReadPageFile(page, back, failure)) << failure.Reason;
-  EXPECT_EQ(back.Title, "形状図");
-  EXPECT_EQ(back.Width, 120);
-  EXPECT_EQ(back.Height, 100);
-  ASSERT_EQ(back.Figures.size(), 1u);
-  EXPECT_EQ(back.Figures[0].File, subFigures[0].File);
-  EXPECT_EQ(back.Figures[0].X, 25);
-  EXPECT_EQ(back.Figures[0].Y, 30);
-}
-
-TEST_F(FigureFileTest, OnlyTheFirstFigureIsCentredAndTheOthersKeepTheirOrigins) {
-  FigureBuffer fig;
-  fig.AddPoint(0, 0);
-  fig.AddPoint(10, 20);
+TEST_F(FigureFileTest, TheFirstFigureIsCentredOnThePageByItsExtentsAndTheOthersKeepTheirOrigins) {
+  // Figure 1: extents W 80, H 60, Xmin -5, Ymin -10 on 120 × 100: origin ((120 - 80) / 2 + 5,
+  // (100 - 60) / 2 + 10) = (25, 30). Figures 2 and 3 stay where the caller put them.
+  FigureBuffer first;
+  first.AddPoint(-5, -10);
+  first.AddPoint(75, 50);
+  FigureBuffer other;
+  other.AddPoint(0, 0);
   std::vector<SubFigure> subFigures(3);
   for (SubFigure& s : subFigures) {
     s.File = basResOutPrn::NewFigureFileName(run);
-    WriteFigureFile(s.File, fig, ExampleTextStyles(), "p", "t");
+    WriteFigureFile(s.File, &s == &subFigures[0] ? first : other, ExampleTextStyles(), "p", "t");
   }
   subFigures[1].X = 3.5;
   subFigures[1].Y = -7;
   const std::string page = basResOutPrn::NewFigureFileName(run);
-  WriteCenteredPageFile(page, subFigures, "t", 100, 100);
+  WriteCenteredPageFile(page, subFigures, "形状図", 120, 100);
+  EXPECT_EQ(subFigures[0].Extent, (FigureExtents{80, 60, -5, -10, 75, 50}));
   PageFile back;
   ReadFailure failure;
   ASSERT_TRUE(ReadPageFile(page, back, failure)) << failure.Reason;
   ASSERT_EQ(back.Figures.size(), 3u);
-  EXPECT_EQ(back.Figures[0].X, 45);
-  EXPECT_EQ(back.Figures[0].Y, 40);
-  EXPECT_EQ(back.Figures[1].X, 3.5);
-  EXPECT_EQ(back.Figures[1].Y, -7);
-  EXPECT_EQ(back.Figures[2].X, 0);
-  EXPECT_EQ(back.Figures[2].Y, 0);
+  const double origins[3][2] = {{25, 30}, {3.5, -7}, {0, 0}};
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(back.Figures[i].File, subFigures[i].File);
+    EXPECT_EQ(back.Figures[i].X, origins[i][0]) << "figure " << i + 1;
+    EXPECT_EQ(back.Figures[i].Y, origins[i][1]) << "figure " << i + 1;
+  }
 }
 
 TEST_F(FigureFileTest, APageIsNotWrittenWhenAFigureOnItCannotBeReadBackOrItHoldsTooMany) {

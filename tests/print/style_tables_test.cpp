@@ -6,17 +6,19 @@
 
 #include <string>
 
+#include "core/win32_api.h"
 #include "figure_test_support.h"
 
 using namespace basResOutPrnZ;
 
 TEST(StyleTables, TheShippedTablesHoldLineStyles1To4AndTextStyles1And2At200TwipsForStyle2) {
   // Beside the test executable, as beside the program.
+  const std::string folder = Win32API::ExeFolder() + "/";
   LineStyleTable lines;
   TextStyleTable texts;
   ReadFailure failure;
-  ASSERT_TRUE(ReadLineStyles(kLineStyleFileName, lines, failure)) << failure.Reason;
-  ASSERT_TRUE(ReadTextStyles(kTextStyleFileName, texts, failure)) << failure.Reason;
+  ASSERT_TRUE(ReadLineStyles(folder + kLineStyleFileName, lines, failure)) << failure.Reason;
+  ASSERT_TRUE(ReadTextStyles(folder + kTextStyleFileName, texts, failure)) << failure.Reason;
   ASSERT_EQ(lines.Rows.size(), 4u);
   for (const LineStyle& s : lines.Rows) EXPECT_GT(s.A, 0) << "every line style has a pen width";
   ASSERT_EQ(texts.Rows.size(), 2u);
@@ -25,7 +27,7 @@ TEST(StyleTables, TheShippedTablesHoldLineStyles1To4AndTextStyles1And2At200Twips
 
   std::string bytes;
   for (const char* name : {kLineStyleFileName, kTextStyleFileName}) {
-    ASSERT_TRUE(ReadFileBytes(name, bytes));
+    ASSERT_TRUE(ReadFileBytes(folder + name, bytes));
     std::string utf8;
     EXPECT_TRUE(cp932::TryDecode(bytes, utf8)) << name << " is CP932";
     EXPECT_EQ(bytes.find('\n'), bytes.find("\r\n") + 1) << name << " has CR LF line ends";

@@ -1,10 +1,8 @@
-#include "design/step_failure.h"
+#include "core/step_failure.h"
 
 #include <string>
 
 #include "core/run_time_error.h"
-
-namespace basCalcMain {
 
 namespace {
 
@@ -27,9 +25,7 @@ std::string CauseOf(int errorNumber) {
 
 }  // namespace
 
-std::string StepFailureReason(const std::string& step, int errorNumber) {
-  return step + "の計算ができませんでした（" + CauseOf(errorNumber) + "、ｴﾗｰｺｰﾄﾞ " +
+std::string StepFailureReason(const std::string& what, int errorNumber) {
+  return what + "の計算ができませんでした（" + CauseOf(errorNumber) + "、ｴﾗｰｺｰﾄﾞ " +
          std::to_string(errorNumber) + "）";
 }
-
-}  // namespace basCalcMain

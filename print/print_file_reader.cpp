@@ -1,0 +1,200 @@
+#include "print/print_file_reader.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "core/cp932.h"
+#include "core/text_file.h"
+
+namespace basResOutPrn {
+namespace {
+
+constexpr char kFormFeed = '\x0C';
+constexpr std::string_view kFigureTailStart = "?FG;";
+
+// Bytes of the CP932 character that starts at bytes[i]: 2 for a lead byte followed by another byte.
+std::size_t CharBytes(std::string_view bytes, std::size_t i) {
+  return cp932::IsLeadByte(static_cast<unsigned char>(bytes[i])) && i + 1 < bytes.size() ? 2 : 1;
+}
+
+std::size_t CodePoints(std::string_view utf8) {
+  std::size_t n = 0;
+  for (const char c : utf8) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  return n;
+}
+
+// Decodes one line of CP932 into line.Text and line.CharColumns; a byte that does not decode shows
+// as "?" one column wide, and decoding goes on with the next byte. False when any byte did not.
+bool DecodeLine(std::string_view lineCp932, PrintFileLine& line) {
+  line.Text.clear();
+  line.CharColumns.clear();
+  std::size_t chars = 0;
+  for (std::size_t i = 0; i < lineCp932.size(); i += CharBytes(lineCp932, i)) ++chars;
+  // The whole line at once, unless a byte does not decode: one CP932 character is one code point.
+  if (cp932::TryDecode(lineCp932, line.Text) && CodePoints(line.Text) == chars) {
+    for (std::size_t i = 0; i < lineCp932.size(); i += CharBytes(lineCp932, i)) {
+      line.CharColumns.push_back(static_cast<unsigned char>(CharBytes(lineCp932, i)));
+    }
+    return true;
+  }
+  line.Text.clear();
+  bool clean = true;
+  std::string utf8;
+  for (std::size_t i = 0; i < lineCp932.size();) {
+    const std::size_t n = CharBytes(lineCp932, i);
+    if (cp932::TryDecode(lineCp932.substr(i, n), utf8) && CodePoints(utf8) == 1) {
+      line.Text += utf8;
+      line.CharColumns.push_back(static_cast<unsigned char>(n));
+      i += n;
+    } else {
+      line.Text += '?';
+      line.CharColumns.push_back(1);
+      i += 1;  // a lead byte with a bad partner: the partner may start a character of its own
+      clean = false;
+    }
+  }
+  return clean;
+}
+
+std::size_t LeadingBlanks(std::string_view bytes) {
+  const std::size_t n = bytes.find_first_not_of(' ');
+  return n == std::string_view::npos ? bytes.size() : n;
+}
+
+bool AllDigits(std::string_view s) {
+  if (s.empty()) return false;
+  for (const char c : s) {
+    if (c < '0' || c > '9') return false;
+  }
+  return true;
+}
+
+// Position of the "?FG;nnn;nnn;" tail that ends the line, or npos when the line has none.
+std::size_t FigureTail(std::string_view bytes) {
+  const std::size_t at = bytes.rfind(kFigureTailStart);
+  if (at == std::string_view::npos) return at;
+  std::string_view rest = bytes.substr(at + kFigureTailStart.size());
+  const std::size_t first = rest.find(';');
+  if (first == std::string_view::npos || !AllDigits(rest.substr(0, first))) {
+    return std::string_view::npos;
+  }
+  rest = rest.substr(first + 1);
+  if (rest.empty() || rest.back() != ';' || !AllDigits(rest.substr(0, rest.size() - 1))) {
+    return std::string_view::npos;
+  }
+  return at;
+}
+
+std::string_view TrimBlanks(std::string_view s) {
+  const std::size_t first = s.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  return s.substr(first, s.find_last_not_of(' ') - first + 1);
+}
+
+PrintFileLine ParseLine(std::string_view lineCp932, long lineNumber, PrintFileContent& content) {
+  PrintFileLine line;
+  const std::size_t blanks = LeadingBlanks(lineCp932);
+  bool clean = true;
+  const std::size_t tail = FigureTail(lineCp932);
+  if (tail != std::string_view::npos) {
+    line.Kind = PrintLineKind::Figure;
+    line.FigureColumn = static_cast<long>(blanks);
+    PrintFileLine path;
+    clean = DecodeLine(TrimBlanks(lineCp932.substr(blanks, tail - blanks)), path);
+    line.PageFile = path.Text;
+  } else {
+    const std::string_view marker = lineCp932.substr(blanks, 3);
+    if (marker == "?R1" || marker == "?R2") {
+      line.Kind = PrintLineKind::Heading;
+      line.HeadingLevel = marker[2] - '0';
+      std::string withoutMarker(lineCp932.substr(0, blanks));
+      withoutMarker += lineCp932.substr(blanks + marker.size());
+      clean = DecodeLine(withoutMarker, line);
+    } else {
+      clean = DecodeLine(lineCp932, line);
+    }
+  }
+  if (!clean) {
+    content.Problems.push_back("印刷ファイルの " + std::to_string(lineNumber) +
+                               " 行目に読めない文字があります（? で表示）。");
+  }
+  return line;
+}
+
+}  // namespace
+
+std::size_t Utf8CharBytes(std::string_view utf8, std::size_t i) {
+  const unsigned char c = static_cast<unsigned char>(utf8[i]);
+  const std::size_t n = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
+  return std::min(n, utf8.size() - i);
+}
+
+std::vector<unsigned char> ReportColumns(std::string_view utf8) {
+  std::vector<unsigned char> columns;
+  std::string bytesCp932;
+  if (cp932::TryEncode(utf8, bytesCp932)) {
+    for (std::size_t i = 0; i < bytesCp932.size(); i += CharBytes(bytesCp932, i)) {
+      columns.push_back(static_cast<unsigned char>(CharBytes(bytesCp932, i)));
+    }
+    if (columns.size() == CodePoints(utf8)) return columns;
+    columns.clear();
+  }
+  for (std::size_t i = 0; i < utf8.size();) {
+    const std::size_t n = Utf8CharBytes(utf8, i);
+    const bool encoded = cp932::TryEncode(utf8.substr(i, n), bytesCp932);
+    columns.push_back(encoded ? static_cast<unsigned char>(bytesCp932.size()) : (n == 1 ? 1 : 2));
+    i += n;
+  }
+  return columns;
+}
+
+PrintFileContent ParsePrintFile(const std::string& bytesCp932) {
+  PrintFileContent content;
+  const std::string_view bytes(bytesCp932);
+  PrintFilePage page;
+  long lineNumber = 0;
+  const auto endPage = [&] {
+    const bool blank = std::all_of(page.Lines.begin(), page.Lines.end(), [](const auto& line) {
+      return line.Kind == PrintLineKind::Text &&
+             line.Text.find_first_not_of(' ') == std::string::npos;
+    });
+    if (!blank) content.Pages.push_back(std::move(page));
+    page = PrintFilePage{};
+  };
+  std::size_t start = 0;
+  while (start < bytes.size()) {
+    const std::size_t end = bytes.find_first_of("\r\n\x0C", start);
+    if (end == std::string_view::npos) {  // a last line without its line end
+      page.Lines.push_back(ParseLine(bytes.substr(start), ++lineNumber, content));
+      break;
+    }
+    if (bytes[end] == kFormFeed) {
+      // Text before the form feed on the same line ends that line on the old page.
+      if (end > start)
+        page.Lines.push_back(ParseLine(bytes.substr(start, end - start), ++lineNumber, content));
+      endPage();
+      start = end + 1;
+      continue;
+    }
+    page.Lines.push_back(ParseLine(bytes.substr(start, end - start), ++lineNumber, content));
+    start = end + 1;
+    if (bytes[end] == '\r' && start < bytes.size() && bytes[start] == '\n') ++start;
+  }
+  endPage();
+  return content;
+}
+
+bool ReadPrintFile(const std::string& path, PrintFileContent& content, std::string& reason) {
+  content = PrintFileContent{};
+  std::string bytes;
+  if (!ReadFileBytes(path, bytes)) {
+    reason = "印刷ファイル " + path + " を読み込めません。";
+    return false;
+  }
+  content = ParsePrintFile(bytes);
+  return true;
+}
+
+}  // namespace basResOutPrn

@@ -1,0 +1,65 @@
+// Reads a print file back as the print viewer shows it: pages of lines, each line a heading, text
+// or figure reference. The file is CP932 with CR LF line ends (a lone CR or LF ends a line too); a
+// form feed 0x0C starts a new page wherever it stands and the text after it belongs to the next
+// line;
+// "?R1" / "?R2" after a line's leading blanks mark a heading of level 1 / 2; a line that ends in
+// "?FG;nnn;nnn;" refers to a figure page file. Text comes back in UTF-8 with the width of each
+// character in report columns (CP932 bytes), so that a reader can lay it out column by column.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace basResOutPrn {
+
+enum class PrintLineKind { Text, Heading, Figure };
+
+struct PrintFileLine {
+  PrintLineKind Kind = PrintLineKind::Text;
+  // 1 or 2 for a heading line; 0 otherwise.
+  long HeadingLevel = 0;
+  // UTF-8, the heading marker removed; leading blanks kept: they are the line's indentation. Bytes
+  // that are not CP932 text show as "?". Empty for a figure line.
+  std::string Text;
+  // Bytes of the UTF-8 character that starts at utf8[i] (1 for a stray byte; never past the end).
+  std::size_t Utf8CharBytes(std::string_view utf8, std::size_t i);
+
+  // Width in report columns (1 or 2) of each character of Text, in order.
+  std::vector<unsigned char> CharColumns;
+  // Figure line: the page file's path as written ("" when the figure could not be made) and the
+  // column it starts at (the line's leading blanks).
+  std::string PageFile;
+  long FigureColumn = 0;
+};
+
+struct PrintFilePage {
+  std::vector<PrintFileLine> Lines;
+};
+
+struct PrintFileContent {
+  // The pages in file order. A page with nothing on it but blank lines is dropped: two form feeds
+  // in a row, one at the end of the file, or an empty chapter between two of them in a combined
+  // file print no blank sheet.
+  std::vector<PrintFilePage> Pages;
+  // What could not be read as it stands (bytes that are not CP932), one sentence each; the rest
+  // of the file is read all the same.
+  std::vector<std::string> Problems;
+};
+
+// Bytes of the UTF-8 character that starts at utf8[i] (1 for a stray byte; never past the end).
+std::size_t Utf8CharBytes(std::string_view utf8, std::size_t i);
+
+// Width in report columns (CP932 bytes, 1 or 2) of each character of a UTF-8 text; a character
+// CP932 cannot hold counts 1 when ASCII, else 2.
+std::vector<unsigned char> ReportColumns(std::string_view utf8);
+
+// Reads the print file at path into content. False with a reason when the file cannot be read at
+// all (missing, a folder, refused); content is then empty.
+bool ReadPrintFile(const std::string& path, PrintFileContent& content, std::string& reason);
+
+// The same from the file's bytes.
+PrintFileContent ParsePrintFile(const std::string& bytesCp932);
+
+}  // namespace basResOutPrn

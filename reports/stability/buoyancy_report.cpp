@@ -1,0 +1,78 @@
+#include "reports/stability/buoyancy_report.h"
+
+#include "core/pressure.h"
+
+namespace basResOutAntUp {
+namespace {
+
+using chapter_frame::Section;
+
+// A force or a coefficient counts from above this on.
+constexpr double kPresenceTolerance = 0.001;
+
+constexpr const char* kKey = "安定計算_浮力";
+
+void PrintFigure(chapter_frame::ReportRun& run, const BuoyancyReportData& data, long state,
+                 const UpliftFigureEntry& figure) {
+  Section s(run, kKey);
+  s.Blank(2);
+  s.FigureRefLine(figure(run, state, 125, 90));
+  chapter_frame::PrintPressurePartsTable(s, data.State[state], {6, 11, 14, 15});
+  s.Close();
+}
+
+void PrintCase(chapter_frame::ReportRun& run, const BuoyancyReportData& data, long state,
+               const UpliftFigureEntry& figure) {
+  Section s(run, kKey);
+  if (state == 1) {
+    s.FormFeed();
+    s.Verbatim(1);
+    s.Blank();
+    s.Verbatim(2);
+    if (data.KH > kPresenceTolerance) {
+      s.Blank(2);
+      s.Verbatim(3);
+    }
+  } else {
+    if (data.p[1] > kPresenceTolerance) {
+      s.FormFeed();  // the normal state ended with its figure
+    } else {
+      s.Blank(2);
+    }
+    s.Verbatim(4);
+  }
+  if (data.p[state] < kPresenceTolerance) {
+    s.Blank();
+    s.Verbatim(18);
+  }
+  s.Close();
+  if (data.p[state] > kPresenceTolerance) PrintFigure(run, data, state, figure);
+}
+
+}  // namespace
+
+BuoyancyReportData GatherBuoyancy(double kh, const clsPressure& normal,
+                                  const clsPressure& seismic) {
+  BuoyancyReportData data;
+  data.KH = kh;
+  data.p[1] = normal.p;
+  data.p[2] = seismic.p;
+  data.Printed[1] = data.p[1] > kPresenceTolerance || data.p[2] > kPresenceTolerance;
+  data.Printed[2] = data.Printed[1] && kh > kPresenceTolerance;
+  const clsPressure* uplift[3] = {nullptr, &normal, &seismic};
+  for (long state : {1, 2}) {
+    if (data.Printed[state] && data.p[state] > kPresenceTolerance) {
+      data.State[state] = chapter_frame::GatherPressureParts(*uplift[state]);
+    }
+  }
+  return data;
+}
+
+void WriteBuoyancy(chapter_frame::ReportRun& run, const BuoyancyReportData& data,
+                   const UpliftFigureEntry& figure) {
+  for (long state : {1, 2}) {
+    if (data.Printed[state]) PrintCase(run, data, state, figure);
+  }
+}
+
+}  // namespace basResOutAntUp

@@ -1,0 +1,45 @@
+// The table of the parts of a distributed load (residual water pressure, buoyancy): one row per
+// part with its circled label, its length, peak intensity, force, the start of its segment, the
+// length again and the lever arm (start + length × 1/2, 2/3 or 1/3 by its shape), and its
+// moment; then the total force and moment. Lengths m, intensities kN/m², forces kN, moments kN·m,
+// copied as the calculation stored them.
+#pragma once
+
+#include <vector>
+
+#include "reports/stability/chapter_frame.h"
+
+class clsPressure;
+
+namespace chapter_frame {
+
+// Parts a state's table holds at most.
+inline constexpr long kMaxPressureParts = 10;
+
+struct PressurePartRow {
+  long Section = 0;  // PressurePartKind: 0 rectangle, 1 peak at the upper (heel-side) end, 2 lower
+  double H = 0, p = 0, Pi = 0, y = 0, Yi = 0, Mi = 0;
+};
+
+struct PressurePartsData {
+  std::vector<PressurePartRow> Parts;
+  double p = 0;  // total force, kN
+  double M = 0;  // total moment, kN·m
+};
+
+// The parts, force and moment of a resultant; error 9 for more than 10 parts.
+PressurePartsData GatherPressureParts(const clsPressure& pressure);
+
+// The line indexes of one section's table.
+struct PressurePartsLines {
+  long FirstHeader;  // header lines FirstHeader … FirstHeader + 4
+  long Rectangle;    // row line of kind 0; kinds 1 and 2 the next two lines
+  long Separator;
+  long TotalHeader;  // then the totals line, then the closing line
+};
+
+// Writes the header and the rows as a paged table, then the totals and the closing line.
+void PrintPressurePartsTable(Section& s, const PressurePartsData& data,
+                             const PressurePartsLines& lines);
+
+}  // namespace chapter_frame

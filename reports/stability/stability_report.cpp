@@ -1,0 +1,174 @@
+#include "reports/stability/stability_report.h"
+
+#include <cmath>
+
+#include "core/checked.h"
+#include "core/run_time_error.h"
+#include "design/stability_case.h"
+
+namespace basResOutAntAntei {
+namespace {
+
+using chapter_frame::Section;
+
+void PrintLoadSummary(chapter_frame::ReportRun& run, const StabilityReportData& data,
+                      std::size_t caseIndex) {
+  const StabilityCaseData& c = data.Cases[caseIndex];
+  Section s(run, "安定計算_外力集計");
+  s.FormFeed();  // every case starts a page
+  if (caseIndex == 0) {
+    s.Verbatim(1);
+    s.Blank();
+  }
+  if (data.Cases.size() > 1) s.Filled(2, {}, {c.Title});
+  for (long line : {3, 4, 5, 6, 7}) s.Verbatim(line);
+  for (std::size_t j = 0; j < c.LoadRows.size(); ++j) {
+    const LoadRow& row = c.LoadRows[j];
+    s.Filled(8, {row.V, row.H, row.Mx, row.My}, {row.Title});
+    if (j + 1 < c.LoadRows.size()) s.Verbatim(9);
+  }
+  s.Verbatim(10);
+  s.Filled(11, {c.V, c.H, c.Mx, c.My});
+  s.Verbatim(12);
+  s.Close();
+}
+
+// Sliding: Fs = (ΣV·μ + c·B' + Pp/2) / |ΣH|, with B' the contact width the calculation used.
+void PrintSliding(chapter_frame::ReportRun& run, const StabilityReportData& data,
+                  const StabilityCaseData& c) {
+  const bool passive = data.IsPp != 1;
+  Section s(run, passive ? "安定計算_滑動照査(2)" : "安定計算_滑動照査(1)");
+  s.Blank();
+  s.Filled(1);
+  s.Blank();
+  if (passive) {
+    for (long line : {2, 3, 4}) s.Filled(line);
+    s.Blank();
+  }
+  if (c.Support == CaseSupport::NoLoad) {
+    s.Filled(passive ? 8 : 5, {}, {c.FkVerdict.Text});
+  } else if (passive) {
+    s.Filled(5, {c.V, c.Myu, c.C, c.Bx, c.Pp});
+    s.FilledVerdict(6, {c.Fk, c.Fak}, c.FkVerdict);
+    s.Filled(7, {c.AbsH});
+  } else {
+    s.Filled(2, {c.V, c.Myu, c.C, c.Bx});
+    s.FilledVerdict(3, {c.Fk, c.Fak}, c.FkVerdict);
+    s.Filled(4, {c.AbsH});
+  }
+  s.Close();
+}
+
+// Overturning: e = B/2 − X1 ≤ B/n, X1 = (ΣMx − ΣMy) / ΣV.
+void PrintOverturning(chapter_frame::ReportRun& run, const StabilityCaseData& c) {
+  Section s(run, "安定計算_転倒照査");
+  s.Blank();
+  s.Verbatim(1);
+  s.Blank();
+  if (c.Support == CaseSupport::NoLoad) {
+    s.Filled(10, {}, {c.FtVerdict.Text});
+    s.Close();
+    return;
+  }
+  s.FilledVerdict(2, {c.E, c.EaDivisor, c.Ea}, c.FtVerdict);
+  s.Blank();
+  s.Verbatim(3);
+  s.Blank();
+  s.Filled(4, {c.B});
+  s.Filled(5, {c.X1, c.E});
+  s.Verbatim(6);
+  s.Blank();
+  s.Filled(7, {c.Mx, c.My});
+  s.Filled(8, {c.X1});
+  s.Filled(9, {c.V});
+  s.Close();
+}
+
+// Ground reaction by the shape of its distribution; none when the resultant is not on the base.
+void PrintBearing(chapter_frame::ReportRun& run, const StabilityCaseData& c) {
+  Section s(run, "安定計算_地盤反力度");
+  s.Blank();
+  s.Verbatim(1);
+  s.Blank();
+  if (c.Support != CaseSupport::OnBase) {
+    s.Filled(18, {}, {c.P1Verdict.Text});
+  } else if (c.Keijyo == 0) {
+    s.FilledVerdict(2, {c.V, c.E, c.p1, c.Pa}, c.P1Verdict);
+    s.Verbatim(3);
+    s.FilledVerdict(4, {c.B, c.B, c.p2, c.Pa}, c.P2Verdict);
+  } else if (c.Keijyo == 1) {
+    s.Filled(5, {c.V});
+    s.FilledVerdict(6, {c.p1, c.Pa}, c.P1Verdict);
+    s.Filled(7, {c.X1});
+    s.Blank();
+    s.Verbatim(8);
+    s.Blank();
+    s.Filled(9, {c.X1, c.Bx});
+  } else {
+    s.Verbatim(10);
+    s.Blank();
+    s.Filled(11, {c.V});
+    s.FilledVerdict(12, {c.p2, c.Pa}, c.P2Verdict);
+    s.Filled(13, {c.B, c.X1});
+    s.Blank();
+    s.Filled(14, {c.B, c.X1, c.Bx});
+  }
+  for (long line : {15, 16, 17}) {
+    s.Blank();
+    s.Verbatim(line);
+  }
+  s.Close();
+}
+
+}  // namespace
+
+StabilityCaseData GatherCase(const clsAntei& a) {
+  using chapter_frame::SafetyFactorVerdict;
+  using chapter_frame::UpperLimitVerdict;
+  if (a.Kajyu.Count() > kMaxLoadRows) {
+    throw RunTimeError(kErrSubscriptOutOfRange, "more load rows than a load summary holds");
+  }
+  StabilityCaseData c;
+  c.Title = a.Title;
+  for (const auto& row : a.Kajyu)
+    c.LoadRows.push_back({row->Title, row->V, row->H, row->Mx, row->My});
+  c.V = a.V;
+  c.H = a.H;
+  c.Mx = a.Mx;
+  c.My = a.My;
+  c.AbsH = std::fabs(a.H);
+  c.E = a.E;
+  c.X1 = a.X1;
+  c.B = a.B;
+  c.Ea = a.Ea;
+  c.EaDivisor = checked::Div(a.B, a.Ea);
+  c.Myu = a.Myu;
+  c.C = a.C;
+  c.Fk = a.Fk;
+  c.Fak = a.Fak;
+  c.Pp = a.Pp;
+  c.Keijyo = a.Keijyo;
+  c.p1 = a.p1;
+  c.p2 = a.p2;
+  c.Pa = a.Pa;
+  c.Bx = a.Bx;
+  c.Support = !a.LoadsTheGround()    ? CaseSupport::NoLoad
+              : !a.ResultantOnBase() ? CaseSupport::OffBase
+                                     : CaseSupport::OnBase;
+  c.FtVerdict = UpperLimitVerdict(a.HanteiFt);
+  c.FkVerdict = SafetyFactorVerdict(a.HanteiFk);
+  c.P1Verdict = UpperLimitVerdict(a.HanteiP1);
+  c.P2Verdict = UpperLimitVerdict(a.HanteiP2);
+  return c;
+}
+
+void WriteStability(chapter_frame::ReportRun& run, const StabilityReportData& data) {
+  for (std::size_t i = 0; i < data.Cases.size(); ++i) {
+    PrintLoadSummary(run, data, i);
+    PrintSliding(run, data, data.Cases[i]);
+    PrintOverturning(run, data.Cases[i]);
+    PrintBearing(run, data.Cases[i]);
+  }
+}
+
+}  // namespace basResOutAntAntei

@@ -1,0 +1,67 @@
+// The closing sections of the stability chapter: for every stability case the summary of its load
+// rows, then its sliding, overturning (eccentricity) and ground-reaction checks with their
+// verdicts. Forces kN, moments kN·m about the toe, lengths m, reactions kN/m², all per metre of
+// wall and printed as the calculation stored them (already rounded); the writer computes only the
+// divisor n of the allowable eccentricity B/n.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "reports/stability/chapter_frame.h"
+
+class clsAntei;
+
+namespace basResOutAntAntei {
+
+// Bounds of the report data: cases, and load rows of a case.
+inline constexpr long kMaxCases = 10;
+inline constexpr long kMaxLoadRows = 20;
+
+// How far a case's checks can be computed: all of them; all but the ground reaction (the
+// resultant lies off the base); none (nothing bears on the ground, ΣV ≤ 0.001).
+enum class CaseSupport { OnBase, OffBase, NoLoad };
+
+struct LoadRow {
+  std::string Title;  // the 12-column row label
+  double V = 0;       // kN, downward positive
+  double H = 0;       // kN
+  double Mx = 0;      // kN·m, resisting moment of V about the toe
+  double My = 0;      // kN·m, overturning moment of H about the toe
+};
+
+struct StabilityCaseData {
+  std::string Title;
+  std::vector<LoadRow> LoadRows;
+  double V = 0, H = 0;     // ΣV, ΣH, kN
+  double Mx = 0, My = 0;   // ΣMx resisting, ΣMy overturning, kN·m
+  double AbsH = 0;         // |ΣH|, the divisor of the sliding factor, kN
+  double E = 0;            // signed eccentricity, positive toward the toe, m
+  double X1 = 0;           // distance of the resultant from the toe, m
+  double B = 0;            // base width, m
+  double Ea = 0;           // allowable eccentricity B/n, m
+  double EaDivisor = 0;    // n = B / Ea, not rounded
+  double Myu = 0;          // base friction coefficient
+  double C = 0;            // base adhesion, kN/m²
+  double Fk = 0, Fak = 0;  // sliding safety factor and the required one
+  double Pp = 0;           // passive resistance of the front soil, kN (0 when not considered)
+  long Keijyo = 0;         // ground reaction: 0 trapezoid, 1 toe triangle, 2 heel triangle
+  double p1 = 0, p2 = 0;   // ground reaction at the toe and at the heel edge, kN/m²
+  double Pa = 0;           // allowable bearing pressure qa, kN/m²
+  double Bx = 0;           // contact width of the reaction, m (the width the adhesion acts on)
+  CaseSupport Support = CaseSupport::OnBase;
+  chapter_frame::Verdict FtVerdict, FkVerdict, P1Verdict, P2Verdict;
+};
+
+struct StabilityReportData {
+  long IsPp = 1;  // 1 passive resistance not considered, 2 considered
+  std::vector<StabilityCaseData> Cases;
+};
+
+// One case's printed values and verdicts. Error 9 for more than 20 load rows, 11 for Ea = 0.
+StabilityCaseData GatherCase(const clsAntei& c);
+
+// Writes the four sections of every case of `data`, each case on a new page.
+void WriteStability(chapter_frame::ReportRun& run, const StabilityReportData& data);
+
+}  // namespace basResOutAntAntei

@@ -1,0 +1,97 @@
+#include "reports/stability/water_report.h"
+
+#include "core/pressure.h"
+#include "design/residual_water.h"
+
+namespace basResOutAntWp {
+namespace {
+
+using chapter_frame::Section;
+
+// A head difference, an intensity or a coefficient counts from above this on.
+constexpr double kPresenceTolerance = 0.001;
+// A head difference counts for the calculation's water pressure from this on.
+constexpr double kHeadDifferenceActs = 0.001;
+
+constexpr const char* kKey = "安定計算_残留水圧";
+
+// Whether a state ends with its figure and table: it has water pressure, and the distribution has
+// pressure within the reported height (the stem's may lie wholly below the stem base).
+bool ShowsFigure(const WaterStateData& s) {
+  return s.Pw > kPresenceTolerance && !s.Parts.Parts.empty();
+}
+
+void PrintFigure(chapter_frame::ReportRun& run, const WaterReportData& data, long state,
+                 const WaterFigureEntry& figure) {
+  Section s(run, kKey);
+  s.Blank(2);
+  s.FigureRefLine(figure(run, data.Antei, state, 125, 90));
+  chapter_frame::PrintPressurePartsTable(s, data.State[state].Parts, {8, 13, 16, 17});
+  s.Close();
+}
+
+void PrintCase(chapter_frame::ReportRun& run, const WaterReportData& data, long state,
+               const WaterFigureEntry& figure) {
+  const WaterStateData& d = data.State[state];
+  Section s(run, kKey);
+  if (state == 1) {
+    s.FormFeed();
+    s.Verbatim(1);
+    if (data.KH > kPresenceTolerance) {
+      s.Blank();
+      s.Verbatim(2);
+    }
+  } else {
+    if (ShowsFigure(data.State[1])) {
+      s.FormFeed();
+    } else {
+      s.Blank();
+    }
+    s.Verbatim(3);
+  }
+  s.Blank();
+  s.Filled(4, {d.ELRWL, d.ELLWL, d.DH});
+  s.Blank();
+  s.Verbatim(5);
+  s.Blank();
+  if (d.Acts) {
+    s.Filled(6, {d.Gw, d.DH, d.Pw});
+  } else {
+    s.Filled(20, {d.Pw});
+  }
+  if (d.Pw > kPresenceTolerance && !ShowsFigure(d)) {
+    s.Blank();
+    s.Verbatim(21);
+  }
+  s.Close();
+  if (ShowsFigure(d)) PrintFigure(run, data, state, figure);
+}
+
+}  // namespace
+
+WaterStateData GatherWaterState(const clsRWp& rwp, bool withParts) {
+  WaterStateData d;
+  d.ELLWL = rwp.ELLWL;
+  d.ELRWL = rwp.ELRWL;
+  d.DH = rwp.DH;
+  d.Gw = rwp.Gw;
+  d.Acts = rwp.DH >= kHeadDifferenceActs;
+  d.Pw = d.Acts ? rwp.Pw : 0;
+  if (withParts) d.Parts = chapter_frame::GatherPressureParts(rwp.Pressure);
+  return d;
+}
+
+void DecidePrintedStates(WaterReportData& data) {
+  const bool any = data.State[1].DH > kPresenceTolerance || data.State[2].DH > kPresenceTolerance;
+  data.Printed[1] = any;
+  data.Printed[2] = any && data.KH > kPresenceTolerance;
+}
+
+void WriteWaterPressure(chapter_frame::ReportRun& run, const WaterReportData& data,
+                        const WaterFigureEntry& figure) {
+  for (long state : {1, 2}) {
+    if (data.Printed[state]) PrintCase(run, data, state, figure);
+  }
+}
+
+}  // namespace basResOutAntWp

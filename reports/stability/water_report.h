@@ -1,0 +1,52 @@
+// The residual water pressure on the back of the wall, for the stability chapter (down to the
+// base) and for the stem chapter (down to the stem base): per load state the two water levels,
+// the head difference ΔH and the greatest intensity Pw, then the distribution figure and the table
+// of its parts. Levels m above the base, intensities kN/m², forces kN, moments kN·m about the
+// bottom of the distribution, printed as the calculation stored them.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "reports/stability/chapter_frame.h"
+#include "reports/stability/pressure_parts_table.h"
+
+class clsRWp;
+
+namespace basResOutAntWp {
+
+// The water-pressure figure of a state: the page file's path, "" when it could not be drawn.
+using WaterFigureEntry = std::function<std::string(
+    chapter_frame::ReportRun&, bool blnAntei, long loadState, double widthMm, double heightMm)>;
+
+struct WaterStateData {
+  double ELLWL = 0;  // front water level, m
+  double ELRWL = 0;  // residual water level behind the wall, m
+  double DH = 0;     // head difference ELRWL − ELLWL, m (negative when the back level is lower)
+  double Gw = 0;     // unit weight of water, kN/m³
+  // Greatest intensity, kN/m²: 0 when the back level is not the higher one, as the calculation
+  // then applies no water pressure.
+  double Pw = 0;
+  bool Acts = false;  // the calculation applies residual water pressure in this state
+  chapter_frame::PressurePartsData Parts;  // the distribution within the reported height
+};
+
+struct WaterReportData {
+  bool Antei = true;  // true: stability (down to the base); false: stem (down to the stem base)
+  double KH = 0;
+  WaterStateData State[3];  // [1] normal, [2] seismic; [0] unused
+  bool Printed[3] = {false, false, false};
+};
+
+// The printed values of one state; its parts only when `withParts` (error 9 past 10 parts).
+WaterStateData GatherWaterState(const clsRWp& rwp, bool withParts);
+
+// Which states are printed: none unless a state has a head difference; then state 1, and state 2
+// when kH > 0.001.
+void DecidePrintedStates(WaterReportData& data);
+
+// Writes the printed states.
+void WriteWaterPressure(chapter_frame::ReportRun& run, const WaterReportData& data,
+                        const WaterFigureEntry& figure);
+
+}  // namespace basResOutAntWp

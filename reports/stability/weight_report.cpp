@@ -1,0 +1,186 @@
+#include "reports/stability/weight_report.h"
+
+#include <cmath>
+
+#include "core/checked.h"
+#include "core/run_time_error.h"
+#include "design/weight_item.h"
+#include "print/report_writer.h"
+#include "reports/stability/paged_row_table.h"
+
+namespace basResOutAntWeight {
+namespace {
+
+using chapter_frame::Section;
+
+constexpr double kPresenceTolerance = 0.001;
+
+WeightTable GatherTable(const colWeightItem& list) {
+  WeightTable t;
+  const long blocks = list.Count() - 2;
+  if (blocks > kMaxBlockRows) {
+    throw RunTimeError(kErrSubscriptOutOfRange, "more blocks than a weight table holds");
+  }
+  for (long i = 1; i <= blocks; ++i) {
+    const auto& item = *checked::Item(list, i);
+    t.Rows.push_back({item.SectType, item.Title, item.Size1, item.Size2, item.Vol,
+                      std::fabs(item.G), item.Weight, item.X, item.y, item.Mx, item.My});
+  }
+  const auto perMetre = list.Item("単位幅当り");
+  if (!perMetre) throw RunTimeError(kErrObjectMissing, "weight table without its row per metre");
+  t.Vol = perMetre->Vol;
+  t.Weight = perMetre->Weight;
+  t.Mx = perMetre->Mx;
+  t.My = perMetre->My;
+  return t;
+}
+
+// The layout of a state's section: its head lines and the first line of its rows.
+struct Layout {
+  long headLast;  // head lines 7 … headLast
+  bool seismic;
+  long Row() const { return headLast + 1; }  // rectangle row; the triangle row follows
+  long Separator() const { return headLast + 3; }
+  long TotalHead() const { return headLast + 4; }
+};
+
+void PrintBlockTable(Section& s, const WeightTable& t, const Layout& layout) {
+  const auto head = [&] {
+    for (long line = 7; line <= layout.headLast; ++line) s.Verbatim(line);
+  };
+  head();
+  chapter_frame::PagedRowTableLines table;
+  table.Header = head;
+  table.Row = [&](long row) {
+    const WeightBlockRow& r = t.Rows[row - 1];
+    const long line = r.SectType == 1 ? layout.Row() : layout.Row() + 1;
+    if (layout.seismic) {
+      s.Filled(line, {r.Size1, r.Size2, r.Vol, r.G, r.Weight, r.X, r.y, r.Mx, r.My}, {r.Title});
+    } else {
+      s.Filled(line, {r.Size1, r.Size2, r.Vol, r.G, r.Weight, r.X, r.Mx}, {r.Title});
+    }
+  };
+  table.Separator = [&] { s.Verbatim(layout.Separator()); };
+  table.Totals = [&] {
+    s.Verbatim(layout.TotalHead());
+    if (layout.seismic) {
+      s.Filled(layout.TotalHead() + 1, {t.Vol, t.Weight, t.Mx, t.My});
+    } else {
+      s.Filled(layout.TotalHead() + 1, {t.Vol, t.Weight, t.Mx});
+    }
+  };
+  table.Closing = [&] { s.Verbatim(layout.TotalHead() + 2); };
+  // A further page starts with a form feed unless nothing stands on the current page yet.
+  table.PageBreak = [&] { basResOutPrn::EnsureLinesLeft(s.Run(), s.Run().gLinesPerPage, 0); };
+  if (!t.Rows.empty())
+    chapter_frame::PagedRowTable(s.Run(), static_cast<long>(t.Rows.size()), table);
+}
+
+}  // namespace
+
+WeightReportData GatherWeights(double kh, const colWeightItem& wc, double he,
+                               const colWeightItem& wsf) {
+  WeightReportData data;
+  data.KH = kh;
+  data.Wc = GatherTable(wc);
+  data.WcHe = he;
+  const auto perMetre = wc.Item("単位幅当り");
+  data.WcX = perMetre->X;
+  data.WcY = perMetre->y;
+  if (wsf.Count() > 2) data.Wsf = GatherTable(wsf);
+  return data;
+}
+
+WeightTablesPrinted DecideWeightTables(double hs, double kh) {
+  if (hs >= kPresenceTolerance) return {true, kh > kPresenceTolerance};
+  if (kh >= kPresenceTolerance) return {false, true};
+  return {true, false};
+}
+
+void WriteNormalWeights(chapter_frame::ReportRun& run, const WeightReportData& data,
+                        bool seismicFollows, const BlockFigureEntry& figure) {
+  const Layout layout{11, false};
+  Section s(run, "安定計算_重量(1)");
+  run.gPageLineCount = 0;  // the section opens the chapter
+  s.Verbatim(1);
+  s.Blank();
+  s.Verbatim(2);
+  if (seismicFollows) {
+    s.Blank();
+    s.Verbatim(3);
+  }
+  s.Blank();
+  s.Verbatim(4);
+  s.Blank(2);
+  s.FigureRefLine(figure(run, 1, 120, 100));
+  s.Blank();
+  const bool frontSoil = !data.Wsf.Rows.empty();
+  if (frontSoil) {
+    s.Blank();
+    s.Verbatim(5);
+  }
+  PrintBlockTable(s, data.Wc, layout);
+  s.Blank();
+  s.Filled(18, {data.Wc.Weight});
+  s.Blank();
+  s.Filled(19, {data.Wc.Mx});
+  s.Filled(20, {data.WcX});
+  s.Filled(21, {data.Wc.Weight});
+  if (frontSoil) {
+    s.FormFeed();
+    s.Verbatim(6);
+    PrintBlockTable(s, data.Wsf, layout);
+    s.Blank();
+    s.Filled(18, {data.Wsf.Weight});
+  }
+  s.Close();
+}
+
+void WriteSeismicWeights(chapter_frame::ReportRun& run, const WeightReportData& data,
+                         bool normalWritten, const BlockFigureEntry& figure) {
+  const Layout layout{12, true};
+  Section s(run, "安定計算_重量(2)");
+  if (normalWritten) {
+    s.FormFeed();
+    s.Verbatim(3);
+    s.Blank();
+    s.Verbatim(4);
+  } else {
+    run.gPageLineCount = 0;  // the section opens the chapter
+    s.Verbatim(1);
+    s.Blank();
+    s.Verbatim(2);
+    s.Blank();
+    s.Verbatim(4);
+  }
+  s.Blank(2);
+  s.FigureRefLine(figure(run, 2, 120, 100));
+  const bool frontSoil = !data.Wsf.Rows.empty();
+  if (frontSoil) {
+    s.Blank();
+    s.Verbatim(5);
+  }
+  PrintBlockTable(s, data.Wc, layout);
+  s.Blank();
+  s.Filled(19, {data.Wc.Weight});
+  s.Blank();
+  s.Filled(20, {data.Wc.Weight, data.KH, data.WcHe});
+  s.Blank();
+  s.Filled(21, {data.Wc.Mx});
+  s.Filled(22, {data.WcX});
+  s.Filled(23, {data.Wc.Weight});
+  s.Blank();
+  s.Filled(24, {data.Wc.My});
+  s.Filled(25, {data.WcY});
+  s.Filled(26, {data.Wc.Weight});
+  if (frontSoil) {
+    s.FormFeed();
+    s.Verbatim(6);
+    PrintBlockTable(s, data.Wsf, layout);
+    s.Blank();
+    s.Filled(19, {data.Wsf.Weight});
+  }
+  s.Close();
+}
+
+}  // namespace basResOutAntWeight

@@ -1,0 +1,64 @@
+// The weight tables that open the stability chapter: per load state the block-division figure,
+// the table of the wall-body blocks and, when there is soil over the toe, the table of its blocks
+// on a page of its own, with the total weight, the lever arm of the centroid from the toe and, in
+// the seismic state, the inertia force and the height of the centroid. Lengths m, volumes m³,
+// unit weights kN/m³, weights kN, moments kN·m, per metre of wall, as the calculation stored them.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "reports/stability/chapter_frame.h"
+
+class colWeightItem;
+
+namespace basResOutAntWeight {
+
+inline constexpr long kMaxBlockRows = 20;
+
+// The block-division figure of a state: the page file's path, "" when it could not be drawn.
+using BlockFigureEntry = std::function<std::string(chapter_frame::ReportRun&, long loadState,
+                                                   double widthMm, double heightMm)>;
+
+struct WeightBlockRow {
+  long SectType = 0;  // 1 rectangle, 2 triangle
+  std::string Title;
+  double Size1 = 0, Size2 = 0, Vol = 0;
+  double G = 0;  // unit weight, printed positive also for a removed block
+  double Weight = 0, X = 0, y = 0, Mx = 0, My = 0;
+};
+
+struct WeightTable {
+  std::vector<WeightBlockRow> Rows;
+  double Vol = 0, Weight = 0, Mx = 0, My = 0;  // the row "単位幅当り"
+};
+
+struct WeightReportData {
+  double KH = 0;
+  WeightTable Wc;           // wall body
+  double WcHe = 0;          // inertia force of the wall body, kN
+  double WcX = 0, WcY = 0;  // centroid from the toe and above the base, m
+  WeightTable Wsf;          // soil over the toe; no rows when there is none
+};
+
+// One state's tables. Error 9 for more than 20 block rows, 91 for a wall-body list without its
+// row "単位幅当り" (or a front-soil list with blocks but without it).
+WeightReportData GatherWeights(double kh, const colWeightItem& wc, double he,
+                               const colWeightItem& wsf);
+
+// Which tables print: with front ground (Hs ≥ 0.001) the normal one, and the seismic one when
+// kH > 0.001; without, exactly one: the seismic one from kH 0.001 on.
+struct WeightTablesPrinted {
+  bool Normal = false;
+  bool Seismic = false;
+};
+WeightTablesPrinted DecideWeightTables(double hs, double kh);
+
+// The normal-state section (opening the chapter) and the seismic-state section.
+void WriteNormalWeights(chapter_frame::ReportRun& run, const WeightReportData& data,
+                        bool seismicFollows, const BlockFigureEntry& figure);
+void WriteSeismicWeights(chapter_frame::ReportRun& run, const WeightReportData& data,
+                         bool normalWritten, const BlockFigureEntry& figure);
+
+}  // namespace basResOutAntWeight

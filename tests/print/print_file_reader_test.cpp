@@ -1,0 +1,125 @@
+// The print-file reader against files made by the print writer, and against damaged bytes: pages at
+// form feeds, headings without their markers, text widths in report columns, figure references.
+#include "print/print_file_reader.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <numeric>
+#include <string>
+
+#include "print/heading_numbering.h"
+#include "print_test_support.h"
+
+using namespace basResOutPrn;
+
+namespace {
+
+long Columns(const PrintFileLine& line) {
+  return std::accumulate(line.CharColumns.begin(), line.CharColumns.end(), 0L);
+}
+
+size_t CodePointsOf(const std::string& utf8) {
+  size_t n = 0;
+  for (const char c : utf8) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  return n;
+}
+
+}  // namespace
+
+TEST_F(PrintFileTest, ReadsBackWhatTheWriterWrote) {
+  ResetHeadingState(run, 3, {1, 1, 2, 0}, {0, 2, 4, 6});
+  PrintLinePrefix(run, 1);
+  PrintLine(run, "設計条件");
+  PrintLinePrefix(run, 0);
+  PrintLine(run, "ｺﾝｸﾘｰﾄ γc = 23.00 kN/m3");
+  PrintLinePrefix(run, 2);
+  PrintLine(run, "形状");
+  PrintFigureRefLine(run, "/tmp/a b/~KV1.tmp");
+  PrintFormFeed(run);
+  PrintLinePrefix(run, 0);
+  PrintLine(run, "①　許容値 ≦ 1.50");
+  PrintFigureRefLine(run, "");
+  PrintFigureRefLine(run, "/tmp/~KV2.tmp", 2);
+  PrintBlankLines(run, 1);
+  std::string reason;
+  PrintFileContent content;
+  Written();  // closes the file
+  ASSERT_TRUE(ReadPrintFile(run.gPrnFile, content, reason)) << reason;
+  ASSERT_EQ(content.Pages.size(), 2u);
+  EXPECT_TRUE(content.Problems.empty());
+
+  const auto& p1 = content.Pages[0].Lines;
+  ASSERT_EQ(p1.size(), 4u);
+  EXPECT_EQ(p1[0].Kind, PrintLineKind::Heading);
+  EXPECT_EQ(p1[0].HeadingLevel, 1);
+  EXPECT_EQ(p1[0].Text, "1. 設計条件") << "the marker goes, the label stays";
+  EXPECT_EQ(p1[1].Kind, PrintLineKind::Text);
+  EXPECT_EQ(p1[1].Text, "  ｺﾝｸﾘｰﾄ γc = 23.00 kN/m3");
+  EXPECT_EQ(Columns(p1[1]), 2 + 6 + 1 + 2 + 15) << "half-width kana 1 column, γ 2 columns";
+  EXPECT_EQ(p1[2].HeadingLevel, 2);
+  EXPECT_EQ(p1[2].Text, "  1.1 形状") << "the margin blanks stay in front of the heading";
+  EXPECT_EQ(p1[3].Kind, PrintLineKind::Figure);
+  EXPECT_EQ(p1[3].PageFile, "/tmp/a b/~KV1.tmp") << "a blank inside the path is kept";
+  EXPECT_EQ(p1[3].FigureColumn, 4);
+
+  const auto& p2 = content.Pages[1].Lines;
+  ASSERT_EQ(p2.size(), 4u);
+  EXPECT_EQ(p2[0].Text, "    ①　許容値 ≦ 1.50") << "the text after the form feed opens page 2";
+  EXPECT_EQ(Columns(p2[0]), 4 + 2 + 2 + 6 + 1 + 2 + 5);
+  EXPECT_EQ(p2[0].CharColumns.size(), 16u);
+  EXPECT_EQ(p2[1].Kind, PrintLineKind::Figure);
+  EXPECT_EQ(p2[1].PageFile, "") << "a failed figure";
+  EXPECT_EQ(p2[2].PageFile, "/tmp/~KV2.tmp") << "the two-blank tail of the passive section";
+  EXPECT_EQ(p2[3].Kind, PrintLineKind::Text);
+  EXPECT_EQ(p2[3].Text, "");
+}
+
+TEST(PrintFileReader, DamagedAndUnusualBytesGiveWhatCanBeRead) {
+  const struct {
+    std::string bytes;
+    size_t pages;
+    std::string firstText;  // text of the first line of the last page
+    bool problem;
+    const char* catches;
+  } cases[] = {
+      {"", 0, "", false, "an empty file has no page"},
+      {"\x0C\x0C", 0, "", false, "form feeds alone make no blank sheet"},
+      {"A\r\n\x0C\x0C"
+       "B\r\n\x0C",
+       2, "B", false, "an empty chapter between form feeds"},
+      {"A\r\n\x0C\r\n  \r\n\x0C"
+       "B",
+       2, "B", false, "a page of blank lines alone prints no sheet"},
+      {"A\nB\rC", 1, "A", false, "lone LF, lone CR and a last line without its end"},
+      {"A\x0C"
+       "B",
+       2, "B", false, "a form feed inside a line splits it across the pages"},
+      {"\x81 x", 1, "? x", true, "a lead byte without its partner: the blank is kept"},
+      {"ab\x82", 1, "ab?", true, "a lead byte cut off at the end of the file"},
+      {"\x85\x40z", 1, "?@z", true, "an unassigned double-byte code"},
+      {"  path  ?FG;0a0;000;", 1, "  path  ?FG;0a0;000;", false, "a broken tail is text"},
+      {"  ?R3x", 1, "  ?R3x", false, "only levels 1 and 2 carry a marker"},
+  };
+  for (const auto& c : cases) {
+    const PrintFileContent content = ParsePrintFile(c.bytes);
+    ASSERT_EQ(content.Pages.size(), c.pages) << c.catches;
+    EXPECT_EQ(!content.Problems.empty(), c.problem) << c.catches;
+    if (c.pages == 0) continue;
+    const PrintFileLine& first = content.Pages.back().Lines.front();
+    EXPECT_EQ(first.Text, c.firstText) << c.catches;
+    EXPECT_EQ(first.CharColumns.size(), CodePointsOf(first.Text)) << c.catches;
+  }
+}
+
+TEST(PrintFileReader, AFileThatCannotBeReadIsRefusedWithAReason) {
+  for (const std::string& path :
+       {std::string("/nonexistent/~KV0.tmp"), std::filesystem::temp_directory_path().string()}) {
+    PrintFileContent content;
+    content.Problems.push_back("stale");
+    std::string reason;
+    EXPECT_FALSE(ReadPrintFile(path, content, reason)) << path;
+    EXPECT_NE(reason.find(path), std::string::npos) << "the reason names the file";
+    EXPECT_TRUE(content.Pages.empty() && content.Problems.empty());
+  }
+}

@@ -1,0 +1,231 @@
+// The stability-check sections of every case: load summary, sliding, overturning and ground
+// reaction, the selection of their lines, and what a case prints when its checks cannot all be
+// computed.
+#include "reports/stability/stability_report.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "design/stability_case.h"
+#include "tests/reports/stability/chapter_test_support.h"
+
+using namespace basResOutAntAntei;
+
+namespace {
+
+// B = 3.0, ΣV = 300, ΣMx − ΣMy = 450 − 150 = 300, ΣH = 100, μ 0.6, Fa 1.5, n 6, qa 300:
+//   X1 = 300 / 300 = 1.000, e = 1.5 − 1.0 = 0.500 = B/6 → toe triangle,
+//   p1 = 2·300 / (3·1.000) = 200.00, B' = 3·1.000 = 3.000,
+//   Fs = 300·0.6 / 100 = 1.80 ≧ 1.50, e = 0.500 ≦ B/6 = 0.500.
+clsAntei ToeTriangleCase(double h = 100) {
+  clsAntei a;
+  a.Title = "常時";
+  a.B = 3.0;
+  a.Myu = 0.6;
+  a.Ea = 0.5;
+  a.Fak = 1.5;
+  a.Pa = 300;
+  a.Kajyu.Add(clsAnteiKajyu::Make("  躯体自重  ", 300, 0, 450, 0));
+  a.Kajyu.Add(clsAnteiKajyu::Make("  土    圧  ", 0, h, 0, h * 1.5));
+  a.CalcAntei();
+  return a;
+}
+
+StabilityReportData OneCase(const clsAntei& a, long isPp = 1) { return {isPp, {GatherCase(a)}}; }
+
+}  // namespace
+
+class StabilityReportTest : public ChapterTest {};
+
+TEST_F(StabilityReportTest, ToeTriangleFixtureMatchesItsHandCheckedPrintFile) {
+  const clsAntei a = ToeTriangleCase();
+  ASSERT_EQ(a.Keijyo, 1);
+  ASSERT_TRUE(chapter_frame::RunWriter(run, chapter_frame::kLinesPerPage,
+                                       [&] { WriteStability(run, OneCase(a)); }));
+  // Checked by hand against the derivation above, column by column.
+  const std::string golden =
+      "\f  ?R2安定性の照査\r\n"
+      "\r\n"
+      "      作用力の集計\r\n"
+      "  ──────────────────────────\r\n"
+      "  荷重          鉛直力 V  水平力 H 抵抗ﾓｰﾒﾝﾄ 転倒ﾓｰﾒﾝﾄ\r\n"
+      "                    (kN)      (kN) V･x (kN･m) H･y (kN･m)\r\n"
+      "  ──────────────────────────\r\n"
+      "    躯体自重      300.00      0.00    450.00      0.00\r\n"
+      "    - - - - - - - - - - - - - - - - - - - - - - - - -\r\n"
+      "    土    圧        0.00    100.00      0.00    150.00\r\n"
+      "  ──────────────────────────\r\n"
+      "      合  計      300.00    100.00    450.00    150.00\r\n"
+      "  ──────────────────────────\r\n"
+      "\r\n"
+      "      滑動に対する照査\r\n"
+      "\r\n"
+      "       ΣV･μ＋c･B'     300.00×  0.60＋    0.00×  3.000\r\n"
+      "  Fs = ────── = ────────────────── =   1.80 ≧ Fa =   1.50 OK \r\n"
+      "          |ΣH|                       100.00\r\n"
+      "\r\n"
+      "      転倒に対する照査\r\n"
+      "\r\n"
+      "    e =   0.500 m  ≦  B/n (n =   6.00) =   0.500 m   OK \r\n"
+      "\r\n"
+      "  ここに，e : 底面中央から合力の作用位置までの偏心量（つま先側を正）\r\n"
+      "\r\n"
+      "         B            3.000\r\n"
+      "    e  = ─ － X1 = ──── －   1.000 =   0.500 m\r\n"
+      "         2             2\r\n"
+      "\r\n"
+      "         ΣV･x － ΣH･y     450.00 －   150.00\r\n"
+      "    X1 = ─────── = ────────── =   1.000 m\r\n"
+      "              ΣV                 300.00\r\n"
+      "\r\n"
+      "      地盤反力度の照査\r\n"
+      "\r\n"
+      "       2･ΣV    2×  300.00\r\n"
+      "  p1 = ─── = ────── =   200.00 kN/m2  ≦  qa =   300.00 kN/m2  OK \r\n"
+      "        3･X1     3×  1.000\r\n"
+      "\r\n"
+      "  合力が底面の 1/3 よりつま先側にあり，反力はつま先を頂点とする三角形分布となる。\r\n"
+      "\r\n"
+      "    B' = 3･X1 = 3 ×   1.000 =   3.000 m\r\n"
+      "\r\n"
+      "  ここに，p1 : つま先の地盤反力度 (kN/m2)    p2 : かかとの地盤反力度 (kN/m2)\r\n"
+      "\r\n"
+      "          qa : 許容支持力度 (kN/m2)          B' : 反力の作用幅 (m)\r\n"
+      "\r\n"
+      "          X1 : つま先から合力の作用位置までの距離 (m)\r\n";
+  EXPECT_EQ(Bytes(), cp932::Encode(golden));
+}
+
+namespace {
+
+std::size_t Count(const std::string& text, const std::string& what) {
+  std::size_t n = 0;
+  for (auto pos = text.find(what); pos != std::string::npos;
+       pos = text.find(what, pos + what.size())) {
+    ++n;
+  }
+  return n;
+}
+
+clsAntei Case(const char* title, double v, double h, double mx, double my, double c = 0) {
+  clsAntei a;
+  a.Title = title;
+  a.B = 3.0;
+  a.Myu = 0.6;
+  a.C = c;
+  a.Ea = 0.5;
+  a.Fak = 1.5;
+  a.Pa = 300;
+  a.Kajyu.Add(clsAnteiKajyu::Make("  躯体自重  ", v, 0, mx, 0));
+  a.Kajyu.Add(clsAnteiKajyu::Make("  土    圧  ", 0, h, 0, my));
+  a.Kajyu.Add(clsAnteiKajyu::Make("　水    圧　", 0, 0, 0, 0));
+  a.CalcAntei();
+  return a;
+}
+
+}  // namespace
+
+TEST_F(StabilityReportTest, SelectsItsLinesByCaseCountPassiveResistanceAndReactionShape) {
+  // X1 = (Mx − My) / 300: 450 → 1.500 (trapezoid), 300 → toe triangle, 600 → heel triangle.
+  const clsAntei trapezoid = Case("常時･浮力無視", 300, 100, 600, 150);
+  const clsAntei toe = Case("常時･浮力考慮", 300, 100, 450, 150);
+  const clsAntei heel = Case("地震時･浮力無視", 300, 100, 750, 150);
+  ASSERT_EQ(trapezoid.Keijyo, 0);
+  ASSERT_EQ(toe.Keijyo, 1);
+  ASSERT_EQ(heel.Keijyo, 2);
+  const struct {
+    StabilityReportData data;
+    std::vector<std::pair<std::string, std::size_t>> counts;
+    const char* catches;
+  } cases[] = {
+      {{1, {GatherCase(trapezoid)}},
+       {{"\f", 1}, {"常時･浮力無視", 0}, {"安定性の照査", 1}, {"p1,p2 =", 1}, {"p1 =", 1}},
+       "one case: no case title; a trapezoid prints p1 and p2 together"},
+      {{1, {GatherCase(trapezoid), GatherCase(toe), GatherCase(heel)}},
+       {{"\f", 3},
+        {"常時･浮力無視", 1},
+        {"常時･浮力考慮", 1},
+        {"地震時･浮力無視", 1},
+        {"安定性の照査", 1},
+        {"  - - - - - - - - - - - - - - - - - - - - - - - - -\r\n", 6},
+        {"受働抵抗力", 0},
+        {"つま先を頂点", 1},
+        {"かかとを頂点", 1},
+        {"ここに，p1", 3}},
+       "every case on a page of its own with its title; separators between its three rows only; "
+       "the reaction lines by the shape; the legend for every shape"},
+      {{2, {GatherCase(toe)}},
+       {{"受働抵抗力", 2}, {"   0.00/2", 1}},
+       "passive resistance considered: the second sliding section with Pp / 2"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.catches);
+    std::remove(run.gPrnFile.c_str());
+    ASSERT_TRUE(chapter_frame::RunWriter(run, chapter_frame::kLinesPerPage,
+                                         [&] { WriteStability(run, c.data); }));
+    const std::string text = Text();
+    for (const auto& [what, n] : c.counts) EXPECT_EQ(Count(text, what), n) << what;
+  }
+}
+
+TEST_F(StabilityReportTest, SlidingPrintsTheContactWidthAndTheMagnitudeOfH) {
+  // A toe triangle, X1 = (300 − 60) / 300 = 0.800, B' = 3·0.800 = 2.400, with adhesion 10 and
+  // ΣH = −60 (toward the backfill): Fs = (300·0.6 + 10·2.400) / |−60| = 204 / 60 = 3.40. Printing
+  // B (3.000) or ΣH (−60.00) would give terms whose quotient is not the printed Fs.
+  const clsAntei a = Case("常時", 300, -60, 300, 60, 10);
+  ASSERT_EQ(a.Keijyo, 1);
+  ASSERT_DOUBLE_EQ(a.Bx, 2.4);
+  ASSERT_DOUBLE_EQ(a.Fk, 3.4);
+  ASSERT_TRUE(chapter_frame::RunWriter(run, chapter_frame::kLinesPerPage,
+                                       [&] { WriteStability(run, OneCase(a)); }));
+  const std::string text = Text();
+  EXPECT_NE(text.find("300.00×  0.60＋   10.00×  2.400"), std::string::npos);
+  EXPECT_NE(text.find("   3.40 ≧ Fa =   1.50 OK"), std::string::npos);
+  const auto bar = text.find("|ΣH|");
+  ASSERT_NE(bar, std::string::npos);
+  const std::string denominator = text.substr(bar, text.find("\r\n", bar) - bar);
+  EXPECT_EQ(denominator.substr(denominator.size() - 9), "    60.00") << "|ΣH| under the bar";
+  EXPECT_EQ(Count(text, "-60.00"), 2) << "ΣH keeps its sign in the load row and the sum only";
+}
+
+TEST_F(StabilityReportTest, ACaseWithoutAReactionSaysWhyInsteadOfPrintingZeros) {
+  // Off the base: X1 = (300 − 600) / 300 = −1.000, e = 2.500 ≥ B/2. Sliding still holds
+  // (Fs = 180 / 100 = 1.80); the reaction cannot be computed.
+  const clsAntei off = Case("常時", 300, 100, 300, 600);
+  // Nothing on the ground: ΣV = 0; no factor, no eccentricity, no reaction.
+  const clsAntei floating = Case("常時", 0, 100, 0, 150);
+  ASSERT_FALSE(off.ResultantOnBase());
+  ASSERT_FALSE(floating.LoadsTheGround());
+  const struct {
+    const clsAntei& a;
+    std::vector<std::pair<std::string, std::size_t>> counts;
+    const char* catches;
+  } cases[] = {
+      {off,
+       {{"地盤反力度は算定できない", 1},
+        {"p1 =", 0},
+        {"p1,p2 =", 0},
+        {"1.80 ≧ Fa", 1},
+        {"2.500 m  ＞", 1},
+        {"OUT", 2}},
+       "off the base: the eccentricity fails with its values, the reaction says why"},
+      {floating,
+       {{"滑動安全率は算定できない", 1},
+        {"合力の作用位置は定まらない", 1},
+        {"地盤反力度は算定できない", 1},
+        {"Fs =", 0},
+        {"X1 =", 0},
+        {"p1 =", 0},
+        {"OUT", 3}},
+       "ΣV ≤ 0.001: one line each, never Fs 0.00 or p1 = 0.00 ≦ qa OK"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.catches);
+    std::remove(run.gPrnFile.c_str());
+    ASSERT_TRUE(chapter_frame::RunWriter(run, chapter_frame::kLinesPerPage,
+                                         [&] { WriteStability(run, OneCase(c.a)); }));
+    const std::string text = Text();
+    for (const auto& [what, n] : c.counts) EXPECT_EQ(Count(text, what), n) << what;
+  }
+}

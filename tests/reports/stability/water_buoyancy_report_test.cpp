@@ -1,0 +1,182 @@
+// The residual-water-pressure and buoyancy sections: which states print, the page breaks between
+// them, the figures and the tables of parts.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/pressure.h"
+#include "design/residual_water.h"
+#include "reports/stability/buoyancy_report.h"
+#include "reports/stability/water_report.h"
+#include "tests/reports/stability/chapter_test_support.h"
+
+namespace {
+
+// Back level 3.0, front level 1.0, γw 9.8 on a 5 m wall: ΔH = 2.00, Pw = 9.8·2.00 = 19.60;
+// ① the triangle from 3.0 down to 1.0: 2.000·19.60/2 = 19.60 at 1.000 + 2.000/3 = 1.667,
+// ② the constant part from 1.0 to the base: 1.000·19.60 = 19.60 at 0.500;
+// p = 39.20, M = 19.60·1.667 + 19.60·0.500 = 32.67 + 9.80 = 42.47.
+clsRWp Water(double front = 1.0, double back = 3.0, double bottom = 0) {
+  clsRWp w;
+  w.ELLWL = front;
+  w.ELRWL = back;
+  w.Gw = 9.8;
+  w.ELGL = 5;
+  w.ELDL = bottom;
+  w.Calc();
+  return w;
+}
+
+std::string FixedFigure(basResOutPrn::ReportRun&, bool, long state, double, double) {
+  return "水圧図" + std::to_string(state) + ".pag";
+}
+
+std::size_t Count(const std::string& text, const std::string& what) {
+  std::size_t n = 0;
+  for (auto pos = text.find(what); pos != std::string::npos;
+       pos = text.find(what, pos + what.size())) {
+    ++n;
+  }
+  return n;
+}
+
+}  // namespace
+
+class WaterReportTest : public ChapterTest {
+ protected:
+  std::string Write(double kh, const clsRWp& normal, const clsRWp& seismic, bool antei = true) {
+    TextFileWriter(run.gPrnFile).Close();  // each call starts an empty print file
+    basResOutAntWp::WaterReportData data;
+    data.Antei = antei;
+    data.KH = kh;
+    data.State[1] = basResOutAntWp::GatherWaterState(normal, true);
+    data.State[2] = basResOutAntWp::GatherWaterState(seismic, true);
+    basResOutAntWp::DecidePrintedStates(data);
+    EXPECT_TRUE(chapter_frame::RunWriter(run, chapter_frame::kLinesPerPage, [&] {
+      basResOutAntWp::WriteWaterPressure(run, data, FixedFigure);
+    }));
+    return Text();
+  }
+};
+
+TEST_F(WaterReportTest, WaterFixtureMatchesItsHandCheckedPrintFile) {
+  const clsRWp w = Water();
+  ASSERT_DOUBLE_EQ(w.Pressure.M, 42.47);
+  const std::string text = Write(0, w, w);
+  // Checked by hand against the derivation above, column by column.
+  const std::string golden =
+      "\f  ?R2残留水圧\r\n"
+      "\r\n"
+      "  水位差  ΔH = 背面水位 － 前面水位 =   3.000 －   1.000 =   2.000 m\r\n"
+      "\r\n"
+      "  残留水圧強度（背面水位から前面水位まで三角形，前面水位以下は一定）\r\n"
+      "\r\n"
+      "          Pw = γw･ΔH =   9.80 ×   2.000 =    19.60 kN/m2\r\n"
+      "\r\n"
+      "\r\n"
+      "  水圧図1.pag      ?FG;000;000;\r\n"
+      "  ─────────────────────────────────────────\r\n"
+      "  記号  区間長 水圧強度           水圧    下端高    区間長           作用高    ﾓｰﾒﾝﾄ\r\n"
+      "             h        p              P         y         h                Y      P･Y\r\n"
+      "           (m)  (kN/m2)           (kN)       (m)       (m)              (m)   (kN･m)\r\n"
+      "  ─────────────────────────────────────────\r\n"
+      "  ①     2.000    19.60 ×1/2    19.60     1.000 +   2.000 × 1/3 =   1.667    32.67\r\n"
+      "    - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - -\r\n"
+      "  ②     1.000    19.60          19.60     0.000 +   1.000        =   0.500     9.80\r\n"
+      "  ─────────────────────────────────────────\r\n"
+      "  合計                           39.20                                         42.47\r\n"
+      "  ─────────────────────────────────────────\r\n";
+  EXPECT_EQ(Bytes(), cp932::Encode(golden));
+}
+
+TEST_F(WaterReportTest, PrintsNeitherOneOrBothStatesWithTheirPageBreaks) {
+  const clsRWp water = Water();
+  const clsRWp none = Water(1.0, 1.0);     // ΔH 0
+  const clsRWp reverse = Water(2.0, 1.0);  // front water higher: ΔH −1.00
+  const struct {
+    double kh;
+    const clsRWp& normal;
+    const clsRWp& seismic;
+    std::size_t states, formFeeds, figures;
+    const char* catches;
+  } cases[] = {
+      {0.2, none, none, 0, 0, 0, "no head difference: nothing at all"},
+      {0.2, water, water, 2, 2, 2, "both: the seismic state on a new page after the figure"},
+      {0.001, water, water, 1, 1, 1, "kH exactly 0.001: the normal state alone"},
+      {0.2, none, water, 2, 1, 1, "water in the seismic state only: it follows on the same page"},
+      {0.2, water, none, 2, 2, 1, "water in the normal state only: the seismic one without figure"},
+      {0, none, water, 1, 1, 0, "seismic water but no seismic state: the normal state alone"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.catches);
+    const std::string text = Write(c.kh, c.normal, c.seismic);
+    EXPECT_EQ(Count(text, "水位差"), c.states);
+    EXPECT_EQ(Count(text, "\f"), c.formFeeds);
+    EXPECT_EQ(Count(text, "?FG;000;000;"), c.figures);
+  }
+  // A state whose front water is the higher one applies no water pressure: ΔH prints as it is, Pw
+  // as 0 beside the reason, and there is no figure of a zero distribution.
+  const std::string text = Write(0, reverse, water);
+  EXPECT_NE(text.find(" -1.000 m"), std::string::npos);
+  EXPECT_NE(text.find("Pw =     0.00 kN/m2  （背面水位が前面水位以下のため作用しない）"),
+            std::string::npos);
+  EXPECT_EQ(Count(text, "9.80 ×"), 0) << "no γw·ΔH with a negative ΔH";
+  EXPECT_EQ(Count(text, "?FG"), 0);
+}
+
+TEST_F(WaterReportTest, TheStemSaysSoWhenBothLevelsLieBelowItsBase) {
+  // Levels 1.0 and 3.0 with the stem base at 3.5: a head difference, but nothing above the base.
+  const clsRWp stem = Water(1.0, 3.0, 3.5);
+  ASSERT_EQ(stem.Pressure.Detail.Count(), 0);
+  const std::string text = Write(0, stem, stem, false);
+  EXPECT_EQ(Count(text, "?FG"), 0) << "no figure of an empty distribution";
+  EXPECT_EQ(Count(text, "残留水圧は作用しない"), 1);
+  EXPECT_EQ(Count(text, "19.60 kN/m2"), 1) << "Pw itself is printed";
+}
+
+TEST_F(WaterReportTest, AStateThatIsNotPrintedNeverFailsTheWriter) {
+  clsRWp many = Water();
+  for (int i = 0; i < 11; ++i)
+    many.Pressure.Detail.Add(clsPressureDetail::Make(0, 1, 0, 1, 1, 0.5, 0.5));
+  basResOutAntWp::WaterReportData data;
+  data.KH = 0;  // the seismic state is not printed
+  data.State[1] = basResOutAntWp::GatherWaterState(Water(), true);
+  EXPECT_THROW(basResOutAntWp::GatherWaterState(many, true), RunTimeError) << "11 parts";
+  EXPECT_NO_THROW(data.State[2] = basResOutAntWp::GatherWaterState(many, false));
+}
+
+class BuoyancyReportTest : public ChapterTest {};
+
+TEST_F(BuoyancyReportTest, ATrapezoidGivesTwoRowsAndOnlyStatesWithBuoyancyGetAFigure) {
+  // 10 kN/m2 at the heel (x = 3) falling to 5 at the toe: ① 3.000·10/2 = 15.00 at 0 + 2·3/3
+  // = 2.000, M 30.00; ② 3.000·5/2 = 7.50 at 1.000, M 7.50; U = 22.50, M = 37.50.
+  clsPressure uplift;
+  uplift.Qdi.Add(clsPressureLoad::Make(3, 3, 10, 5));
+  uplift.WU = 3;
+  uplift.WL = 0;
+  uplift.Calc();
+  ASSERT_DOUBLE_EQ(uplift.p, 22.5);
+  const clsPressure none;
+  const auto figure = [](basResOutPrn::ReportRun&, long, double, double) { return std::string(); };
+  const auto data = basResOutAntUp::GatherBuoyancy(0.2, uplift, none);
+  ASSERT_TRUE(chapter_frame::RunWriter(run, chapter_frame::kLinesPerPage,
+                                       [&] { basResOutAntUp::WriteBuoyancy(run, data, figure); }));
+  const std::string text = Text();
+  EXPECT_NE(
+      text.find("①     3.000    10.00 ×1/2    15.00     0.000 +   3.000 × 2/3 =   2.000    30.00"),
+      std::string::npos);
+  EXPECT_NE(
+      text.find("②     3.000     5.00 ×1/2     7.50     0.000 +   3.000 × 1/3 =   1.000     7.50"),
+      std::string::npos);
+  EXPECT_NE(text.find("22.50"), std::string::npos);
+  EXPECT_NE(text.find("37.50"), std::string::npos);
+  EXPECT_EQ(Count(text, "?FG;000;000;"), 1) << "a failed figure still has its line";
+  EXPECT_EQ(Count(text, "\f"), 2) << "the seismic state opens a page after the normal figure";
+  EXPECT_EQ(Count(text, "浮力は作用しない"), 1) << "the seismic state has none";
+
+  const auto neither = basResOutAntUp::GatherBuoyancy(0.2, none, none);
+  EXPECT_FALSE(neither.Printed[1]);
+  const auto seismicOnly = basResOutAntUp::GatherBuoyancy(0.001, none, uplift);
+  EXPECT_TRUE(seismicOnly.Printed[1]);
+  EXPECT_FALSE(seismicOnly.Printed[2]) << "kH exactly 0.001 has no seismic state";
+}

@@ -1,0 +1,209 @@
+// Damaged and missing input never stops the viewer: it shows what it could read, puts a framed
+// placeholder where a figure could not be read and lists what it could not read; only a print file
+// that cannot be read at all, or an output that cannot be written, ends an output mode with a
+// message and a non-zero status.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/cp932.h"
+#include "core/text_file.h"
+#include "core/win32_api.h"
+#include "output_mode_support.h"
+#include "print/page_file.h"
+#include "sample_report.h"
+
+namespace {
+
+void WriteBytes(const std::string& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+std::string Bytes(const std::string& path) {
+  std::string bytes;
+  ReadFileBytes(path, bytes);
+  return bytes;
+}
+
+// Replaces the first occurrence of what in the file at path.
+void Patch(const std::string& path, const std::string& what, const std::string& by) {
+  std::string bytes = Bytes(path);
+  bytes.replace(bytes.find(what), what.size(), by);
+  WriteBytes(path, bytes);
+}
+
+class BadInput : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(dir_.isValid());
+    // A real figure page and its figure file, copied here to be damaged one way per case.
+    page_ = report_.MakeWallFigure();
+    ASSERT_FALSE(page_.empty());
+    basResOutPrnZ::PageFile page;
+    basResOutPrnZ::ReadFailure failure;
+    ASSERT_TRUE(basResOutPrnZ::ReadPageFile(page_, page, failure)) << failure.Reason;
+    figure_ = page.Figures.at(0).File;
+  }
+  std::string Path(const std::string& name) const {
+    return dir_.filePath(name.c_str()).toStdString();
+  }
+  // A print file with one text line and a figure line for pagePath.
+  std::string PrintFile(const std::string& pagePath) {
+    const std::string path = Path("report.prn");
+    WriteBytes(path,
+               cp932::Encode("?R1設計条件\r\n  " + pagePath + "      ?FG;000;000;\r\n  後\r\n"));
+    return path;
+  }
+
+  QTemporaryDir dir_;
+  SampleReport report_;
+  std::string page_;
+  std::string figure_;
+};
+
+}  // namespace
+
+TEST_F(BadInput, FiguresThatCannotBeReadArePlaceholdersAndTheRestIsShown) {
+  const std::string page = Path("page.fig");
+  const std::string figure = Path("figure.fig");
+  const std::string pageBytes = Bytes(page_);
+  const std::string figureBytes = Bytes(figure_);
+  // The page file as written, pointing at the copy of its figure file.
+  const auto writePage = [&] {
+    WriteBytes(page, pageBytes);
+    Patch(page, cp932::Encode(figure_), cp932::Encode(figure));
+  };
+  std::string manyPoints;
+  for (int i = 1; i <= 601; ++i) manyPoints += std::to_string(i) + ", 1.000000, 2.000000\r\n";
+  const struct {
+    std::string pagePath;
+    std::function<void()> damage;
+    const char* catches;
+  } cases[] = {
+      {"", [] {}, "a figure that could not be made: an empty path"},
+      {Path("none.fig"), [] {}, "a page file that does not exist"},
+      {page,
+       [&] {
+         writePage();
+         WriteBytes(page, Bytes(page).substr(0, 30));
+       },
+       "a truncated page file"},
+      {page,
+       [&] {
+         writePage();
+         Patch(page, " 120 ", " 12x ");
+       },
+       "a page size that does not parse"},
+      {page,
+       [&] {
+         writePage();
+         Patch(page, " 120 ", " 0 ");
+       },
+       "a page of width 0"},
+      {page,
+       [&] {
+         writePage();
+         Patch(page, " 120 ", " 1E+09 ");
+       },
+       "a page too large to be one"},
+      {page, [&] { writePage(); }, "a figure file that does not exist"},
+      {page,
+       [&] {
+         writePage();
+         WriteBytes(figure, figureBytes.substr(0, figureBytes.size() / 2));
+       },
+       "a truncated figure file"},
+      {page,
+       [&] {
+         writePage();
+         WriteBytes(figure, figureBytes);
+         const std::string section = cp932::Encode("座標情報") + "\r\n";
+         Patch(figure, section + "1, ", section + "x, ");
+       },
+       "a point number that does not parse"},
+      {page,
+       [&] {
+         writePage();
+         WriteBytes(figure, figureBytes);
+         const std::string section = cp932::Encode("座標情報") + "\r\n";
+         Patch(figure, section, section + manyPoints);
+       },
+       "more points than a figure holds"},
+  };
+  for (const auto& c : cases) {
+    QDir(dir_.path()).removeRecursively();
+    QDir().mkpath(dir_.path());
+    c.damage();
+    const std::string printFile = PrintFile(c.pagePath);
+    const ViewerResult dump = RunViewer({"--dump", printFile});
+    ASSERT_EQ(dump.status, 0) << c.catches << "\n" << dump.err;
+    EXPECT_NE(dump.out.find("heading 1 | 設計条件"), std::string::npos) << c.catches;
+    EXPECT_NE(dump.out.find("text      |   後"), std::string::npos) << c.catches;
+    EXPECT_TRUE(dump.out.find("could not be made") != std::string::npos ||
+                dump.out.find("could not be read") != std::string::npos)
+        << c.catches << "\n"
+        << dump.out;
+    EXPECT_EQ(dump.out.find("problems: 0\n"), std::string::npos) << c.catches << "\n" << dump.out;
+    const ViewerResult png = RunViewer({"--png", Path("png"), printFile});
+    EXPECT_EQ(png.status, 0) << c.catches << "\n" << png.err;
+    EXPECT_EQ(png.out, Path("png") + "/page-001.png\n") << c.catches;
+  }
+}
+
+TEST_F(BadInput, WithoutStyleTablesTheFigureIsDrawnWithStandardStylesAndTheLossIsSaid) {
+  const std::string printFile = PrintFile(page_);
+  const ViewerResult r = RunViewer({"--dump", printFile}, Path("no-styles"));
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.out.find("drawings 1\n"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("problems: 2\n"), std::string::npos) << r.out;
+  EXPECT_EQ(RunViewer({"--png", Path("png"), printFile}, Path("no-styles")).status, 0);
+}
+
+TEST_F(BadInput, APrintFileOfAnyBytesIsShown) {
+  std::string bytes;
+  for (int i = 0; i < 1024; ++i) bytes += static_cast<char>((i * 7919) % 256);
+  const std::string path = Path("garbage.prn");
+  WriteBytes(path, bytes);
+  for (const char* mode : {"--dump", "--pdf", "--png"}) {
+    std::vector<std::string> args{mode};
+    if (std::string(mode) != "--dump") args.push_back(Path(std::string("out") + mode));
+    args.push_back(path);
+    const ViewerResult r = RunViewer(args);
+    EXPECT_EQ(r.status, 0) << mode << "\n" << r.err;
+  }
+}
+
+TEST_F(BadInput, WhatCannotBeReadOrWrittenEndsWithAMessageAndAFailureStatus) {
+  const std::string printFile = PrintFile(page_);
+  WriteBytes(Path("a-file"), "x");
+  const struct {
+    std::vector<std::string> args;
+    int status;
+    std::string said;
+    const char* catches;
+  } cases[] = {
+      {{"--dump", Path("missing.prn")}, kExitFailure, Path("missing.prn"), "no print file"},
+      {{"--png", Path("png"), dir_.path().toStdString()},
+       kExitFailure,
+       dir_.path().toStdString(),
+       "a folder for a print file"},
+      {{"--pdf", Path("no/such/folder/out.pdf"), printFile},
+       kExitFailure,
+       "out.pdf",
+       "a PDF that cannot be written"},
+      {{"--png", Path("a-file"), printFile}, kExitFailure, "a-file", "images into a file"},
+      {{"--dump"}, kExitUsage, "Paxolet", "no print file named"},
+  };
+  for (const auto& c : cases) {
+    const ViewerResult r = RunViewer(c.args);
+    EXPECT_EQ(r.status, c.status) << c.catches;
+    EXPECT_NE(r.err.find(c.said), std::string::npos) << c.catches << "\n" << r.err;
+    EXPECT_EQ(r.out, "") << c.catches;
+  }
+}

@@ -1,0 +1,77 @@
+#include "viewer/command_line.h"
+
+#include <cctype>
+#include <cstddef>
+#include <string>
+#include <vector>
+
+const char kViewerUsage[] =
+    "使い方: Paxolet [/INI=フォルダ] [--pdf 出力.pdf | --png 出力フォルダ | --dump] 印刷ファイル";
+
+namespace {
+
+constexpr char kIniPrefix[] = "/INI=";
+
+bool StartsWithIni(const std::string& arg) {
+  const std::string prefix = kIniPrefix;
+  if (arg.size() < prefix.size()) return false;
+  for (std::size_t i = 0; i < prefix.size(); ++i) {
+    if (std::toupper(static_cast<unsigned char>(arg[i])) != prefix[i]) return false;
+  }
+  return true;
+}
+
+std::string Unquoted(const std::string& s) {
+  if (s.size() >= 2 && s.front() == '"' && s.back() == '"') return s.substr(1, s.size() - 2);
+  return s;
+}
+
+bool OpensQuote(const std::string& s) {
+  return !s.empty() && s.front() == '"' && (s.size() == 1 || s.back() != '"');
+}
+
+}  // namespace
+
+ViewerOptions ParseCommandLine(const std::vector<std::string>& args) {
+  ViewerOptions options;
+  std::vector<std::string> rest;
+  bool modeGiven = false;
+  const auto setMode = [&](ViewerMode mode, const std::string& name) {
+    if (modeGiven) options.Error = name + " は他の出力指定と同時には使えません。";
+    options.Mode = mode;
+    modeGiven = true;
+  };
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    if (StartsWithIni(arg)) {
+      std::string folder = arg.substr(sizeof kIniPrefix - 1);
+      // A quoted folder with blanks that arrived split: its pieces up to the closing quote.
+      if (OpensQuote(folder)) {
+        while (i + 1 < args.size() && (folder.size() < 2 || folder.back() != '"')) {
+          folder += ' ' + args[++i];
+        }
+      }
+      options.IniFolder = Unquoted(folder);
+    } else if (arg == "--pdf" || arg == "--png") {
+      setMode(arg == "--pdf" ? ViewerMode::Pdf : ViewerMode::Png, arg);
+      if (i + 1 >= args.size()) {
+        options.Error = arg + " の後に出力先がありません。";
+      } else {
+        options.OutPath = args[++i];
+      }
+    } else if (arg == "--dump") {
+      setMode(ViewerMode::Dump, arg);
+    } else {
+      rest.push_back(arg);
+    }
+  }
+  for (const std::string& piece : rest) {
+    if (!options.PrintFile.empty()) options.PrintFile += ' ';
+    options.PrintFile += piece;
+  }
+  options.PrintFile = Unquoted(options.PrintFile);
+  if (options.Error.empty() && options.PrintFile.empty()) {
+    options.Error = "印刷ファイルが指定されていません。";
+  }
+  return options;
+}

@@ -1,0 +1,32 @@
+// The print viewer Paxolet: shows a report's print file with its figures, prints it, or writes it
+// as PDF, page images or text from the command line (see viewer/command_line.h).
+#include <QApplication>
+#include <cstdlib>
+#include <iostream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/win32_api.h"
+#include "viewer/command_line.h"
+#include "viewer/viewer_run.h"
+#include "viewer/viewer_services.h"
+#include "viewer/viewer_window.h"
+
+int main(int argc, char** argv) {
+  const ViewerOptions options = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+  // The output modes draw without a display.
+  if (options.Mode != ViewerMode::Window) setenv("QT_QPA_PLATFORM", "offscreen", /*overwrite=*/0);
+  QApplication app(argc, argv);
+  const std::string styleFolder = Win32API::ExeFolder();
+  if (options.Mode != ViewerMode::Window) {
+    return RunOutputMode(options, styleFolder, std::cout, std::cerr);
+  }
+  QtViewerServices services;
+  int status = 0;
+  const std::unique_ptr<ViewerWindow> window =
+      OpenViewerWindow(options, styleFolder, services, status);
+  if (!window) return status;
+  window->show();
+  return app.exec();
+}

@@ -1,0 +1,27 @@
+// What the print viewer does with its command line: the output modes (--pdf, --png, --dump) write
+// and end; the window mode reads the report and opens the window. The style tables are read from
+// styleFolder (the viewer's own folder). Exit status: 0 done, 1 the print file could not be read or
+// the output not written, 2 the command line was not understood.
+#pragma once
+
+#include <iosfwd>
+#include <memory>
+#include <string>
+
+#include "viewer/command_line.h"
+
+class ViewerServices;
+class ViewerWindow;
+
+inline constexpr int kExitFailure = 1;
+inline constexpr int kExitUsage = 2;
+
+// Runs an output mode; what it wrote is listed on out, a failure on err.
+int RunOutputMode(const ViewerOptions& options, const std::string& styleFolder, std::ostream& out,
+                  std::ostream& err);
+
+// The window for options, or null after the message that says why there is none (status then
+// holds the exit status).
+std::unique_ptr<ViewerWindow> OpenViewerWindow(const ViewerOptions& options,
+                                               const std::string& styleFolder,
+                                               ViewerServices& services, int& status);

@@ -1,0 +1,28 @@
+// The services of the viewer window that wait for the user: the print dialog, the file dialog and
+// the message box. The window asks them through this interface, so that tests answer with a fake
+// and never wait in a dialog.
+#pragma once
+
+#include <QString>
+
+class QPrinter;
+class QWidget;
+
+class ViewerServices {
+ public:
+  virtual ~ViewerServices() = default;
+  // Lets the user choose and set up printer for a report of sheetCount sheets; true to print.
+  virtual bool ChoosePrinter(QPrinter& printer, int sheetCount, QWidget* parent) = 0;
+  // Asks where to save the report as PDF, starting from suggestion; "" when the user cancelled.
+  virtual QString ChoosePdfPath(const QString& suggestion, QWidget* parent) = 0;
+  // Shows a message until the user acknowledges it.
+  virtual void ShowMessage(const QString& text, QWidget* parent) = 0;
+};
+
+// The services as Qt's dialogs and message box.
+class QtViewerServices : public ViewerServices {
+ public:
+  bool ChoosePrinter(QPrinter& printer, int sheetCount, QWidget* parent) override;
+  QString ChoosePdfPath(const QString& suggestion, QWidget* parent) override;
+  void ShowMessage(const QString& text, QWidget* parent) override;
+};

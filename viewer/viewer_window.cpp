@@ -1,0 +1,197 @@
+#include "viewer/viewer_window.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QKeySequence>
+#include <QLabel>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPrinter>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSpinBox>
+#include <QStatusBar>
+#include <QString>
+#include <QToolBar>
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+#include <string>
+#include <utility>
+
+#include "viewer/sheet_output.h"
+#include "viewer/sheet_painter.h"
+#include "viewer/viewer_services.h"
+
+namespace {
+
+constexpr double kMmPerInch = 25.4;
+constexpr int kDeskPx = 16;  // grey border around the sheet on screen
+
+}  // namespace
+
+SheetView::SheetView(const ReportDocument& document, QWidget* parent)
+    : QWidget(parent), document_(document) {}
+
+void SheetView::Show(const Sheet* sheet, double pxPerMm) {
+  sheet_ = sheet;
+  pxPerMm_ = pxPerMm;
+  setFixedSize(static_cast<int>(std::ceil(kSheetWidthMm * pxPerMm)) + 2 * kDeskPx,
+               static_cast<int>(std::ceil(kSheetHeightMm * pxPerMm)) + 2 * kDeskPx);
+  update();
+}
+
+void SheetView::paintEvent(QPaintEvent* event) {
+  QPainter painter(this);
+  painter.fillRect(event->rect(), palette().color(QPalette::Dark));
+  if (!sheet_) return;
+  painter.translate(kDeskPx, kDeskPx);
+  PaintSheet(painter, *sheet_, document_, pxPerMm_);
+}
+
+ViewerWindow::ViewerWindow(std::unique_ptr<ReportDocument> document, ViewerServices& services,
+                           QWidget* parent)
+    : QMainWindow(parent),
+      document_(std::move(document)),
+      sheets_(LayOutSheets(*document_)),
+      services_(services) {
+  setWindowTitle(QString("Paxolet - %1")
+                     .arg(QFileInfo(QString::fromStdString(document_->PrintFile)).fileName()));
+
+  QToolBar* toolBar = addToolBar("操作");
+  toolBar->setObjectName("tbrViewer");
+  toolBar->setMovable(false);
+  const auto addAction = [&](const char* name, const QString& text, const QKeySequence& key,
+                             auto slot) {
+    QAction* action = toolBar->addAction(text);
+    action->setObjectName(name);
+    action->setShortcut(key);
+    connect(action, &QAction::triggered, this, slot);
+    return action;
+  };
+  actPrevious_ = addAction("actPrevious", "前のページ", QKeySequence(Qt::Key_PageUp),
+                           [this] { ShowSheet(current_ - 1); });
+  spnPage_ = new QSpinBox(this);
+  spnPage_->setObjectName("spnPage");
+  spnPage_->setRange(1, SheetCount());
+  toolBar->addWidget(spnPage_);
+  lblPageCount_ = new QLabel(QString(" / %1 ").arg(SheetCount()), this);
+  lblPageCount_->setObjectName("lblPageCount");
+  toolBar->addWidget(lblPageCount_);
+  connect(spnPage_, &QSpinBox::valueChanged, this, [this](int page) { ShowSheet(page - 1); });
+  actNext_ = addAction("actNext", "次のページ", QKeySequence(Qt::Key_PageDown),
+                       [this] { ShowSheet(current_ + 1); });
+  toolBar->addSeparator();
+  actZoomOut_ = addAction("actZoomOut", "縮小", QKeySequence::ZoomOut, [this] { ZoomOut(); });
+  cboZoom_ = new QComboBox(this);
+  cboZoom_->setObjectName("cboZoom");
+  for (const int step : kZoomSteps) cboZoom_->addItem(QString("%1%").arg(step), step);
+  toolBar->addWidget(cboZoom_);
+  connect(cboZoom_, &QComboBox::activated, this,
+          [this](int index) { SetZoomPercent(cboZoom_->itemData(index).toInt()); });
+  actZoomIn_ = addAction("actZoomIn", "拡大", QKeySequence::ZoomIn, [this] { ZoomIn(); });
+  toolBar->addSeparator();
+  actPrint_ = addAction("actPrint", "印刷...", QKeySequence::Print, [this] { Print(); });
+  actExportPdf_ =
+      addAction("actExportPdf", "PDF に出力...", QKeySequence(), [this] { ExportPdf(); });
+
+  sheetView_ = new SheetView(*document_, this);
+  scrollArea_ = new QScrollArea(this);
+  scrollArea_->setObjectName("scrollArea");
+  scrollArea_->setBackgroundRole(QPalette::Dark);
+  scrollArea_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  scrollArea_->setWidget(sheetView_);
+  setCentralWidget(scrollArea_);
+
+  // What could not be read is said once in the status bar; the whole list in its tool tip.
+  lblProblems_ = new QLabel(this);
+  lblProblems_->setObjectName("lblProblems");
+  if (!document_->Problems.empty()) {
+    lblProblems_->setText(QString("読み込めなかったものが %1 件あります: %2")
+                              .arg(document_->Problems.size())
+                              .arg(QString::fromStdString(document_->Problems.front())));
+    QString all;
+    for (const std::string& problem : document_->Problems) {
+      all += QString::fromStdString(problem) + "\n";
+    }
+    lblProblems_->setToolTip(all.trimmed());
+  }
+  statusBar()->addWidget(lblProblems_, 1);
+
+  resize(960, 1000);
+  Refresh();
+}
+
+void ViewerWindow::ShowSheet(int index) {
+  current_ = std::clamp(index, 0, SheetCount() - 1);
+  Refresh();
+  scrollArea_->verticalScrollBar()->setValue(0);
+}
+
+void ViewerWindow::SetZoomPercent(int percent) {
+  zoomPercent_ = std::clamp(percent, kZoomSteps[0], kZoomSteps[std::size(kZoomSteps) - 1]);
+  Refresh();
+}
+
+void ViewerWindow::ZoomIn() {
+  for (const int step : kZoomSteps) {
+    if (step > zoomPercent_) {
+      SetZoomPercent(step);
+      return;
+    }
+  }
+}
+
+void ViewerWindow::ZoomOut() {
+  for (auto it = std::rbegin(kZoomSteps); it != std::rend(kZoomSteps); ++it) {
+    if (*it < zoomPercent_) {
+      SetZoomPercent(*it);
+      return;
+    }
+  }
+}
+
+void ViewerWindow::Refresh() {
+  const double pxPerMm = logicalDpiX() / kMmPerInch * zoomPercent_ / 100.0;
+  sheetView_->Show(&sheets_[current_], pxPerMm);
+  const QSignalBlocker blockPage(spnPage_);
+  spnPage_->setValue(current_ + 1);
+  const QSignalBlocker blockZoom(cboZoom_);
+  const int zoomIndex = cboZoom_->findData(zoomPercent_);
+  if (zoomIndex >= 0) cboZoom_->setCurrentIndex(zoomIndex);
+  actPrevious_->setEnabled(current_ > 0);
+  actNext_->setEnabled(current_ + 1 < SheetCount());
+  actZoomOut_->setEnabled(zoomPercent_ > kZoomSteps[0]);
+  actZoomIn_->setEnabled(zoomPercent_ < kZoomSteps[std::size(kZoomSteps) - 1]);
+}
+
+void ViewerWindow::Print() {
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setFullPage(true);
+  printer.setDocName(QFileInfo(QString::fromStdString(document_->PrintFile)).fileName());
+  printer.setFromTo(1, SheetCount());
+  if (!services_.ChoosePrinter(printer, SheetCount(), this)) return;
+  std::vector<Sheet> chosen = sheets_;
+  if (printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0) {
+    const int from = std::clamp(printer.fromPage(), 1, SheetCount());
+    const int to =
+        std::clamp(printer.toPage() > 0 ? printer.toPage() : SheetCount(), from, SheetCount());
+    chosen.assign(sheets_.begin() + (from - 1), sheets_.begin() + to);
+  }
+  std::string reason;
+  if (!RenderSheets(printer, chosen, *document_, reason)) {
+    services_.ShowMessage(QString("印刷できませんでした。%1").arg(QString::fromStdString(reason)),
+                          this);
+  }
+}
+
+void ViewerWindow::ExportPdf() {
+  const QFileInfo source(QString::fromStdString(document_->PrintFile));
+  const QString path = services_.ChoosePdfPath(source.completeBaseName() + ".pdf", this);
+  if (path.isEmpty()) return;
+  std::string reason;
+  if (!WritePdf(path.toStdString(), sheets_, *document_, reason)) {
+    services_.ShowMessage(QString::fromStdString(reason), this);
+  }
+}

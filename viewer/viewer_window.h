@@ -1,0 +1,82 @@
+// The print viewer's window: one sheet of the report at a time, with page navigation, zoom, Print
+// (the print dialog) and Export PDF. It owns the report read at start and its layout; the dialogs
+// and messages go through ViewerServices.
+#pragma once
+
+#include <QMainWindow>
+#include <QWidget>
+#include <memory>
+#include <vector>
+
+#include "viewer/report_document.h"
+#include "viewer/sheet_layout.h"
+
+class QAction;
+class QComboBox;
+class QLabel;
+class QPaintEvent;
+class QScrollArea;
+class QSpinBox;
+class ViewerServices;
+
+// The current sheet drawn at the window's zoom on a grey desk.
+class SheetView : public QWidget {
+  Q_OBJECT
+ public:
+  SheetView(const ReportDocument& document, QWidget* parent = nullptr);
+  void Show(const Sheet* sheet, double pxPerMm);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  const ReportDocument& document_;
+  const Sheet* sheet_ = nullptr;
+  double pxPerMm_ = 1;
+};
+
+class ViewerWindow : public QMainWindow {
+  Q_OBJECT
+ public:
+  // Zoom steps offered, in per cent of the sheet's real size.
+  static constexpr int kZoomSteps[] = {50, 75, 100, 125, 150, 200, 300};
+
+  ViewerWindow(std::unique_ptr<ReportDocument> document, ViewerServices& services,
+               QWidget* parent = nullptr);
+
+  int SheetCount() const { return static_cast<int>(sheets_.size()); }
+  int CurrentSheet() const { return current_; }  // from 0
+  int ZoomPercent() const { return zoomPercent_; }
+  const std::vector<Sheet>& Sheets() const { return sheets_; }
+
+  void ShowSheet(int index);  // clamped to the sheets there are
+  void SetZoomPercent(int percent);
+  void ZoomIn();
+  void ZoomOut();
+  // Print through the print dialog; the chosen range of sheets, or all of them.
+  void Print();
+  // Export the whole report as a PDF file the user names.
+  void ExportPdf();
+
+ private:
+  void Refresh();
+
+  std::unique_ptr<ReportDocument> document_;
+  std::vector<Sheet> sheets_;
+  ViewerServices& services_;
+  int current_ = 0;
+  int zoomPercent_ = 100;
+
+  QAction* actPrevious_;
+  QAction* actNext_;
+  QAction* actZoomIn_;
+  QAction* actZoomOut_;
+  QAction* actPrint_;
+  QAction* actExportPdf_;
+  QSpinBox* spnPage_;
+  QLabel* lblPageCount_;
+  QComboBox* cboZoom_;
+  QScrollArea* scrollArea_;
+  SheetView* sheetView_;
+  QLabel* lblProblems_;
+};
