@@ -1,5 +1,6 @@
 #include "ui/shell/message_boxes.h"
 
+#include <QApplication>
 #include <QMessageBox>
 #include <QString>
 
@@ -32,4 +33,10 @@ MessageAnswer QtMessageBoxes::Show(QWidget* owner, MessageIcon icon, MessageButt
     default:
       return escape == QMessageBox::Ok ? MessageAnswer::Ok : MessageAnswer::Cancel;
   }
+}
+
+void QtMessageBoxes::RangeMessage(QWidget* parent, const QString& title, const QString& text) {
+  QApplication::beep();
+  Show(parent, MessageIcon::Information, MessageButtons::Ok, title.toStdString(),
+       text.toStdString());
 }

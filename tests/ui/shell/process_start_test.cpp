@@ -39,7 +39,7 @@ std::vector<std::string> WaitForArguments(const std::string& record) {
 }
 
 TEST(QtSystem, StartsARealViewerThatReceivesEachPathWhole) {
-  ScratchFolder scratch;
+  ScratchFolder scratch(std::filesystem::temp_directory_path());
   // Program, work folder and print file all in folders whose names a command line would split
   // or hand to a shell as a second command.
   const std::string exeFolder = scratch.In("program files & more");

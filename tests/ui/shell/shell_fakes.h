@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <unistd.h>
 
 #include <QRect>
+#include <QString>
 #include <QWidget>
 #include <deque>
 #include <filesystem>
@@ -43,6 +45,10 @@ class RecordingMessageBoxes : public MessageBoxes {
       return a;
     }
     return buttons == MessageButtons::Ok ? MessageAnswer::Ok : MessageAnswer::Cancel;
+  }
+  void RangeMessage(QWidget* parent, const QString& title, const QString& text) override {
+    Show(parent, MessageIcon::Information, MessageButtons::Ok, title.toStdString(),
+         text.toStdString());
   }
 };
 
@@ -82,22 +88,22 @@ class RecordingSystem : public CSystem {
   }
 };
 
-// A screen of a fixed size at 96 DPI (15 twips a pixel) unless told otherwise.
+// A screen of 1280 × 1024 pixels at 96 DPI (15 twips a pixel) unless told otherwise.
 class FixedScreen : public ScreenGeometry {
  public:
-  QRect area{0, 0, 1280, 1024};
-  double dpiX = 96, dpiY = 96;
-  QRect Geometry() const override { return area; }
-  double LogicalDpiX() const override { return dpiX; }
-  double LogicalDpiY() const override { return dpiY; }
+  window_placement::ScreenMetrics metrics{QRect(0, 0, 1280, 1024), 96, 96};
+  window_placement::ScreenMetrics Metrics() const override { return metrics; }
 };
 
-// A fresh folder for one test, removed with everything in it afterwards.
+// A fresh folder for one test, removed with everything in it afterwards. By default it lies in
+// memory when the system offers a memory file system: every save and settings write syncs its file
+// to disk, which would make the window tests slow. A program to be started goes in a folder under
+// the temporary folder (memory file systems are often mounted without execute permission).
 class ScratchFolder {
  public:
-  ScratchFolder() {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "brenholt_shell_XXXXXX").string();
+  ScratchFolder() : ScratchFolder(InMemoryOrTemp()) {}
+  explicit ScratchFolder(const std::filesystem::path& parent) {
+    std::string pattern = (parent / "brenholt_shell_XXXXXX").string();
     if (::mkdtemp(pattern.data())) path_ = pattern;
   }
   ~ScratchFolder() {
@@ -111,6 +117,13 @@ class ScratchFolder {
   std::string In(const std::string& name) const { return path_ + "/" + name; }
 
  private:
+  static std::filesystem::path InMemoryOrTemp() {
+    std::error_code error;
+    if (std::filesystem::is_directory("/dev/shm", error) && ::access("/dev/shm", W_OK) == 0) {
+      return "/dev/shm";
+    }
+    return std::filesystem::temp_directory_path();
+  }
   std::string path_;
 };
 
