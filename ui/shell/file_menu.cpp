@@ -26,6 +26,16 @@ std::string ReplaceQuestion() {
          incPublicDataStd::gInputFile;
 }
 
+// A file dialog for input data files, titled title, modal to owner.
+void SetUpInputFileDialog(CFileDialog& dialog, QWidget* owner, const char* title, long flags) {
+  dialog.hWndParent = owner;
+  dialog.DialogTitle = title;
+  dialog.DefaultExt = kDefaultExt;
+  dialog.Filter = kFileFilter;
+  dialog.Flags = flags;
+  dialog.FilterIndex = 1;
+}
+
 // The part of path after its last "/" (the whole path when it holds none).
 std::string NameOf(const std::string& path) {
   const size_t slash = path.find_last_of('/');
@@ -61,12 +71,7 @@ void frmMenuMain::FileOpen() {
   const CommandScope scope(*this);
   const std::string initDir = ReadInitDir(paths_.iniFile);
   CFileDialog dialog(services_.fileDialogs);
-  dialog.hWndParent = this;
-  dialog.DialogTitle = "ﾌｧｲﾙを開く...";
-  dialog.DefaultExt = kDefaultExt;
-  dialog.Filter = kFileFilter;
-  dialog.Flags = kOpenFileFlags;
-  dialog.FilterIndex = 1;
+  SetUpInputFileDialog(dialog, this, "ﾌｧｲﾙを開く...", kOpenFileFlags);
   dialog.InitialDir = initDir.empty() ? paths_.exeFolder : initDir;
   if (dialog.Show(true) && SaveOrDiscardUnsavedWork(kOpenTitle, ReplaceQuestion()) &&
       ReadCheckedFile(dialog.FileName)) {
@@ -96,12 +101,7 @@ void frmMenuMain::OpenRecentFile(int index) {
 bool frmMenuMain::FileSaveAs() {
   const CommandScope scope(*this);
   CFileDialog dialog(services_.fileDialogs);
-  dialog.hWndParent = this;
-  dialog.DialogTitle = "ﾌｧｲﾙに名前を付けて保存...";
-  dialog.DefaultExt = kDefaultExt;
-  dialog.Filter = kFileFilter;
-  dialog.Flags = kSaveFileFlags;
-  dialog.FilterIndex = 1;
+  SetUpInputFileDialog(dialog, this, "ﾌｧｲﾙに名前を付けて保存...", kSaveFileFlags);
   dialog.FileName = incPublicDataStd::gInputFile;
   // An untitled design starts where the last file was opened or saved.
   if (dialog.FileName.empty()) dialog.InitialDir = currentFolder_;

@@ -1,6 +1,10 @@
 // The program: one main window on the platform's services, in the Japanese font the windows are
-// laid out for. No command-line argument is read.
+// laid out for, with the toolkit's own texts (file dialogs, message-box buttons) in Japanese when
+// their translation is installed. No command-line argument is read.
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
 #include "core/win32_api.h"
 #include "ui/dialogs/program_font.h"
@@ -14,6 +18,11 @@
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setFont(ProgramFont());
+  QTranslator toolkitTexts;
+  if (toolkitTexts.load(QLocale(QLocale::Japanese, QLocale::Japan), "qtbase", "_",
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    QApplication::installTranslator(&toolkitTexts);
+  }
 
   QtMessageBoxes messages;
   QtFileDialogs fileDialogs;

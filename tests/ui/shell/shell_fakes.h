@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/scoped_env.h"
 #include "ui/shell/file_dialog.h"
 #include "ui/shell/message_boxes.h"
 #include "ui/shell/process_start.h"
@@ -125,32 +126,6 @@ class ScratchFolder {
     return std::filesystem::temp_directory_path();
   }
   std::string path_;
-};
-
-// Sets or clears an environment variable for the life of the object and restores it afterwards.
-class ScopedEnv {
- public:
-  ScopedEnv(const char* name, const char* value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    if (value) {
-      ::setenv(name, value, 1);
-    } else {
-      ::unsetenv(name);
-    }
-  }
-  ~ScopedEnv() {
-    if (old_) {
-      ::setenv(name_.c_str(), old_->c_str(), 1);
-    } else {
-      ::unsetenv(name_.c_str());
-    }
-  }
-  ScopedEnv(const ScopedEnv&) = delete;
-  ScopedEnv& operator=(const ScopedEnv&) = delete;
-
- private:
-  std::string name_;
-  std::optional<std::string> old_;
 };
 
 inline void WriteText(const std::string& path, const std::string& bytes) {
