@@ -1,14 +1,12 @@
 #include "reports/stability/buoyancy_report.h"
 
 #include "core/pressure.h"
+#include "core/tolerance.h"
 
 namespace basResOutAntUp {
 namespace {
 
 using chapter_frame::Section;
-
-// A force or a coefficient counts from above this on.
-constexpr double kPresenceTolerance = 0.001;
 
 constexpr const char* kKey = "安定計算_浮力";
 

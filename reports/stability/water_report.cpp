@@ -1,6 +1,7 @@
 #include "reports/stability/water_report.h"
 
 #include "core/pressure.h"
+#include "core/tolerance.h"
 #include "design/residual_water.h"
 
 namespace basResOutAntWp {
@@ -8,10 +9,8 @@ namespace {
 
 using chapter_frame::Section;
 
-// A head difference, an intensity or a coefficient counts from above this on.
-constexpr double kPresenceTolerance = 0.001;
 // A head difference counts for the calculation's water pressure from this on.
-constexpr double kHeadDifferenceActs = 0.001;
+constexpr double kHeadDifferenceActs = kPresenceTolerance;
 
 constexpr const char* kKey = "安定計算_残留水圧";
 

@@ -4,6 +4,7 @@
 
 #include "core/checked.h"
 #include "core/run_time_error.h"
+#include "core/tolerance.h"
 #include "design/weight_item.h"
 #include "print/report_writer.h"
 #include "reports/stability/paged_row_table.h"
@@ -12,8 +13,6 @@ namespace basResOutAntWeight {
 namespace {
 
 using chapter_frame::Section;
-
-constexpr double kPresenceTolerance = 0.001;
 
 WeightTable GatherTable(const colWeightItem& list) {
   WeightTable t;
