@@ -4,10 +4,9 @@
 
 namespace checked {
 
-double Finite(double x) {
+void ThrowNotFinite(double x) {
   if (std::isnan(x)) throw RunTimeError(kErrInvalidCall, "invalid operation");
-  if (std::isinf(x)) throw RunTimeError(kErrOverflow, "overflow");
-  return x;
+  throw RunTimeError(kErrOverflow, "overflow");
 }
 
 double Div(double a, double b) {

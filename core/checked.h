@@ -11,8 +11,15 @@
 
 namespace checked {
 
-// x itself when it is finite; kErrOverflow for ±inf, kErrInvalidCall for NaN.
-double Finite(double x);
+// Throws the error of a non-finite value: kErrInvalidCall for NaN, kErrOverflow for ±inf.
+[[noreturn]] void ThrowNotFinite(double x);
+
+// x itself when it is finite; kErrOverflow for ±inf, kErrInvalidCall for NaN. Inline: the
+// calculation tests nearly every value it forms.
+inline double Finite(double x) {
+  if (!std::isfinite(x)) ThrowNotFinite(x);
+  return x;
+}
 
 // a / b; kErrDivisionByZero when b is 0 (0/0 included), kErrOverflow when the quotient is not
 // finite.

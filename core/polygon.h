@@ -2,6 +2,8 @@
 // are in the caller's units with x to the right and y upward; nothing here is rounded.
 #pragma once
 
+#include <span>
+
 #include "core/collection.h"
 
 // One point of a polyline (a ground or water line of the trial-wedge search).
@@ -36,3 +38,14 @@ class clsGetPolygonG {
   // A, Xg, Yg as they were; fewer than three vertices give area 0.
   void Calc();
 };
+
+// The signed area and centroid of the polygon through vertices, formed exactly as
+// clsGetPolygonG::Calc forms them, for callers that hold their vertices in an array. Throws
+// RunTimeError kErrObjectMissing without vertices, and the checked:: errors of a sum beyond a
+// double.
+struct PolygonMeasure {
+  double A = 0;
+  double Xg = 0;
+  double Yg = 0;
+};
+PolygonMeasure MeasurePolygon(std::span<const clsPolygon> vertices);

@@ -49,8 +49,15 @@ bool CalcFrontPassive(const InputDesign& design, CalculationResults& results, st
         // The normal state carries no seismic coefficient, whatever kH.
         const double khU = s == kNormalState ? 0 : layer->KhU;
         const double khL = s == kNormalState ? 0 : layer->KhL;
-        sp->Jiban.Add(clsSpJiban::Make(layer->No, layer->EU, layer->H, 0, layer->Gs3, zairyo.Faif,
-                                       zairyo.Cf, zairyo.Cf, khU, khL));
+        sp->Jiban.Add(clsSpJiban::Make({.No = layer->No,
+                                        .EU = layer->EU,
+                                        .H = layer->H,
+                                        .Gs = layer->Gs3,
+                                        .Fai = zairyo.Faif,
+                                        .CU = zairyo.Cf,
+                                        .CL = zairyo.Cf,
+                                        .KhU = khU,
+                                        .KhL = khL}));
       }
       sp->Q = 0;
       sp->X = 0;

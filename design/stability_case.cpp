@@ -8,13 +8,12 @@
 #include "core/checked.h"
 #include "core/rounding.h"
 #include "core/run_time_error.h"
+#include "core/tolerance.h"
 
 namespace {
 
 using basToolsStd::RoundHalfUp;
 
-// ΣV at or below this leaves no load on the ground: the wall floats or is lifted off.
-constexpr double kPresenceTolerance = 0.001;
 // |ΣH| below this has nothing to slide the wall; a reaction below it carries nothing to check.
 constexpr double kForceTolerance = 0.01;
 // An eccentricity below this toward the toe is no eccentricity for the check.
@@ -70,8 +69,9 @@ void clsAntei::Check() {
   checked::Finite(Mx);
   checked::Finite(My);
 
-  // Without a downward load on the ground there is no resultant on the base and no reaction: every
-  // check fails rather than passing on a zero or negative reaction.
+  // Without a downward load on the ground (ΣV not above the presence tolerance: the wall floats or
+  // is lifted off) there is no resultant on the base and no reaction: every check fails rather than
+  // passing on a zero or negative reaction.
   if (!LoadsTheGround()) return;
 
   // X1 = (ΣMx − ΣMy) / ΣV,  X2 = B − X1,  e = B/2 − X1,  all to 3 decimals; b6 = B/6 likewise.

@@ -32,7 +32,15 @@ void BodyWeight::ClearResults() {
 
 void BodyWeight::AppendBlock(const std::string& title, long sectType, double size1, double size2,
                              double g, double x, double y) {
-  Weight.Add(clsWeightItem::Make(title, sectType, size1, size2, L, 1, 0, g, 0, x, y, 0, 0));
+  Weight.Add(clsWeightItem{.Title = title,
+                           .SectType = sectType,
+                           .Size1 = size1,
+                           .Size2 = size2,
+                           .Size3 = L,
+                           .N = 1,
+                           .G = g,
+                           .X = x,
+                           .y = y});
 }
 
 void BodyWeight::Calc() {
@@ -82,10 +90,16 @@ void BodyWeight::SumWeightItems() {
   const double xr = R3(xg);
   const double yr = R3(yg);
   // Per metre: both rows are computed before either is listed, so a zero L leaves no summary.
-  const clsWeightItem perMetre = clsWeightItem::Make(
-      "単位幅当り", 0, 0, 0, 0, 0, RoundHalfUp(checked::Div(sumVol, L), volumeDigits_), 0,
-      R2(checked::Div(sumW, L)), xr, yr, R2(checked::Div(sumMx, L)), R2(checked::Div(sumMy, L)));
-  Weight.Add(clsWeightItem::Make("合計", 0, 0, 0, 0, 0, sumVol, 0, sumW, xr, yr, sumMx, sumMy));
+  const clsWeightItem perMetre =
+      clsWeightItem{.Title = "単位幅当り",
+                    .Vol = RoundHalfUp(checked::Div(sumVol, L), volumeDigits_),
+                    .Weight = R2(checked::Div(sumW, L)),
+                    .X = xr,
+                    .y = yr,
+                    .Mx = R2(checked::Div(sumMx, L)),
+                    .My = R2(checked::Div(sumMy, L))};
+  Weight.Add(clsWeightItem{
+      .Title = "合計", .Vol = sumVol, .Weight = sumW, .X = xr, .y = yr, .Mx = sumMx, .My = sumMy});
   Weight.Add(perMetre);
 }
 

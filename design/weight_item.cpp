@@ -7,26 +7,6 @@
 #include "core/number_text.h"
 #include "core/rounding.h"
 
-clsWeightItem clsWeightItem::Make(std::string title, long sectType, double size1, double size2,
-                                  double size3, long n, double vol, double g, double weight,
-                                  double x, double y, double mx, double my) {
-  clsWeightItem item;
-  item.Title = std::move(title);
-  item.SectType = sectType;
-  item.Size1 = size1;
-  item.Size2 = size2;
-  item.Size3 = size3;
-  item.N = n;
-  item.Vol = vol;
-  item.G = g;
-  item.Weight = weight;
-  item.X = x;
-  item.y = y;
-  item.Mx = mx;
-  item.My = my;
-  return item;
-}
-
 colWeightItem::ItemPtr colWeightItem::Item(std::string_view key) const {
   double number = 0;
   if (number_text::Parse(key, number)) {

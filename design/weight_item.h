@@ -25,11 +25,6 @@ class clsWeightItem {
   double y = 0;       // height of the centroid above the base, m
   double Mx = 0;      // Weight·X, kN·m
   double My = 0;      // Weight·y, kN·m
-
-  // A row with its thirteen fields in table order.
-  static clsWeightItem Make(std::string title, long sectType, double size1, double size2,
-                            double size3, long n, double vol, double g, double weight, double x,
-                            double y, double mx, double my);
 };
 
 // The ordered rows of one weight table: blocks first (positions 1 … Count − 2), then "合計" and

@@ -5,20 +5,19 @@
 #include "core/run_time_error.h"
 #include "core/tolerance.h"
 
-clsSpJiban clsSpJiban::Make(long No, double EU, double H, long Kind, double Gs, double Fai,
-                            double CU, double CL, double KhU, double KhL) {
+clsSpJiban clsSpJiban::Make(const Given& layer) {
   clsSpJiban j;
-  j.No = No;
-  j.EU = EU;
-  j.EL = EU - H;
-  j.H = H;
-  j.Kind = Kind;
-  j.Gs = Gs;
-  j.Fai = Fai;
-  j.CU = CU;
-  j.CL = CL;
-  j.KhU = KhU;
-  j.KhL = KhL;
+  j.No = layer.No;
+  j.EU = layer.EU;
+  j.EL = layer.EU - layer.H;
+  j.H = layer.H;
+  j.Kind = layer.Kind;
+  j.Gs = layer.Gs;
+  j.Fai = layer.Fai;
+  j.CU = layer.CU;
+  j.CL = layer.CL;
+  j.KhU = layer.KhU;
+  j.KhL = layer.KhL;
   return j;
 }
 

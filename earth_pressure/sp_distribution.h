@@ -44,8 +44,21 @@ class clsSpJiban {
   double PaU = 0;    // horizontal intensity at the top, kN/m2
   double PaL = 0;    // horizontal intensity at the bottom, kN/m2
 
-  static clsSpJiban Make(long No, double EU, double H, long Kind, double Gs, double Fai, double CU,
-                         double CL, double KhU, double KhL);
+  // What a caller gives of a layer, each by name (0 when not given).
+  struct Given {
+    long No = 0;
+    double EU = 0;
+    double H = 0;
+    long Kind = 0;
+    double Gs = 0;
+    double Fai = 0;
+    double CU = 0;
+    double CL = 0;
+    double KhU = 0;
+    double KhL = 0;
+  };
+  // The layer with the given members and its bottom EL = EU − H.
+  static clsSpJiban Make(const Given& layer);
 };
 using colSpJiban = Collection<clsSpJiban>;
 

@@ -9,22 +9,6 @@
 
 using basToolsStd::RoundHalfUp;
 
-clsSpTryXPhi clsSpTryXPhi::Make(double y, double H, double Omega, double W, double U, double CL,
-                                double Pa, double Pah, double DeltaPah, double phi) {
-  clsSpTryXPhi r;
-  r.y = y;
-  r.H = H;
-  r.Omega = Omega;
-  r.W = W;
-  r.U = U;
-  r.CL = CL;
-  r.Pa = Pa;
-  r.Pah = Pah;
-  r.DeltaPah = DeltaPah;
-  r.phi = phi;
-  return r;
-}
-
 namespace ten_slice {
 
 std::array<double, kSlices + 1> Levels(double top, double bottom) {

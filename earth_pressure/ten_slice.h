@@ -23,10 +23,6 @@ class clsSpTryXPhi {
   double Pah = 0;       // kN/m: horizontal component of Pa, 2 decimals
   double DeltaPah = 0;  // kN/m: Pah minus Pah of the record above: the force the slice carries
   double phi = 0;       // kN/m2: uniform horizontal intensity of the slice, DeltaPah / H
-
-  // A record with the ten members in this order, stored as given (no angle conversion).
-  static clsSpTryXPhi Make(double y, double H, double Omega, double W, double U, double CL,
-                           double Pa, double Pah, double DeltaPah, double phi);
 };
 using colSpTryXPhi = Collection<clsSpTryXPhi>;
 

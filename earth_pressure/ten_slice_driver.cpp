@@ -23,7 +23,7 @@ int Slice(const wedge_setup::SolverInputs& in, int state, CSpTry& S, colSpTryXPh
   L.Clear();
   wedge_setup::Apply(in, state, S);
   const auto y = ten_slice::Levels(S.H, S.YP);
-  L.Add(clsSpTryXPhi::Make(y[0], 0, 0, 0, 0, 0, 0, 0, 0, 0));
+  L.Add({.y = y[0]});  // the wall top: no slice above it
   double pahAbove = 0;
   for (int k = 1; k <= ten_slice::kSlices; ++k) {
     const double h = y[k - 1] - y[k];
@@ -34,7 +34,16 @@ int Slice(const wedge_setup::SolverInputs& in, int state, CSpTry& S, colSpTryXPh
     const double pah = ten_slice::HorizontalThrust(g->Pa, g->Delta, S.Jei);
     const double deltaPah = pah - pahAbove;
     const double phi = ten_slice::SliceIntensity(deltaPah, h);
-    L.Add(clsSpTryXPhi::Make(y[k], h, g->Omega, g->W, g->U, g->CL, g->Pa, pah, deltaPah, phi));
+    L.Add({.y = y[k],
+           .H = h,
+           .Omega = g->Omega,
+           .W = g->W,
+           .U = g->U,
+           .CL = g->CL,
+           .Pa = g->Pa,
+           .Pah = pah,
+           .DeltaPah = deltaPah,
+           .phi = phi});
     pahAbove = pah;
   }
   return 0;
@@ -52,7 +61,7 @@ void Distribute(const CSpTry& S, const colSpTryXPhi& L, Frame frame, clsSpInp& T
   double e = T.ELGL;
   for (long r = 2; r <= L.Count(); ++r) {
     const auto rec = checked::Item(L, r);
-    auto layer = T.Jiban.Add(clsSpJiban::Make(r, e, rec->H, 0, 0, 0, 0, 0, 0, 0));
+    auto layer = T.Jiban.Add(clsSpJiban::Make({.No = r, .EU = e, .H = rec->H}));
     layer->PaU = rec->phi;
     layer->PaL = rec->phi;
     e -= rec->H;

@@ -8,23 +8,22 @@
 #include "core/tolerance.h"
 #include "earth_pressure/upper_wedge.h"
 
-clsSpTryOmega clsSpTryOmega::Make(double omegaRad, double Wq, double Wsa, double Wsw, double U,
-                                  double We, double CL, double Pa, double faiRad, double betaRad,
-                                  double deltaRad) {
+clsSpTryOmega clsSpTryOmega::Make(const Found& t) {
+  const WedgeWeights& w = t.Weights;
   clsSpTryOmega r;
-  r.Omega = ToDeg(omegaRad);
-  r.Wsa = Wsa;
-  r.Wsw = Wsw;
-  r.Ws = Wsa + Wsw;
-  r.Wq = Wq;
-  r.W = Wq + Wsa + Wsw;
-  r.U = U;
-  r.We = We;
-  r.CL = CL;
-  r.Pa = Pa;
-  r.Fai = ToDeg(faiRad);
-  r.Beta = ToDeg(betaRad);
-  r.Delta = ToDeg(deltaRad);
+  r.Omega = ToDeg(t.OmegaRad);
+  r.Wsa = w.Wsa;
+  r.Wsw = w.Wsw;
+  r.Ws = w.Wsa + w.Wsw;
+  r.Wq = w.Wq;
+  r.W = w.Wq + w.Wsa + w.Wsw;
+  r.U = w.U;
+  r.We = w.We;
+  r.CL = t.CL;
+  r.Pa = t.Pa;
+  r.Fai = ToDeg(t.FaiRad);
+  r.Beta = ToDeg(t.BetaRad);
+  r.Delta = ToDeg(t.DeltaRad);
   return r;
 }
 
@@ -222,13 +221,19 @@ void CSpTry::TryWedge(double omegaRad, double phiRad) {
     beta = ground_.SurfaceSlopeAngle(r.tx, r.ty);
     delta = WallFriction(beta);
     const double thrust = WedgeThrust(w.We, CL, 0, omegaRad, phiRad, theta_, delta, alpha_);
-    Omega.Add(clsSpTryOmega::Make(omegaRad, w.Wq, w.Wsa, w.Wsw, w.U, w.We, CL, thrust, phiRad, beta,
-                                  delta));
+    Omega.Add(clsSpTryOmega::Make({.OmegaRad = omegaRad,
+                                   .Weights = w,
+                                   .CL = CL,
+                                   .Pa = thrust,
+                                   .FaiRad = phiRad,
+                                   .BetaRad = beta,
+                                   .DeltaRad = delta}));
   } else {
     // The ray runs parallel to the surface: a trial without a wedge, kept in place.
-    Omega.Add(clsSpTryOmega::Make(omegaRad, 0, 0, 0, 0, 0, 0, 0, phiRad, 0, 0));
+    Omega.Add(clsSpTryOmega::Make({.OmegaRad = omegaRad, .FaiRad = phiRad}));
   }
-  Omega2.Add(clsSpTryOmega::Make(omegaRad, 0, 0, 0, 0, 0, 0, 0, phiRad, beta, delta));
+  Omega2.Add(clsSpTryOmega::Make(
+      {.OmegaRad = omegaRad, .FaiRad = phiRad, .BetaRad = beta, .DeltaRad = delta}));
 }
 
 void CSpTry::TryTwoWedge(double omegaRad, double phiRad) {
@@ -276,9 +281,20 @@ void CSpTry::TryTwoWedge(double omegaRad, double phiRad) {
   const double delta = WallFriction(beta);
   // The upper wedge's push is horizontal (its back face is vertical and frictionless).
   const double thrust = WedgeThrust(w.We, CL, E, omegaRad, phiRad, theta_, delta, alpha_);
-  Omega.Add(clsSpTryOmega::Make(omegaRad, w.Wq, w.Wsa, w.Wsw, w.U, w.We, CL, thrust, phiRad, beta,
-                                delta));
+  Omega.Add(clsSpTryOmega::Make({.OmegaRad = omegaRad,
+                                 .Weights = w,
+                                 .CL = CL,
+                                 .Pa = thrust,
+                                 .FaiRad = phiRad,
+                                 .BetaRad = beta,
+                                 .DeltaRad = delta}));
   const clsSpTryOmega& p = upper.Pa;
-  Omega2.Add(clsSpTryOmega::Make(ToRad(p.Omega), p.Wq, p.Wsa, p.Wsw, p.U, p.We, p.CL, p.Pa,
-                                 ToRad(p.Fai), ToRad(p.Beta), ToRad(p.Delta)));
+  Omega2.Add(clsSpTryOmega::Make(
+      {.OmegaRad = ToRad(p.Omega),
+       .Weights = {.Wq = p.Wq, .Wsa = p.Wsa, .Wsw = p.Wsw, .U = p.U, .We = p.We},
+       .CL = p.CL,
+       .Pa = p.Pa,
+       .FaiRad = ToRad(p.Fai),
+       .BetaRad = ToRad(p.Beta),
+       .DeltaRad = ToRad(p.Delta)}));
 }

@@ -27,10 +27,21 @@ struct clsSpTryOmega {
   double Beta = 0;   // ground-surface angle of the trial
   double Delta = 0;  // wall friction angle of the trial
 
-  // The record as the trial list adds it: arguments in this order, angles in radians (stored in
-  // degrees), Ws and W formed here.
-  static clsSpTryOmega Make(double omegaRad, double Wq, double Wsa, double Wsw, double U, double We,
-                            double CL, double Pa, double faiRad, double betaRad, double deltaRad);
+  // A trial as the search finds it, each value by name: the wedge's weights (Wq, Wsa, Wsw, U, We;
+  // all 0 for a trial without a wedge), the cohesion force and the thrust in kN/m, angles in
+  // radians.
+  struct Found {
+    double OmegaRad = 0;
+    WedgeWeights Weights{};
+    double CL = 0;
+    double Pa = 0;
+    double FaiRad = 0;
+    double BetaRad = 0;
+    double DeltaRad = 0;
+  };
+  // The record as the trial list adds it: angles stored in degrees, Ws = Wsa + Wsw and
+  // W = Wq + Wsa + Wsw formed here.
+  static clsSpTryOmega Make(const Found& trial);
 };
 using colSpTryOmega = Collection<clsSpTryOmega>;
 

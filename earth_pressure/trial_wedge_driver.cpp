@@ -31,8 +31,8 @@ void Distribute(const CSpTry& S, const wedge_setup::SolverInputs& in, Frame fram
   D.Jiban.Clear();
   const double K = checked::Finite(S.Ka * std::cos(ToRad(D.Delta) + ToRad(D.Jei)));
   for (const auto& layer : wedge_setup::SoilLayers(D.ELGL, S.YP, S.Hw, in.Gs, in.Gsd)) {
-    auto added =
-        D.Jiban.Add(clsSpJiban::Make(1, layer.EU, layer.H, 0, layer.Gs, in.Fai, 0, 0, 0, 0));
+    auto added = D.Jiban.Add(
+        clsSpJiban::Make({.No = 1, .EU = layer.EU, .H = layer.H, .Gs = layer.Gs, .Fai = in.Fai}));
     added->KaU = K;
     added->KaL = K;
   }

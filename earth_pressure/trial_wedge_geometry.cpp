@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "core/angles.h"
 #include "core/checked.h"
@@ -156,17 +157,16 @@ double WedgeGround::CutSlopeAngle(double x0, double y0, double angleRad) const {
 
 double WedgeGround::PolygonArea(const colPolygonalLine& line, long n, double tx, double ty,
                                 double px, double py) const {
-  clsGetPolygonG g;
-  g.Polygon.Add({0, 0});
+  std::vector<clsPolygon> vertices;
+  vertices.reserve(n + 3);
+  vertices.push_back({0, 0});
   for (long i = 1; i <= n; ++i) {
-    const auto p = checked::Item(line, i);
-    g.Polygon.Add({p->X, p->y});
+    const auto& p = *checked::Item(line, i);
+    vertices.push_back({p.X, p.y});
   }
-  g.Polygon.Add({tx, ty});
-  g.Polygon.Add({px, py});
-  g.Calc();
-  if (g.Error != 0) throw RunTimeError(g.Error, "wedge polygon");
-  return g.A;
+  vertices.push_back({tx, ty});
+  vertices.push_back({px, py});
+  return MeasurePolygon(vertices).A;
 }
 
 double WedgeGround::WedgeArea(const WedgeLineHit& ray) const {

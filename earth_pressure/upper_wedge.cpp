@@ -40,10 +40,15 @@ void CSpTryW2::Calc() {
       const double beta = ground_.SurfaceSlopeAngle(r.tx, r.ty);
       const double delta = ToRad(Delta);
       const double thrust = WedgeThrust(w.We, CL, 0, omega, phi, theta, delta, alpha);
-      record =
-          clsSpTryOmega::Make(omega, w.Wq, w.Wsa, w.Wsw, w.U, w.We, CL, thrust, phi, beta, delta);
+      record = clsSpTryOmega::Make({.OmegaRad = omega,
+                                    .Weights = w,
+                                    .CL = CL,
+                                    .Pa = thrust,
+                                    .FaiRad = phi,
+                                    .BetaRad = beta,
+                                    .DeltaRad = delta});
     } else {
-      record = clsSpTryOmega::Make(omega, 0, 0, 0, 0, 0, 0, 0, phi, 0, 0);
+      record = clsSpTryOmega::Make({.OmegaRad = omega, .FaiRad = phi});
     }
     Pa = record;
     E = record.Pa;

@@ -25,7 +25,7 @@ void AddRows(const CInpSp& sp, clsSpInp& T) {
   long k = 0;
   for (const auto& row : sp.Pa) {
     ++k;
-    auto layer = T.Jiban.Add(clsSpJiban::Make(k, e, row->H, 0, 0, 0, 0, 0, 0, 0));
+    auto layer = T.Jiban.Add(clsSpJiban::Make({.No = k, .EU = e, .H = row->H}));
     layer->PaU = row->PU;
     layer->PaL = row->PL;
     e -= row->H;

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <charconv>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/cp932.h"
@@ -43,7 +45,8 @@ std::string Row(std::initializer_list<std::string> fields) {
   return row;
 }
 
-class FigureText {
+// Lines collected as the CP932 bytes of a file, each with CR LF.
+class Cp932Lines {
  public:
   void Line(std::string_view utf8) { bytes_ += cp932::Encode(utf8) + "\r\n"; }
   const std::string& Bytes() const { return bytes_; }
@@ -55,7 +58,7 @@ class FigureText {
 // A section with its title, one line per row made by rowText (two for a text), and "END"; only
 // when it has rows unless `always`.
 template <class Rows, class RowText>
-void Section(FigureText& out, const char* title, const Rows& rows, bool always, RowText rowText) {
+void Section(Cp932Lines& out, const char* title, const Rows& rows, bool always, RowText rowText) {
   if (rows.empty() && !always) return;
   out.Line(title);
   long i = 0;
@@ -67,7 +70,7 @@ void Section(FigureText& out, const char* title, const Rows& rows, bool always, 
 std::string FigureFileBytes(const FigureBuffer& fig, const TextStyleTable& textStyles,
                             std::string_view producer, std::string_view title) {
   const FigureExtents e = MeasureFigure(fig, textStyles);
-  FigureText out;
+  Cp932Lines out;
   out.Line(producer);
   out.Line(title);
   std::string extents = Row({Fixed(e.W, 2), Fixed(e.H, 2), Fixed(e.Xmin, 2)}) + ", ";

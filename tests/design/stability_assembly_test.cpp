@@ -282,14 +282,14 @@ namespace {
 // digit, and each earth-pressure array its own thousand, so a value read from the wrong state or
 // the wrong array shows.
 void FillStateResults(CalculationResults& results, long s) {
+  const double v = static_cast<double>(s);  // the state as a value
   auto wall = std::make_shared<clsWc>();
-  wall->Weight.Add(
-      clsWeightItem::Make("単位幅当り", 0, 0, 0, 0, 0, 0, 0, 100 + s, 0, 0, 110 + s, 0));
+  wall->Weight.Add(clsWeightItem{.Title = "単位幅当り", .Weight = 100 + v, .Mx = 110 + v});
   wall->He = 10 + s;
   wall->MHe = 20 + s;
   results.gWc[s] = wall;
   auto soil = std::make_shared<clsWsf>();
-  soil->Weight.Add(clsWeightItem::Make("単位幅当り", 0, 0, 0, 0, 0, 0, 0, 30 + s, 0, 0, 40 + s, 0));
+  soil->Weight.Add(clsWeightItem{.Title = "単位幅当り", .Weight = 30 + v, .Mx = 40 + v});
   results.gWsf[s] = soil;
   const auto distribution = [s](auto d, double thousand) {
     d->Ph = thousand + s;

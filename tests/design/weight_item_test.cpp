@@ -11,19 +11,65 @@ namespace {
 // Two wall blocks and the two summary rows, as an owner leaves a calculated list.
 colWeightItem CalculatedList() {
   colWeightItem list;
-  list.Add(clsWeightItem::Make("(1)", 1, 0.5, 1.0, 1.0, 1, 0.5, 23, 11.5, 0.25, 0.5, 2.88, 5.75));
-  list.Add(clsWeightItem::Make("(2)", 2, 0.3, 1.0, 1.0, 1, 0.15, 23, 3.45, 0.6, 0.333, 2.07, 1.15));
-  list.Add(clsWeightItem::Make("合計", 0, 0, 0, 0, 0, 0.65, 0, 14.95, 0.331, 0.462, 4.95, 6.9));
-  list.Add(
-      clsWeightItem::Make("単位幅当り", 0, 0, 0, 0, 0, 0.65, 0, 14.95, 0.331, 0.462, 4.95, 6.9));
+  list.Add(clsWeightItem{.Title = "(1)",
+                         .SectType = 1,
+                         .Size1 = 0.5,
+                         .Size2 = 1.0,
+                         .Size3 = 1.0,
+                         .N = 1,
+                         .Vol = 0.5,
+                         .G = 23,
+                         .Weight = 11.5,
+                         .X = 0.25,
+                         .y = 0.5,
+                         .Mx = 2.88,
+                         .My = 5.75});
+  list.Add(clsWeightItem{.Title = "(2)",
+                         .SectType = 2,
+                         .Size1 = 0.3,
+                         .Size2 = 1.0,
+                         .Size3 = 1.0,
+                         .N = 1,
+                         .Vol = 0.15,
+                         .G = 23,
+                         .Weight = 3.45,
+                         .X = 0.6,
+                         .y = 0.333,
+                         .Mx = 2.07,
+                         .My = 1.15});
+  list.Add(clsWeightItem{.Title = "合計",
+                         .Vol = 0.65,
+                         .Weight = 14.95,
+                         .X = 0.331,
+                         .y = 0.462,
+                         .Mx = 4.95,
+                         .My = 6.9});
+  list.Add(clsWeightItem{.Title = "単位幅当り",
+                         .Vol = 0.65,
+                         .Weight = 14.95,
+                         .X = 0.331,
+                         .y = 0.462,
+                         .Mx = 4.95,
+                         .My = 6.9});
   return list;
 }
 
 }  // namespace
 
-TEST(WeightItem, MakeSetsTheThirteenFieldsInOrder) {
-  const auto w =
-      clsWeightItem::Make("(a)", 2, 1.1, 2.2, 3.3, 1, 4.4, 5.5, 6.6, 7.7, 8.8, 9.9, 10.1);
+TEST(WeightItem, ARowHoldsTheThirteenFieldsByName) {
+  const auto w = clsWeightItem{.Title = "(a)",
+                               .SectType = 2,
+                               .Size1 = 1.1,
+                               .Size2 = 2.2,
+                               .Size3 = 3.3,
+                               .N = 1,
+                               .Vol = 4.4,
+                               .G = 5.5,
+                               .Weight = 6.6,
+                               .X = 7.7,
+                               .y = 8.8,
+                               .Mx = 9.9,
+                               .My = 10.1};
   EXPECT_EQ(w.Title, "(a)");
   EXPECT_EQ(w.SectType, 2);
   EXPECT_DOUBLE_EQ(w.Size1, 1.1);
@@ -48,7 +94,19 @@ TEST(WeightItem, SummaryRowsAreFoundByTitleOnlyWhenPresent) {
   EXPECT_EQ(list.Item(std::string("合計")), list.Item(3));
   EXPECT_EQ(colWeightItem().Item("単位幅当り"), nullptr) << "an uncalculated list is empty";
   colWeightItem blocksOnly;
-  blocksOnly.Add(clsWeightItem::Make("(1)", 1, 1, 1, 1, 1, 1, 23, 23, 0.5, 0.5, 11.5, 11.5));
+  blocksOnly.Add(clsWeightItem{.Title = "(1)",
+                               .SectType = 1,
+                               .Size1 = 1,
+                               .Size2 = 1,
+                               .Size3 = 1,
+                               .N = 1,
+                               .Vol = 1,
+                               .G = 23,
+                               .Weight = 23,
+                               .X = 0.5,
+                               .y = 0.5,
+                               .Mx = 11.5,
+                               .My = 11.5});
   EXPECT_EQ(blocksOnly.Item("単位幅当り"), nullptr);
   EXPECT_EQ(list.Item("(9)"), nullptr) << "a title that names no row";
 }
@@ -66,8 +124,8 @@ TEST(WeightItem, PositionsByNumberOrNumericText) {
 
 TEST(WeightItem, DuplicateTitleFindsTheFirst) {
   colWeightItem list;
-  list.Add(clsWeightItem::Make("(1)", 1, 0, 0, 0, 1, 0, 0, 1, 0, 0, 0, 0));
-  list.Add(clsWeightItem::Make("(1)", 1, 0, 0, 0, 1, 0, 0, 2, 0, 0, 0, 0));
+  list.Add(clsWeightItem{.Title = "(1)", .SectType = 1, .N = 1, .Weight = 1});
+  list.Add(clsWeightItem{.Title = "(1)", .SectType = 1, .N = 1, .Weight = 2});
   EXPECT_DOUBLE_EQ(list.Item("(1)")->Weight, 1);
 }
 
@@ -76,8 +134,8 @@ TEST(WeightItem, InsertsAndRemovesByPosition) {
   EXPECT_FALSE(list.Remove(0));
   EXPECT_FALSE(list.Remove(list.Count() + 1));
   EXPECT_EQ(list.Count(), 4) << "a refused removal leaves the list unchanged";
-  list.Add(clsWeightItem::Make("first", 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0), 1, true);
-  list.Add(clsWeightItem::Make("second", 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0), 1, false);
+  list.Add(clsWeightItem{.Title = "first"}, 1, true);
+  list.Add(clsWeightItem{.Title = "second"}, 1, false);
   EXPECT_EQ(list.Item(1)->Title, "first");
   EXPECT_EQ(list.Item(2)->Title, "second");
   EXPECT_EQ(list.Item(3)->Title, "(1)");

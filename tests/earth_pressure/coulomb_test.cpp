@@ -17,7 +17,8 @@ CSpCoulomb UniformSoil(long Stat, double Fai, double Delta, double Kh, double C 
   sp.Delta = Delta;
   sp.ELWU = 1;
   sp.ELWL = 0;
-  sp.Jiban.Add(clsSpJiban::Make(1, 1, 1, 0, 18, Fai, C, C, Kh, Kh));
+  sp.Jiban.Add(clsSpJiban::Make(
+      {.No = 1, .EU = 1, .H = 1, .Gs = 18, .Fai = Fai, .CU = C, .CL = C, .KhU = Kh, .KhL = Kh}));
   return sp;
 }
 }  // namespace
@@ -177,8 +178,8 @@ TEST(SpCoulomb, WeightOnlyLayerLoadsTheLayersBelow) {
   CSpCoulomb sp;
   sp.Stat(2);
   sp.ELWU = 2;
-  sp.Jiban.Add(clsSpJiban::Make(1, 2, 1, 1, 18, 30, 0, 0, 0, 0));
-  sp.Jiban.Add(clsSpJiban::Make(2, 1, 1, 0, 18, 30, 0, 0, 0, 0));
+  sp.Jiban.Add(clsSpJiban::Make({.No = 1, .EU = 2, .H = 1, .Kind = 1, .Gs = 18, .Fai = 30}));
+  sp.Jiban.Add(clsSpJiban::Make({.No = 2, .EU = 1, .H = 1, .Gs = 18, .Fai = 30}));
   sp.Calc();
   ASSERT_EQ(sp.Error, 0);
   EXPECT_DOUBLE_EQ(sp.Jiban.Item(1)->GHL, 18);
@@ -194,7 +195,7 @@ TEST(SpCoulomb, FrontSoilWithoutHeightHasNoResistance) {
   // but nothing is summed, and an empty range is no failure.
   CSpCoulomb sp;
   sp.Stat(2);
-  sp.Jiban.Add(clsSpJiban::Make(1, 0, 0, 0, 18, 30, 0, 0, 0.2, 0.2));
+  sp.Jiban.Add(clsSpJiban::Make({.No = 1, .Gs = 18, .Fai = 30, .KhU = 0.2, .KhL = 0.2}));
   sp.Calc();
   EXPECT_EQ(sp.Error, 0);
   EXPECT_DOUBLE_EQ(sp.Jiban.Item(1)->KaU, 2.6291);
@@ -223,7 +224,7 @@ TEST(SpCoulomb, FailingResultantIsTheCalculationsFailure) {
   sp.ELWU = 1000;
   sp.ELWL = 0;
   sp.Jiban.Clear();
-  sp.Jiban.Add(clsSpJiban::Make(1, 1000, 1000, 0, 1e302, 30, 0, 0, 0, 0));
+  sp.Jiban.Add(clsSpJiban::Make({.No = 1, .EU = 1000, .H = 1000, .Gs = 1e302, .Fai = 30}));
   sp.Calc();
   EXPECT_EQ(sp.Pressure.Error, kErrOverflow);
   EXPECT_EQ(sp.Error, kErrOverflow);

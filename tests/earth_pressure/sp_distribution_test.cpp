@@ -9,7 +9,7 @@
 namespace {
 // A layer for the distributions: only EU, H and Gs matter here.
 clsSpJiban Layer(double EU, double H, double Gs = 18) {
-  return clsSpJiban::Make(1, EU, H, 0, Gs, 30, 0, 0, 0, 0);
+  return clsSpJiban::Make({.No = 1, .EU = EU, .H = H, .Gs = Gs, .Fai = 30});
 }
 
 // Q 10 on one 5 m layer of 18 kN/m3 with Ka 0.3 at both ends, resultant over [0, 5], B 3, δ 20°.
@@ -137,7 +137,15 @@ TEST(SpAnt, LayersOutOfElevationOrderAreTakenInListOrder) {
 TEST(SpJiban, MakeDerivesTheBottomOnceAndKeepsTheDefaultsOfTheResults) {
   // EU 3.0, H 1.2: EL 1.8; a later change of H does not move EL; nothing computed yet.
   colSpJiban col;
-  const auto j = col.Add(clsSpJiban::Make(4, 3.0, 1.2, 0, 19, 35, 5, 6, 0.1, 0.2));
+  const auto j = col.Add(clsSpJiban::Make({.No = 4,
+                                           .EU = 3.0,
+                                           .H = 1.2,
+                                           .Gs = 19,
+                                           .Fai = 35,
+                                           .CU = 5,
+                                           .CL = 6,
+                                           .KhU = 0.1,
+                                           .KhL = 0.2}));
   EXPECT_DOUBLE_EQ(j->EL, 1.8);
   j->H = 2;
   EXPECT_DOUBLE_EQ(col.Item(1)->EL, 1.8);

@@ -16,30 +16,33 @@
 
 namespace {
 
-// A design with the ten slices and the arrays the drivers fill, under the names of the
-// calculation's results.
+// A design with the ten slices, and the arrays the drivers fill.
 class TenSliceDriver : public ::testing::Test {
  protected:
   void SetUp() override { design_.SpMethod.Bunpu = 3; }
 
   bool Wall(std::string& reason) {
-    return basCalcSpTryX::CalcSpTryX(design_, gSpTry, gSpTryXPhi, gSpTryXInp, reason);
+    return basCalcSpTryX::CalcSpTryX(design_, results_.gSpTry, results_.gSpTryXPhi,
+                                     results_.gSpTryXInp, reason);
   }
   bool Stem(std::string& reason) {
-    return basCalcTateSpTryX::CalcTateSpTryX(design_, gTateSpTry, gTateSpTryXPhi, gTateSpTryXInp,
-                                             reason);
+    return basCalcTateSpTryX::CalcTateSpTryX(design_, results_.gTateSpTry, results_.gTateSpTryXPhi,
+                                             results_.gTateSpTryXInp, reason);
   }
   bool Wall() { return Wall(reason_); }
   bool Stem() { return Stem(reason_); }
 
   InputDesign design_;
   std::string reason_;
-  ByLoadState<CSpTry> gSpTry;
-  ByLoadState<colSpTryXPhi> gSpTryXPhi;
-  ByLoadState<clsSpInp> gSpTryXInp;
-  ByLoadState<CSpTry> gTateSpTry;
-  ByLoadState<colSpTryXPhi> gTateSpTryXPhi;
-  ByLoadState<clsSpInp> gTateSpTryXInp;
+  // The arrays the drivers fill, under the names of the calculation's results.
+  struct {
+    ByLoadState<CSpTry> gSpTry;
+    ByLoadState<colSpTryXPhi> gSpTryXPhi;
+    ByLoadState<clsSpInp> gSpTryXInp;
+    ByLoadState<CSpTry> gTateSpTry;
+    ByLoadState<colSpTryXPhi> gTateSpTryXPhi;
+    ByLoadState<clsSpInp> gTateSpTryXInp;
+  } results_;
 };
 
 }  // namespace
@@ -61,7 +64,7 @@ TEST_F(TenSliceDriver, FiveMetreWallGivesTheHandCalculatedSlices) {
   const double pah[] = {0.63, 2.51, 5.66, 10.06, 15.72, 22.63, 30.80, 40.23, 50.92, 62.86};
   const double phi[] = {1.26, 3.76, 6.30, 8.80, 11.32, 13.82, 16.34, 18.86, 21.38, 23.88};
   for (int s : {1, 2}) {
-    const colSpTryXPhi& L = *gSpTryXPhi[s];
+    const colSpTryXPhi& L = *results_.gSpTryXPhi[s];
     ASSERT_EQ(L.Count(), 11);
     const auto top = L.Item(1);
     EXPECT_DOUBLE_EQ(top->y, 5);
@@ -76,7 +79,7 @@ TEST_F(TenSliceDriver, FiveMetreWallGivesTheHandCalculatedSlices) {
       EXPECT_DOUBLE_EQ(r->phi, phi[k - 1]) << "slice " << k;
     }
     EXPECT_NEAR(L.Item(11)->Pa, 66.8956, 5e-5);
-    const clsSpInp& T = *gSpTryXInp[s];
+    const clsSpInp& T = *results_.gSpTryXInp[s];
     EXPECT_EQ(T.Error, 0);
     ASSERT_EQ(T.Jiban.Count(), 10);
     for (long r = 1; r <= 10; ++r) {
@@ -96,8 +99,8 @@ TEST_F(TenSliceDriver, FiveMetreWallGivesTheHandCalculatedSlices) {
     EXPECT_NEAR(T.My, 105.31, 1e-9);
     EXPECT_DOUBLE_EQ(T.y, 1.675);
     // The solver is left as its last run made it: heel at the base.
-    EXPECT_EQ(gSpTry[s]->YP, 0);
-    EXPECT_EQ(gSpTry[s]->Omega.Count(), 60) << "only the last run's trials";
+    EXPECT_EQ(results_.gSpTry[s]->YP, 0);
+    EXPECT_EQ(results_.gSpTry[s]->Omega.Count(), 60) << "only the last run's trials";
   }
 }
 
@@ -109,17 +112,17 @@ TEST_F(TenSliceDriver, StemSlicesRunDownToTheStemBase) {
   std::string reason;
   ASSERT_TRUE(Stem(reason)) << reason;
   for (int s : {1, 2}) {
-    const colSpTryXPhi& L = *gTateSpTryXPhi[s];
+    const colSpTryXPhi& L = *results_.gTateSpTryXPhi[s];
     ASSERT_EQ(L.Count(), 11);
     EXPECT_DOUBLE_EQ(L.Item(1)->y, 4.6);
     for (int k = 1; k <= 10; ++k) {
       EXPECT_DOUBLE_EQ(L.Item(k + 1)->y, 4.6 - 0.4 * k) << "slice " << k;
       EXPECT_NEAR(L.Item(k + 1)->H, 0.4, 1e-12) << "slice " << k;
     }
-    EXPECT_DOUBLE_EQ(gTateSpTry[s]->YP, 0.6);
-    EXPECT_DOUBLE_EQ(gTateSpTryXInp[s]->ELCL, 0.6);
-    EXPECT_DOUBLE_EQ(gTateSpTryXInp[s]->B, 1.6) << "from the front of the stem";
-    EXPECT_GT(gTateSpTryXInp[s]->Ph, 0);
+    EXPECT_DOUBLE_EQ(results_.gTateSpTry[s]->YP, 0.6);
+    EXPECT_DOUBLE_EQ(results_.gTateSpTryXInp[s]->ELCL, 0.6);
+    EXPECT_DOUBLE_EQ(results_.gTateSpTryXInp[s]->B, 1.6) << "from the front of the stem";
+    EXPECT_GT(results_.gTateSpTryXInp[s]->Ph, 0);
   }
 }
 
@@ -145,8 +148,8 @@ TEST_F(TenSliceDriver, SetsUpTheSolversAsTheTrialWedgeDriversDo) {
     double Xp, ELCL;
     const char* catches;
   } cases[] = {
-      {&TenSliceDriver::Wall, &gSpTry, &gSpTryXInp, 0.7, 0, "stability"},
-      {&TenSliceDriver::Stem, &gTateSpTry, &gTateSpTryXInp, 0.3, 0.5, "stem"},
+      {&TenSliceDriver::Wall, &results_.gSpTry, &results_.gSpTryXInp, 0.7, 0, "stability"},
+      {&TenSliceDriver::Stem, &results_.gTateSpTry, &results_.gTateSpTryXInp, 0.3, 0.5, "stem"},
   };
   for (const auto& c : cases) {
     std::string reason;
@@ -170,16 +173,16 @@ TEST_F(TenSliceDriver, SetsUpTheSolversAsTheTrialWedgeDriversDo) {
 
 TEST_F(TenSliceDriver, FailsBeforeReplacingAnythingWhenTheInputCannotBeSetUp) {
   ASSERT_TRUE(Wall());
-  const auto solver = gSpTry[1];
-  const auto records = gSpTryXPhi[1];
-  const auto distribution = gSpTryXInp[2];
+  const auto solver = results_.gSpTry[1];
+  const auto records = results_.gSpTryXPhi[1];
+  const auto distribution = results_.gSpTryXInp[2];
   design_.Keijyo.H2 = 0;
   std::string reason;
   EXPECT_FALSE(Wall(reason));
   EXPECT_EQ(reason.rfind("土圧計算の条件設定", 0), 0u) << reason;
-  EXPECT_EQ(gSpTry[1], solver);
-  EXPECT_EQ(gSpTryXPhi[1], records);
-  EXPECT_EQ(gSpTryXInp[2], distribution);
+  EXPECT_EQ(results_.gSpTry[1], solver);
+  EXPECT_EQ(results_.gSpTryXPhi[1], records);
+  EXPECT_EQ(results_.gSpTryXInp[2], distribution);
   EXPECT_FALSE(Stem());
   design_.Keijyo.H2 = 1;
   design_.Morido.Morido = 2;
@@ -199,9 +202,9 @@ TEST_F(TenSliceDriver, FailsOnASliceWithoutHeight) {
   std::string reason;
   EXPECT_FALSE(Wall(reason));
   EXPECT_EQ(reason.rfind("常時の土圧作用面10分割", 0), 0u) << reason;
-  EXPECT_EQ(gSpTryXPhi[1]->Count(), 1);
-  EXPECT_EQ(gSpTryXPhi[2]->Count(), 0);
-  EXPECT_EQ(gSpTryXInp[1], nullptr) << "no stepped distribution of a failed slicing";
+  EXPECT_EQ(results_.gSpTryXPhi[1]->Count(), 1);
+  EXPECT_EQ(results_.gSpTryXPhi[2]->Count(), 0);
+  EXPECT_EQ(results_.gSpTryXInp[1], nullptr) << "no stepped distribution of a failed slicing";
 }
 
 TEST_F(TenSliceDriver, FailsOnASliceOfAThousandthAndBelow) {
@@ -212,7 +215,7 @@ TEST_F(TenSliceDriver, FailsOnASliceOfAThousandthAndBelow) {
   const auto y = ten_slice::Levels(0.015, 0);
   ASSERT_NEAR(y[0] - y[1], 0.001, 1e-12);
   EXPECT_FALSE(Wall());
-  EXPECT_EQ(gSpTryXPhi[1]->Count(), 1);
+  EXPECT_EQ(results_.gSpTryXPhi[1]->Count(), 1);
 }
 
 TEST_F(TenSliceDriver, FailsWhenASearchFails) {
@@ -221,8 +224,8 @@ TEST_F(TenSliceDriver, FailsWhenASearchFails) {
   design_.Zairyo.Fai = 40;
   std::string reason;
   EXPECT_FALSE(Wall(reason));
-  EXPECT_NE(gSpTry[1]->Error, 0);
-  EXPECT_EQ(gSpTryXPhi[1]->Count(), 1) << "no slice record of a failed search";
+  EXPECT_NE(results_.gSpTry[1]->Error, 0);
+  EXPECT_EQ(results_.gSpTryXPhi[1]->Count(), 1) << "no slice record of a failed search";
   EXPECT_EQ(reason.rfind("常時の土圧作用面10分割", 0), 0u) << reason;
   EXPECT_FALSE(Stem(reason));
   EXPECT_EQ(reason.rfind("たて壁の常時", 0), 0u) << reason;
@@ -233,8 +236,8 @@ TEST_F(TenSliceDriver, FailsWhenOnlyTheSeismicSearchFails) {
   design_.Jyoken.KH = std::nan("");
   std::string reason;
   EXPECT_FALSE(Wall(reason));
-  EXPECT_EQ(gSpTryXPhi[1]->Count(), 11);
-  EXPECT_EQ(gSpTryXPhi[2]->Count(), 1);
+  EXPECT_EQ(results_.gSpTryXPhi[1]->Count(), 11);
+  EXPECT_EQ(results_.gSpTryXPhi[2]->Count(), 1);
   EXPECT_EQ(reason.rfind("地震時", 0), 0u) << reason;
 }
 
@@ -243,8 +246,9 @@ TEST_F(TenSliceDriver, CalculatesBothStatesWithoutSeismicCoefficient) {
   FiveMetreWall(design_);
   design_.SpMethod.Pe = 0;
   ASSERT_TRUE(Wall());
-  EXPECT_EQ(gSpTry[2]->KH, 0);
-  EXPECT_DOUBLE_EQ(gSpTryXInp[2]->Delta, 15);
-  EXPECT_EQ(gSpTryXPhi[2]->Count(), 11);
-  EXPECT_GT(gSpTryXInp[2]->Ph, gSpTryXInp[1]->Ph) << "less wall friction, more horizontal thrust";
+  EXPECT_EQ(results_.gSpTry[2]->KH, 0);
+  EXPECT_DOUBLE_EQ(results_.gSpTryXInp[2]->Delta, 15);
+  EXPECT_EQ(results_.gSpTryXPhi[2]->Count(), 11);
+  EXPECT_GT(results_.gSpTryXInp[2]->Ph, results_.gSpTryXInp[1]->Ph)
+      << "less wall friction, more horizontal thrust";
 }

@@ -78,9 +78,18 @@ TEST(TenSliceIntensity, FailsForASliceWithoutHeight) {
   EXPECT_EQ(ErrorOf(1, 0.0011), 0);
 }
 
-TEST(clsSpTryXPhi, MakeStoresTheTenValuesInOrderUnconverted) {
+TEST(clsSpTryXPhi, ARecordHoldsTheTenValuesByNameUnconverted) {
   colSpTryXPhi records;
-  records.Add(clsSpTryXPhi::Make(1, 2, 3, 4, 5, 6, 7, 8, 9, 10));
+  records.Add({.y = 1,
+               .H = 2,
+               .Omega = 3,
+               .W = 4,
+               .U = 5,
+               .CL = 6,
+               .Pa = 7,
+               .Pah = 8,
+               .DeltaPah = 9,
+               .phi = 10});
   const auto r = records.Item(1);
   ASSERT_TRUE(r);
   EXPECT_EQ(r->y, 1);

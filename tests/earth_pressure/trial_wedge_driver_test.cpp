@@ -18,24 +18,28 @@
 
 namespace {
 
-// A default design and the arrays the drivers fill, under the names of the calculation's results.
+// A default design, and the arrays the drivers fill.
 class TrialWedgeDriver : public ::testing::Test {
  protected:
   bool Wall(std::string& reason) {
-    return basCalcSpTry::CalcSpTry(design_, gSpTry, gSpAnt, reason);
+    return basCalcSpTry::CalcSpTry(design_, results_.gSpTry, results_.gSpAnt, reason);
   }
   bool Stem(std::string& reason) {
-    return basCalcTateSpTry::CalcTateSpTry(design_, gTateSpTry, gTateSpAnt, reason);
+    return basCalcTateSpTry::CalcTateSpTry(design_, results_.gTateSpTry, results_.gTateSpAnt,
+                                           reason);
   }
   bool Wall() { return Wall(reason_); }
   bool Stem() { return Stem(reason_); }
 
   InputDesign design_;
   std::string reason_;
-  ByLoadState<CSpTry> gSpTry;
-  ByLoadState<clsSpAnt> gSpAnt;
-  ByLoadState<CSpTry> gTateSpTry;
-  ByLoadState<clsSpAnt> gTateSpAnt;
+  // The arrays the drivers fill, under the names of the calculation's results.
+  struct {
+    ByLoadState<CSpTry> gSpTry;
+    ByLoadState<clsSpAnt> gSpAnt;
+    ByLoadState<CSpTry> gTateSpTry;
+    ByLoadState<clsSpAnt> gTateSpAnt;
+  } results_;
 };
 
 }  // namespace
@@ -54,13 +58,13 @@ TEST_F(TrialWedgeDriver, FiveMetreWallGivesTheHandCalculatedDistribution) {
   FiveMetreWall(design_);
   std::string reason;
   ASSERT_TRUE(Wall(reason)) << reason;
-  const CSpTry& S = *gSpTry[1];
+  const CSpTry& S = *results_.gSpTry[1];
   EXPECT_EQ(S.Omega.Count(), 60);
   EXPECT_EQ(S.Pmax, 27);
   EXPECT_NEAR(S.Omega.Item(S.Pmax)->Omega, 56, 1e-9) << "degrees back through radians";
   EXPECT_NEAR(S.Pa, 66.8956, 5e-5) << "225·cot 56°·sin 26° / cos 6° to 4 decimals";
   EXPECT_NEAR(S.Ka, 0.297314, 5e-7);
-  const clsSpAnt& D = *gSpAnt[1];
+  const clsSpAnt& D = *results_.gSpAnt[1];
   ASSERT_EQ(D.Jiban.Count(), 1);
   EXPECT_DOUBLE_EQ(D.Jiban.Item(1)->EU, 5);
   EXPECT_DOUBLE_EQ(D.Jiban.Item(1)->H, 5);
@@ -74,8 +78,8 @@ TEST_F(TrialWedgeDriver, FiveMetreWallGivesTheHandCalculatedDistribution) {
   EXPECT_DOUBLE_EQ(D.X, 1.6);
   EXPECT_NEAR(D.Mx, std::tan(ToRad(20)) * 62.86 * 1.6, 1e-9);
   // Pe = 1 and no surcharge: the seismic state is the same calculation.
-  EXPECT_DOUBLE_EQ(gSpAnt[2]->Ph, 62.86);
-  EXPECT_DOUBLE_EQ(gSpAnt[2]->My, 104.79);
+  EXPECT_DOUBLE_EQ(results_.gSpAnt[2]->Ph, 62.86);
+  EXPECT_DOUBLE_EQ(results_.gSpAnt[2]->My, 104.79);
 }
 
 TEST_F(TrialWedgeDriver, StemOfTheWallStandsOnItsFooting) {
@@ -88,10 +92,10 @@ TEST_F(TrialWedgeDriver, StemOfTheWallStandsOnItsFooting) {
   design_.Keijyo.H2 = 4.5;
   design_.Keijyo.B1 = 0.7;
   ASSERT_TRUE(Stem());
-  const CSpTry& S = *gTateSpTry[1];
+  const CSpTry& S = *results_.gTateSpTry[1];
   EXPECT_DOUBLE_EQ(S.YP, 0.5);
   EXPECT_DOUBLE_EQ(S.Xp, 1.6) << "from the front of the stem: B2 + B3 − B4";
-  const clsSpAnt& D = *gTateSpAnt[1];
+  const clsSpAnt& D = *results_.gTateSpAnt[1];
   EXPECT_DOUBLE_EQ(D.ELCL, 0.5);
   ASSERT_EQ(D.Jiban.Count(), 1);
   EXPECT_DOUBLE_EQ(D.Jiban.Item(1)->H, 4.5);
@@ -116,7 +120,7 @@ TEST_F(TrialWedgeDriver, WritesTheDerivedInputsOnBothSolvers) {
     double KH, Delta, Hw, Q1;
   } cases[] = {{1, 0, 23.33, 0.2, 10}, {2, 0.2, 17.5, 0.4, 0}};
   for (const auto& c : cases) {
-    const CSpTry& S = *gSpTry[c.state];
+    const CSpTry& S = *results_.gSpTry[c.state];
     EXPECT_EQ(S.Error, 0);
     EXPECT_DOUBLE_EQ(S.KH, c.KH) << "state " << c.state;
     EXPECT_DOUBLE_EQ(S.Delta, c.Delta) << "state " << c.state;
@@ -129,7 +133,7 @@ TEST_F(TrialWedgeDriver, WritesTheDerivedInputsOnBothSolvers) {
     EXPECT_DOUBLE_EQ(S.H, 1);
     EXPECT_EQ(S.KX, 0);
     EXPECT_EQ(S.Morido(), 1);
-    const clsSpAnt& D = *gSpAnt[c.state];
+    const clsSpAnt& D = *results_.gSpAnt[c.state];
     EXPECT_EQ(D.Delta, S.Omega.Item(S.Pmax)->Delta) << "δ of the governing trial";
     EXPECT_EQ(D.Q, 0) << "a triangular distribution starts from 0";
     EXPECT_DOUBLE_EQ(D.B, 1);
@@ -172,7 +176,7 @@ TEST_F(TrialWedgeDriver, GivesTheSeismicSolverItsInputsByThePeRule) {
     design_.SpMethod.Pe = c.Pe;
     ASSERT_TRUE(Wall()) << c.catches;
     ASSERT_TRUE(Stem()) << c.catches;
-    for (const auto* solvers : {&gSpTry, &gTateSpTry}) {
+    for (const auto* solvers : {&results_.gSpTry, &results_.gTateSpTry}) {
       const CSpTry& S = *(*solvers)[c.state];
       EXPECT_EQ(S.KH, c.KH) << c.catches;
       EXPECT_EQ(S.Delta, c.Delta) << c.catches;
@@ -192,16 +196,17 @@ TEST_F(TrialWedgeDriver, SeismicStateWithoutCoefficientIsTheNormalOneWithoutSurc
   design_.Morido.Q = 10;
   design_.SpMethod.Bunpu = 2;
   ASSERT_TRUE(Wall());
-  ASSERT_TRUE(gSpAnt[1] && gSpAnt[2]);
-  const clsSpAnt seismic = *gSpAnt[2];
-  EXPECT_DOUBLE_EQ(gSpAnt[1]->Q, 10);
+  ASSERT_TRUE(results_.gSpAnt[1] && results_.gSpAnt[2]);
+  const clsSpAnt seismic = *results_.gSpAnt[2];
+  EXPECT_DOUBLE_EQ(results_.gSpAnt[1]->Q, 10);
   EXPECT_EQ(seismic.Q, 0);
-  EXPECT_GT(gSpAnt[1]->Ph, seismic.Ph) << "the surcharge must act in the normal state only";
+  EXPECT_GT(results_.gSpAnt[1]->Ph, seismic.Ph)
+      << "the surcharge must act in the normal state only";
   design_.Morido.Q = 0;
   ASSERT_TRUE(Wall());
-  EXPECT_EQ(seismic.Ph, gSpAnt[1]->Ph);
-  EXPECT_EQ(seismic.My, gSpAnt[1]->My);
-  EXPECT_EQ(seismic.Mx, gSpAnt[1]->Mx);
+  EXPECT_EQ(seismic.Ph, results_.gSpAnt[1]->Ph);
+  EXPECT_EQ(seismic.My, results_.gSpAnt[1]->My);
+  EXPECT_EQ(seismic.Mx, results_.gSpAnt[1]->Mx);
   EXPECT_DOUBLE_EQ(seismic.Ph, 62.86) << "the hand-calculated 5 m wall";
 }
 
@@ -218,16 +223,16 @@ TEST_F(TrialWedgeDriver, PlacesTheCutFaceFromTheBackFaceLineInBothFrames) {
   design_.SpMethod.X = 1.5;
   ASSERT_TRUE(Wall());
   ASSERT_TRUE(Stem());
-  EXPECT_TRUE(gSpTry[1]->IsKirido);
-  EXPECT_DOUBLE_EQ(gSpTry[1]->Jei, -11.31);
-  EXPECT_DOUBLE_EQ(gSpTry[1]->Xp, 0.7);
-  EXPECT_DOUBLE_EQ(gSpTry[1]->KX, 1.6);
-  EXPECT_DOUBLE_EQ(gTateSpTry[1]->KX, 1.6)
+  EXPECT_TRUE(results_.gSpTry[1]->IsKirido);
+  EXPECT_DOUBLE_EQ(results_.gSpTry[1]->Jei, -11.31);
+  EXPECT_DOUBLE_EQ(results_.gSpTry[1]->Xp, 0.7);
+  EXPECT_DOUBLE_EQ(results_.gSpTry[1]->KX, 1.6);
+  EXPECT_DOUBLE_EQ(results_.gTateSpTry[1]->KX, 1.6)
       << "an uncorrected stem KX puts the cut face 0.1 too close to the stem";
-  EXPECT_DOUBLE_EQ(gTateSpTry[1]->Xp, 0.3);
-  EXPECT_DOUBLE_EQ(gTateSpTry[1]->YP, 0.5);
-  EXPECT_DOUBLE_EQ(gTateSpAnt[1]->ELCL, 0.5);
-  EXPECT_EQ(gSpAnt[1]->ELCL, 0);
+  EXPECT_DOUBLE_EQ(results_.gTateSpTry[1]->Xp, 0.3);
+  EXPECT_DOUBLE_EQ(results_.gTateSpTry[1]->YP, 0.5);
+  EXPECT_DOUBLE_EQ(results_.gTateSpAnt[1]->ELCL, 0.5);
+  EXPECT_EQ(results_.gSpAnt[1]->ELCL, 0);
 }
 
 TEST_F(TrialWedgeDriver, SplitsTheLayersAtTheBackWater) {
@@ -246,8 +251,8 @@ TEST_F(TrialWedgeDriver, SplitsTheLayersAtTheBackWater) {
   for (const auto& c : cases) {
     design_.Keijyo.Hwb = c.Hwb;
     ASSERT_TRUE(Wall()) << c.catches;
-    EXPECT_DOUBLE_EQ(gSpTry[1]->Hw, c.solverHw) << c.catches;
-    const colSpJiban& J = gSpAnt[1]->Jiban;
+    EXPECT_DOUBLE_EQ(results_.gSpTry[1]->Hw, c.solverHw) << c.catches;
+    const colSpJiban& J = results_.gSpAnt[1]->Jiban;
     ASSERT_EQ(J.Count(), static_cast<long>(c.layers.size())) << c.catches;
     for (long i = 1; i <= J.Count(); ++i) {
       EXPECT_DOUBLE_EQ(J.Item(i)->EU, c.layers[i - 1][0]) << c.catches;
@@ -266,9 +271,10 @@ TEST_F(TrialWedgeDriver, StartsATrapezoidalDistributionAtTheSurcharge) {
   for (const auto& c : cases) {
     design_.SpMethod.Bunpu = c.Bunpu;
     ASSERT_TRUE(Wall());
-    EXPECT_EQ(gSpTry[1]->Bunpu, c.solverBunpu) << "input Bunpu " << c.Bunpu;
-    EXPECT_DOUBLE_EQ(gSpAnt[1]->Q, c.Q) << "input Bunpu " << c.Bunpu;
-    EXPECT_DOUBLE_EQ(gSpAnt[1]->Jiban.Item(1)->GHU, c.Q) << "the vertical stress at the top";
+    EXPECT_EQ(results_.gSpTry[1]->Bunpu, c.solverBunpu) << "input Bunpu " << c.Bunpu;
+    EXPECT_DOUBLE_EQ(results_.gSpAnt[1]->Q, c.Q) << "input Bunpu " << c.Bunpu;
+    EXPECT_DOUBLE_EQ(results_.gSpAnt[1]->Jiban.Item(1)->GHU, c.Q)
+        << "the vertical stress at the top";
   }
 }
 
@@ -280,7 +286,7 @@ TEST_F(TrialWedgeDriver, CalculatesALevelOrTrapezoidEmbankmentWithALeftoverGradi
   design_.Morido.N = 0;
   design_.Morido.Q = 10;
   ASSERT_TRUE(Wall());
-  const double levelPh = gSpAnt[1]->Ph;
+  const double levelPh = results_.gSpAnt[1]->Ph;
   EXPECT_GT(levelPh, 62.86) << "the surcharge adds to the thrust";
   design_.Morido.Morido = 3;
   design_.Morido.X1 = 0;
@@ -289,14 +295,14 @@ TEST_F(TrialWedgeDriver, CalculatesALevelOrTrapezoidEmbankmentWithALeftoverGradi
   design_.Morido.Q3 = 10;
   std::string reason;
   ASSERT_TRUE(Wall(reason)) << reason;
-  EXPECT_EQ(gSpTry[1]->Morido(), 3);
-  EXPECT_DOUBLE_EQ(gSpAnt[1]->Ph, levelPh);
+  EXPECT_EQ(results_.gSpTry[1]->Morido(), 3);
+  EXPECT_DOUBLE_EQ(results_.gSpAnt[1]->Ph, levelPh);
 }
 
 TEST_F(TrialWedgeDriver, FailsBeforeReplacingAnythingWhenTheInputCannotBeSetUp) {
   ASSERT_TRUE(Wall());
-  const auto solver = gSpTry[1];
-  const auto distribution = gSpAnt[2];
+  const auto solver = results_.gSpTry[1];
+  const auto distribution = results_.gSpAnt[2];
   const struct {
     void (*breakIt)(InputDesign&);
     const char* catches;
@@ -319,8 +325,8 @@ TEST_F(TrialWedgeDriver, FailsBeforeReplacingAnythingWhenTheInputCannotBeSetUp) 
     std::string reason;
     EXPECT_FALSE(Wall(reason)) << c.catches;
     EXPECT_NE(reason.find("土圧計算の条件設定"), std::string::npos) << reason;
-    EXPECT_EQ(gSpTry[1], solver) << c.catches;
-    EXPECT_EQ(gSpAnt[2], distribution) << c.catches;
+    EXPECT_EQ(results_.gSpTry[1], solver) << c.catches;
+    EXPECT_EQ(results_.gSpAnt[2], distribution) << c.catches;
     EXPECT_FALSE(Stem()) << c.catches << " (stem)";
   }
 }
@@ -332,10 +338,10 @@ TEST_F(TrialWedgeDriver, FailsWhenASearchFails) {
   design_.Zairyo.Fai = 40;
   std::string reason;
   EXPECT_FALSE(Wall(reason));
-  EXPECT_NE(gSpTry[1]->Error, 0);
-  EXPECT_EQ(gSpTry[1]->Pa, 0) << "no thrust is left behind by the failed search";
+  EXPECT_NE(results_.gSpTry[1]->Error, 0);
+  EXPECT_EQ(results_.gSpTry[1]->Pa, 0) << "no thrust is left behind by the failed search";
   EXPECT_EQ(reason.rfind("常時の試行くさび", 0), 0u) << reason;
-  EXPECT_EQ(gSpAnt[1], nullptr) << "no distribution is made of a failed search";
+  EXPECT_EQ(results_.gSpAnt[1], nullptr) << "no distribution is made of a failed search";
   EXPECT_FALSE(Stem(reason));
   EXPECT_EQ(reason.rfind("たて壁の常時の試行くさび", 0), 0u) << reason;
 }
@@ -347,8 +353,8 @@ TEST_F(TrialWedgeDriver, FailsWhenOnlyTheSeismicSearchFails) {
   design_.Jyoken.KH = std::nan("");
   std::string reason;
   EXPECT_FALSE(Wall(reason));
-  EXPECT_EQ(gSpTry[1]->Error, 0);
-  EXPECT_NE(gSpTry[2]->Error, 0);
+  EXPECT_EQ(results_.gSpTry[1]->Error, 0);
+  EXPECT_NE(results_.gSpTry[2]->Error, 0);
   EXPECT_EQ(reason.rfind("地震時の試行くさび", 0), 0u) << reason;
 }
 
@@ -358,10 +364,10 @@ TEST_F(TrialWedgeDriver, StemWithoutFootingMatchesTheStabilityWall) {
   ASSERT_TRUE(Wall());
   ASSERT_TRUE(Stem());
   for (int s : {1, 2}) {
-    EXPECT_DOUBLE_EQ(gTateSpTry[s]->Xp, gSpTry[s]->Xp - 0.5);
-    EXPECT_EQ(gTateSpTry[s]->Pa, gSpTry[s]->Pa);
-    EXPECT_EQ(gTateSpAnt[s]->Ph, gSpAnt[s]->Ph);
-    EXPECT_EQ(gTateSpAnt[s]->My, gSpAnt[s]->My);
-    EXPECT_DOUBLE_EQ(gTateSpAnt[s]->X, gSpAnt[s]->X - 0.5);
+    EXPECT_DOUBLE_EQ(results_.gTateSpTry[s]->Xp, results_.gSpTry[s]->Xp - 0.5);
+    EXPECT_EQ(results_.gTateSpTry[s]->Pa, results_.gSpTry[s]->Pa);
+    EXPECT_EQ(results_.gTateSpAnt[s]->Ph, results_.gSpAnt[s]->Ph);
+    EXPECT_EQ(results_.gTateSpAnt[s]->My, results_.gSpAnt[s]->My);
+    EXPECT_DOUBLE_EQ(results_.gTateSpAnt[s]->X, results_.gSpAnt[s]->X - 0.5);
   }
 }

@@ -439,7 +439,13 @@ TEST(CSpTry, TrapezoidWithoutSlopeWidthIsLevel) {
 }
 
 TEST(clsSpTryOmega, MakeTakesRadiansAndFormsTheSums) {
-  const auto r = clsSpTryOmega::Make(0.5, 1, 2, 3, 4, 5, 6, 7, 0.1, 0.2, 0.3);
+  const auto r = clsSpTryOmega::Make({.OmegaRad = 0.5,
+                                      .Weights = {.Wq = 1, .Wsa = 2, .Wsw = 3, .U = 4, .We = 5},
+                                      .CL = 6,
+                                      .Pa = 7,
+                                      .FaiRad = 0.1,
+                                      .BetaRad = 0.2,
+                                      .DeltaRad = 0.3});
   EXPECT_DOUBLE_EQ(r.Omega, 0.5 * 180 / 3.141592654);
   EXPECT_DOUBLE_EQ(r.Wq, 1);
   EXPECT_DOUBLE_EQ(r.Wsa, 2);

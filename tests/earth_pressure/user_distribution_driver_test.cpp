@@ -14,15 +14,16 @@
 
 namespace {
 
-// A design with the user distribution and the arrays the drivers fill, under the names of the
-// calculation's results.
+// A design with the user distribution, and the arrays the drivers fill.
 class UserDistributionDriver : public ::testing::Test {
  protected:
   void SetUp() override { design_.SpMethod.Method = 2; }
 
-  bool Wall(std::string& reason) { return basCalcSpInp::CalcSpInp(design_, gSpInp, reason); }
+  bool Wall(std::string& reason) {
+    return basCalcSpInp::CalcSpInp(design_, results_.gSpInp, reason);
+  }
   bool Stem(std::string& reason) {
-    return basCalcTateSpInp::CalcTateSpInp(design_, gTateSpInp, reason);
+    return basCalcTateSpInp::CalcTateSpInp(design_, results_.gTateSpInp, reason);
   }
   bool Wall() { return Wall(reason_); }
   bool Stem() { return Stem(reason_); }
@@ -37,8 +38,11 @@ class UserDistributionDriver : public ::testing::Test {
 
   InputDesign design_;
   std::string reason_;
-  ByLoadState<clsSpInp> gSpInp;
-  ByLoadState<clsSpInp> gTateSpInp;
+  // The arrays the drivers fill, under the names of the calculation's results.
+  struct {
+    ByLoadState<clsSpInp> gSpInp;
+    ByLoadState<clsSpInp> gTateSpInp;
+  } results_;
 };
 
 }  // namespace
@@ -53,7 +57,7 @@ TEST_F(UserDistributionDriver, TakesTheEnteredRowsDownToTheBase) {
   AddRow(1, 3, 10, 40);
   std::string reason;
   ASSERT_TRUE(Wall(reason)) << reason;
-  const clsSpInp& T = *gSpInp[1];
+  const clsSpInp& T = *results_.gSpInp[1];
   ASSERT_EQ(T.Jiban.Count(), 1);
   const auto layer = T.Jiban.Item(1);
   EXPECT_EQ(layer->No, 1);
@@ -70,7 +74,7 @@ TEST_F(UserDistributionDriver, TakesTheEnteredRowsDownToTheBase) {
   EXPECT_NEAR(T.Mx, std::tan(ToRad(15)) * 75 * 2.5, 1e-9);
   EXPECT_EQ(T.Q, 0);
   // The seismic distribution was never entered: ELGL 0, no layers, no force.
-  const clsSpInp& seismic = *gSpInp[2];
+  const clsSpInp& seismic = *results_.gSpInp[2];
   EXPECT_EQ(seismic.Jiban.Count(), 0);
   EXPECT_EQ(seismic.ELGL, 0);
   EXPECT_EQ(seismic.Ph + seismic.Pv + seismic.My + seismic.Mx + seismic.y, 0);
@@ -84,7 +88,7 @@ TEST_F(UserDistributionDriver, CutsTheStemAtItsBase) {
   design_.Sp[1].H = 5;
   AddRow(1, 5, 0, 50);
   ASSERT_TRUE(Stem());
-  const clsSpInp& T = *gTateSpInp[1];
+  const clsSpInp& T = *results_.gTateSpInp[1];
   ASSERT_EQ(T.Jiban.Count(), 1);
   EXPECT_DOUBLE_EQ(T.Jiban.Item(1)->EU, 5);
   EXPECT_DOUBLE_EQ(T.Jiban.Item(1)->EL, 0) << "the row is not cut; the resultant is";
@@ -106,11 +110,11 @@ TEST_F(UserDistributionDriver, MeasuresTheStemFromTheFrontOfTheStem) {
     design_.Sp[s].H = 4;
   }
   ASSERT_TRUE(Stem());
-  EXPECT_DOUBLE_EQ(gTateSpInp[1]->B, 2.306);
-  EXPECT_DOUBLE_EQ(gTateSpInp[2]->B, 2.306);
-  EXPECT_DOUBLE_EQ(gTateSpInp[1]->Jei, -10);
+  EXPECT_DOUBLE_EQ(results_.gTateSpInp[1]->B, 2.306);
+  EXPECT_DOUBLE_EQ(results_.gTateSpInp[2]->B, 2.306);
+  EXPECT_DOUBLE_EQ(results_.gTateSpInp[1]->Jei, -10);
   ASSERT_TRUE(Wall());
-  EXPECT_DOUBLE_EQ(gSpInp[1]->B, 3.0);
+  EXPECT_DOUBLE_EQ(results_.gSpInp[1]->B, 3.0);
 }
 
 TEST_F(UserDistributionDriver, StemWithoutFootingMatchesTheStabilityDistribution) {
@@ -122,8 +126,8 @@ TEST_F(UserDistributionDriver, StemWithoutFootingMatchesTheStabilityDistribution
   AddRow(2, 2.5, 12, 30);
   ASSERT_TRUE(Wall());
   ASSERT_TRUE(Stem());
-  const clsSpInp& a = *gSpInp[2];
-  const clsSpInp& b = *gTateSpInp[2];
+  const clsSpInp& a = *results_.gSpInp[2];
+  const clsSpInp& b = *results_.gTateSpInp[2];
   EXPECT_EQ(b.B, a.B);
   EXPECT_EQ(b.ELCL, a.ELCL);
   EXPECT_EQ(b.Jiban.Count(), 2);
@@ -141,7 +145,7 @@ TEST_F(UserDistributionDriver, KeepsRowsWithoutThicknessAndGaps) {
   AddRow(1, 0, 99, 99);
   AddRow(1, 2, 10, 10);
   ASSERT_TRUE(Wall());
-  const clsSpInp& T = *gSpInp[1];
+  const clsSpInp& T = *results_.gSpInp[1];
   ASSERT_EQ(T.Jiban.Count(), 2);
   EXPECT_EQ(T.Jiban.Item(1)->PaU, 99);
   EXPECT_DOUBLE_EQ(T.Jiban.Item(2)->EU, 4);
@@ -174,7 +178,7 @@ TEST_F(UserDistributionDriver, ListsThinRowsWithoutForceAndIgnoresTheRowDelta) {
     AddRow(1, 2, 10, 10);
     for (const auto& row : design_.Sp[1].Pa) row->Delta = 60;
     ASSERT_TRUE(Wall()) << c.catches;
-    const clsSpInp& T = *gSpInp[1];
+    const clsSpInp& T = *results_.gSpInp[1];
     ASSERT_EQ(T.Jiban.Count(), 2) << c.catches;
     EXPECT_EQ(T.Jiban.Item(1)->PaU, 99) << c.catches;
     EXPECT_DOUBLE_EQ(T.Jiban.Item(2)->EU, 4 - c.t) << c.catches;
@@ -190,9 +194,11 @@ TEST_F(UserDistributionDriver, NoRowsGiveNoForce) {
   design_.Sp[1].Xp = 1.25;
   design_.Sp[1].H = 3;
   ASSERT_TRUE(Wall());
-  EXPECT_EQ(gSpInp[1]->Jiban.Count(), 0);
-  EXPECT_EQ(gSpInp[1]->Ph + gSpInp[1]->My + gSpInp[1]->Pv + gSpInp[1]->Mx + gSpInp[1]->y, 0);
-  EXPECT_DOUBLE_EQ(gSpInp[1]->X, 1.25);
+  EXPECT_EQ(results_.gSpInp[1]->Jiban.Count(), 0);
+  EXPECT_EQ(results_.gSpInp[1]->Ph + results_.gSpInp[1]->My + results_.gSpInp[1]->Pv +
+                results_.gSpInp[1]->Mx + results_.gSpInp[1]->y,
+            0);
+  EXPECT_DOUBLE_EQ(results_.gSpInp[1]->X, 1.25);
 }
 
 TEST_F(UserDistributionDriver, FailsWhenADistributionFails) {
@@ -202,8 +208,8 @@ TEST_F(UserDistributionDriver, FailsWhenADistributionFails) {
   AddRow(2, 5, 1e308, 1e308);
   std::string reason;
   EXPECT_FALSE(Wall(reason));
-  EXPECT_EQ(gSpInp[1]->Error, 0);
-  EXPECT_NE(gSpInp[2]->Error, 0);
+  EXPECT_EQ(results_.gSpInp[1]->Error, 0);
+  EXPECT_NE(results_.gSpInp[2]->Error, 0);
   EXPECT_EQ(reason.rfind("地震時の土圧分布", 0), 0u) << reason;
   EXPECT_FALSE(Stem(reason));
   EXPECT_EQ(reason.rfind("たて壁の地震時", 0), 0u) << reason;

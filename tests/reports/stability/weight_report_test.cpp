@@ -198,9 +198,23 @@ TEST_F(WeightReportTest, TheSoilOverTheToeHasAPageOfItsOwnWithItsOwnTotals) {
 
 TEST_F(WeightReportTest, AListWithoutItsRowPerMetreFailsBeforeAnythingIsWritten) {
   colWeightItem blocksOnly;
-  blocksOnly.Add(clsWeightItem::Make("(1)", 1, 1, 1, 1, 1, 1, 23, 23, 0.5, 0.5, 11.5, 11.5));
-  blocksOnly.Add(clsWeightItem::Make("合計", 0, 0, 0, 0, 0, 1, 0, 23, 0.5, 0.5, 11.5, 11.5));
-  blocksOnly.Add(clsWeightItem::Make("合計", 0, 0, 0, 0, 0, 1, 0, 23, 0.5, 0.5, 11.5, 11.5));
+  blocksOnly.Add(clsWeightItem{.Title = "(1)",
+                               .SectType = 1,
+                               .Size1 = 1,
+                               .Size2 = 1,
+                               .Size3 = 1,
+                               .N = 1,
+                               .Vol = 1,
+                               .G = 23,
+                               .Weight = 23,
+                               .X = 0.5,
+                               .y = 0.5,
+                               .Mx = 11.5,
+                               .My = 11.5});
+  blocksOnly.Add(clsWeightItem{
+      .Title = "合計", .Vol = 1, .Weight = 23, .X = 0.5, .y = 0.5, .Mx = 11.5, .My = 11.5});
+  blocksOnly.Add(clsWeightItem{
+      .Title = "合計", .Vol = 1, .Weight = 23, .X = 0.5, .y = 0.5, .Mx = 11.5, .My = 11.5});
   EXPECT_FALSE(chapter_frame::RunWriter(run, chapter_frame::kLinesPerPage, [&] {
     WriteNormalWeights(run, GatherWeights(0, blocksOnly, 0, colWeightItem()), false, NoFigure);
   }));

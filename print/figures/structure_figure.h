@@ -1,0 +1,67 @@
+// What the figures of the wall itself share (wall shape, embankment, block division, stem blocks;
+// the toe-slab design-load figure shares the start): the figure state with the structure
+// dimension settings, the one scale of the drawing, the wall outline's points, the block labels,
+// the text of a dimension and the one-sub-figure page that ends them.
+//
+// Frame: mm on paper, origin at the bottom corner of the toe, x towards the backfill, y upward; a
+// model point (x, y) in m is drawn at (x·s, y·s) with one scale s in mm per m.
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+#include "print/figure_state.h"
+#include "print/report_run.h"
+
+class CInpKeijyo;
+struct InputDesign;
+
+namespace basResOutPrnZ {
+
+// Line styles of the structure figures: thin (dimensions, load symbols, front water), the outline
+// of the wall and the ground, and the dashed block division.
+inline constexpr long kThinLineStyle = 1;
+inline constexpr long kOutlineLineStyle = 2;
+inline constexpr long kDivisionLineStyle = 4;
+// Text style of the block labels (the dimension texts take f.Dim.gDimTextStyle).
+inline constexpr long kLabelTextStyle = 2;
+// Every dimension of the structure figures: both extension lines, the line, both arrows, the
+// text above (left of) the line.
+inline constexpr char kFullDimension[] = "11111U";
+
+// An empty drawing with the style tables of run.StyleFolder and the dimension settings of the
+// structure figures (kStructureFigureDimensions). RunTimeError when a style table cannot be read.
+FigureState StructureFigureStart(const basResOutPrn::ReportRun& run);
+
+// Writes f.Fig as the page's one figure file (producer run.FigureProducer, the given title),
+// centres it on a page of width × height mm and writes that page file; both names are taken
+// through the run. Returns the page file's path; RunTimeError when a file cannot be named or
+// written.
+std::string StructureFigureFinish(basResOutPrn::ReportRun& run, FigureState& f,
+                                  std::string_view title, double width, double height);
+
+// The text of a dimension: the length in m as whole millimetres, rounded half away from zero, no
+// grouping ("2350" for 2.35; "0" below half a millimetre).
+std::string DimensionText(double lengthM);
+
+// The drawing's one scale, mm per m: the smaller of (width − mx) / Ex and (height − my) / Ey,
+// for extents Ex, Ey in m that the drawing allots and margins mx, my in mm kept for its dimension
+// chains. Error 11 for an extent of 0.
+double StructureScale(double width, double height, double Ex, double Ey, double mx, double my);
+
+// The design a figure draws: *run.Design; error 91 when the run refers to none.
+const InputDesign& DesignOf(const basResOutPrn::ReportRun& run);
+
+// Appends the wall outline's points 1–7 at scale s (they must be the drawing's first points):
+// 1 toe bottom (0, 0), 2 toe top (0, H1), 3 foot of the front face (B1, H1), 4 front top corner
+// (B1 + B2, H), 5 back top corner (B1 + B2 + B3, H), 6 foot of the back face (B, H1), 7 heel
+// bottom (B, 0); H = H1 + H2, B = B1 + B2 + B3 − B4.
+void AddWallPoints(FigureBuffer& fig, const CInpKeijyo& keijyo, double s);
+
+// Labels a block at the centroid of the polygon through the given points (figure mm, in order
+// around it): a text in kLabelTextStyle whose reference point lies half the label's width left of
+// and below the centroid. A block of no area is labelled from (0, 0).
+void AddBlockLabel(FigureState& f, std::string_view label, std::initializer_list<long> points);
+
+}  // namespace basResOutPrnZ

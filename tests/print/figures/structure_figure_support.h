@@ -1,0 +1,134 @@
+// Shared by the structure-figure tests: a report run on a design of the test's own, a figure read
+// back through its page file, and finders for the texts, points and dimensions of a drawing.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "core/input_model.h"
+#include "print/figure_file.h"
+#include "print/page_file.h"
+#include "tests/print/figure_test_support.h"
+
+// A figure as the viewer gets it: the page file and its one figure file.
+struct ReadBackFigure {
+  basResOutPrnZ::PageFile Page;
+  basResOutPrnZ::FigureFile Figure;
+  const basResOutPrnZ::FigureBuffer& Drawing() const { return Figure.Drawing; }
+};
+
+class StructureFigureTest : public FigureFileTest {
+ protected:
+  void SetUp() override { run.Design = &design; }
+
+  // Reads back the page at path and its one figure; fails the test when either cannot be read.
+  static ReadBackFigure ReadBack(const std::string& page) {
+    ReadBackFigure r;
+    basResOutPrnZ::ReadFailure failure;
+    EXPECT_FALSE(page.empty()) << "the figure failed";
+    if (page.empty()) return r;
+    EXPECT_TRUE(basResOutPrnZ::ReadPageFile(page, r.Page, failure)) << failure.Reason;
+    EXPECT_EQ(r.Page.Figures.size(), 1u);
+    if (r.Page.Figures.size() != 1) return r;
+    EXPECT_TRUE(basResOutPrnZ::ReadFigureFile(r.Page.Figures[0].File, r.Figure, failure))
+        << failure.Reason;
+    return r;
+  }
+
+  InputDesign design;
+};
+
+// The texts of a drawing, in order.
+inline std::vector<std::string> TextsOf(const basResOutPrnZ::FigureBuffer& fig) {
+  std::vector<std::string> texts;
+  for (const basResOutPrnZ::FigText& t : fig.Texts()) texts.push_back(t.Text);
+  return texts;
+}
+
+// The texts of one anchor (dimension texts of vertical chains are vertical), in order.
+inline std::vector<std::string> TextsOf(const basResOutPrnZ::FigureBuffer& fig, long anchor) {
+  std::vector<std::string> texts;
+  for (const basResOutPrnZ::FigText& t : fig.Texts()) {
+    if (t.Anchor == anchor) texts.push_back(t.Text);
+  }
+  return texts;
+}
+
+// The block labels: texts beginning with "(".
+inline std::vector<std::string> LabelsOf(const basResOutPrnZ::FigureBuffer& fig) {
+  std::vector<std::string> labels;
+  for (const basResOutPrnZ::FigText& t : fig.Texts()) {
+    if (!t.Text.empty() && t.Text[0] == '(') labels.push_back(t.Text);
+  }
+  return labels;
+}
+
+// The text with the given content; fails the test when there is none.
+inline basResOutPrnZ::FigText TextNamed(const basResOutPrnZ::FigureBuffer& fig,
+                                        const std::string& text) {
+  for (const basResOutPrnZ::FigText& t : fig.Texts()) {
+    if (t.Text == text) return t;
+  }
+  ADD_FAILURE() << "no text " << text;
+  return {};
+}
+
+// A dimension as drawn: its text with the two ends of its dimension line (the points of the
+// call's second and fifth point). Dimensions are the only texts that follow six new points.
+struct DrawnDimension {
+  std::string Text;
+  basResOutPrnZ::FigPoint End1;
+  basResOutPrnZ::FigPoint End2;
+};
+
+// Points are 6 decimals in the file: compare read-back coordinates to this.
+inline constexpr double kFileMm = 5e-7;
+
+// The dimensions of a drawing in the order drawn, each with its text. Every dimension of the
+// structure figures draws both arrows (left/right or down/up) on the call's second and fifth
+// point; its text is the next text that is not a block label. Load-symbol arrows all point down
+// and never pair with an up arrow three points on.
+inline std::vector<DrawnDimension> DimensionsOf(const basResOutPrnZ::FigureBuffer& fig) {
+  using namespace basResOutPrnZ;
+  std::vector<std::string> texts;
+  for (const FigText& t : fig.Texts()) {
+    if (t.Text.empty() || t.Text[0] != '(') texts.push_back(t.Text);
+  }
+  std::vector<DrawnDimension> dims;
+  const std::vector<FigArrow>& a = fig.Arrows();
+  for (std::size_t i = 0; i + 1 < a.size(); ++i) {
+    const bool horizontal = a[i].Direction == kArrowLeft && a[i + 1].Direction == kArrowRight;
+    const bool vertical = a[i].Direction == kArrowDown && a[i + 1].Direction == kArrowUp;
+    if ((horizontal || vertical) && a[i + 1].Point == a[i].Point + 3) {
+      DrawnDimension d;
+      d.End1 = fig.Point(a[i].Point);
+      d.End2 = fig.Point(a[i + 1].Point);
+      dims.push_back(d);
+      ++i;
+    }
+  }
+  EXPECT_EQ(dims.size(), texts.size()) << "every dimension text has its dimension";
+  for (std::size_t i = 0; i < dims.size() && i < texts.size(); ++i) dims[i].Text = texts[i];
+  return dims;
+}
+
+// The dimension texts in order.
+inline std::vector<std::string> DimensionTextsOf(const basResOutPrnZ::FigureBuffer& fig) {
+  std::vector<std::string> texts;
+  for (const DrawnDimension& d : DimensionsOf(fig)) texts.push_back(d.Text);
+  return texts;
+}
+
+// The dimension with the given text; fails the test when there is not exactly one.
+inline DrawnDimension DimensionNamed(const basResOutPrnZ::FigureBuffer& fig,
+                                     const std::string& text, int occurrence = 1) {
+  int seen = 0;
+  for (const DrawnDimension& d : DimensionsOf(fig)) {
+    if (d.Text == text && ++seen == occurrence) return d;
+  }
+  ADD_FAILURE() << "no dimension " << text << " (occurrence " << occurrence << ")";
+  return {};
+}

@@ -1,0 +1,132 @@
+// What the structure figures share: the dimension text, the one scale, the start with the
+// structure dimension settings, the wall outline's points, the block labels at their centroids
+// and the finish that centres the one drawing on its page.
+#include "print/figures/structure_figure.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/input_model.h"
+#include "print/dimension_lines.h"
+#include "structure_figure_support.h"
+
+using namespace basResOutPrnZ;
+
+TEST(DimensionText, IsTheLengthInWholeMillimetresRoundedHalfAwayFromZero) {
+  const struct {
+    double lengthM;
+    const char* want;
+    const char* catches;
+  } cases[] = {
+      {2.35, "2350", "the example: metres times 1000"},
+      {1.0005, "1001", "1000.5 mm is 1000.4999… in binary: std::round(x * 1000) gives 1000"},
+      {0.6, "600", "0.6 × 1000 is 600.0000000000001: no decimals shown"},
+      {12.3456, "12346", "whole millimetres, no grouping separator"},
+      {0.0004, "0", "below half a millimetre: at least one digit"},
+      {0.0005, "1", "half a millimetre rounds up"},
+      {-0.0004, "0", "a negative length below half a millimetre is not \"-0\""},
+      {0, "0", "nothing is still a digit"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(DimensionText(c.lengthM), c.want) << c.catches;
+}
+
+TEST(StructureScale, IsTheSmallerOfTheTwoAxisScalesAndFailsOnAnEmptyExtent) {
+  const struct {
+    double width, height, Ex, Ey, mx, my, want;
+    const char* catches;
+  } cases[] = {
+      {120, 100, 2, 1, 20, 30, 50, "the default wall shape: sx 50, sy 70"},
+      {120, 100, 2, 1, 15, 30, 52.5, "the default block division: sx 52.5, sy 70"},
+      {120, 100, 3.5, 3.5, 20, 30, 20, "sy (70 / 3.5 = 20) below sx (100 / 3.5)"},
+      {100, 100, 1, 1, 30, 30, 70, "equal scales: either"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_DOUBLE_EQ(StructureScale(c.width, c.height, c.Ex, c.Ey, c.mx, c.my), c.want)
+        << c.catches;
+  }
+  EXPECT_EQ(ErrorOf([] { StructureScale(120, 100, 0, 1, 20, 30); }), kErrDivisionByZero);
+  EXPECT_EQ(ErrorOf([] { StructureScale(120, 100, 2, 0, 20, 30); }), kErrDivisionByZero);
+}
+
+TEST(AddWallPoints, PlacesTheSevenOutlineCornersOfALeaningWallAtTheScale) {
+  // Footing 0.6, body 4.0; toe 1.0, front batter 1.6, top 0.9, back 1.4: H 4.6, B 2.1; 10 mm/m.
+  CInpKeijyo k;
+  k.H1 = 0.6;
+  k.H2 = 4.0;
+  k.B1 = 1.0;
+  k.B2 = 1.6;
+  k.B3 = 0.9;
+  k.B4 = 1.4;
+  FigureBuffer fig;
+  AddWallPoints(fig, k, 10);
+  const std::vector<FigPoint> want = {{0, 0},   {0, 6},  {10, 6}, {26, 46},
+                                      {35, 46}, {21, 6}, {21, 0}};
+  ASSERT_EQ(fig.PointCount(), 7);
+  for (long i = 1; i <= 7; ++i) {
+    EXPECT_NEAR(fig.Point(i).X, want[i - 1].X, 1e-9) << "point " << i;
+    EXPECT_NEAR(fig.Point(i).Y, want[i - 1].Y, 1e-9) << "point " << i;
+  }
+}
+
+TEST(AddBlockLabel, CentresTheLabelByHalfItsWidthOnTheCentroidOfEitherOrientation) {
+  FigureState f;
+  f.TextStyles = ExampleTextStyles();
+  // A right triangle (0, 0), (30, 0), (0, 60): centroid (10, 20), either way round.
+  f.Fig.AddPoint(0, 0);
+  f.Fig.AddPoint(30, 0);
+  f.Fig.AddPoint(0, 60);
+  AddBlockLabel(f, "(1)", {1, 3, 2});
+  AddBlockLabel(f, "(a)", {1, 2, 3});
+  // "(1)": three single-byte characters in style 2, w = 3 × 1.7639 mm; x and y both less w / 2.
+  const double half = 1.5 * kSize200Mm / 2;
+  ASSERT_EQ(f.Fig.Texts().size(), 2u);
+  for (const FigText& t : f.Fig.Texts()) {
+    EXPECT_EQ(t.Style, 2);
+    EXPECT_EQ(t.Anchor, kTextHorizontal);
+    EXPECT_NEAR(t.X, 10 - half, 1e-9) << t.Text;
+    EXPECT_NEAR(t.Y, 20 - half, 1e-9) << t.Text;
+  }
+  EXPECT_EQ(ErrorOf([&] {
+              AddBlockLabel(f, "(2)", {1, 2, 9});
+            }),
+            kErrSubscriptOutOfRange)
+      << "a point that does not exist";
+}
+
+TEST_F(StructureFigureTest, StartAndFinishMakeOneCentredDrawingListedInTheRun) {
+  run.FigureProducer = "Brenholt";
+  FigureState f = StructureFigureStart(run);
+  EXPECT_EQ(f.Dim.gDimRowPitch, 7.5);
+  EXPECT_EQ(f.Dim.gDimOffsetBelow, 10);
+  EXPECT_EQ(f.TextStyles.Rows.size(), 2u) << "the shipped text styles";
+  // A 40 × 30 mm box with its width below it.
+  const long a = f.Fig.AddPoint(0, 0);
+  const long b = f.Fig.AddPoint(40, 30);
+  f.Fig.AddLine(a, b, kOutlineLineStyle);
+  AddDimensionBelow(f, a, b, -10, 1, DimensionText(0.8), kFullDimension);
+  const std::string page = StructureFigureFinish(run, f, "形状図", 120, 100);
+
+  ASSERT_EQ(run.gFigFiles.size(), 2u) << "the figure file, then the page file";
+  EXPECT_EQ(run.gFigFiles[1], page);
+  const ReadBackFigure r = ReadBack(page);
+  EXPECT_EQ(r.Page.Title, "形状図");
+  EXPECT_EQ(r.Page.Width, 120);
+  EXPECT_EQ(r.Page.Height, 100);
+  EXPECT_EQ(r.Figure.Producer, "Brenholt");
+  EXPECT_EQ(r.Figure.Title, "形状図");
+  EXPECT_EQ(TextsOf(r.Drawing()), std::vector<std::string>{"800"});
+  const FigureExtents& e = r.Figure.Extents;
+  EXPECT_NEAR(r.Page.Figures[0].X + e.Xmin + e.W / 2, 60, 0.01) << "centred across";
+  EXPECT_NEAR(r.Page.Figures[0].Y + e.Ymin + e.H / 2, 50, 0.01) << "centred up and down";
+
+  run.StyleFolder = TempPath("no_style_tables_here");
+  EXPECT_EQ(ErrorOf([&] { StructureFigureStart(run); }), kErrFileNotFound);
+}
+
+TEST_F(StructureFigureTest, TheDesignIsTheRunsAndARunWithoutOneFails) {
+  EXPECT_EQ(&DesignOf(run), &design);
+  basResOutPrn::ReportRun none;
+  EXPECT_EQ(ErrorOf([&] { DesignOf(none); }), kErrObjectMissing);
+}

@@ -1,0 +1,181 @@
+// The numeric box: its display format, what typing makes of its value, the range check with its
+// message, and the check before a dialog stores its boxes; one test shows it in a window and
+// drives real focus changes and key presses.
+#include "ui/dialogs/number_box.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include "tests/ui/dialogs/dialog_test_support.h"
+#include "tests/ui/dialogs/recording_messages.h"
+#include "ui/dialogs/number_format.h"
+
+TEST(NumberFormat, ShowsTheFormatsDecimalsRoundedHalfUpOnTheDecimalValue) {
+  const struct {
+    double x;
+    const char* pattern;
+    const char* want;
+    const char* catches;
+  } cases[] = {
+      {0.345, "#0.00", "0.35", "0.345 is 0.34499… in binary: a plain fixed format shows 0.34"},
+      {1.005, "#0.00", "1.01", "the same for 1.005"},
+      {0.495, "#0.000", "0.495", "three decimals keep the value"},
+      {999.9, "##0.0", "999.9", "no digit lost at the maximum"},
+      {9999, "###0", "9999", "a whole-number format has no point"},
+      {1, "#0.00", "1.00", "decimals padded to the format"},
+      {0, "#0", "0", "at least one digit before the point"},
+      {-0.001, "#0.00", "0.00", "a small negative value shows no minus zero"},
+      {-1.5, "#0.0", "-1.5", "a negative value keeps its sign"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(number_format::Format(c.x, c.pattern), c.want) << c.catches;
+  }
+  EXPECT_EQ(number_format::Decimals("##0.0"), 1);
+  EXPECT_EQ(number_format::Decimals("###0"), 0);
+}
+
+class NumberBoxTest : public ::testing::Test {
+ protected:
+  RecordingMessages messages_;
+  QWidget window_;
+  NumberBox* box_ = new NumberBox(QStringLiteral("ｋH"), "#0.00", 0.00, 1.00, messages_, &window_);
+};
+
+TEST_F(NumberBoxTest, StartsAtItsMaximumAndKeepsAValueSetByTheProgramExactly) {
+  EXPECT_EQ(box_->Value(), 1.00);
+  box_->SetValue(0.345);
+  EXPECT_EQ(box_->Value(), 0.345) << "shown as 0.35, but never quantised";
+  EXPECT_EQ(box_->Edit()->text(), QStringLiteral("0.35"));
+  box_->SetValue(35);  // outside the range: shown and kept
+  EXPECT_EQ(box_->Value(), 35);
+  EXPECT_TRUE(box_->CheckRange()) << "a value the user did not type is not range-checked";
+  EXPECT_TRUE(box_->CheckBeforeSave());
+  EXPECT_TRUE(messages_.shown.empty());
+  EXPECT_FALSE(box_->SetValue(std::numeric_limits<double>::infinity()));
+  EXPECT_EQ(box_->Value(), 35) << "a refused value leaves the box as it was";
+}
+
+TEST_F(NumberBoxTest, TypedTextBecomesTheValueAndRaisesChanged) {
+  int changes = 0;
+  QObject::connect(box_, &NumberBox::Changed, [&] { ++changes; });
+  Type(*box_, QStringLiteral("0.5"));
+  EXPECT_EQ(box_->Value(), 0.5);
+  EXPECT_TRUE(box_->IsTyped());
+  EXPECT_GT(changes, 0);
+  changes = 0;
+  box_->SetValue(0.25);
+  EXPECT_EQ(changes, 1) << "a value set by the program raises Changed too";
+  EXPECT_FALSE(box_->IsTyped());
+  box_->SetValue(0.25);
+  EXPECT_EQ(changes, 1) << "the same value again is no change";
+  Type(*box_, QStringLiteral("0.123"));
+  EXPECT_EQ(box_->Edit()->text(), QStringLiteral("0.12")) << "no more decimals than the format";
+  Type(*box_, QStringLiteral("-"));
+  EXPECT_FALSE(box_->IsReadable());
+  EXPECT_FALSE(box_->Value().has_value());
+}
+
+TEST_F(NumberBoxTest, RangeCheckNeverCorrectsATypedValue) {
+  Type(*box_, QStringLiteral("1.01"));
+  EXPECT_FALSE(box_->CheckRange());
+  ASSERT_EQ(messages_.shown.size(), 1u);
+  EXPECT_EQ(messages_.shown[0].title, QStringLiteral("ｋH"));
+  EXPECT_EQ(messages_.shown[0].text, QStringLiteral("入力範囲：0.00 ～ 1.00"));
+  EXPECT_EQ(box_->Value(), 1.01) << "the typed value remains";
+  EXPECT_EQ(box_->Edit()->text(), QStringLiteral("1.01"));
+}
+
+TEST_F(NumberBoxTest, BeforeSavingAnEmptyOrUnreadableBoxFailsAndIsNamed) {
+  const struct {
+    QString typed;
+    bool passes;
+    const char* catches;
+  } cases[] = {
+      {QString(), false, "an empty box would store a number it does not hold"},
+      {QStringLiteral("-"), false, "half-typed text is no number"},
+      {QStringLiteral("."), false, "a lone point is no number"},
+      {QStringLiteral("0.5"), true, "a number in range passes"},
+      {QStringLiteral("2"), false, "a typed value out of range fails again at OK"},
+  };
+  for (const auto& c : cases) {
+    messages_.shown.clear();
+    Type(*box_, c.typed);
+    EXPECT_EQ(box_->CheckBeforeSave(), c.passes) << c.catches;
+    EXPECT_EQ(messages_.shown.size(), c.passes ? 0u : 1u) << c.catches;
+  }
+  // An empty box passes the check of a focus change: only OK needs a number in every box.
+  Type(*box_, QString());
+  messages_.shown.clear();
+  EXPECT_TRUE(box_->CheckRange());
+  // A table cell has no caption: the check at OK names it by the name its table gave it.
+  NumberBox cell(QString(), "#0.0", 1.0, 9.9, messages_, &window_);
+  cell.SetName(QStringLiteral("許容偏心距離　ｎ　常　時"));
+  Type(cell, QString());
+  EXPECT_FALSE(cell.CheckBeforeSave());
+  EXPECT_EQ(messages_.shown.back().title, QStringLiteral("許容偏心距離　ｎ　常　時"));
+}
+
+TEST_F(NumberBoxTest, ADisabledBoxSkipsTheRangeCheckButMustStillHoldANumber) {
+  Type(*box_, QStringLiteral("5"));
+  box_->setEnabled(false);
+  EXPECT_TRUE(box_->CheckRange());
+  EXPECT_TRUE(box_->CheckBeforeSave()) << "disabled: its value is stored unchecked";
+  box_->setEnabled(true);
+  Type(*box_, QString());
+  box_->setEnabled(false);
+  EXPECT_FALSE(box_->CheckBeforeSave()) << "disabled and empty: nothing to store";
+  EXPECT_TRUE(messages_.shown.size() == 1 && messages_.shown[0].title == QStringLiteral("ｋH"));
+}
+
+// Shown in a window: Tab, Enter and a mouse click move the focus, and the range check keeps it
+// in the box while the typed value is out of range.
+TEST(NumberBoxInWindow, FocusLeavesOnlyWithAValueInRange) {
+  RecordingMessages messages;
+  QWidget window;
+  auto* layout = new QVBoxLayout(&window);
+  auto* first = new NumberBox(QStringLiteral("Ｈ1　(m)"), "#0.00", 0, 99.99, messages, &window);
+  auto* second = new NumberBox(QStringLiteral("Ｈ2　(m)"), "#0.00", 0, 99.99, messages, &window);
+  auto* cancel = new QPushButton(QStringLiteral("ｷｬﾝｾﾙ(&C)"), &window);
+  cancel->setProperty(kSkipsRangeCheck, true);
+  layout->addWidget(first);
+  layout->addWidget(second);
+  layout->addWidget(cancel);
+  window.show();
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  first->Edit()->setFocus();
+  QApplication::processEvents();
+
+  Type(*first, QStringLiteral("100"));
+  QTest::keyClick(first->Edit(), Qt::Key_Tab);
+  QApplication::processEvents();
+  EXPECT_TRUE(first->Edit()->hasFocus()) << "out of range: the focus stays";
+  ASSERT_EQ(messages.shown.size(), 1u);
+  EXPECT_EQ(messages.shown[0].title, QStringLiteral("Ｈ1　(m)"));
+  EXPECT_EQ(messages.shown[0].text, QStringLiteral("入力範囲：0.00 ～ 99.99"));
+
+  QTest::mouseClick(second->Edit(), Qt::LeftButton);
+  QApplication::processEvents();
+  EXPECT_TRUE(first->Edit()->hasFocus()) << "a click elsewhere is held back the same way";
+  EXPECT_EQ(messages.shown.size(), 2u);
+
+  QTest::mouseClick(cancel, Qt::LeftButton);
+  QApplication::processEvents();
+  EXPECT_EQ(messages.shown.size(), 2u) << "Cancel takes the focus without the check";
+  first->Edit()->setFocus();
+  QApplication::processEvents();
+
+  Type(*first, QStringLiteral("5"));
+  QTest::keyClick(first->Edit(), Qt::Key_Return);
+  QApplication::processEvents();
+  EXPECT_TRUE(second->Edit()->hasFocus()) << "Enter moves on like Tab";
+  EXPECT_EQ(first->Edit()->text(), QStringLiteral("5.00")) << "shown in the format once left";
+  EXPECT_EQ(first->Value(), 5.0);
+  QTest::keyClick(second->Edit(), Qt::Key_Up);
+  QApplication::processEvents();
+  EXPECT_TRUE(first->Edit()->hasFocus()) << "Up goes back";
+  EXPECT_EQ(messages.shown.size(), 2u);
+}

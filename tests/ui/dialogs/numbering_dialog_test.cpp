@@ -1,0 +1,145 @@
+// The numbering dialog: its two previews and the keys of section "Chapter" that its binding reads
+// and writes; it never marks the design as changed.
+#include "ui/dialogs/numbering_dialog.h"
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+
+#include "core/settings_file.h"
+#include "tests/ui/dialogs/dialog_test_support.h"
+#include "tests/ui/dialogs/recording_messages.h"
+#include "ui/dialogs/dialog_binding.h"
+#include "ui/dialogs/numbering_binding.h"
+
+namespace {
+
+class NumberingTest : public ::testing::Test {
+ protected:
+  std::unique_ptr<frmInpRenban> Open() {
+    auto dialog = std::make_unique<frmInpRenban>(DialogEnvironment{ini_, &messages_});
+    BindNumbering(*dialog, ini_);
+    dialog->Open();
+    dialog->show();
+    return dialog;
+  }
+  std::string Key(const char* key) const {
+    return CPrivateProfile::GetValueString(ini_, "Chapter", key);
+  }
+  void Set(const char* key, const char* value) {
+    CPrivateProfile::SetValueString(ini_, "Chapter", key, value);
+  }
+
+  TempIni file_;
+  const std::string& ini_ = file_.path();
+  RecordingMessages messages_;
+};
+
+}  // namespace
+
+TEST_F(NumberingTest, WithoutSettingsNothingIsNumbered) {
+  auto dialog = Open();
+  EXPECT_EQ(dialog->Method(), 0) << "なし";
+  for (int level = 0; level < 4; ++level) {
+    EXPECT_EQ(dialog->Style(level), -1) << "no style chosen";
+    EXPECT_EQ(dialog->Margin(level), 0);
+  }
+  EXPECT_EQ(dialog->Init(), 0);
+  EXPECT_EQ(dialog->MethodPreview(),
+            "○○○\r\n  ○○○\r\n    ○○○\r\n        ○○○\r\n\r\n○○○\r\n  ○○○\r\n");
+  EXPECT_FALSE(Find(*dialog, QStringLiteral("Frame2"))->isEnabled()) << "only the first tab";
+}
+
+TEST_F(NumberingTest, MethodPreviewShowsTheJoinedNumbers) {
+  auto dialog = Open();
+  const struct {
+    long method;
+    const char* preview;
+  } cases[] = {
+      {1, "(章)○○○\r\n  (節)○○○\r\n    (項)○○○\r\n        (No)○○○\r\n\r\n(章)○○○\r\n  (節)○○○\r\n"},
+      {2,
+       "(章)○○○\r\n  (章)-(節)○○○\r\n    (章)-(節)-(項)○○○\r\n        (No)○○○\r\n\r\n(章)○○○\r\n"
+       "  (章)-(節)○○○\r\n"},
+      {3,
+       "(章)○○○\r\n  (章).(節)○○○\r\n    (章).(節).(項)○○○\r\n        (No)○○○\r\n\r\n(章)○○○\r\n"
+       "  (章).(節)○○○\r\n"},
+  };
+  for (const auto& c : cases) {
+    dialog->SetMethod(c.method);
+    EXPECT_EQ(dialog->MethodPreview(), c.preview) << c.method;
+  }
+}
+
+TEST_F(NumberingTest, MarginPreviewIndentsEachLevelAndFollowsTheMethodWhenRebuilt) {
+  auto dialog = Open();
+  dialog->SetMethod(3);
+  dialog->ShowTab(2);
+  const char* margins[] = {"0", "2", "4", "6"};
+  for (int level = 0; level < 4; ++level) {
+    Type(*Box(*dialog, QStringLiteral("numMargin(%1)").arg(level)), QLatin1String(margins[level]));
+  }
+  EXPECT_EQ(dialog->MarginPreview(),
+            "(章)○○○\r\n  (章).(節)○○○\r\n    (章).(節).(項)○○○\r\n      (No)○○○\r\n\r\n"
+            "(章)○○○\r\n  (章).(節)○○○\r\n");
+  dialog->SetMethod(0);
+  EXPECT_NE(dialog->MarginPreview().find("(章).(節)"), std::string::npos)
+      << "choosing a method rebuilds only the method preview";
+  dialog->ShowTab(0);
+  dialog->ShowTab(2);
+  EXPECT_TRUE(dialog->MarginPreview().starts_with("○○○\r\n  ○○○\r\n")) << "caught up on the tab";
+}
+
+TEST_F(NumberingTest, MarginPreviewOfAHugeStoredMarginStaysSmall) {
+  Set("Margin1", "2000000000");
+  auto dialog = Open();
+  EXPECT_EQ(dialog->Margin(0), 2000000000) << "shown as stored";
+  EXPECT_LT(dialog->MarginPreview().size(), 1000u) << "but the preview makes no giant line";
+}
+
+TEST_F(NumberingTest, LoadsTheStoredKeysAndWritesThemBackOnOk) {
+  Set("Method", "2");
+  Set("Init", "3");
+  Set("Style1", "1");
+  Set("Style2", "2");
+  Set("Style3", "10");  // no such style: the list stays without a selection
+  Set("Margin2", "2");
+  Set("Margin4", "x");  // not a number: 0
+  auto dialog = Open();
+  EXPECT_EQ(dialog->Method(), 2);
+  EXPECT_EQ(dialog->Init(), 3);
+  EXPECT_EQ(dialog->Style(0), 0);
+  EXPECT_EQ(dialog->Style(1), 1);
+  EXPECT_EQ(dialog->Style(2), -1);
+  EXPECT_EQ(dialog->Style(3), -1);
+  EXPECT_EQ(dialog->Margin(1), 2);
+  EXPECT_EQ(dialog->Margin(3), 0);
+  dialog->ShowTab(1);
+  Find<QComboBox>(*dialog, QStringLiteral("cboStyle(3)"))->setCurrentIndex(8);
+  Press(*dialog, "cmdOK");
+  EXPECT_FALSE(dialog->isVisible());
+  const struct {
+    const char* key;
+    const char* want;
+  } keys[] = {{"Method", "2"},  {"Init", "3"},   {"Style1", "1"},  {"Style2", "2"},
+              {"Style3", "0"},  {"Style4", "9"}, {"Margin1", "0"}, {"Margin2", "2"},
+              {"Margin3", "0"}, {"Margin4", "0"}};
+  for (const auto& k : keys) EXPECT_EQ(Key(k.key), k.want) << k.key;
+}
+
+TEST_F(NumberingTest, NoMethodSelectedWritesAnEmptyMethodAndCancelWritesNothing) {
+  Set("Method", "7");  // no such option: none is selected
+  auto dialog = Open();
+  EXPECT_FALSE(dialog->Method().has_value());
+  EXPECT_TRUE(dialog->MethodPreview().starts_with("○○○\r\n  ○○○\r\n")) << "previewed as なし";
+  Press(*dialog, "cmdOK");
+  EXPECT_EQ(Key("Method"), "");
+  EXPECT_EQ(CPrivateProfile::GetValueLong(ini_, "Chapter", "Method"), 0) << "reads back as なし";
+
+  Set("Init", "5");
+  auto cancelled = Open();
+  cancelled->SetInit(9);
+  Press(*cancelled, "cmdCancel");
+  EXPECT_EQ(Key("Init"), "5");
+  EXPECT_NE(CPrivateProfile::GetValueString(ini_, "InpRenban", "Top"), "")
+      << "the placement is written all the same";
+}

@@ -1,0 +1,78 @@
+// The protocol every input dialog shares with the main window. A dialog holds values only in its
+// controls: the main window sets the protocol properties, connects LoadData and SaveData to the
+// dialog's binding and shows it with ShowModal. Opening applies the caption, restores the
+// placement, disables help without a help file, runs the dialog's own set-up, raises LoadData and
+// re-runs the enabling rules; OK checks every numeric box first (a box that is empty, unreadable
+// or out of range is named and nothing is stored), then raises SaveData and closes unless it was
+// cancelled; Cancel closes without raising anything. However the dialog closes, its placement is
+// written to its section of the settings file.
+#pragma once
+
+#include <QDialog>
+#include <functional>
+#include <string>
+
+class QPushButton;
+class QVBoxLayout;
+class MessageService;
+class NumberBox;
+
+// What a dialog needs of the running program: the settings file for its placement and the
+// service that shows its range messages.
+struct DialogEnvironment {
+  std::string iniFile;
+  MessageService* messages = nullptr;
+};
+
+class InputDialog : public QDialog {
+  Q_OBJECT
+
+ public:
+  // Protocol properties, set before ShowModal; nothing happens when one is set.
+  std::string UsrCaption;     // caption instead of the dialog's own; "" keeps the own one
+  std::string UsrHelpFile;    // help file; "" disables the help button
+  long UsrHelpContextID = 0;  // help context, used only with a help file
+  std::string UsrTag;         // how the dialog was left: "OK" or "ｷｬﾝｾﾙ"
+
+  // Raised once while opening, after the placement: fills the controls.
+  std::function<void()> LoadData;
+  // Raised by OK once every box passed its check: stores the controls; setting Cancel keeps the
+  // dialog open.
+  std::function<void(bool& Cancel)> SaveData;
+
+  // Runs the opening sequence (once) without showing the dialog.
+  void Open();
+  // Opens the dialog and shows it modally; QDialog::Accepted after OK.
+  int ShowModal();
+  // The settings-file section of the placement, such as "InpJyoken".
+  const std::string& Section() const { return section_; }
+
+ protected:
+  InputDialog(const QString& ownCaption, const std::string& section, const DialogEnvironment& env,
+              QWidget* parent);
+
+  // Where a dialog lays out its controls, left of the buttons.
+  QVBoxLayout* Content() const { return content_; }
+  MessageService& Messages() const { return *env_.messages; }
+  // A numeric box named name (its objectName) with its caption, format and range.
+  NumberBox* MakeBox(const QString& name, const QString& caption, const char* format,
+                     double minimum, double maximum, QWidget* parent);
+  // Set-up that must come before LoadData.
+  virtual void BeforeLoad() {}
+  // The enabling rules re-run after LoadData, so that enabled states match the loaded values.
+  virtual void AfterLoad() {}
+  // OK: checks every numeric box in tab order, raises SaveData, sets UsrTag, closes.
+  virtual void OnOK();
+  virtual void OnCancel();
+
+  void done(int result) override;
+
+ private:
+  std::string section_;
+  DialogEnvironment env_;
+  QVBoxLayout* content_;
+  QPushButton* cmdOK_;
+  QPushButton* cmdCancel_;
+  QPushButton* cmdHelp_;
+  bool opened_ = false;
+};

@@ -1,0 +1,121 @@
+#include "ui/dialogs/materials_dialog.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "core/rounding.h"
+#include "ui/dialogs/number_box.h"
+#include "ui/dialogs/ruled_table.h"
+
+namespace {
+
+// A heading with its content indented under it.
+QVBoxLayout* Indented(QVBoxLayout* parent, const QString& heading, QWidget* owner) {
+  parent->addWidget(new QLabel(heading, owner));
+  auto* body = new QVBoxLayout;
+  body->setContentsMargins(16, 0, 0, 0);
+  body->setSpacing(6);
+  parent->addLayout(body);
+  return body;
+}
+
+}  // namespace
+
+frmInpZairyo::frmInpZairyo(const DialogEnvironment& env, QWidget* parent)
+    : InputDialog(QStringLiteral("材料条件の入力"), "InpZairyo", env, parent) {
+  // Soil: the boxes are made column by column, the tab order the user types them in.
+  QVBoxLayout* soil = Indented(Content(), QStringLiteral("■ 土砂"), this);
+  auto* soilTable = new RuledTable(
+      {QStringLiteral("裏込土"), QStringLiteral("前面土")},
+      {QStringLiteral("湿潤単位体積重量 γs(kN/m3)"), QStringLiteral("飽和単位体積重量 γsat(kN/m3)"),
+       QStringLiteral("水中単位体積重量 γｓ’(kN/m3)"), QStringLiteral("内部摩擦角　φ(度)"),
+       QStringLiteral("粘着力　C(kN/m2)")},
+      this);
+  soilTable->SetName(QStringLiteral("土砂"));
+  for (int i = 1; i <= 2; ++i) {
+    const auto cell = [&](NumberBox** boxes, const char* name, int row, const char* format,
+                          double maximum) {
+      boxes[i] = MakeBox(QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i), QString(),
+                         format, 0, maximum, soilTable);
+      soilTable->SetCell(row, i - 1, boxes[i]);
+    };
+    cell(numGs_, "numGs", 0, "#0.0", 99.9);
+    cell(numGsat_, "numGsat", 1, "#0.0", 99.9);
+    cell(numGsd_, "numGsd", 2, "#0.0", 99.9);
+    cell(numFai_, "numFai", 3, "#0.0", 60.0);
+    cell(numC_, "numC", 4, "##0.0", 999.9);
+  }
+  soil->addWidget(soilTable);
+
+  QVBoxLayout* concrete = Indented(Content(), QStringLiteral("■ コンクリート"), this);
+  numGc_ = MakeBox(QStringLiteral("numGc"), QStringLiteral("単位体積重量　γｃ(ｋN/m3)"), "#0.0",
+                   0.0, 99.9, this);
+  numSck_ = MakeBox(QStringLiteral("numSck"), QStringLiteral("設計基準強度　σｃｋ(N/mm2)"), "#0", 0,
+                    99, this);
+  AlignBoxes({numGc_, numSck_});
+  concrete->addWidget(numGc_);
+  concrete->addWidget(numSck_);
+  auto* stressTable = new RuledTable({QStringLiteral("常　時"), QStringLiteral("地震時")},
+                                     {QStringLiteral("許容曲げ圧縮応力度 σca(N/mm2)"),
+                                      QStringLiteral("許容曲げ引張応力度 σcat(N/mm2)"),
+                                      QStringLiteral("許容せん断応力度 τc(N/mm2)")},
+                                     this);
+  stressTable->SetName(QStringLiteral("コンクリート"));
+  for (int state = 1; state <= 2; ++state) {
+    const auto cell = [&](NumberBox** boxes, const char* name, int row, const char* format,
+                          double maximum) {
+      boxes[state] = MakeBox(QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(state),
+                             QString(), format, 0, maximum, stressTable);
+      stressTable->SetCell(row, state - 1, boxes[state]);
+    };
+    cell(numSca_, "numSca", 0, "#0.00", 99.99);
+    cell(numScat_, "numScat", 1, "#0.00", 99.99);
+    cell(numTca_, "numTca", 2, "#0.000", 99.999);
+  }
+  concrete->addWidget(stressTable);
+
+  numGw_ = MakeBox(QStringLiteral("numGw"), QStringLiteral("■ 水の単位体積重量 γw(ｋN/m3)"), "#0.0",
+                   0.0, 99.9, this);
+  Content()->addWidget(numGw_);
+  connect(numSck_, &NumberBox::Changed, this, &frmInpZairyo::numSck_Change);
+}
+
+// Allowable concrete stresses from the design strength σck, N/mm2, seismic = 1.5 × normal, the
+// limits applying before the factor and each value rounded once, after it:
+//   σca = f·min(σck / 4, 5.5),  σcat = f·min(σck / 80, 0.3),  τca = (σck / 100 + 0.15)·f
+// An emptied box leaves the allowables as they are.
+void frmInpZairyo::numSck_Change() {
+  const std::optional<double> sck = numSck_->Value();
+  if (!sck) return;
+  for (int state = 1; state <= 2; ++state) {
+    const double f = state == 1 ? 1.0 : 1.5;
+    numSca_[state]->SetValue(basToolsStd::RoundHalfUp(f * std::min(*sck / 4, 5.5), 2));
+    numScat_[state]->SetValue(basToolsStd::RoundHalfUp(f * std::min(*sck / 80, 0.3), 2));
+    numTca_[state]->SetValue(basToolsStd::RoundHalfUp((*sck / 100 + 0.15) * f, 2));
+  }
+}
+
+void frmInpZairyo::SetGs(int soil, double g) { numGs_[soil]->SetValue(g); }
+double frmInpZairyo::Gs(int soil) const { return numGs_[soil]->Number(); }
+void frmInpZairyo::SetGsat(int soil, double g) { numGsat_[soil]->SetValue(g); }
+double frmInpZairyo::Gsat(int soil) const { return numGsat_[soil]->Number(); }
+void frmInpZairyo::SetGsd(int soil, double g) { numGsd_[soil]->SetValue(g); }
+double frmInpZairyo::Gsd(int soil) const { return numGsd_[soil]->Number(); }
+void frmInpZairyo::SetFai(int soil, double degrees) { numFai_[soil]->SetValue(degrees); }
+double frmInpZairyo::Fai(int soil) const { return numFai_[soil]->Number(); }
+void frmInpZairyo::SetC(int soil, double c) { numC_[soil]->SetValue(c); }
+double frmInpZairyo::C(int soil) const { return numC_[soil]->Number(); }
+void frmInpZairyo::SetGc(double g) { numGc_->SetValue(g); }
+double frmInpZairyo::Gc() const { return numGc_->Number(); }
+void frmInpZairyo::SetSck(double sck) { numSck_->SetValue(sck); }
+double frmInpZairyo::Sck() const { return numSck_->Number(); }
+void frmInpZairyo::SetSca(int state, double s) { numSca_[state]->SetValue(s); }
+double frmInpZairyo::Sca(int state) const { return numSca_[state]->Number(); }
+void frmInpZairyo::SetScat(int state, double s) { numScat_[state]->SetValue(s); }
+double frmInpZairyo::Scat(int state) const { return numScat_[state]->Number(); }
+void frmInpZairyo::SetTca(int state, double t) { numTca_[state]->SetValue(t); }
+double frmInpZairyo::Tca(int state) const { return numTca_[state]->Number(); }
+void frmInpZairyo::SetGw(double g) { numGw_->SetValue(g); }
+double frmInpZairyo::Gw() const { return numGw_->Number(); }

@@ -1,0 +1,160 @@
+#include "ui/dialogs/number_box.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QFontMetrics>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
+#include <algorithm>
+#include <cmath>
+
+#include "core/number_text.h"
+#include "ui/dialogs/message_service.h"
+#include "ui/dialogs/number_format.h"
+
+namespace {
+
+QString Formatted(double x, const std::string& format) {
+  return QString::fromStdString(number_format::Format(x, format));
+}
+
+// What the user may type: an optional minus sign (so that a negative value reaches the range
+// check instead of vanishing), digits, and at most the format's decimals.
+QRegularExpression TypingPattern(int decimals) {
+  if (decimals == 0) return QRegularExpression(QStringLiteral("-?[0-9]*"));
+  return QRegularExpression(QStringLiteral("-?[0-9]*(\\.[0-9]{0,%1})?").arg(decimals));
+}
+
+// A focus change that leaves the box for another control of the same window; the focus going
+// to another window (a message box), to a popup, or nowhere (the window closing) is no such move.
+bool LeavesForControlOfWindow(const QFocusEvent* event, const QWidget* box) {
+  switch (event->reason()) {
+    case Qt::TabFocusReason:
+    case Qt::BacktabFocusReason:
+    case Qt::MouseFocusReason:
+    case Qt::ShortcutFocusReason:
+    case Qt::OtherFocusReason:
+      break;
+    default:
+      return false;
+  }
+  const QWidget* next = QApplication::focusWidget();
+  if (next == nullptr || next->window() != box->window()) return false;
+  return !next->property(kSkipsRangeCheck).toBool();
+}
+
+}  // namespace
+
+NumberBox::NumberBox(const QString& caption, const char* format, double minimum, double maximum,
+                     MessageService& messages, QWidget* parent)
+    : CaptionedBox(caption, false, parent),
+      format_(format),
+      minimum_(minimum),
+      maximum_(maximum),
+      messages_(messages) {
+  Edit()->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  Edit()->setValidator(
+      new QRegularExpressionValidator(TypingPattern(number_format::Decimals(format_)), Edit()));
+  SetEditWidth(EditWidthHint());
+  connect(Edit(), &QLineEdit::textEdited, this, &NumberBox::OnTextEdited);
+  SetValue(maximum);
+}
+
+QString NumberBox::Name() const { return Caption().isEmpty() ? name_ : Caption(); }
+
+bool NumberBox::SetValue(std::optional<double> value) {
+  if (value && !std::isfinite(*value)) return false;
+  const bool changed = value != value_ || !readable_;
+  value_ = value;
+  typed_ = false;
+  readable_ = true;
+  Edit()->setText(value ? Formatted(*value, format_) : QString());
+  if (changed) emit Changed();
+  return true;
+}
+
+void NumberBox::OnTextEdited(const QString& text) {
+  const std::optional<double> before = value_;
+  typed_ = true;
+  double parsed = 0;
+  if (text.isEmpty()) {
+    value_.reset();
+    readable_ = true;
+  } else if (number_text::Parse(text.toStdString(), parsed)) {
+    value_ = parsed;
+    readable_ = true;
+  } else {
+    value_.reset();
+    readable_ = false;
+  }
+  if (value_ != before || !readable_) emit Changed();
+}
+
+QString NumberBox::RangeMessageText() const {
+  return QStringLiteral("入力範囲：") + Formatted(minimum_, format_) + QStringLiteral(" ～ ") +
+         Formatted(maximum_, format_);
+}
+
+bool NumberBox::InRange() const { return !value_ || (*value_ >= minimum_ && *value_ <= maximum_); }
+
+bool NumberBox::CheckRange() {
+  if (!isEnabled() || !typed_) return true;
+  if (readable_ && InRange()) return true;
+  ShowRangeMessage(Caption());
+  return false;
+}
+
+bool NumberBox::CheckBeforeSave() {
+  bool passes = value_.has_value() && readable_;
+  if (!passes) {
+    ShowRangeMessage(Name());
+  } else {
+    passes = CheckRange();
+  }
+  if (!passes && Edit()->isEnabled() && Edit()->isVisibleTo(window())) {
+    Edit()->setFocus(Qt::OtherFocusReason);
+    Edit()->selectAll();
+  }
+  return passes;
+}
+
+void NumberBox::ShowRangeMessage(const QString& title) {
+  messages_.RangeMessage(window(), title, RangeMessageText());
+}
+
+bool NumberBox::eventFilter(QObject* watched, QEvent* event) {
+  if (CaptionedBox::eventFilter(watched, event)) return true;
+  if (watched != Edit()) return false;
+  if (event->type() == QEvent::FocusOut &&
+      LeavesForControlOfWindow(static_cast<QFocusEvent*>(event), this)) {
+    if (!CheckRange()) {
+      Edit()->setFocus(Qt::OtherFocusReason);  // the typed value remains for the user to mend
+    } else if (typed_ && value_) {
+      Edit()->setText(Formatted(*value_, format_));  // typed decimals never exceed the format's
+    }
+  }
+  return false;
+}
+
+void NumberBox::SetEditWidth(int pixels) { Edit()->setFixedWidth(pixels); }
+
+int NumberBox::EditWidthHint() const {
+  const QFontMetrics metrics(Edit()->font());
+  const size_t digits = std::max({number_format::Format(maximum_, format_).size(),
+                                  number_format::Format(minimum_, format_).size(), size_t{4}});
+  return metrics.horizontalAdvance(QString(static_cast<int>(digits) + 1, QLatin1Char('0'))) + 14;
+}
+
+void AlignBoxes(std::initializer_list<NumberBox*> boxes) {
+  int caption = 0;
+  int edit = 0;
+  for (NumberBox* box : boxes) {
+    caption = std::max(caption, box->CaptionWidthHint());
+    edit = std::max(edit, box->EditWidthHint());
+  }
+  for (NumberBox* box : boxes) {
+    box->SetCaptionWidth(caption);
+    box->SetEditWidth(edit);
+  }
+}

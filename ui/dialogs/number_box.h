@@ -1,0 +1,88 @@
+// The numeric input box of every dialog: a caption drawn at its left in an area of fixed width, a
+// value that is a number or empty, and a fixed range and display format. The range check runs as
+// the focus leaves the box for another control of its window: it beeps, shows the range message
+// and keeps the focus in the box; it never corrects, rounds or stores anything.
+// A value set by the program (a loaded member) is shown in the format but kept exactly as given,
+// also outside the range, until the user types into the box: only typed text becomes the value
+// and only a typed value is range-checked, so 0.345 in a "#0.00" box stays 0.345.
+#pragma once
+
+#include <QString>
+#include <optional>
+#include <string>
+
+#include "ui/dialogs/captioned_box.h"
+
+class MessageService;
+
+// A control whose dynamic property of this name is true takes the focus from a box without its
+// range check: Cancel, and OK, which checks every box itself before it stores anything.
+inline constexpr char kSkipsRangeCheck[] = "skipsRangeCheck";
+
+class NumberBox : public CaptionedBox {
+  Q_OBJECT
+
+ public:
+  // The box starts holding its maximum, as a box does before anything is loaded into it.
+  NumberBox(const QString& caption, const char* format, double minimum, double maximum,
+            MessageService& messages, QWidget* parent = nullptr);
+
+  double Minimum() const { return minimum_; }
+  double Maximum() const { return maximum_; }
+  const std::string& Format() const { return format_; }
+  // How the box is named where it must be found by the user: its caption, or for a table cell
+  // (no caption) the name given here, such as its table, column and row.
+  QString Name() const;
+  void SetName(const QString& name) { name_ = name; }
+
+  // Sets the value from the program, as typed text never is: exactly, shown in the format. A value
+  // that is not finite is refused (false) and the box keeps what it held.
+  bool SetValue(std::optional<double> value);
+  std::optional<double> Value() const { return value_; }
+  // The value as a number; 0 for an empty or unreadable box (a dialog checks every box with
+  // CheckBeforeSave before it reads them).
+  double Number() const { return value_.value_or(0); }
+  // True once the user has typed into the box since the program last set its value.
+  bool IsTyped() const { return typed_; }
+  // True when the text is empty or a number (not "-" or "." left half-typed).
+  bool IsReadable() const { return readable_; }
+
+  // "入力範囲：" minimum " ～ " maximum, both in the box's format.
+  QString RangeMessageText() const;
+  // The range check of a focus change: passes a disabled box, an empty one, and a value the user
+  // did not type; a typed value outside the range or unreadable text beeps, shows the range
+  // message titled with the caption, and fails.
+  bool CheckRange();
+  // The check before a dialog stores its boxes: every box must hold a number (an empty or
+  // unreadable box, enabled or not, shows the range message titled with its name) and an enabled
+  // box must pass CheckRange. On failure the focus goes to the box when it can take it.
+  bool CheckBeforeSave();
+
+  void SetEditWidth(int pixels);
+  int EditWidthHint() const;
+
+ signals:
+  // The value changed, typed by the user or set by the program.
+  void Changed();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void OnTextEdited(const QString& text);
+  void ShowRangeMessage(const QString& title);
+  bool InRange() const;
+
+  QString name_;
+  std::string format_;
+  double minimum_;
+  double maximum_;
+  MessageService& messages_;
+  std::optional<double> value_;
+  bool typed_ = false;
+  bool readable_ = true;
+};
+
+// Gives every box the widest caption width and the widest edit width among them, so that a column
+// of boxes lines up.
+void AlignBoxes(std::initializer_list<NumberBox*> boxes);

@@ -1,0 +1,28 @@
+#include "ui/dialogs/number_format.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "core/rounding.h"
+
+namespace number_format {
+
+int Decimals(std::string_view pattern) {
+  const size_t point = pattern.find('.');
+  if (point == std::string_view::npos) return 0;
+  int decimals = 0;
+  for (size_t i = point + 1; i < pattern.size() && pattern[i] == '0'; ++i) ++decimals;
+  return decimals;
+}
+
+std::string Format(double x, std::string_view pattern) {
+  if (!std::isfinite(x)) return "";
+  const int decimals = Decimals(pattern);
+  double shown = basToolsStd::RoundHalfUp(x, decimals);
+  if (shown == 0) shown = 0;  // no "-0.00" for a small negative value
+  char buf[64];
+  const auto r = std::to_chars(buf, buf + sizeof buf, shown, std::chars_format::fixed, decimals);
+  return std::string(buf, r.ptr);
+}
+
+}  // namespace number_format

@@ -1,0 +1,18 @@
+// Display patterns of the numeric boxes ("#0.00", "##0.0", "###0"): as many decimals as there are
+// zeros after the point, at least one digit before it. A number is shown rounded half away from
+// zero on its decimal value, the program's one rounding rule, so 0.345 shows as "0.35" in "#0.00".
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace number_format {
+
+// Decimals of a pattern: the zeros after its point, 0 when it has none.
+int Decimals(std::string_view pattern);
+
+// x in the pattern's form with a point as separator ("0.00", "999.9", "9999"); "" for a value
+// that is not finite.
+std::string Format(double x, std::string_view pattern);
+
+}  // namespace number_format

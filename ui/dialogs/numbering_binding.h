@@ -1,0 +1,15 @@
+// Binding of the numbering dialog to the NumberingSettings, section "Chapter" of the settings file
+// (keys "Method", "Init", "Style1" … "Style4", "Margin1" … "Margin4"). They hold for every report
+// written afterwards and are no part of the design: saving them confirms no input and does not
+// mark the design as changed.
+#pragma once
+
+#include <string>
+
+class frmInpRenban;
+
+// Reads the ten keys (a missing or non-numeric key reads as 0), then fills the dialog.
+void LoadData(const std::string& iniFile, frmInpRenban& dialog);
+// Writes the ten keys as decimal text; "Method" is "" when no method is selected, a style "0" when
+// its level has none.
+void SaveData(const frmInpRenban& dialog, const std::string& iniFile);

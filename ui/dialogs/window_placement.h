@@ -1,0 +1,26 @@
+// Where a window opens: its stored Top and Left in twips (1/1440 inch) in its own section of the
+// settings file, centred on the screen when a stored value is below 1 or lies off the screen (at
+// or beyond its height or width, as a larger screen may have left it).
+#pragma once
+
+#include <string>
+
+class QWidget;
+
+namespace window_placement {
+
+// The top (or left) at which a window `size` twips tall (wide) opens on a screen `screen` twips
+// tall (wide), from the stored value: stored when 1 <= stored < screen, otherwise centred,
+//   (screen − size) / 2 with the remainder dropped, 0 when negative.
+long PlacedCoordinate(long stored, long screen, long size);
+
+// Pixels of the screen to twips and back, at the screen's logical resolution.
+long PixelsToTwips(int pixels, double dotsPerInch);
+int TwipsToPixels(long twips, double dotsPerInch);
+
+// Moves the window to the placement stored under "Top" and "Left" of section in iniFile.
+void Restore(QWidget& window, const std::string& iniFile, const std::string& section);
+// Writes the window's current Top and Left into section as whole numbers of twips.
+void Store(const QWidget& window, const std::string& iniFile, const std::string& section);
+
+}  // namespace window_placement
