@@ -20,16 +20,6 @@ bool RunWriter(ReportRun& run, long linesPerPage, const std::function<void()>& b
   }
 }
 
-const InputDesign& ReportedDesign(const ReportRun& run) {
-  if (!run.Design) throw RunTimeError(kErrObjectMissing, "report run without a design");
-  return *run.Design;
-}
-
-const CalculationResults& ReportedResults(const ReportRun& run) {
-  if (!run.Results) throw RunTimeError(kErrObjectMissing, "report run without results");
-  return *run.Results;
-}
-
 Verdict UpperLimitVerdict(bool passes) {
   return passes ? Verdict{"≦", "OK"} : Verdict{"＞", "OUT"};
 }

@@ -14,9 +14,6 @@
 #include "print/report_run.h"
 #include "print/report_template.h"
 
-struct InputDesign;
-struct CalculationResults;
-
 namespace chapter_frame {
 
 using basResOutPrn::ReportRun;
@@ -28,11 +25,6 @@ inline constexpr long kLinesPerPage = 62;
 // Runs a writer's body: sets the page length, then turns any run-time error into false and drops
 // the open print file (what was written stays in it). True when the body ran to its end.
 bool RunWriter(ReportRun& run, long linesPerPage, const std::function<void()>& body);
-
-// The design and the results the run reports on; error 91 when the run names none, so a writer
-// started without a calculation fails instead of printing nothing as if all were well.
-const InputDesign& ReportedDesign(const ReportRun& run);
-const CalculationResults& ReportedResults(const ReportRun& run);
 
 // The printed verdict of a check: the mark goes into text slot 1, the word into text slot 2.
 struct Verdict {

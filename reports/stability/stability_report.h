@@ -11,6 +11,8 @@
 #include "reports/stability/chapter_frame.h"
 
 class clsAntei;
+struct InputDesign;
+struct CalculationResults;
 
 namespace basResOutAntAntei {
 

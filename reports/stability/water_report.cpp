@@ -114,8 +114,8 @@ WaterReportData GatherWater(const InputDesign& design, const CalculationResults&
 bool PrintWaterPressure(chapter_frame::ReportRun& run, bool blnAntei,
                         const WaterFigureEntry& figure) {
   return chapter_frame::RunWriter(run, chapter_frame::kLinesPerPage, [&] {
-    const WaterReportData data = GatherWater(chapter_frame::ReportedDesign(run),
-                                             chapter_frame::ReportedResults(run), blnAntei);
+    const WaterReportData data =
+        GatherWater(*checked::Present(run.Design), *checked::Present(run.Results), blnAntei);
     WriteWaterPressure(run, data, figure);
   });
 }

@@ -12,6 +12,8 @@
 #include "reports/stability/pressure_parts_table.h"
 
 class clsRWp;
+struct InputDesign;
+struct CalculationResults;
 
 namespace basResOutAntWp {
 

@@ -193,8 +193,8 @@ WeightReportData GatherWeightState(const InputDesign& design, const CalculationR
 
 bool PrintStabilityWeights(chapter_frame::ReportRun& run, const BlockFigureEntry& figure) {
   return chapter_frame::RunWriter(run, chapter_frame::kLinesPerPage, [&] {
-    const InputDesign& design = chapter_frame::ReportedDesign(run);
-    const CalculationResults& results = chapter_frame::ReportedResults(run);
+    const InputDesign& design = *checked::Present(run.Design);
+    const CalculationResults& results = *checked::Present(run.Results);
     const WeightTablesPrinted printed = DecideWeightTables(design.Keijyo.Hs, design.Jyoken.KH);
     if (printed.Normal) {
       WriteNormalWeights(run, GatherWeightState(design, results, kNormalState), printed.Seismic,

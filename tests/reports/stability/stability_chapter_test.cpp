@@ -205,11 +205,24 @@ class StabilityChapterTest : public ChapterTest {
                                    const Expected& expected) {
     EXPECT_EQ(PrintedNumbers(content), expected.Values());
   }
+  // Every figure line of the file names a page file, and no figure of the run failed.
+  void ExpectFiguresDrawn(const basResOutPrn::PrintFileContent& content) {
+    std::size_t figures = 0;
+    for (const auto& page : content.Pages) {
+      for (const auto& line : page.Lines) {
+        if (line.Kind != basResOutPrn::PrintLineKind::Figure) continue;
+        ++figures;
+        EXPECT_FALSE(line.PageFile.empty());
+      }
+    }
+    EXPECT_GT(figures, 0u);
+    EXPECT_TRUE(run.FigureFailures.empty());
+  }
   // The four writers of the stability chapter, then the stem's water, each checked as above.
   void WriteEveryChapterWriter() {
-    const auto weights =
-        WriteAlone([&] { return basResOutAntWeight::PrintStabilityWeights(run, NoBlockFigure); });
+    const auto weights = WriteAlone([&] { return basResOutAntWeight::PrintStabilityWeights(run); });
     ExpectTheCalculationsValues(weights, ExpectedWeights(design_, results_));
+    ExpectFiguresDrawn(weights);
     const auto water =
         WriteAlone([&] { return basResOutAntWp::PrintWaterPressure(run, true, NoWaterFigure); });
     ExpectTheCalculationsValues(water, ExpectedWater(design_, results_.gRWp));
