@@ -132,3 +132,32 @@ inline DrawnDimension DimensionNamed(const basResOutPrnZ::FigureBuffer& fig,
   ADD_FAILURE() << "no dimension " << text << " (occurrence " << occurrence << ")";
   return {};
 }
+
+// Expects the dimension `text` (its occurrence-th) with its line from `end1` to `end2`.
+inline void ExpectDimension(const basResOutPrnZ::FigureBuffer& fig, const std::string& text,
+                            basResOutPrnZ::FigPoint end1, basResOutPrnZ::FigPoint end2,
+                            int occurrence = 1) {
+  SCOPED_TRACE("dimension " + text + " #" + std::to_string(occurrence));
+  const DrawnDimension d = DimensionNamed(fig, text, occurrence);
+  EXPECT_NEAR(d.End1.X, end1.X, 1e-6);
+  EXPECT_NEAR(d.End1.Y, end1.Y, 1e-6);
+  EXPECT_NEAR(d.End2.X, end2.X, 1e-6);
+  EXPECT_NEAR(d.End2.Y, end2.Y, 1e-6);
+}
+
+// Expects the block label `label` placed from the centroid (xg, yg): its reference point half a
+// label width (three single-byte characters in text style 2) left of and below it.
+inline void ExpectLabelAt(const basResOutPrnZ::FigureBuffer& fig, const std::string& label,
+                          double xg, double yg) {
+  const double half = 1.5 * kSize200Mm / 2;
+  const basResOutPrnZ::FigText t = TextNamed(fig, label);
+  EXPECT_NEAR(t.X + half, xg, 1e-6) << label;
+  EXPECT_NEAR(t.Y + half, yg, 1e-6) << label;
+}
+
+// Expects figure point n at (x, y).
+inline void ExpectPoint(const basResOutPrnZ::FigureBuffer& fig, long n, double x, double y) {
+  ASSERT_LE(n, fig.PointCount());
+  EXPECT_NEAR(fig.Point(n).X, x, 1e-6) << "point " << n;
+  EXPECT_NEAR(fig.Point(n).Y, y, 1e-6) << "point " << n;
+}

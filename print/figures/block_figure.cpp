@@ -1,0 +1,192 @@
+#include "print/figures/block_figure.h"
+
+#include <algorithm>
+#include <string>
+
+#include "core/checked.h"
+#include "core/input_model.h"
+#include "core/rounding.h"
+#include "core/tolerance.h"
+#include "print/dimension_lines.h"
+#include "print/figure_entry.h"
+#include "print/figures/structure_figure.h"
+#include "print/figures/wall_blocks.h"
+
+using namespace basResOutPrnZ;
+
+namespace basZuBlock {
+namespace {
+
+constexpr char kTitle[] = "ﾌﾞﾛｯｸ割図";
+
+double R3(double x) { return basToolsStd::RoundHalfUp(x, 3); }
+
+// One call's drawing: the figure, the wall's inputs (m), the batter, the scale (mm per m) and the
+// count of soil blocks labelled so far.
+struct BlockDrawing {
+  FigureState& f;
+  const CInpKeijyo& k;
+  double t = 0;  // batter of the front face, horizontal per vertical
+  double s = 0;
+  long soilBlocks = 0;
+
+  FigureBuffer& Fig() { return f.Fig; }
+  double X(long p) { return Fig().Point(p).X; }
+  double Y(long p) { return Fig().Point(p).Y; }
+
+  void LabelSoil(std::initializer_list<long> points) {
+    const char letter = static_cast<char>('a' + soilBlocks++);
+    AddBlockLabel(f, std::string("(") + letter + ")", points);
+  }
+
+  // The soil on the toe as one layer h thick, all dry or all submerged, up to the front ground.
+  void DrawFrontSoilOneLayer(double h) {
+    const double dx = R3(h * t);  // width of the soil on the batter at the ground surface
+    const double ground = k.Hs * s;
+    const long n = Fig().PointCount();
+    Fig().AddPoint(X(kToeBottom) - f.Dim.gDimTextGap, ground);
+    Fig().AddPoint(X(kToeTop), ground);
+    Fig().AddPoint(X(kFrontFoot), ground);
+    Fig().AddPoint(X(kFrontFoot) + dx * s, ground);
+    Fig().AddLine(n + 1, n + 4, kOutlineLineStyle);
+    Fig().AddLine(n + 2, kToeTop, kDivisionLineStyle);
+    Fig().AddLine(n + 3, kFrontFoot, kDivisionLineStyle);
+    AddDimensionLeft(f, kToeTop, n + 1, X(kToeBottom) - f.Dim.gDimOffset, 1, DimensionText(h),
+                     kFullDimension);
+    const double above = Y(n + 1) + f.Dim.gDimOffset;
+    AddDimensionAbove(f, n + 2, n + 3, above, 1, DimensionText(k.B1), kFullDimension);
+    if (dx > kPresenceTolerance) {
+      AddDimensionAbove(f, n + 3, n + 4, above, 1, DimensionText(dx), kFullDimension);
+      LabelSoil({kFrontFoot, n + 3, n + 4});
+    }
+    LabelSoil({kToeTop, n + 2, n + 3, kFrontFoot});
+  }
+
+  // The soil on the toe as a dry layer hD over a submerged layer hU; the water at H1 + hU.
+  void DrawFrontSoilTwoLayers(double hD, double hU) {
+    const double dxD = R3(hD * t);  // width of the dry soil on the batter
+    const double dxU = R3(hU * t);  // … of the submerged soil
+    const double xW = k.B1 + dxU;   // toe to the front face at the water level, m
+    const double ground = k.Hs * s;
+    const long n = Fig().PointCount();
+    const double x1 = X(kToeBottom) - f.Dim.gDimTextGap;
+    Fig().AddPoint(x1, ground);
+    Fig().AddPoint(X(kToeTop), ground);
+    Fig().AddPoint(X(kFrontFoot), ground);
+    Fig().AddPoint(X(kFrontFoot) + dxU * s, ground);
+    Fig().AddPoint(X(kFrontFoot) + (dxU + dxD) * s, ground);
+    const double water = Y(kToeTop) + hU * s;
+    Fig().AddPoint(x1, water);
+    Fig().AddPoint(X(kToeTop), water);
+    Fig().AddPoint(X(kFrontFoot), water);
+    Fig().AddPoint(X(n + 4), water);
+    Fig().AddLine(n + 1, n + 5, kOutlineLineStyle);
+    Fig().AddLine(n + 6, n + 9, kThinLineStyle);
+    Fig().AddLine(n + 2, kToeTop, kDivisionLineStyle);
+    Fig().AddLine(n + 8, kFrontFoot, kDivisionLineStyle);
+    Fig().AddLine(n + 4, n + 9, kDivisionLineStyle);
+    const double left = X(kToeBottom) - f.Dim.gDimOffset;
+    AddDimensionLeft(f, n + 6, n + 1, left, 1, DimensionText(hD), kFullDimension);
+    AddDimensionLeft(f, kToeTop, n + 6, left, 1, DimensionText(hU), kFullDimension);
+    const double above = Y(n + 1) + f.Dim.gDimOffset;
+    if (xW > kPresenceTolerance) {
+      AddDimensionAbove(f, n + 2, n + 4, above, 2, DimensionText(xW), kFullDimension);
+    }
+    if (dxD > kPresenceTolerance) {
+      AddDimensionAbove(f, n + 4, n + 5, above, 2, DimensionText(dxD), kFullDimension);
+    }
+    if (dxU > kPresenceTolerance) {
+      AddDimensionAbove(f, n + 3, n + 4, above, 1, DimensionText(dxU), kFullDimension);
+    }
+    if (dxD > kPresenceTolerance) LabelSoil({n + 9, n + 4, n + 5});
+    if (xW > kPresenceTolerance) LabelSoil({n + 7, n + 2, n + 4, n + 9});
+    if (dxU > kPresenceTolerance) LabelSoil({kFrontFoot, n + 8, n + 9});
+    LabelSoil({kToeTop, n + 7, n + 8, kFrontFoot});
+  }
+};
+
+std::string Draw(basResOutPrn::ReportRun& run, long loadState, double width, double height) {
+  FigureState f = StructureFigureStart(run);
+  const CInpKeijyo& k = DesignOf(run).Keijyo;
+  const double Hw = loadState == 1 ? k.Hwf : k.Hwfe;
+  const double H = k.H1 + k.H2;
+  const double B = k.B1 + k.B2 + k.B3 - k.B4;
+  const double W = k.B1 + k.B2 + k.B3;             // toe to the back top corner
+  BlockDrawing d{f, k, checked::Div(k.B2, k.H2)};  // a wall without stem height has no figure
+  const double hS = std::max(k.Hs - k.H1, 0.0);    // soil above the toe slab
+  const double hW = std::max(Hw - k.H1, 0.0);      // water above the toe slab
+  const double hD = std::max(hS - hW, 0.0);        // dry layer, above the water
+  const double hU = hS - hD;                       // submerged layer, below it
+  // Soil laid out on the toe takes the inner place of the height chain and moves the top
+  // chain's toe widths to its surface; it is drawn only when present beyond the tolerance.
+  const bool laidOut = hS >= kPresenceTolerance && k.B1 >= kPresenceTolerance;
+  const bool drawn = hS > kPresenceTolerance && k.B1 > kPresenceTolerance;
+
+  d.s = StructureScale(width, height, W, H, laidOut ? 20 : 15, 30);
+  const double s = d.s;
+  AddWallBlockPoints(f.Fig, k, s);
+  const long outline[] = {kToeBottom, kToeTop,   kFrontFoot,  kFrontTop,
+                          kBackTop,   kBackFoot, kHeelBottom, kToeBottom};
+  for (int i = 0; i < 7; ++i) f.Fig.AddLine(outline[i], outline[i + 1], kOutlineLineStyle);
+  f.Fig.AddLine(kFrontFoot, kUnderBackTop, kDivisionLineStyle);
+  f.Fig.AddLine(kFrontTop, kUnderFrontTop, kDivisionLineStyle);
+  f.Fig.AddLine(kBackTop, kUnderBackTop, kDivisionLineStyle);
+
+  const double left = d.X(kToeBottom) - f.Dim.gDimOffset - (laidOut ? f.Dim.gDimRowPitch : 0.0);
+  if (k.H1 > kPresenceTolerance) {
+    AddDimensionLeft(f, kToeBottom, kToeTop, left, 1, DimensionText(k.H1), kFullDimension);
+  }
+  if (k.H2 > kPresenceTolerance) {
+    AddDimensionLeft(f, kToeTop, kFrontTop, left, 1, DimensionText(k.H2), kFullDimension);
+  }
+  const double top = d.Y(kFrontTop) + f.Dim.gDimOffset;
+  if (k.B1 > kPresenceTolerance) {
+    if (laidOut) {
+      const long a = f.Fig.AddPoint(d.X(kToeTop), k.Hs * s);
+      const long b = f.Fig.AddPoint(d.X(kFrontFoot), k.Hs * s);
+      AddDimensionAbove(f, a, b, top, 1, DimensionText(k.B1), kFullDimension);
+    } else {
+      AddDimensionAbove(f, kToeBottom, kFrontFoot, top, 1, DimensionText(k.B1), kFullDimension);
+    }
+  }
+  if (k.B2 > kPresenceTolerance) {
+    const long from = laidOut ? f.Fig.AddPoint(d.X(kFrontFoot), k.Hs * s) : kFrontFoot;
+    AddDimensionAbove(f, from, kFrontTop, top, 1, DimensionText(k.B2), kFullDimension);
+  }
+  if (k.B3 > kPresenceTolerance) {
+    AddDimensionAbove(f, kFrontTop, kBackTop, top, 1, DimensionText(k.B3), kFullDimension);
+  }
+  const double below = d.Y(kToeBottom) - f.Dim.gDimOffsetBelow;
+  if (k.B4 > kPresenceTolerance) {
+    AddDimensionBelow(f, kBackFoot, kUnderBackTop, below, 1, DimensionText(k.B4), kFullDimension);
+  }
+  AddDimensionBelow(f, kToeBottom, kHeelBottom, below, 1, DimensionText(B), kFullDimension);
+
+  long wallBlocks = 0;
+  LabelStemBlocks(f, k, wallBlocks);
+  if (k.H1 > kPresenceTolerance) {
+    AddBlockLabel(f, WallBlockLabel(++wallBlocks), {kToeBottom, kToeTop, kBackFoot, kHeelBottom});
+  }
+
+  if (drawn) {
+    // A layer of no more than the tolerance is no layer: the weight table lists the other alone.
+    if (hD > kPresenceTolerance && hU > kPresenceTolerance) {
+      d.DrawFrontSoilTwoLayers(hD, hU);
+    } else if (hU > kPresenceTolerance) {
+      d.DrawFrontSoilOneLayer(hU);
+    } else {
+      d.DrawFrontSoilOneLayer(hD);
+    }
+  }
+  return StructureFigureFinish(run, f, kTitle, width, height);
+}
+
+}  // namespace
+
+std::string MakeBlockFigure(basResOutPrn::ReportRun& run, long loadState, double width,
+                            double height) {
+  const char* name = loadState == 1 ? "ﾌﾞﾛｯｸ割図（常時）" : "ﾌﾞﾛｯｸ割図（地震時）";
+  return FigureEntry(run, name, [&] { return Draw(run, loadState, width, height); });
+}
+
+}  // namespace basZuBlock

@@ -1,0 +1,30 @@
+#include "print/figures/wall_blocks.h"
+
+#include "core/input_model.h"
+#include "core/tolerance.h"
+#include "print/figures/structure_figure.h"
+
+namespace basResOutPrnZ {
+
+void AddWallBlockPoints(FigureBuffer& fig, const CInpKeijyo& keijyo, double s) {
+  AddWallPoints(fig, keijyo, s);
+  const double footY = fig.Point(kFrontFoot).Y;
+  fig.AddPoint(fig.Point(kFrontTop).X, footY);
+  fig.AddPoint(fig.Point(kBackTop).X, footY);
+}
+
+std::string WallBlockLabel(long n) { return "(" + std::to_string(n) + ")"; }
+
+void LabelStemBlocks(FigureState& f, const CInpKeijyo& keijyo, long& count) {
+  if (keijyo.B2 > kPresenceTolerance) {
+    AddBlockLabel(f, WallBlockLabel(++count), {kFrontFoot, kFrontTop, kUnderFrontTop});
+  }
+  if (keijyo.B3 > kPresenceTolerance) {
+    AddBlockLabel(f, WallBlockLabel(++count), {kUnderFrontTop, kFrontTop, kBackTop, kUnderBackTop});
+  }
+  if (keijyo.B4 > kPresenceTolerance) {  // the block the weight deducts
+    AddBlockLabel(f, WallBlockLabel(++count), {kUnderBackTop, kBackTop, kBackFoot});
+  }
+}
+
+}  // namespace basResOutPrnZ
