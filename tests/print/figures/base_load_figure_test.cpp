@@ -39,11 +39,6 @@ std::shared_ptr<clsPressure> WithoutLength() {
   return pr;
 }
 
-void ExpectPoint(const FigureBuffer& fig, long n, double x, double y) {
-  EXPECT_NEAR(fig.Point(n).X, x, kFileMm) << "point " << n;
-  EXPECT_NEAR(fig.Point(n).Y, y, kFileMm) << "point " << n;
-}
-
 void ExpectText(const FigText& t, const std::string& text, long anchor, double x, double y) {
   EXPECT_EQ(t.Text, text);
   EXPECT_EQ(t.Anchor, anchor) << text;
