@@ -45,20 +45,6 @@ struct Scales {
   double Pmin = 0;  // smallest intensity, kN/m², at most 0: how far the diagram rises
 };
 
-// Space kept between a text and another text or line it is moved clear of, mm.
-constexpr double kTextClearance = 0.5;
-
-// A text's box on paper, mm.
-struct TextBox {
-  double X0 = 0;
-  double Y0 = 0;
-  double X1 = 0;
-  double Y1 = 0;
-  bool Overlaps(const TextBox& o) const {
-    return std::min(X1, o.X1) > std::max(X0, o.X0) && std::min(Y1, o.Y1) > std::max(Y0, o.Y0);
-  }
-};
-
 // The y of a label of width w and height z centred on c. In a short block standing on the line
 // its value texts, reading down from its top, may cover the centroid: the label then moves down
 // into the stretch between the base line and the lowest of them, when it fits there.
@@ -116,33 +102,25 @@ void DrawDistribution(FigureState& f, const colPressureLoad& segments, BaseLayou
 
     // The end values read upward along the block's ends, their top 1 mm short of the end's
     // intensity: under a block hanging below the line, inside one standing on it. Along the base
-    // they stand 1 mm off the end lines, side by side against them (the blocks abut there). Over
-    // a block too short for them a value would print over the one before: it moves on down its
-    // end line, clear of it.
+    // they stand 1 mm off the end lines, side by side against them (the blocks abut there). A
+    // value that would print over another, or that the block's slanted edge would strike
+    // through, goes to the other side of its end line where that is clear (PlaceClear).
     std::vector<TextBox> values;  // where this block's value texts are printed
-    const auto valueText = [&](double q, double x, double yEnd) {
+    const auto valueText = [&](double q, double x, double xAcross, double yEnd) {
       const std::string t = ValueText(q, 2);
       const double w = widthOf(t);
-      TextBox box{x - z, yEnd - w - g, x, yEnd - g};
-      for (bool moved = true; moved;) {
-        moved = false;
-        for (const TextBox& earlier : printedValues) {
-          if (box.Overlaps(earlier)) {
-            box.Y1 = earlier.Y0 - kTextClearance;
-            box.Y0 = box.Y1 - w;
-            moved = true;
-          }
-        }
-      }
-      fig.AddText(t, kTextStyle, kTextVertical, x, box.Y0);
+      const TextBox box = PlaceClear(
+          {{x - z, yEnd - w - g, x, yEnd - g}, {xAcross - z, yEnd - w - g, xAcross, yEnd - g}},
+          printedValues, P2, P3);
+      fig.AddText(t, kTextStyle, kTextVertical, box.X1, box.Y0);
       values.push_back(box);
       printedValues.push_back(box);
     };
     if (std::fabs(seg->PU - prev) > kValueChange) {
-      valueText(seg->PU, sideBySide ? P2.X + z : P2.X - g, P2.Y);
+      valueText(seg->PU, sideBySide ? P2.X + z : P2.X - g, sideBySide ? P2.X : P2.X + g + z, P2.Y);
     }
     arrowAt(p1, seg->PU);
-    valueText(seg->PL, sideBySide ? P3.X : P3.X + z + g, P3.Y);
+    valueText(seg->PL, sideBySide ? P3.X : P3.X + z + g, sideBySide ? P3.X + z : P3.X - g, P3.Y);
     arrowAt(p4, seg->PL);
     // The length on the dimension row, a short block's one row higher when its text would run
     // into its neighbour's.
@@ -150,7 +128,8 @@ void DrawDistribution(FigureState& f, const colPressureLoad& segments, BaseLayou
     const double middle = (P1.X + P4.X) / 2;
     const double half = widthOf(length) / 2;
     AddDimensionAbove(f, sideBySide ? p1 : p4, sideBySide ? p4 : p1, dimensionRow,
-                      dimensionRows.RowFor(middle - half, middle + half), length, "11111U");
+                      dimensionRows.RowFor(middle - half, middle + half, P4.X - P1.X), length,
+                      "11111U");
 
     for (const PressurePartKind kind : PressureParts(seg->PU, seg->PL)) {
       const std::string t = PartLabel(++k, kMaxLabels);

@@ -56,13 +56,64 @@ PartVertex PartCentroid(std::initializer_list<PartVertex> vertices) {
   return {polygon.Xg, polygon.Yg};
 }
 
-long DimensionRows::RowFor(double from, double to) {
-  // Texts closer than this read as one.
-  constexpr double kTextClearance = 0.5;
+bool TextBox::Overlaps(const TextBox& o) const {
+  return std::min(X1, o.X1) > std::max(X0, o.X0) && std::min(Y1, o.Y1) > std::max(Y0, o.Y0);
+}
+
+bool TextBox::CrossedBy(const FigPoint& a, const FigPoint& b) const {
+  // The part of the line a + t·(b − a), 0 <= t <= 1, inside the box (Liang–Barsky); a part of
+  // no length, or none, does not cross it.
+  double t0 = 0;
+  double t1 = 1;
+  const double dx = b.X - a.X;
+  const double dy = b.Y - a.Y;
+  const double p[4] = {-dx, dx, -dy, dy};
+  const double q[4] = {a.X - X0, X1 - a.X, a.Y - Y0, Y1 - a.Y};
+  for (int i = 0; i < 4; ++i) {
+    if (p[i] == 0) {
+      if (q[i] <= 0) return false;  // parallel to this side and outside (or on) it
+      continue;
+    }
+    const double t = q[i] / p[i];
+    if (p[i] < 0) {
+      t0 = std::max(t0, t);
+    } else {
+      t1 = std::min(t1, t);
+    }
+  }
+  return t1 - t0 > 1e-9;
+}
+
+namespace {
+
+TextBox FirstClear(std::initializer_list<TextBox> candidates, const std::vector<TextBox>& earlier,
+                   const FigPoint* edgeFrom, const FigPoint* edgeTo) {
+  for (const TextBox& c : candidates) {
+    const bool overprints = std::any_of(earlier.begin(), earlier.end(),
+                                        [&](const TextBox& e) { return c.Overlaps(e); });
+    if (!overprints && !(edgeFrom && c.CrossedBy(*edgeFrom, *edgeTo))) return c;
+  }
+  return *candidates.begin();
+}
+
+}  // namespace
+
+TextBox PlaceClear(std::initializer_list<TextBox> candidates, const std::vector<TextBox>& earlier,
+                   const FigPoint& edgeFrom, const FigPoint& edgeTo) {
+  return FirstClear(candidates, earlier, &edgeFrom, &edgeTo);
+}
+
+TextBox PlaceClear(std::initializer_list<TextBox> candidates, const std::vector<TextBox>& earlier) {
+  return FirstClear(candidates, earlier, nullptr, nullptr);
+}
+
+long DimensionRows::RowFor(double from, double to, double measured) {
   const Span span{std::min(from, to), std::max(from, to)};
+  const bool fits = span.To - span.From <= std::fabs(measured);
+  const long order[kMaxDimensionRows] = {fits ? 1 : 2, fits ? 2 : 1, 3};
   long row = 1;
-  for (long r = 1; r <= kMaxDimensionRows; ++r) {
-    const bool used = r <= static_cast<long>(last_.size());
+  for (const long r : order) {
+    const bool used = r <= static_cast<long>(last_.size()) && last_[r - 1].To > last_[r - 1].From;
     if (!used || span.From >= last_[r - 1].To + kTextClearance ||
         span.To <= last_[r - 1].From - kTextClearance) {
       row = r;
@@ -80,14 +131,17 @@ PageOverflow OverflowOf(const FigureBuffer& drawing, const TextStyleTable& textS
   return {std::max(0.0, e.W - width), std::max(0.0, e.H - height)};
 }
 
+void PlaceTopLeft(std::vector<SubFigure>& subFigures, double height) {
+  ReadSubFigureExtents(subFigures);
+  if (subFigures.empty()) return;
+  SubFigure& first = subFigures.front();
+  first.X = -first.Extent.Xmin;
+  first.Y = height - first.Extent.H - first.Extent.Ymin;
+}
+
 void WriteTopLeftPageFile(const std::string& path, std::vector<SubFigure>& subFigures,
                           std::string_view title, double width, double height) {
-  ReadSubFigureExtents(subFigures);
-  if (!subFigures.empty()) {
-    SubFigure& first = subFigures.front();
-    first.X = -first.Extent.Xmin;
-    first.Y = height - first.Extent.H - first.Extent.Ymin;
-  }
+  PlaceTopLeft(subFigures, height);
   WritePageFile(path, subFigures, title, width, height);
 }
 

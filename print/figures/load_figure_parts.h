@@ -38,16 +38,42 @@ struct PartVertex {
 // the part rather than at the origin of the figure.
 PartVertex PartCentroid(std::initializer_list<PartVertex> vertices);
 
-// The rows of a chain of dimensions, one after the other along a line: a dimension whose text is
-// longer than what it measures would run into its neighbour's text, so it steps out to the next
-// row where its text keeps clear of the last text there (at most kMaxDimensionRows rows; when none
-// is clear, row 1). Positions along the line in mm.
+// Space kept between texts kept apart, mm.
+inline constexpr double kTextClearance = 0.5;
+
+// A text's box on paper, mm.
+struct TextBox {
+  double X0 = 0;
+  double Y0 = 0;
+  double X1 = 0;
+  double Y1 = 0;
+  bool Overlaps(const TextBox& o) const;
+  // Whether the line from a to b passes through the box (touching its edge does not count).
+  bool CrossedBy(const FigPoint& a, const FigPoint& b) const;
+};
+
+// Where a text is printed clear of the earlier texts and of the line from edgeFrom to edgeTo (the
+// slanted edge of its block): at the first of its candidate boxes clear of both (a value at its
+// place, then on the other side of the line it stands against), else at the first candidate, as
+// a crowd of thin segments leaves no better place. The values of short or steep segments so keep
+// to their ends without printing over one another or being struck through.
+TextBox PlaceClear(std::initializer_list<TextBox> candidates, const std::vector<TextBox>& earlier,
+                   const FigPoint& edgeFrom, const FigPoint& edgeTo);
+// The same with no line to keep clear of.
+TextBox PlaceClear(std::initializer_list<TextBox> candidates, const std::vector<TextBox>& earlier);
+
+// The rows of a chain of dimensions, one after the other along a line: a text longer than what
+// it measures would run into its neighbour's, so it goes on row 2, where its extension lines pass
+// clear of the texts of row 1; a dimension whose text fits keeps row 1. Either steps on to the
+// other row, then to row kMaxDimensionRows, when its text would run into the last text there
+// (none clear: row 1). Positions along the line in mm.
 class DimensionRows {
  public:
   static constexpr long kMaxDimensionRows = 3;
 
-  // The row (1 …) of a dimension whose text spans from … to along the line, and records it there.
-  long RowFor(double from, double to);
+  // The row of a dimension measuring `measured` mm whose text spans from … to along the line, and
+  // records it there.
+  long RowFor(double from, double to, double measured);
 
  private:
   struct Span {
@@ -73,9 +99,12 @@ struct PageOverflow {
 PageOverflow OverflowOf(const FigureBuffer& drawing, const TextStyleTable& textStyles, double width,
                         double height);
 
-// Places sub-figure 1 with its extents (read back from its file) against the left and top edges
-// of a page of width × height mm (X = -Xmin, Y = height - H - Ymin), leaves the others where the
-// caller put them, and writes the page file.
+// Reads the extents of every sub-figure back from its file and places sub-figure 1 against the
+// left and top edges of a page height mm high (X = -Xmin, Y = height - H - Ymin); the others stay
+// where they are.
+void PlaceTopLeft(std::vector<SubFigure>& subFigures, double height);
+
+// PlaceTopLeft, then writes the page file of width × height mm.
 void WriteTopLeftPageFile(const std::string& path, std::vector<SubFigure>& subFigures,
                           std::string_view title, double width, double height);
 

@@ -89,13 +89,25 @@ void DrawDistribution(FigureState& f, const std::vector<PressureLayer>& layers, 
   const double xE = rules.Mirrored ? -x0 - 3 * kBlockClearance : x0 + kBlockClearance;
   const double xF = xE + 2 * kBlockClearance;
   // An elevation mark: a tick across the field and the elevation on it, against the field's left
-  // end or its right end.
+  // end or its right end. The field is narrower than two elevations: one that would still print
+  // over the one above goes under its tick, or to the other end (PlaceClear).
+  std::vector<TextBox> printedElevations;
   const auto elevationMark = [&](double e, bool leftAligned) {
     const long e1 = fig.AddPoint(xE, D * e);
     const long e2 = fig.AddPoint(xF, D * e);
     fig.AddLine(e1, e2, kOutlineStyle);
     const std::string t = ElevationText(e);
-    text(t, leftAligned ? xE + g : xF - widthOf(t) - g, D * e);
+    const double w = widthOf(t);
+    const double y = D * e;
+    const double xAligned = leftAligned ? xE + g : xF - w - g;
+    const double xOther = leftAligned ? xF - w - g : xE + g;
+    const TextBox box = PlaceClear({{xAligned, y, xAligned + w, y + th},
+                                    {xAligned, y - th, xAligned + w, y},
+                                    {xOther, y, xOther + w, y + th},
+                                    {xOther, y - th, xOther + w, y}},
+                                   printedElevations);
+    text(t, box.X0, box.Y0);
+    printedElevations.push_back(box);
   };
 
   const long wallTop = fig.AddPoint(0, D * layers.front().EU);
@@ -104,6 +116,7 @@ void DrawDistribution(FigureState& f, const std::vector<PressureLayer>& layers, 
   double q = 999;  // height on paper of the layer above, mm; 999: none, as if tall
   long k = 0;      // labels given so far
   DimensionRows dimensionRows;
+  std::vector<TextBox> printedValues;  // every value text so far
   for (std::size_t i = 0; i < layers.size(); ++i) {
     const PressureLayer& l = layers[i];
     const long q1 = fig.AddPoint(0, D * l.EU);
@@ -119,28 +132,37 @@ void DrawDistribution(FigureState& f, const std::vector<PressureLayer>& layers, 
 
     // The top value beside the block, its top level with the block's top edge; the bottom value
     // standing on the bottom edge, beside the block, or inside it when the layer is too thin for
-    // both values one above the other.
+    // both values one above the other. A value that would print over another or that the
+    // block's slanted edge would strike through goes to the other side of its edge line: the
+    // top value onto the top edge, the bottom value under the bottom edge (PlaceClear).
+    const auto valueText = [&](double q, double x, double y, double yAcross) {
+      const std::string t = ValueText(q, 2);
+      const double w = widthOf(t);
+      const TextBox box = PlaceClear({{x, y, x + w, y + th}, {x, yAcross, x + w, yAcross + th}},
+                                     printedValues, Q2, Q3);
+      text(t, box.X0, box.Y0);
+      printedValues.push_back(box);
+    };
     if (std::fabs(l.PaU - p) > kValueChange) {
-      const std::string t = ValueText(l.PaU, 2);
-      text(t, rules.Mirrored ? Q2.X - widthOf(t) - g : Q2.X + g, Q2.Y - th);
+      const double w = widthOf(ValueText(l.PaU, 2));
+      valueText(l.PaU, rules.Mirrored ? Q2.X - w - g : Q2.X + g, Q2.Y - th, Q2.Y);
     }
     if (l.PaU > kTopArrow) fig.AddArrow(q1, toWall, kOutlineStyle);
     {
-      const std::string t = ValueText(l.PaL, 2);
-      const double w = widthOf(t);
+      const double w = widthOf(ValueText(l.PaL, 2));
       const bool roomy = 2 * th < std::fabs(D * l.EU - Q3.Y);
       const double x =
           rules.Mirrored ? (roomy ? Q3.X - w - g : Q3.X) : (roomy ? Q3.X + g : Q3.X - w - g);
-      text(t, x, Q3.Y);
+      valueText(l.PaL, x, Q3.Y, Q3.Y - th);
     }
     if (l.PaL > kBottomArrow) fig.AddArrow(q4, toWall, kOutlineStyle);
 
-    // The thickness in the dimension column, a thin layer's one row further out when its text
-    // would run into the one above.
+    // The thickness in the dimension column, a thin layer's one row further out (see
+    // DimensionRows).
     const std::string thickness = ValueText(l.H, 3);
     const double middle = D * (l.EU + l.EL) / 2;
     const double half = widthOf(thickness) / 2;
-    const long row = dimensionRows.RowFor(middle - half, middle + half);
+    const long row = dimensionRows.RowFor(middle - half, middle + half, D * l.H);
     if (rules.Mirrored) {
       AddDimensionRight(f, q4, q1, f.Dim.gDimOffsetBelow, row, thickness, "11111U");
     } else {
@@ -151,11 +173,21 @@ void DrawDistribution(FigureState& f, const std::vector<PressureLayer>& layers, 
     elevationMark(l.EU, 2 * th >= q);
     if (i + 1 == layers.size()) elevationMark(l.EL, false);
 
+    // A label centred on its part; in a layer too thin for it, one that would print over a value
+    // inside the block moves toward the wall, clear of it, while it stays off the wall line.
     if (l.Labelled) {
       for (const PressurePartKind kind : PressureParts(l.PaU, l.PaL)) {
         const std::string t = PartLabel(++k, rules.MaxLabels);
+        const double w = widthOf(t);
         const PartVertex c = PartCentre(kind, l);
-        text(t, side * K * c.X - widthOf(t) / 2, D * c.Y - th / 2);
+        TextBox label{side * K * c.X - w / 2, D * c.Y - th / 2, side * K * c.X + w / 2,
+                      D * c.Y + th / 2};
+        for (const TextBox& v : printedValues) {
+          if (!label.Overlaps(v)) continue;
+          const double x0 = rules.Mirrored ? v.X1 + kTextClearance : v.X0 - kTextClearance - w;
+          if (rules.Mirrored ? x0 + w <= 0 : x0 >= 0) label = {x0, label.Y0, x0 + w, label.Y1};
+        }
+        text(t, label.X0, label.Y0);
       }
     }
     p = l.PaL;

@@ -239,9 +239,10 @@ TEST_F(UpliftFigureTest, TheToeLoadLiesSideBySideFromTheTipOfTheToe) {
 }
 
 TEST_F(UpliftFigureTest, ShortBlocksKeepTheirTextsClear) {
-  // Uplift along 3 m ending in two pieces of 0.2 m toward the toe, 7.7 mm each on paper: the
-  // length text of the last one (8.8 mm) steps up a row, clear of its neighbour's; its value
-  // texts, each beside an end, would print over the one before and move on down.
+  // Uplift along 3 m ending in two pieces of 0.2 m toward the toe, 7.7 mm each on paper: their
+  // length texts (8.8 mm) do not fit; the first steps up to row 2, its extension lines clear of
+  // row 1, the second keeps row 1, clear of the first. Their value texts, each beside an end,
+  // keep clear of each other.
   const std::string uplift = Uplift({{3, 2.6, 10, 10}, {0.4, 0.2, 10, 12}, {0.2, 0.2, 14, 14}}, 3);
   const FigureBuffer fig = OneDrawing(uplift);
   EXPECT_NEAR(TextNamed(fig, "2.600").Y, 11, kFileMm) << "the first row, 10 mm above the line";
@@ -250,8 +251,8 @@ TEST_F(UpliftFigureTest, ShortBlocksKeepTheirTextsClear) {
     if (t.Text == "0.200") shortRows.push_back(t.Y);
   }
   ASSERT_EQ(shortRows.size(), 2u);
-  EXPECT_NEAR(shortRows[0], 11, kFileMm);
-  EXPECT_NEAR(shortRows[1], 16, kFileMm) << "the second row, 5 mm above the first";
+  EXPECT_NEAR(shortRows[0], 16, kFileMm) << "the second row, 5 mm above the first";
+  EXPECT_NEAR(shortRows[1], 11, kFileMm);
   ExpectNoTextOverlaps(uplift, "short uplift blocks");
   ExpectInsidePage(uplift, "short uplift blocks");
 

@@ -120,10 +120,12 @@ TEST_F(PressureFigureTest, ValuesArrowsElevationsAndDimensionsFollowTheLayers) {
   EXPECT_NEAR(beside->X, K * 30 + g, kFileMm);
 
   // Elevations with their sign and three decimals; right-aligned in the field 70 … 90, but left-
-  // aligned (at 71) under the thin layer, clear of the elevation above.
+  // aligned (at 71) under the thin layer. Left-aligned on its tick it would still print over the
+  // elevation above (two 10.6 mm texts in a 20 mm field, 1.7 mm apart in height): it stands
+  // under its tick.
   const double w6 = NarrowWidth(6);
   const FigText* top = TextAt(fig, "+4.000", 4 * D);
-  const FigText* underThin = TextAt(fig, "+0.900", 0.9 * D);
+  const FigText* underThin = TextAt(fig, "+0.900", 0.9 * D - kZ);
   const FigText* bottom = TextAt(fig, "-0.300", -0.3 * D);
   ASSERT_TRUE(top && underThin && bottom);
   EXPECT_NEAR(top->X, 90 - w6 - g, kFileMm);
@@ -138,6 +140,7 @@ TEST_F(PressureFigureTest, ValuesArrowsElevationsAndDimensionsFollowTheLayers) {
   EXPECT_EQ(diagonals, 1) << "only the first layer differs by 0.1 or more";
   EXPECT_EQ(CircledLabelsOf(fig).size(), 5u) << "2 + 2 + 1 rows of the table";
   ExpectInsidePage(page, "layers");
+  ExpectNoTextOverlaps(page, "layers");
 }
 
 TEST_F(PressureFigureTest, AUserDistributionIsDrawnAsTheSectionTakesIt) {
@@ -198,29 +201,38 @@ TEST_F(PressureFigureTest, TheResidualWaterShowsItsZeroPartWithoutLabel) {
 }
 
 TEST_F(PressureFigureTest, ThePassiveDiagramIsMirroredAndFitsItsNarrowPage) {
-  // 1.0 m of front soil: 0 → 40 kN/m², then a thin layer 40 → 42.
-  const std::string page = Passive({{1.0, 0.95, 0, 40}, {0.05, 0.05, 40, 42}});
+  // 1.0 m of front soil: a thin layer at 42 kN/m² on top, then 42 → 0 down to the base.
+  const std::string page = Passive({{1.0, 0.05, 42, 42}, {0.95, 0.95, 42, 0}});
   const ReadBackPage r = ReadPage(page);
   ASSERT_EQ(r.Figures.size(), 1u);
   const FigureBuffer& fig = r.Figures[0].Drawing;
-  // Blocks on the −x side, arrows pointing at the front face (+x).
+  // Blocks on the −x side, arrows pointing at the front face (+x): none at the base, where the
+  // pressure is 0.
   EXPECT_EQ(ArrowsPointing(fig, kArrowLeft), 0);
   EXPECT_EQ(ArrowsPointing(fig, kArrowRight), 3);
-  double leftmostBlock = 0;
-  for (long n = 3; n <= 6; ++n) leftmostBlock = std::min(leftmostBlock, fig.Point(n).X);
-  const double K = -leftmostBlock / 40;  // the first layer reaches 40 kN/m²
+  const double leftmostBlock = fig.Point(4).X;  // Q2 of the first layer, at 42
+  const double K = -leftmostBlock / 42;
+  // The base's 0.00 goes under the base line, clear of the slanted edge that would strike it
+  // through beside the wall: the drawing is drawn shorter than 45 mm per m to keep it on the page.
+  const double D = fig.Point(1).Y / 1.0;
+  EXPECT_LT(D, 45);
+  EXPECT_NE(TextAt(fig, "0.00", -kZ), nullptr);
   EXPECT_LT(leftmostBlock, 0);
-  // The thickness dimensions right of the wall line at x = 15.
-  EXPECT_NEAR(fig.Point(8).X, 15, kFileMm);
+  // The thickness dimensions right of the wall line: the thin layer's (its text longer than the
+  // layer) on the second row at x = 20, the other on the first at x = 15.
+  EXPECT_NEAR(fig.Point(8).X, 20, kFileMm);
+  EXPECT_NEAR(fig.Point(20).X, 15, kFileMm);
   // At the full field (blocks up to 50 mm) the drawing would run from the elevation marks at
-  // x = −90 to the extension lines at +16, 106 mm on a 100 mm page: it is drawn 6 mm narrower.
-  EXPECT_NEAR(K * 42, 44, 0.02);
+  // x = −90 to the second row's extension lines at +21: 111 mm on a 100 mm page. It is drawn
+  // 11 mm narrower.
+  EXPECT_NEAR(K * 42, 39, 0.02);
   EXPECT_LE(r.Figures[0].Extents.W, 100 + 1e-9);
   // The thin layer's bottom value starts at the block's corner and runs toward the wall.
-  const FigText* thin = TextAt(fig, "42.00", 0);
+  const FigText* thin = TextAt(fig, "42.00", D * 0.95);
   ASSERT_NE(thin, nullptr);
   EXPECT_NEAR(thin->X, -K * 42, kFileMm);
   ExpectInsidePage(page, "passive");
+  ExpectNoTextOverlaps(page, "passive");
 
   // No passive zone: depth range and intensities 0 are drawn at the scale of 1.
   const FigureBuffer none = OneDrawing(Passive({{0, 0, 0, 0}}));
@@ -269,7 +281,7 @@ TEST_F(PressureFigureTest, InputsThatMakeNoFigureGiveAnEmptyPathAndARecord) {
 
 TEST_F(PressureFigureTest, ThinLayersStepTheirThicknessesOutOfEachOthersWay) {
   // Ten slices of 0.46 m on a 125 × 90 page: 8.5 mm each on paper, their thickness texts 8.8 mm
-  // long. In one column each text would run into the next; every other one steps out a row.
+  // long. In one column each text would run into the next: they alternate between rows 2 and 1.
   std::vector<Piece> slices;
   for (int i = 0; i < 10; ++i) slices.push_back({4.6 - 0.46 * i, 0.46, 2.0 + i, 2.0 + i});
   auto sp = std::make_shared<clsSpAnt>();
@@ -287,7 +299,7 @@ TEST_F(PressureFigureTest, ThinLayersStepTheirThicknessesOutOfEachOthersWay) {
   }
   ASSERT_EQ(columns.size(), 10u);
   for (std::size_t i = 0; i < columns.size(); ++i) {
-    EXPECT_NEAR(columns[i], i % 2 == 0 ? -10 : -15, kFileMm) << "layer " << i + 1;
+    EXPECT_NEAR(columns[i], i % 2 == 0 ? -15 : -10, kFileMm) << "layer " << i + 1;
   }
   ExpectNoTextOverlaps(page, "ten slices");
   ExpectInsidePage(page, "ten slices");

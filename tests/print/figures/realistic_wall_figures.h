@@ -11,6 +11,7 @@
 #include "design/calculation_results.h"
 #include "print/figures/earth_pressure_figure.h"
 #include "print/figures/passive_pressure_figure.h"
+#include "print/figures/toe_design_load_figure.h"
 #include "print/figures/toe_load_figure.h"
 #include "print/figures/uplift_figure.h"
 #include "print/figures/water_pressure_figure.h"
@@ -104,6 +105,10 @@ inline std::vector<ReportFigure> PressureAndLoadFigures(const InputDesign& desig
                        }});
   }
   for (long n = 1; n <= results.gAnteiCount; ++n) {
+    figures.push_back(
+        {"つま先版設計荷重 ケース" + std::to_string(n), [=](basResOutPrn::ReportRun& run) {
+           return basZuMaeLd::MakeToeDesignLoadFigure(run, n, 120, 200);
+         }});
     figures.push_back(
         {"つま先版荷重 ケース" + std::to_string(n), [=](basResOutPrn::ReportRun& run) {
            return basZuMaeMd::MakeToeLoadFigure(run, n, 80, 80);

@@ -1,0 +1,278 @@
+#include "print/figures/toe_design_load_figure.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/checked.h"
+#include "core/input_model.h"
+#include "core/load_distribution.h"
+#include "core/run_time_error.h"
+#include "design/calculation_results.h"
+#include "print/dimension_lines.h"
+#include "print/figure_entry.h"
+#include "print/figure_file.h"
+#include "print/figures/load_figure_parts.h"
+#include "print/figures/structure_figure.h"
+#include "print/report_writer.h"
+
+namespace basZuMaeLd {
+
+using namespace basResOutPrnZ;
+
+namespace {
+
+constexpr long kTextStyle = 2;
+constexpr long kLoadLineStyle = 1;
+constexpr long kBaseLineStyle = 2;
+// The outline only places the loads under the wall: thin and dashed.
+constexpr long kWallOutlineStyle = 4;
+
+// Input distributions the figure takes (the design load makes the fifth), segments per diagram.
+constexpr long kMaxInputLoads = 4;
+constexpr long kMaxSegments = 20;
+
+// The names of the diagrams start this far left of the toe; the base leaves this much of the
+// page's width free, the wall's height this much of its height, mm.
+constexpr double kNameOffset = 20;
+constexpr double kWidthAllowance = 30;
+constexpr double kHeightAllowance = 90;
+// The largest intensity of all diagrams is drawn this far from its base line, mm; diagrams stand
+// this far apart on the page.
+constexpr double kLargestIntensity = 20;
+constexpr double kDiagramGap = 5;
+
+// A value text shows only from kValuePresence (kN/m²), at the left end only where it differs
+// from the right end before by more than kValueChange; an arrow at the left end from
+// kValuePresence, at the right end only from kRightArrow.
+constexpr double kValuePresence = 0.001;
+constexpr double kValueChange = 0.009;
+constexpr double kRightArrow = 0.09;
+
+struct Segment {
+  double B = 0;   // width, m
+  double QL = 0;  // intensity at the left end, kN/m²
+  double QR = 0;  // intensity at the right end, kN/m²
+};
+
+struct Load {
+  std::string Name;
+  std::vector<Segment> Segments;
+  double Length() const {
+    double l = 0;
+    for (const Segment& s : Segments) l += s.B;
+    return l;
+  }
+};
+
+Load LoadOf(const colCalcLdQ& distribution, const std::string& name) {
+  if (distribution.Count() > kMaxSegments) {
+    throw RunTimeError(kErrSubscriptOutOfRange, "more segments than a load diagram draws");
+  }
+  Load load{name, {}};
+  for (const auto& q : distribution) load.Segments.push_back({q->B, q->QL, q->QR});
+  return load;
+}
+
+// The input distributions in their order, then the design load: their sum with every segment
+// whose middle lies on or beyond the end of the toe slab laid flat (the slab carries only what
+// acts on it).
+std::vector<Load> LoadsOf(const CCalcLd& ld, double B1) {
+  if (ld.Qi.Count() > kMaxInputLoads) {
+    throw RunTimeError(kErrSubscriptOutOfRange, "more load distributions than the figure draws");
+  }
+  std::vector<Load> loads;
+  for (const auto& q : ld.Qi) loads.push_back(LoadOf(*q, q->Key));
+  Load design = LoadOf(ld.Qd, "設計荷重");
+  double a = 0;  // left end of the segment, m from the toe
+  for (Segment& s : design.Segments) {
+    if (a + s.B / 2 >= B1) s.QL = s.QR = 0;
+    a += s.B;
+  }
+  loads.push_back(design);
+  return loads;
+}
+
+// The outline of the wall body: its seven corners, the two points under the top corners at
+// footing level and a point kNameOffset left of the toe, where the names of the diagrams start.
+void DrawWallOutline(FigureState& f, const CInpKeijyo& keijyo, double Ls) {
+  FigureBuffer& fig = f.Fig;
+  fig.Clear();
+  AddWallPoints(fig, keijyo, Ls);
+  fig.AddPoint(fig.Point(4).X, keijyo.H1 * Ls);
+  fig.AddPoint(fig.Point(5).X, keijyo.H1 * Ls);
+  fig.AddPoint(-kNameOffset, 0);
+  for (long p = 1; p <= 7; ++p) fig.AddLine(p, p % 7 + 1, kWallOutlineStyle);
+}
+
+// One diagram: per segment its outline, its base line, the values and arrows at its ends and,
+// with a dimension line's y (mm), its width as a dimension there; then the diagram's name.
+void DrawLoadDiagram(FigureState& f, const Load& load, std::optional<double> dimensionLine,
+                     double Ls, double Qs) {
+  FigureBuffer& fig = f.Fig;
+  fig.Clear();
+  const double z = TextHeightMm(f.TextStyles, kTextStyle);
+  const double g = f.Dim.gDimTextGap;
+  const auto widthOf = [&](const std::string& t) {
+    return TextWidthMm(f.TextStyles, kTextStyle, t);
+  };
+  double qmin = 0;
+  double qmax = 0;
+  for (const Segment& s : load.Segments) {
+    qmin = std::min({qmin, s.QL, s.QR});
+    qmax = std::max({qmax, s.QL, s.QR});
+  }
+  // A value reads upward along its end line, inside the block from 1 mm off the base line; one
+  // that would print over another or be struck through by the segment's slanted edge goes to the
+  // other side of its end line where it is clear (PlaceClear).
+  std::vector<TextBox> printedValues;
+  const auto valueText = [&](double q, double x, double xAcross, const FigPoint& edgeFrom,
+                             const FigPoint& edgeTo) {
+    const std::string t = ValueText(q, 2);
+    const double w = widthOf(t);
+    const double y = q > 0 ? -w - g : g;
+    const TextBox box = PlaceClear({{x - z, y, x, y + w}, {xAcross - z, y, xAcross, y + w}},
+                                   printedValues, edgeFrom, edgeTo);
+    fig.AddText(t, kTextStyle, kTextVertical, box.X1, box.Y0);
+    printedValues.push_back(box);
+  };
+  const auto arrowAt = [&](long point, double q) {
+    fig.AddArrow(point, q > 0 ? kArrowUp : kArrowDown, kLoadLineStyle);
+  };
+  DimensionRows dimensionRows;
+  double x = 0;      // left end of the segment, mm
+  double prev = -1;  // QR of the segment before; -1: none, the first QL is shown
+  for (const Segment& s : load.Segments) {
+    const double xr = x + Ls * s.B;
+    const long p1 = fig.AddPoint(x, 0);
+    const long p2 = fig.AddPoint(x, -s.QL * Qs);
+    const long p3 = fig.AddPoint(xr, -s.QR * Qs);
+    const long p4 = fig.AddPoint(xr, 0);
+    fig.AddLine(p1, p2, kLoadLineStyle);
+    fig.AddLine(p2, p3, kLoadLineStyle);
+    fig.AddLine(p3, p4, kLoadLineStyle);
+    fig.AddLine(p1, p4, kBaseLineStyle);
+    if (std::fabs(s.QL - prev) > kValueChange && std::fabs(s.QL) > kValuePresence) {
+      valueText(s.QL, fig.Point(p2).X + z, fig.Point(p2).X, fig.Point(p2), fig.Point(p3));
+    }
+    if (std::fabs(s.QL) > kValuePresence) arrowAt(p1, s.QL);
+    if (std::fabs(s.QR) > kValuePresence) {
+      valueText(s.QR, fig.Point(p3).X, fig.Point(p3).X + z, fig.Point(p2), fig.Point(p3));
+    }
+    if (std::fabs(s.QR) > kRightArrow) arrowAt(p4, s.QR);
+    if (dimensionLine) {
+      // A narrow segment's width one row higher when its text would run into its neighbour's.
+      const std::string width = ValueText(s.B, 3);
+      const double middle = (x + xr) / 2;
+      const double half = widthOf(width) / 2;
+      AddDimensionAbove(f, p1, p4, *dimensionLine,
+                        dimensionRows.RowFor(middle - half, middle + half, xr - x), width,
+                        "11111U");
+    }
+    x = xr;
+    prev = s.QR;
+  }
+  fig.AddText(load.Name, kTextStyle, kTextHorizontal, -kNameOffset, -(qmax - qmin) / 2 * Qs);
+}
+
+// A diagram, the first one (withDimensions) with the widths of its segments on a dimension line
+// 10 mm above its highest point, or clear above its value texts where they stand higher.
+void DrawDesignLoads(FigureState& f, const Load& load, bool withDimensions, double Ls, double Qs) {
+  DrawLoadDiagram(f, load, std::nullopt, Ls, Qs);
+  if (!withDimensions) return;
+  double qmin = 0;
+  for (const Segment& s : load.Segments) qmin = std::min({qmin, s.QL, s.QR});
+  double textTop = 0;
+  for (const FigText& t : f.Fig.Texts()) {
+    if (t.Anchor == kTextVertical)
+      textTop = std::max(textTop, t.Y + TextWidthMm(f.TextStyles, t.Style, t.Text));
+  }
+  const double baseLine = f.Fig.Point(1).Y;
+  DrawLoadDiagram(
+      f, load,
+      std::max(std::fabs(qmin) * Qs + baseLine + f.Dim.gDimOffset, textTop + kTextClearance), Ls,
+      Qs);
+}
+
+// The heights of the diagrams at the length scale Ls, mm.
+double StackedHeight(FigureState& f, const std::vector<Load>& loads, double Ls, double Qs) {
+  double total = 0;
+  for (std::size_t k = 0; k < loads.size(); ++k) {
+    DrawDesignLoads(f, loads[k], k == 0, Ls, Qs);
+    total += MeasureFigure(f.Fig, f.TextStyles).H + kDiagramGap;
+  }
+  return total;
+}
+
+// The outline against the page's left and top edges, every diagram under the one before, 5 mm
+// apart, with the toe at the same place.
+void ComposePage(const std::string& path, std::vector<SubFigure>& subFigures,
+                 std::string_view title, double width, double height) {
+  PlaceTopLeft(subFigures, height);
+  for (std::size_t j = 1; j < subFigures.size(); ++j) {
+    const SubFigure& above = subFigures[j - 1];
+    SubFigure& s = subFigures[j];
+    s.X = subFigures.front().X;
+    s.Y = above.Y + above.Extent.Ymin - s.Extent.H - kDiagramGap - s.Extent.Ymin;
+  }
+  WritePageFile(path, subFigures, title, width, height);
+}
+
+}  // namespace
+
+std::string MakeToeDesignLoadFigure(basResOutPrn::ReportRun& run, long stabilityCase, double width,
+                                    double height) {
+  return FigureEntry(run, "つま先版設計荷重図", [&] {
+    FigureState f = StructureFigureStart(run);
+    const CInpKeijyo& keijyo = DesignOf(run).Keijyo;
+    const CalculationResults& results = *checked::Present(run.Results);
+    if (stabilityCase < 1 || stabilityCase >= static_cast<long>(results.gMaeCalcLd.size())) {
+      throw RunTimeError(kErrSubscriptOutOfRange, "stability case outside 1..4");
+    }
+    const std::vector<Load> loads =
+        LoadsOf(*checked::Present(results.gMaeCalcLd[stabilityCase]), keijyo.B1);
+
+    const double H = keijyo.H1 + keijyo.H2;
+    const double B = keijyo.B1 + keijyo.B2 + keijyo.B3 - keijyo.B4;
+    double Qmax = 0;
+    double Qmin = 0;
+    double extent = std::max(B, keijyo.B1 + keijyo.B2 + keijyo.B3);  // of the outline, m
+    for (const Load& load : loads) {
+      for (const Segment& s : load.Segments) {
+        Qmin = std::min({Qmin, s.QL, s.QR});
+        Qmax = std::max({Qmax, s.QL, s.QR});
+      }
+      extent = std::max(extent, load.Length());
+    }
+    // The scales over the base and the height, the base taken as far as the wall's top or a
+    // load reaches past it, so that neither runs off the page's right edge. A wall without a
+    // base or a height has no scale.
+    if (B == 0) throw RunTimeError(kErrDivisionByZero, "a wall without a base");
+    const double sx = checked::Div(width - kWidthAllowance, extent);
+    const double sy = checked::Div(height - kHeightAllowance, H);
+    double Ls = std::min(sx, sy);
+    const double Qs = checked::Div(kLargestIntensity, std::max(std::fabs(Qmax), std::fabs(Qmin)));
+    // The diagrams keep their height whatever Ls (only narrow segments may step a dimension
+    // out): the outline takes what the page leaves it, at most Ls.
+    for (int pass = 0; pass < kFitPasses; ++pass) {
+      const double room = height - StackedHeight(f, loads, Ls, Qs) - kFitSlack;
+      if (H * Ls <= room) break;
+      if (room <= 0) throw RunTimeError(kErrOverflow, "the load diagrams do not fit the page");
+      Ls = room / H;
+    }
+
+    DrawWallOutline(f, keijyo, Ls);
+    AddSubFigure(run, f, run.FigureProducer, "躯体形状");
+    for (std::size_t k = 0; k < loads.size(); ++k) {
+      DrawDesignLoads(f, loads[k], k == 0, Ls, Qs);
+      AddSubFigure(run, f, "土圧の計算", "土圧分布図");
+    }
+    const std::string page = basResOutPrn::NewFigureFileName(run);
+    ComposePage(page, f.SubFigures, "ﾌﾞﾛｯｸ割図", width, height);
+    return page;
+  });
+}
+
+}  // namespace basZuMaeLd

@@ -1,0 +1,26 @@
+// The toe-slab design-load figure of the toe-slab section forces: for one stability case, the
+// outline of the wall body and under it, at the same horizontal scale with the toe at the same
+// place, one diagram per load distribution the toe-slab step entered for the case, then their sum
+// cut to the toe slab, "設計荷重". Each diagram is a row of blocks along its base line (y = 0),
+// an intensity q (kN/m², positive upward) drawn at y = −q·Qs, one Qs for all diagrams; lengths
+// along the base at Ls mm per m, x = 0 at the toe.
+#pragma once
+
+#include <string>
+
+#include "print/report_run.h"
+
+namespace basZuMaeLd {
+
+// The figure of gMaeCalcLd(stabilityCase), stabilityCase 1 … 4, on a page of width × height mm
+// titled "ﾌﾞﾛｯｸ割図". The length scale puts the base in width − 30 mm and the height of the wall
+// in height − 90 mm, the smaller of the two; it is smaller still where the top of the wall or a
+// load reaches past the base, or where the diagrams stacked under the outline need more of the
+// page, so that the outline and every diagram lie on the page. Returns the page file's path, or ""
+// when the figure cannot be drawn (recorded in run.FigureFailures): no such results, 5 or more
+// input distributions, more than 20 segments in one, a wall of no base or height, no intensity
+// anywhere, diagrams taller than the page, a file that cannot be written.
+std::string MakeToeDesignLoadFigure(basResOutPrn::ReportRun& run, long stabilityCase, double width,
+                                    double height);
+
+}  // namespace basZuMaeLd
