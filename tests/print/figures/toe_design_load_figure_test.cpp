@@ -1,0 +1,236 @@
+// The toe-slab design-load figure read back through its files: the outline and the stacked load
+// diagrams of the worked page, the design load cut to the toe slab, the values, arrows and names
+// of the diagrams, the scale that keeps a tall stack and a wall leaning past its heel on the page,
+// and the inputs that make no figure.
+#include "print/figures/toe_design_load_figure.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/load_distribution.h"
+#include "load_figure_support.h"
+
+using namespace basResOutPrnZ;
+
+namespace {
+
+struct Q {
+  double B, QL, QR;
+};
+struct Distribution {
+  std::string Key;
+  std::vector<Q> Segments;
+};
+
+class ToeDesignLoadFigureTest : public LoadFigureTest {
+ protected:
+  void SetUp() override {
+    LoadFigureTest::SetUp();
+    // H = 0.5 + 4.5 = 5 m, B = 1 + 0.5 + 1.5 − 0 = 3 m.
+    design.Keijyo.H1 = 0.5;
+    design.Keijyo.H2 = 4.5;
+    design.Keijyo.B1 = 1.0;
+    design.Keijyo.B2 = 0.5;
+    design.Keijyo.B3 = 1.5;
+    design.Keijyo.B4 = 0;
+    run.FigureProducer = "Brenholt";
+  }
+  // The loads of case 1, superposed, and its figure on a 120 × 200 page.
+  std::string Figure(const std::vector<Distribution>& loads) {
+    auto ld = std::make_shared<CCalcLd>();
+    for (const Distribution& d : loads) {
+      auto q = ld->Qi.Add(d.Key);
+      for (const Q& s : d.Segments) q->Add(clsCalcLdQ::Make(s.B, s.QL, s.QR));
+    }
+    ld->Calc();
+    EXPECT_EQ(ld->Error, 0);
+    results.gMaeCalcLd[1] = ld;
+    return basZuMaeLd::MakeToeDesignLoadFigure(run, 1, 120, 200);
+  }
+};
+
+// The three loads of a case without buoyancy: soil and slab on the toe, the reaction on the base.
+const std::vector<Distribution> kThreeLoads = {
+    {"土砂自重", {{1.0, -10, -10}}},
+    {"躯体自重", {{1.0, -12.5, -12.5}}},
+    {"地盤反力", {{3.0, 50, 30}}},
+};
+
+std::vector<std::string> VerticalTexts(const FigureBuffer& fig) {
+  std::vector<std::string> texts;
+  for (const FigText& t : fig.Texts()) {
+    if (t.Anchor == kTextVertical) texts.push_back(t.Text);
+  }
+  return texts;
+}
+
+}  // namespace
+
+TEST_F(ToeDesignLoadFigureTest, TheOutlineAndTheLoadsStandOneUnderTheOther) {
+  // 120 × 200, B 3, H 5: sx = 90 / 3 = 30, sy = 110 / 5 = 22, so Ls = 22 mm per m; the largest
+  // intensity 50 is drawn 20 mm from its line: Qs = 0.4.
+  const std::string page = Figure(kThreeLoads);
+  const ReadBackPage r = ReadPage(page);
+  EXPECT_EQ(r.Page.Title, "ﾌﾞﾛｯｸ割図");
+  ASSERT_EQ(r.Figures.size(), 5u) << "the outline, three loads, the design load";
+  EXPECT_EQ(run.gFigFiles.size(), 6u);
+
+  const FigureFile& outline = r.Figures[0];
+  EXPECT_EQ(outline.Producer, "Brenholt");
+  EXPECT_EQ(outline.Title, "躯体形状");
+  const FigureBuffer& o = outline.Drawing;
+  ASSERT_EQ(o.PointCount(), 10);
+  ExpectPoint(o, 2, 0, 11);    // toe top, H1·Ls
+  ExpectPoint(o, 4, 33, 110);  // front top corner, (B1 + B2)·Ls, H·Ls
+  ExpectPoint(o, 5, 66, 110);  // back top corner
+  ExpectPoint(o, 7, 66, 0);    // heel
+  ExpectPoint(o, 8, 33, 11);   // under the front top corner
+  ExpectPoint(o, 9, 66, 11);   // under the back top corner
+  ExpectPoint(o, 10, -20, 0);  // where the names start
+  ASSERT_EQ(o.Lines().size(), 7u);
+  EXPECT_EQ(o.Lines()[6], (FigLine{7, 1, 4}));
+  EXPECT_TRUE(o.Texts().empty());
+
+  for (std::size_t j = 1; j < r.Figures.size(); ++j) {
+    EXPECT_EQ(r.Figures[j].Title, "土圧分布図");
+    EXPECT_EQ(r.Figures[j].Producer, "土圧の計算");
+    // The toe at the same place; each diagram's top 5 mm under the bottom of the one above.
+    const SubFigure& above = r.Page.Figures[j - 1];
+    const SubFigure& here = r.Page.Figures[j];
+    EXPECT_DOUBLE_EQ(here.X, r.Page.Figures[0].X);
+    EXPECT_NEAR(here.Y + r.Figures[j].Extents.Ymax, above.Y + r.Figures[j - 1].Extents.Ymin - 5,
+                1e-6);
+  }
+  // The outline against the left and top edges: 20 mm left of the toe is the page's edge.
+  EXPECT_NEAR(r.Page.Figures[0].X, 20, 1e-9);
+  EXPECT_NEAR(r.Page.Figures[0].Y + 110, 200, 1e-9);
+
+  // Only the first diagram carries dimensions (texts in the horizontal anchor besides its name).
+  int dimensionTexts[5] = {};
+  for (std::size_t j = 1; j < r.Figures.size(); ++j) {
+    for (const FigText& t : r.Figures[j].Drawing.Texts()) {
+      dimensionTexts[j] += t.Anchor == kTextHorizontal;
+    }
+  }
+  EXPECT_EQ(dimensionTexts[1], 1 + 2) << "its name, 1.000 and 2.000 (the soil padded to 3 m)";
+  EXPECT_EQ(dimensionTexts[2], 1);
+  EXPECT_EQ(dimensionTexts[4], 1);
+
+  // The reaction (50 − 20 × 1 / 3 = 43.33 at 1 m, where the soil ends): its values; its name
+  // halfway down its blocks.
+  const FigureBuffer& reaction = r.Figures[3].Drawing;
+  EXPECT_EQ(VerticalTexts(reaction), (std::vector<std::string>{"50.00", "43.33", "30.00"}));
+  const FigText name = TextNamed(reaction, "地盤反力");
+  EXPECT_NEAR(name.X, -20, kFileMm);
+  EXPECT_NEAR(name.Y, -50 / 2.0 * 0.4, kFileMm);
+  // The soil stands above its line, its name below it by half its height.
+  EXPECT_NEAR(TextNamed(r.Figures[1].Drawing, "土砂自重").Y, -10 / 2.0 * 0.4, kFileMm);
+
+  // The design load: the sum on the toe slab (50 − 22.5 at the toe, 43.33 − 22.5 at 1 m), flat
+  // beyond it (the segment from 1 to 3 m).
+  const FigureBuffer& sum = r.Figures[4].Drawing;
+  EXPECT_EQ(VerticalTexts(sum), (std::vector<std::string>{"27.50", "20.83"}));
+  ExpectPoint(sum, 6, 22, 0);  // the toe slab ends at 1 m
+  ExpectPoint(sum, 7, 66, 0);  // the rest lies on the line
+  for (const FigArrow& a : sum.Arrows()) EXPECT_LE(a.Point, 4) << "no arrows past the slab";
+  ExpectInsidePage(page, "worked page");
+  ExpectNoTextOverlaps(page, "worked page");
+}
+
+TEST_F(ToeDesignLoadFigureTest, ValuesAndArrowsKeepTheirThresholds) {
+  const std::string page = Figure({
+      {"A", {{1.0, 20, 20}, {1.0, 20, 0.05}, {1.0, 0.05, 30}}},
+  });
+  const ReadBackPage r = ReadPage(page);
+  ASSERT_EQ(r.Figures.size(), 3u);
+  const FigureBuffer& a = r.Figures[1].Drawing;
+  // The second segment goes on at 20: no QL text. Its QR 0.05 has a text but no arrow (from
+  // 0.09 at the right end); the third's QL 0.05 no text (it goes on) but an arrow (from 0.001).
+  EXPECT_EQ(VerticalTexts(a), (std::vector<std::string>{"20.00", "20.00", "0.05", "30.00"}));
+  const auto arrowsAt = [&](double x) {
+    int n = 0;
+    for (const FigArrow& arrow : a.Arrows()) {
+      n += arrow.Direction == kArrowUp && std::fabs(a.Point(arrow.Point).X - x) < 1e-6 &&
+           a.Point(arrow.Point).Y == 0;
+    }
+    return n;
+  };
+  const double Ls = 22;
+  EXPECT_EQ(arrowsAt(0), 1);
+  EXPECT_EQ(arrowsAt(Ls), 2) << "QR of the first and QL of the second";
+  EXPECT_EQ(arrowsAt(2 * Ls), 1) << "QL 0.05 of the third only";
+  EXPECT_EQ(arrowsAt(3 * Ls), 1);
+  ExpectInsidePage(page, "thresholds");
+}
+
+TEST_F(ToeDesignLoadFigureTest, TheScaleKeepsATallStackAndALeaningWallOnThePage) {
+  // Four loads of both signs and the design load stack taller than the 90 mm the page plan
+  // leaves them: at Ls = 22 the outline (110 mm) and the stack would run past the page's foot.
+  const std::vector<Distribution> four = {
+      {"土砂自重", {{1.0, -40, -40}}},
+      {"躯体自重", {{1.0, -12.5, -12.5}}},
+      {"地盤反力", {{0.5, 0, 0}, {2.5, 0, 60}}},
+      {"浮\u3000\u3000力", {{3.0, 35, -20}}},
+  };
+  const std::string tall = Figure(four);
+  ReadBackPage r = ReadPage(tall);
+  ASSERT_EQ(r.Figures.size(), 6u);
+  EXPECT_LT(r.Figures[0].Drawing.Point(5).Y, 110) << "the outline drawn smaller than at 22";
+  ExpectInsidePage(tall, "tall stack");
+  ExpectNoTextOverlaps(tall, "tall stack");
+
+  // A wall whose top reaches 1.5 m past its heel (B4 1.5, B 3 m): the base scale takes the top
+  // corner at 4.5 m, 90 / 4.5 = 20 mm per m, or the top would run off the right edge.
+  design.Keijyo.B3 = 3.0;
+  design.Keijyo.B4 = 1.5;
+  const std::string leaning = Figure(kThreeLoads);
+  r = ReadPage(leaning);
+  ASSERT_FALSE(r.Figures.empty());
+  ExpectPoint(r.Figures[0].Drawing, 5, 90, 100);
+  ExpectInsidePage(leaning, "leaning wall");
+}
+
+TEST_F(ToeDesignLoadFigureTest, InputsThatMakeNoFigureGiveAnEmptyPathAndARecord) {
+  std::vector<Distribution> five = kThreeLoads;
+  five.push_back({"D", {{3.0, 1, 1}}});
+  five.push_back({"E", {{3.0, 1, 1}}});
+  std::vector<Q> many;
+  for (int i = 0; i < 21; ++i) many.push_back({0.1, 5, 5});
+  const struct {
+    const char* name;
+    std::function<std::string()> make;
+  } cases[] = {
+      {"stability case 0", [&] { return basZuMaeLd::MakeToeDesignLoadFigure(run, 0, 120, 200); }},
+      {"stability case 5", [&] { return basZuMaeLd::MakeToeDesignLoadFigure(run, 5, 120, 200); }},
+      {"no loads calculated",
+       [&] { return basZuMaeLd::MakeToeDesignLoadFigure(run, 2, 120, 200); }},
+      {"five input loads", [&] { return Figure(five); }},
+      {"21 segments",
+       [&] {
+         return Figure({{"A", many}});
+       }},
+      {"no intensity anywhere",
+       [&] {
+         return Figure({{"A", {{3.0, 0, 0}}}});
+       }},
+      {"no height",
+       [&] {
+         design.Keijyo.H1 = design.Keijyo.H2 = 0;
+         return Figure(kThreeLoads);
+       }},
+      {"no base",
+       [&] {
+         design.Keijyo.B1 = design.Keijyo.B2 = design.Keijyo.B3 = 0;
+         return Figure(kThreeLoads);
+       }},
+  };
+  for (const auto& c : cases) {
+    run.FigureFailures.clear();
+    EXPECT_EQ(c.make(), "") << c.name;
+    EXPECT_EQ(run.FigureFailures.size(), 1u) << c.name;
+  }
+}
