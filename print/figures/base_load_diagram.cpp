@@ -20,11 +20,6 @@ using namespace basResOutPrnZ;
 
 namespace {
 
-constexpr long kTextStyle = 2;
-constexpr long kBaseLineStyle = 3;
-constexpr long kOutlineStyle = 1;
-constexpr long kDiagonalStyle = 4;
-
 constexpr long kMaxSegments = 20;
 constexpr long kMaxLabels = 20;
 
@@ -32,11 +27,7 @@ constexpr long kMaxLabels = 20;
 constexpr double kEndMargin = 5;
 constexpr double kDiagramHeight = 50;
 
-// A block shows its diagonal only from this difference of its end intensities (kN/m²), its PU
-// text only where PU differs from the PL before it by more than kValueChange, and an arrow only
-// at an end beyond kArrowIntensity.
-constexpr double kDiagonalDifference = 0.1;
-constexpr double kValueChange = 0.009;
+// An arrow only at an end beyond this intensity, kN/m².
 constexpr double kArrowIntensity = 0.09;
 
 struct Scales {
@@ -64,19 +55,19 @@ void DrawDistribution(FigureState& f, const colPressureLoad& segments, BaseLayou
                       double width, const Scales& s) {
   f.Fig.Clear();
   FigureBuffer& fig = f.Fig;
-  const double z = TextHeightMm(f.TextStyles, kTextStyle);
+  const double z = TextHeightMm(f.TextStyles, kLoadTextStyle);
   const double g = f.Dim.gDimTextGap;
   const auto widthOf = [&](const std::string& t) {
-    return TextWidthMm(f.TextStyles, kTextStyle, t);
+    return TextWidthMm(f.TextStyles, kLoadTextStyle, t);
   };
   const auto arrowAt = [&](long point, double q) {
     if (std::fabs(q) > kArrowIntensity)
-      fig.AddArrow(point, q > 0 ? kArrowUp : kArrowDown, kOutlineStyle);
+      fig.AddArrow(point, q > 0 ? kArrowUp : kArrowDown, kLoadLineStyle);
   };
   const bool sideBySide = layout == BaseLayout::SideBySide;
 
   const long baseStart = fig.AddPoint(kEndMargin, 0);
-  fig.AddLine(baseStart, fig.AddPoint(width - kEndMargin, 0), kBaseLineStyle);
+  fig.AddLine(baseStart, fig.AddPoint(width - kEndMargin, 0), kReferenceLineStyle);
   // One dimension row 10 mm above the highest point of the whole diagram.
   const double dimensionRow = std::fabs(s.Pmin) * s.Ps + fig.Point(baseStart).Y + f.Dim.gDimOffset;
   double x = kEndMargin;  // left end of the next block when side by side
@@ -91,10 +82,11 @@ void DrawDistribution(FigureState& f, const colPressureLoad& segments, BaseLayou
     const long p2 = fig.AddPoint(xU, -seg->PU * s.Ps);
     const long p3 = fig.AddPoint(xL, -seg->PL * s.Ps);
     const long p4 = fig.AddPoint(xL, 0);
-    fig.AddLine(p1, p2, kOutlineStyle);
-    fig.AddLine(p2, p3, kOutlineStyle);
-    fig.AddLine(p3, p4, kOutlineStyle);
-    if (std::fabs(seg->PL - seg->PU) >= kDiagonalDifference) fig.AddLine(p1, p3, kDiagonalStyle);
+    fig.AddLine(p1, p2, kLoadLineStyle);
+    fig.AddLine(p2, p3, kLoadLineStyle);
+    fig.AddLine(p3, p4, kLoadLineStyle);
+    if (std::fabs(seg->PL - seg->PU) >= kDiagonalDifference)
+      fig.AddLine(p1, p3, kDiagonalLineStyle);
     const FigPoint P1 = fig.Point(p1);
     const FigPoint P2 = fig.Point(p2);
     const FigPoint P3 = fig.Point(p3);
@@ -112,7 +104,7 @@ void DrawDistribution(FigureState& f, const colPressureLoad& segments, BaseLayou
       const TextBox box = PlaceClear(
           {{x - z, yEnd - w - g, x, yEnd - g}, {xAcross - z, yEnd - w - g, xAcross, yEnd - g}},
           printedValues, P2, P3);
-      fig.AddText(t, kTextStyle, kTextVertical, box.X1, box.Y0);
+      fig.AddText(t, kLoadTextStyle, kTextVertical, box.X1, box.Y0);
       values.push_back(box);
       printedValues.push_back(box);
     };
@@ -140,7 +132,7 @@ void DrawDistribution(FigureState& f, const colPressureLoad& segments, BaseLayou
           : kind == kPartTriangleUpper ? PartCentroid({{P1.X, P1.Y}, {P2.X, P2.Y}, {P3.X, P3.Y}})
                                        : PartCentroid({{P1.X, P1.Y}, {P3.X, P3.Y}, {P4.X, P4.Y}});
       const double w = widthOf(t);
-      fig.AddText(t, kTextStyle, kTextHorizontal, c.X - w / 2, LabelY(values, c, w, z));
+      fig.AddText(t, kLoadTextStyle, kTextHorizontal, c.X - w / 2, LabelY(values, c, w, z));
     }
     x = xL;
     prev = seg->PL;

@@ -15,6 +15,19 @@
 
 namespace basResOutPrnZ {
 
+// Styles of the load figures: every text in text style 2; the loads in line style 1, the line
+// they act on (the wall, the base) in 3, the diagonal that splits a block into its two parts in 4.
+inline constexpr long kLoadTextStyle = 2;
+inline constexpr long kLoadLineStyle = 1;
+inline constexpr long kReferenceLineStyle = 3;
+inline constexpr long kDiagonalLineStyle = 4;
+
+// A block shows its diagonal only from this difference of its end intensities (kN/m²), and the
+// value at the start of a block only where it differs from the value at the end of the block
+// before by more than kValueChange: the same value is not written twice.
+inline constexpr double kDiagonalDifference = 0.1;
+inline constexpr double kValueChange = 0.009;
+
 // x with `decimals` decimals, rounded half away from zero, at least one integer digit, no
 // grouping, a leading "-" when negative: 1.5 → "1.50" (intensities, 2), 2 → "2.000" (lengths, 3).
 std::string ValueText(double x, int decimals);

@@ -18,11 +18,6 @@ using namespace basResOutPrnZ;
 
 namespace {
 
-constexpr long kTextStyle = 2;
-constexpr long kWallLineStyle = 3;
-constexpr long kOutlineStyle = 1;
-constexpr long kDiagonalStyle = 4;
-
 // Field width of the diagram: the widest block is x0 − 10 mm, the elevation marks stand from
 // x0 + 10 to x0 + 30 (mirrored: from −x0 − 30 to −x0 − 10).
 constexpr double kFieldWidth = 60;
@@ -30,11 +25,8 @@ constexpr double kBlockClearance = 10;
 // The depth range is drawn this much shorter than the page, leaving room for the top text.
 constexpr double kHeightMargin = 5;
 
-// A block shows its diagonal only from this difference of its end intensities (kN/m²), a top
-// value only where it differs from the bottom value above by more than kValueChange, a top arrow
-// from kTopArrow and a bottom arrow from kBottomArrow: a pressure that small has nothing to point.
-constexpr double kDiagonalDifference = 0.1;
-constexpr double kValueChange = 0.009;
+// A top arrow from kTopArrow (kN/m²) and a bottom arrow from kBottomArrow: a pressure that small
+// has nothing to point.
 constexpr double kTopArrow = 0.09;
 constexpr double kBottomArrow = 0.009;
 
@@ -78,13 +70,13 @@ void DrawDistribution(FigureState& f, const std::vector<PressureLayer>& layers, 
   FigureBuffer& fig = f.Fig;
   const double side = rules.Mirrored ? -1 : 1;  // the side of the wall line the blocks lie on
   const long toWall = rules.Mirrored ? kArrowRight : kArrowLeft;
-  const double th = TextHeightMm(f.TextStyles, kTextStyle);
+  const double th = TextHeightMm(f.TextStyles, kLoadTextStyle);
   const double g = f.Dim.gDimTextGap;
   const auto widthOf = [&](const std::string& t) {
-    return TextWidthMm(f.TextStyles, kTextStyle, t);
+    return TextWidthMm(f.TextStyles, kLoadTextStyle, t);
   };
   const auto text = [&](const std::string& t, double x, double y) {
-    fig.AddText(t, kTextStyle, kTextHorizontal, x, y);
+    fig.AddText(t, kLoadTextStyle, kTextHorizontal, x, y);
   };
   const double xE = rules.Mirrored ? -x0 - 3 * kBlockClearance : x0 + kBlockClearance;
   const double xF = xE + 2 * kBlockClearance;
@@ -95,7 +87,7 @@ void DrawDistribution(FigureState& f, const std::vector<PressureLayer>& layers, 
   const auto elevationMark = [&](double e, bool leftAligned) {
     const long e1 = fig.AddPoint(xE, D * e);
     const long e2 = fig.AddPoint(xF, D * e);
-    fig.AddLine(e1, e2, kOutlineStyle);
+    fig.AddLine(e1, e2, kLoadLineStyle);
     const std::string t = ElevationText(e);
     const double w = widthOf(t);
     const double y = D * e;
@@ -111,7 +103,7 @@ void DrawDistribution(FigureState& f, const std::vector<PressureLayer>& layers, 
   };
 
   const long wallTop = fig.AddPoint(0, D * layers.front().EU);
-  fig.AddLine(wallTop, fig.AddPoint(0, D * layers.back().EL), kWallLineStyle);
+  fig.AddLine(wallTop, fig.AddPoint(0, D * layers.back().EL), kReferenceLineStyle);
   double p = -1;   // intensity at the bottom of the layer above; -1: none, the first top is shown
   double q = 999;  // height on paper of the layer above, mm; 999: none, as if tall
   long k = 0;      // labels given so far
@@ -123,10 +115,10 @@ void DrawDistribution(FigureState& f, const std::vector<PressureLayer>& layers, 
     const long q2 = fig.AddPoint(side * K * l.PaU, D * l.EU);
     const long q3 = fig.AddPoint(side * K * l.PaL, D * l.EL);
     const long q4 = fig.AddPoint(0, D * l.EL);
-    fig.AddLine(q1, q2, kOutlineStyle);
-    fig.AddLine(q2, q3, kOutlineStyle);
-    fig.AddLine(q3, q4, kOutlineStyle);
-    if (std::fabs(l.PaU - l.PaL) >= kDiagonalDifference) fig.AddLine(q2, q4, kDiagonalStyle);
+    fig.AddLine(q1, q2, kLoadLineStyle);
+    fig.AddLine(q2, q3, kLoadLineStyle);
+    fig.AddLine(q3, q4, kLoadLineStyle);
+    if (std::fabs(l.PaU - l.PaL) >= kDiagonalDifference) fig.AddLine(q2, q4, kDiagonalLineStyle);
     const FigPoint Q2 = fig.Point(q2);
     const FigPoint Q3 = fig.Point(q3);
 
@@ -147,7 +139,7 @@ void DrawDistribution(FigureState& f, const std::vector<PressureLayer>& layers, 
       const double w = widthOf(ValueText(l.PaU, 2));
       valueText(l.PaU, rules.Mirrored ? Q2.X - w - g : Q2.X + g, Q2.Y - th, Q2.Y);
     }
-    if (l.PaU > kTopArrow) fig.AddArrow(q1, toWall, kOutlineStyle);
+    if (l.PaU > kTopArrow) fig.AddArrow(q1, toWall, kLoadLineStyle);
     {
       const double w = widthOf(ValueText(l.PaL, 2));
       const bool roomy = 2 * th < std::fabs(D * l.EU - Q3.Y);
@@ -155,7 +147,7 @@ void DrawDistribution(FigureState& f, const std::vector<PressureLayer>& layers, 
           rules.Mirrored ? (roomy ? Q3.X - w - g : Q3.X) : (roomy ? Q3.X + g : Q3.X - w - g);
       valueText(l.PaL, x, Q3.Y, Q3.Y - th);
     }
-    if (l.PaL > kBottomArrow) fig.AddArrow(q4, toWall, kOutlineStyle);
+    if (l.PaL > kBottomArrow) fig.AddArrow(q4, toWall, kLoadLineStyle);
 
     // The thickness in the dimension column, a thin layer's one row further out (see
     // DimensionRows).

@@ -10,6 +10,7 @@
 #include "core/input_model.h"
 #include "core/load_distribution.h"
 #include "core/run_time_error.h"
+#include "core/tolerance.h"
 #include "design/calculation_results.h"
 #include "print/dimension_lines.h"
 #include "print/figure_entry.h"
@@ -24,8 +25,7 @@ using namespace basResOutPrnZ;
 
 namespace {
 
-constexpr long kTextStyle = 2;
-constexpr long kLoadLineStyle = 1;
+// Each segment's stretch of the base line is drawn in line style 2.
 constexpr long kBaseLineStyle = 2;
 // The outline only places the loads under the wall: thin and dashed.
 constexpr long kWallOutlineStyle = 4;
@@ -44,11 +44,8 @@ constexpr double kHeightAllowance = 90;
 constexpr double kLargestIntensity = 20;
 constexpr double kDiagramGap = 5;
 
-// A value text shows only from kValuePresence (kN/m²), at the left end only where it differs
-// from the right end before by more than kValueChange; an arrow at the left end from
-// kValuePresence, at the right end only from kRightArrow.
-constexpr double kValuePresence = 0.001;
-constexpr double kValueChange = 0.009;
+// A value text and the arrow at the left end show where the intensity is present
+// (kPresenceTolerance, kN/m²), the arrow at the right end only from kRightArrow.
 constexpr double kRightArrow = 0.09;
 
 struct Segment {
@@ -113,10 +110,10 @@ void DrawLoadDiagram(FigureState& f, const Load& load, std::optional<double> dim
                      double Ls, double Qs) {
   FigureBuffer& fig = f.Fig;
   fig.Clear();
-  const double z = TextHeightMm(f.TextStyles, kTextStyle);
+  const double z = TextHeightMm(f.TextStyles, kLoadTextStyle);
   const double g = f.Dim.gDimTextGap;
   const auto widthOf = [&](const std::string& t) {
-    return TextWidthMm(f.TextStyles, kTextStyle, t);
+    return TextWidthMm(f.TextStyles, kLoadTextStyle, t);
   };
   double qmin = 0;
   double qmax = 0;
@@ -135,7 +132,7 @@ void DrawLoadDiagram(FigureState& f, const Load& load, std::optional<double> dim
     const double y = q > 0 ? -w - g : g;
     const TextBox box = PlaceClear({{x - z, y, x, y + w}, {xAcross - z, y, xAcross, y + w}},
                                    printedValues, edgeFrom, edgeTo);
-    fig.AddText(t, kTextStyle, kTextVertical, box.X1, box.Y0);
+    fig.AddText(t, kLoadTextStyle, kTextVertical, box.X1, box.Y0);
     printedValues.push_back(box);
   };
   const auto arrowAt = [&](long point, double q) {
@@ -154,11 +151,11 @@ void DrawLoadDiagram(FigureState& f, const Load& load, std::optional<double> dim
     fig.AddLine(p2, p3, kLoadLineStyle);
     fig.AddLine(p3, p4, kLoadLineStyle);
     fig.AddLine(p1, p4, kBaseLineStyle);
-    if (std::fabs(s.QL - prev) > kValueChange && std::fabs(s.QL) > kValuePresence) {
+    if (std::fabs(s.QL - prev) > kValueChange && std::fabs(s.QL) > kPresenceTolerance) {
       valueText(s.QL, fig.Point(p2).X + z, fig.Point(p2).X, fig.Point(p2), fig.Point(p3));
     }
-    if (std::fabs(s.QL) > kValuePresence) arrowAt(p1, s.QL);
-    if (std::fabs(s.QR) > kValuePresence) {
+    if (std::fabs(s.QL) > kPresenceTolerance) arrowAt(p1, s.QL);
+    if (std::fabs(s.QR) > kPresenceTolerance) {
       valueText(s.QR, fig.Point(p3).X, fig.Point(p3).X + z, fig.Point(p2), fig.Point(p3));
     }
     if (std::fabs(s.QR) > kRightArrow) arrowAt(p4, s.QR);
@@ -174,7 +171,7 @@ void DrawLoadDiagram(FigureState& f, const Load& load, std::optional<double> dim
     x = xr;
     prev = s.QR;
   }
-  fig.AddText(load.Name, kTextStyle, kTextHorizontal, -kNameOffset, -(qmax - qmin) / 2 * Qs);
+  fig.AddText(load.Name, kLoadTextStyle, kTextHorizontal, -kNameOffset, -(qmax - qmin) / 2 * Qs);
 }
 
 // A diagram, the first one (withDimensions) with the widths of its segments on a dimension line
