@@ -98,11 +98,11 @@ void DrawDistribution(FigureState& f, const colPressureLoad& segments, BaseLayou
     // value that would print over another, or that the block's slanted edge would strike
     // through, goes to the other side of its end line where that is clear (PlaceClear).
     std::vector<TextBox> values;  // where this block's value texts are printed
-    const auto valueText = [&](double q, double x, double xAcross, double yEnd) {
-      const std::string t = ValueText(q, 2);
+    const auto valueText = [&](double value, double xAt, double xAcross, double yEnd) {
+      const std::string t = ValueText(value, 2);
       const double w = widthOf(t);
       const TextBox box = PlaceClear(
-          {{x - z, yEnd - w - g, x, yEnd - g}, {xAcross - z, yEnd - w - g, xAcross, yEnd - g}},
+          {{xAt - z, yEnd - w - g, xAt, yEnd - g}, {xAcross - z, yEnd - w - g, xAcross, yEnd - g}},
           printedValues, P2, P3);
       fig.AddText(t, kLoadTextStyle, kTextVertical, box.X1, box.Y0);
       values.push_back(box);

@@ -127,8 +127,8 @@ void DrawDistribution(FigureState& f, const std::vector<PressureLayer>& layers, 
     // both values one above the other. A value that would print over another or that the
     // block's slanted edge would strike through goes to the other side of its edge line: the
     // top value onto the top edge, the bottom value under the bottom edge (PlaceClear).
-    const auto valueText = [&](double q, double x, double y, double yAcross) {
-      const std::string t = ValueText(q, 2);
+    const auto valueText = [&](double value, double x, double y, double yAcross) {
+      const std::string t = ValueText(value, 2);
       const double w = widthOf(t);
       const TextBox box = PlaceClear({{x, y, x + w, y + th}, {x, yAcross, x + w, yAcross + th}},
                                      printedValues, Q2, Q3);

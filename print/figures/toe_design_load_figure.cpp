@@ -125,12 +125,12 @@ void DrawLoadDiagram(FigureState& f, const Load& load, std::optional<double> dim
   // that would print over another or be struck through by the segment's slanted edge goes to the
   // other side of its end line where it is clear (PlaceClear).
   std::vector<TextBox> printedValues;
-  const auto valueText = [&](double q, double x, double xAcross, const FigPoint& edgeFrom,
+  const auto valueText = [&](double value, double xAt, double xAcross, const FigPoint& edgeFrom,
                              const FigPoint& edgeTo) {
-    const std::string t = ValueText(q, 2);
+    const std::string t = ValueText(value, 2);
     const double w = widthOf(t);
-    const double y = q > 0 ? -w - g : g;
-    const TextBox box = PlaceClear({{x - z, y, x, y + w}, {xAcross - z, y, xAcross, y + w}},
+    const double y = value > 0 ? -w - g : g;
+    const TextBox box = PlaceClear({{xAt - z, y, xAt, y + w}, {xAcross - z, y, xAcross, y + w}},
                                    printedValues, edgeFrom, edgeTo);
     fig.AddText(t, kLoadTextStyle, kTextVertical, box.X1, box.Y0);
     printedValues.push_back(box);
