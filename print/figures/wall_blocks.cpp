@@ -15,15 +15,19 @@ void AddWallBlockPoints(FigureBuffer& fig, const CInpKeijyo& keijyo, double s) {
 
 std::string WallBlockLabel(long n) { return "(" + std::to_string(n) + ")"; }
 
-void LabelStemBlocks(FigureState& f, const CInpKeijyo& keijyo, long& count) {
+void LabelStemBlocks(FigureState& f, const CInpKeijyo& keijyo, long& count,
+                     std::vector<long>& labels) {
   if (keijyo.B2 > kPresenceTolerance) {
-    AddBlockLabel(f, WallBlockLabel(++count), {kFrontFoot, kFrontTop, kUnderFrontTop});
+    labels.push_back(
+        AddBlockLabel(f, WallBlockLabel(++count), {kFrontFoot, kFrontTop, kUnderFrontTop}));
   }
   if (keijyo.B3 > kPresenceTolerance) {
-    AddBlockLabel(f, WallBlockLabel(++count), {kUnderFrontTop, kFrontTop, kBackTop, kUnderBackTop});
+    labels.push_back(AddBlockLabel(f, WallBlockLabel(++count),
+                                   {kUnderFrontTop, kFrontTop, kBackTop, kUnderBackTop}));
   }
   if (keijyo.B4 > kPresenceTolerance) {  // the block the weight deducts
-    AddBlockLabel(f, WallBlockLabel(++count), {kUnderBackTop, kBackTop, kBackFoot});
+    labels.push_back(
+        AddBlockLabel(f, WallBlockLabel(++count), {kUnderBackTop, kBackTop, kBackFoot}));
   }
 }
 
