@@ -30,7 +30,6 @@ struct BlockWall {
   const double Hw;                            // front water level of the state
   const double t = checked::Div(k.B2, k.H2);  // front batter; no stem height, no figure
   const double H = k.H1 + k.H2;
-  const double B = k.B1 + k.B2 + k.B3 - k.B4;
   const double W = k.B1 + k.B2 + k.B3;           // toe to the back top corner
   const double hS = std::max(k.Hs - k.H1, 0.0);  // soil above the toe slab
   const double hW = std::max(Hw - k.H1, 0.0);    // water above the toe slab
@@ -138,35 +137,18 @@ struct BlockDrawing {
     f.Fig.AddLine(kFrontTop, kUnderFrontTop, kDivisionLineStyle);
     f.Fig.AddLine(kBackTop, kUnderBackTop, kDivisionLineStyle);
 
-    const double left = X(kToeBottom) - f.Dim.gDimOffset - (w.laidOut ? f.Dim.gDimRowPitch : 0.0);
-    if (k.H1 > kPresenceTolerance) {
-      AddDimensionLeft(f, kToeBottom, kToeTop, left, 1, DimensionText(k.H1), kFullDimension);
+    AddHeightChain(f, k, X(kToeBottom) - f.Dim.gDimOffset - (w.laidOut ? f.Dim.gDimRowPitch : 0.0));
+    if (w.laidOut) {
+      // The toe's widths measured from the surface of the soil on it.
+      const double ground = k.Hs * s;
+      const long a = k.B1 > kPresenceTolerance ? f.Fig.AddPoint(X(kToeTop), ground) : 0;
+      const long b = k.B1 > kPresenceTolerance ? f.Fig.AddPoint(X(kFrontFoot), ground) : 0;
+      const long c = k.B2 > kPresenceTolerance ? f.Fig.AddPoint(X(kFrontFoot), ground) : 0;
+      AddTopChain(f, k, a, b, c);
+    } else {
+      AddTopChain(f, k, kToeBottom, kFrontFoot, kFrontFoot);
     }
-    if (k.H2 > kPresenceTolerance) {
-      AddDimensionLeft(f, kToeTop, kFrontTop, left, 1, DimensionText(k.H2), kFullDimension);
-    }
-    const double top = Y(kFrontTop) + f.Dim.gDimOffset;
-    if (k.B1 > kPresenceTolerance) {
-      if (w.laidOut) {
-        const long a = f.Fig.AddPoint(X(kToeTop), k.Hs * s);
-        const long b = f.Fig.AddPoint(X(kFrontFoot), k.Hs * s);
-        AddDimensionAbove(f, a, b, top, 1, DimensionText(k.B1), kFullDimension);
-      } else {
-        AddDimensionAbove(f, kToeBottom, kFrontFoot, top, 1, DimensionText(k.B1), kFullDimension);
-      }
-    }
-    if (k.B2 > kPresenceTolerance) {
-      const long from = w.laidOut ? f.Fig.AddPoint(X(kFrontFoot), k.Hs * s) : kFrontFoot;
-      AddDimensionAbove(f, from, kFrontTop, top, 1, DimensionText(k.B2), kFullDimension);
-    }
-    if (k.B3 > kPresenceTolerance) {
-      AddDimensionAbove(f, kFrontTop, kBackTop, top, 1, DimensionText(k.B3), kFullDimension);
-    }
-    const double below = Y(kToeBottom) - f.Dim.gDimOffsetBelow;
-    if (k.B4 > kPresenceTolerance) {
-      AddDimensionBelow(f, kBackFoot, kUnderBackTop, below, 1, DimensionText(k.B4), kFullDimension);
-    }
-    AddDimensionBelow(f, kToeBottom, kHeelBottom, below, 1, DimensionText(w.B), kFullDimension);
+    AddBlockBaseChain(f, k, kBackFoot);
 
     long wallBlocks = 0;
     LabelStemBlocks(f, k, wallBlocks, labels);

@@ -62,16 +62,7 @@ void DrawShape(FigureState& f, double s, const Shape& w) {
     AddDimensionLeft(f, kKeyFrontBottom, kToeBottom, left, 1, DimensionText(w.Hk), kFullDimension);
   }
 
-  const double top = f.Fig.Point(kFrontTop).Y + f.Dim.gDimOffset;
-  if (k.B1 > kPresenceTolerance) {
-    AddDimensionAbove(f, kToeBottom, kFrontFoot, top, 1, DimensionText(k.B1), kFullDimension);
-  }
-  if (k.B2 > kPresenceTolerance) {
-    AddDimensionAbove(f, kFrontFoot, kFrontTop, top, 1, DimensionText(k.B2), kFullDimension);
-  }
-  if (k.B3 > kPresenceTolerance) {
-    AddDimensionAbove(f, kFrontTop, kBackTop, top, 1, DimensionText(k.B3), kFullDimension);
-  }
+  AddTopChain(f, k, kToeBottom, kFrontFoot, kFrontFoot);
 
   // Below the key's bottom (the base without a key); with a key the total moves to row 2 and
   // its parts take row 1.

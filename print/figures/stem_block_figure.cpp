@@ -4,8 +4,6 @@
 
 #include "core/checked.h"
 #include "core/input_model.h"
-#include "core/tolerance.h"
-#include "print/dimension_lines.h"
 #include "print/figure_entry.h"
 #include "print/figures/structure_figure.h"
 #include "print/figures/wall_blocks.h"
@@ -37,29 +35,9 @@ void DrawStemBlocks(FigureState& f, double s, const CInpKeijyo& k) {
   };
   for (const auto& l : lines) f.Fig.AddLine(l.from, l.to, l.style);
 
-  const double left = f.Fig.Point(kToeBottom).X - f.Dim.gDimOffset;
-  if (k.H1 > kPresenceTolerance) {
-    AddDimensionLeft(f, kToeBottom, kToeTop, left, 1, DimensionText(k.H1), kFullDimension);
-  }
-  if (k.H2 > kPresenceTolerance) {
-    AddDimensionLeft(f, kToeTop, kFrontTop, left, 1, DimensionText(k.H2), kFullDimension);
-  }
-  const double top = f.Fig.Point(kFrontTop).Y + f.Dim.gDimOffset;
-  if (k.B1 > kPresenceTolerance) {
-    AddDimensionAbove(f, kToeTop, kFrontFoot, top, 1, DimensionText(k.B1), kFullDimension);
-  }
-  if (k.B2 > kPresenceTolerance) {
-    AddDimensionAbove(f, kFrontFoot, kFrontTop, top, 1, DimensionText(k.B2), kFullDimension);
-  }
-  if (k.B3 > kPresenceTolerance) {
-    AddDimensionAbove(f, kFrontTop, kBackTop, top, 1, DimensionText(k.B3), kFullDimension);
-  }
-  const double below = f.Fig.Point(kToeBottom).Y - f.Dim.gDimOffsetBelow;
-  if (k.B4 > kPresenceTolerance) {
-    AddDimensionBelow(f, kHeelBottom, kUnderBackTop, below, 1, DimensionText(k.B4), kFullDimension);
-  }
-  const double B = k.B1 + k.B2 + k.B3 - k.B4;
-  AddDimensionBelow(f, kToeBottom, kHeelBottom, below, 1, DimensionText(B), kFullDimension);
+  AddHeightChain(f, k, f.Fig.Point(kToeBottom).X - f.Dim.gDimOffset);
+  AddTopChain(f, k, kToeTop, kFrontFoot, kFrontFoot);
+  AddBlockBaseChain(f, k, kHeelBottom);
 
   long blocks = 0;
   std::vector<long> labels;

@@ -9,6 +9,8 @@
 #include "core/input_model.h"
 #include "core/polygon.h"
 #include "core/rounding.h"
+#include "core/tolerance.h"
+#include "print/dimension_lines.h"
 #include "print/figure_entry.h"
 #include "print/figure_file.h"
 #include "print/page_file.h"
@@ -186,6 +188,28 @@ void AddWallPoints(FigureBuffer& fig, const CInpKeijyo& k, double s) {
   fig.AddPoint(x4 + k.B3 * s, H * s);
   fig.AddPoint(B * s, k.H1 * s);
   fig.AddPoint(B * s, 0);
+}
+
+void AddHeightChain(FigureState& f, const CInpKeijyo& k, double offset) {
+  if (k.H1 > kPresenceTolerance) {
+    AddDimensionLeft(f, kToeBottom, kToeTop, offset, 1, DimensionText(k.H1), kFullDimension);
+  }
+  if (k.H2 > kPresenceTolerance) {
+    AddDimensionLeft(f, kToeTop, kFrontTop, offset, 1, DimensionText(k.H2), kFullDimension);
+  }
+}
+
+void AddTopChain(FigureState& f, const CInpKeijyo& k, long b1From, long b1To, long b2From) {
+  const double top = f.Fig.Point(kFrontTop).Y + f.Dim.gDimOffset;
+  if (k.B1 > kPresenceTolerance) {
+    AddDimensionAbove(f, b1From, b1To, top, 1, DimensionText(k.B1), kFullDimension);
+  }
+  if (k.B2 > kPresenceTolerance) {
+    AddDimensionAbove(f, b2From, kFrontTop, top, 1, DimensionText(k.B2), kFullDimension);
+  }
+  if (k.B3 > kPresenceTolerance) {
+    AddDimensionAbove(f, kFrontTop, kBackTop, top, 1, DimensionText(k.B3), kFullDimension);
+  }
 }
 
 long AddBlockLabel(FigureState& f, std::string_view label, std::initializer_list<long> points) {

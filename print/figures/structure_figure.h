@@ -96,6 +96,13 @@ inline constexpr long kHeelBottom = 7;
 // bottom (B, 0); H = H1 + H2, B = B1 + B2 + B3 − B4.
 void AddWallPoints(FigureBuffer& fig, const CInpKeijyo& keijyo, double s);
 
+// The chains the wall figures share, every dimension kFullDimension on row 1 and present beyond
+// 0.001 m: the heights on the left at x = offset (H1 from 1 to 2, H2 from 2 to 4); the top
+// widths gDimOffset above the top (B1 from b1From to b1To, B2 from b2From to 4, B3 from 4 to 5;
+// the points of a width that is not present are not read).
+void AddHeightChain(FigureState& f, const CInpKeijyo& keijyo, double offset);
+void AddTopChain(FigureState& f, const CInpKeijyo& keijyo, long b1From, long b1To, long b2From);
+
 // Labels a block at the centroid of the polygon through the given points (figure mm, in order
 // around it): a text in kLabelTextStyle whose reference point lies half the label's width left of
 // and below the centroid. A block of no area is labelled from (0, 0). Returns the text's number.

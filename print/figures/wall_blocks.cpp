@@ -2,6 +2,7 @@
 
 #include "core/input_model.h"
 #include "core/tolerance.h"
+#include "print/dimension_lines.h"
 #include "print/figures/structure_figure.h"
 
 namespace basResOutPrnZ {
@@ -11,6 +12,15 @@ void AddWallBlockPoints(FigureBuffer& fig, const CInpKeijyo& keijyo, double s) {
   const double footY = fig.Point(kFrontFoot).Y;
   fig.AddPoint(fig.Point(kFrontTop).X, footY);
   fig.AddPoint(fig.Point(kBackTop).X, footY);
+}
+
+void AddBlockBaseChain(FigureState& f, const CInpKeijyo& k, long b4From) {
+  const double below = f.Fig.Point(kToeBottom).Y - f.Dim.gDimOffsetBelow;
+  if (k.B4 > kPresenceTolerance) {
+    AddDimensionBelow(f, b4From, kUnderBackTop, below, 1, DimensionText(k.B4), kFullDimension);
+  }
+  const double B = k.B1 + k.B2 + k.B3 - k.B4;
+  AddDimensionBelow(f, kToeBottom, kHeelBottom, below, 1, DimensionText(B), kFullDimension);
 }
 
 std::string WallBlockLabel(long n) { return "(" + std::to_string(n) + ")"; }

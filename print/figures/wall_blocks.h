@@ -21,6 +21,11 @@ inline constexpr long kUnderBackTop = 9;   // (x5, H1): below the back top corne
 // Appends points 1–9 at scale s; they must be the drawing's first points.
 void AddWallBlockPoints(FigureBuffer& fig, const CInpKeijyo& keijyo, double s);
 
+// The base chain of the block figures, gDimOffsetBelow under the base on row 1: B4 from b4From
+// (the foot of the back face or the heel, one above the other) to below the back top corner when
+// present beyond 0.001 m, then always the base width B from the toe to the heel, a bare number.
+void AddBlockBaseChain(FigureState& f, const CInpKeijyo& keijyo, long b4From);
+
 // The label of wall block n: "(1)", "(2)", …
 std::string WallBlockLabel(long n);
 

@@ -19,15 +19,7 @@ namespace {
 class ShapeFigure : public StructureFigureTest {
  protected:
   ReadBackFigure Draw() { return ReadBack(basZuKeijyo::MakeShapeFigure(run, 120, 100)); }
-  // Footing 0.5, stem 3.0; toe 1.0, batter 0.6, top 0.5, back 0.3: H 3.5, B 1.8.
-  void WallWithFooting() {
-    design.Keijyo.H1 = 0.5;
-    design.Keijyo.H2 = 3;
-    design.Keijyo.B1 = 1;
-    design.Keijyo.B2 = 0.6;
-    design.Keijyo.B3 = 0.5;
-    design.Keijyo.B4 = 0.3;
-  }
+  void WallWithFooting() { design.Keijyo = FootingWall(); }  // the soil is not drawn here
 };
 
 }  // namespace
