@@ -32,7 +32,7 @@ void clsRWp::Calc() {
   try {
     DH = RoundHalfUp(ELRWL - ELLWL, 2);
     Pw = RoundHalfUp(std::fabs(DH) * Gw, 2);
-    if (DH >= kPresenceTolerance) {
+    if (AppliesPressure()) {
       // (upper end, length, intensity there, intensity at the lower end)
       Pressure.Qdi.Add(clsPressureLoad::Make(ELRWL, DH, 0, Pw));
       Pressure.Qdi.Add(clsPressureLoad::Make(ELLWL, kConstantPartLength, Pw, Pw));
@@ -53,6 +53,8 @@ void clsRWp::Calc() {
     Error = e.Number();
   }
 }
+
+bool clsRWp::AppliesPressure() const { return DH >= kPresenceTolerance; }
 
 namespace basCalcMain {
 

@@ -1,7 +1,10 @@
 #include "reports/stability/buoyancy_report.h"
 
+#include "core/checked.h"
+#include "core/input_model.h"
 #include "core/pressure.h"
 #include "core/tolerance.h"
+#include "design/calculation_results.h"
 
 namespace basResOutAntUp {
 namespace {
@@ -71,6 +74,17 @@ void WriteBuoyancy(chapter_frame::ReportRun& run, const BuoyancyReportData& data
   for (long state : {1, 2}) {
     if (data.Printed[state]) PrintCase(run, data, state, figure);
   }
+}
+
+bool PrintBuoyancy(chapter_frame::ReportRun& run, const UpliftFigureEntry& figure) {
+  return chapter_frame::RunWriter(run, chapter_frame::kLinesPerPage, [&] {
+    const InputDesign& design = *checked::Present(run.Design);
+    const CalculationResults& results = *checked::Present(run.Results);
+    const BuoyancyReportData data =
+        GatherBuoyancy(design.Jyoken.KH, *checked::Present(results.gUpPressure[kNormalState]),
+                       *checked::Present(results.gUpPressure[kSeismicState]));
+    WriteBuoyancy(run, data, figure);
+  });
 }
 
 }  // namespace basResOutAntUp

@@ -31,4 +31,9 @@ BuoyancyReportData GatherBuoyancy(double kh, const clsPressure& normal, const cl
 void WriteBuoyancy(chapter_frame::ReportRun& run, const BuoyancyReportData& data,
                    const UpliftFigureEntry& figure);
 
+// The entry: the uplift of both states (error 91 when the results lack one), then the printed
+// states. True when they were written or none was to be, false after a run-time error, the print
+// file keeping what was written before it.
+bool PrintBuoyancy(chapter_frame::ReportRun& run, const UpliftFigureEntry& figure);
+
 }  // namespace basResOutAntUp

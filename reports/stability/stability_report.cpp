@@ -3,7 +3,9 @@
 #include <cmath>
 
 #include "core/checked.h"
+#include "core/input_model.h"
 #include "core/run_time_error.h"
+#include "design/calculation_results.h"
 #include "design/stability_case.h"
 
 namespace basResOutAntAntei {
@@ -169,6 +171,27 @@ void WriteStability(chapter_frame::ReportRun& run, const StabilityReportData& da
     PrintOverturning(run, data.Cases[i]);
     PrintBearing(run, data.Cases[i]);
   }
+}
+
+StabilityReportData GatherStability(const InputDesign& design, const CalculationResults& results) {
+  const long lastCase = static_cast<long>(results.gAntei.size()) - 1;
+  if (results.gAnteiCount > lastCase) {
+    throw RunTimeError(kErrSubscriptOutOfRange, "more stability cases than a calculation makes");
+  }
+  StabilityReportData data;
+  data.IsPp = design.Jyoken.IsPp;
+  for (long i = 1; i <= results.gAnteiCount; ++i) {
+    data.Cases.push_back(GatherCase(*checked::Present(results.gAntei[i])));
+  }
+  return data;
+}
+
+bool PrintStability(chapter_frame::ReportRun& run) {
+  return chapter_frame::RunWriter(run, chapter_frame::kLinesPerPage, [&] {
+    const StabilityReportData data =
+        GatherStability(*checked::Present(run.Design), *checked::Present(run.Results));
+    WriteStability(run, data);
+  });
 }
 
 }  // namespace basResOutAntAntei

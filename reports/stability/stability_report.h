@@ -11,11 +11,12 @@
 #include "reports/stability/chapter_frame.h"
 
 class clsAntei;
+struct InputDesign;
+struct CalculationResults;
 
 namespace basResOutAntAntei {
 
-// Bounds of the report data: cases, and load rows of a case.
-inline constexpr long kMaxCases = 10;
+// Load rows a case's summary holds at most.
 inline constexpr long kMaxLoadRows = 20;
 
 // How far a case's checks can be computed: all of them; all but the ground reaction (the
@@ -63,5 +64,14 @@ StabilityCaseData GatherCase(const clsAntei& c);
 
 // Writes the four sections of every case of `data`, each case on a new page.
 void WriteStability(chapter_frame::ReportRun& run, const StabilityReportData& data);
+
+// Every case of the calculation and the design's passive-resistance switch. Error 9 for more
+// cases than a calculation makes (4), 91 for a case the results lack.
+StabilityReportData GatherStability(const InputDesign& design, const CalculationResults& results);
+
+// The entry: gathers every case, then writes them into run.gPrnFile. True when everything was
+// written (also when there is no case: nothing is written), false after a run-time error, the
+// print file keeping what was written before it.
+bool PrintStability(chapter_frame::ReportRun& run);
 
 }  // namespace basResOutAntAntei

@@ -1,16 +1,16 @@
 #include "reports/stability/water_report.h"
 
+#include "core/checked.h"
+#include "core/input_model.h"
 #include "core/pressure.h"
 #include "core/tolerance.h"
+#include "design/calculation_results.h"
 #include "design/residual_water.h"
 
 namespace basResOutAntWp {
 namespace {
 
 using chapter_frame::Section;
-
-// A head difference counts for the calculation's water pressure from this on.
-constexpr double kHeadDifferenceActs = kPresenceTolerance;
 
 constexpr const char* kKey = "安定計算_残留水圧";
 
@@ -74,7 +74,7 @@ WaterStateData GatherWaterState(const clsRWp& rwp, bool withParts) {
   d.ELRWL = rwp.ELRWL;
   d.DH = rwp.DH;
   d.Gw = rwp.Gw;
-  d.Acts = rwp.DH >= kHeadDifferenceActs;
+  d.Acts = rwp.AppliesPressure();
   d.Pw = d.Acts ? rwp.Pw : 0;
   if (withParts) d.Parts = chapter_frame::GatherPressureParts(rwp.Pressure);
   return d;
@@ -91,6 +91,33 @@ void WriteWaterPressure(chapter_frame::ReportRun& run, const WaterReportData& da
   for (long state : {1, 2}) {
     if (data.Printed[state]) PrintCase(run, data, state, figure);
   }
+}
+
+WaterReportData GatherWater(const InputDesign& design, const CalculationResults& results,
+                            bool blnAntei) {
+  const ByLoadState<clsRWp>& rwp = blnAntei ? results.gRWp : results.gTateRWp;
+  WaterReportData data;
+  data.Antei = blnAntei;
+  data.KH = design.Jyoken.KH;
+  for (long state : {kNormalState, kSeismicState}) {
+    data.State[state] = GatherWaterState(*checked::Present(rwp[state]), false);
+  }
+  DecidePrintedStates(data);
+  for (long state : {kNormalState, kSeismicState}) {
+    if (data.Printed[state]) {
+      data.State[state].Parts = chapter_frame::GatherPressureParts(rwp[state]->Pressure);
+    }
+  }
+  return data;
+}
+
+bool PrintWaterPressure(chapter_frame::ReportRun& run, bool blnAntei,
+                        const WaterFigureEntry& figure) {
+  return chapter_frame::RunWriter(run, chapter_frame::kLinesPerPage, [&] {
+    const WaterReportData data =
+        GatherWater(*checked::Present(run.Design), *checked::Present(run.Results), blnAntei);
+    WriteWaterPressure(run, data, figure);
+  });
 }
 
 }  // namespace basResOutAntWp

@@ -12,6 +12,8 @@
 #include "reports/stability/pressure_parts_table.h"
 
 class clsRWp;
+struct InputDesign;
+struct CalculationResults;
 
 namespace basResOutAntWp {
 
@@ -47,6 +49,17 @@ void DecidePrintedStates(WaterReportData& data);
 
 // Writes the printed states.
 void WriteWaterPressure(chapter_frame::ReportRun& run, const WaterReportData& data,
+                        const WaterFigureEntry& figure);
+
+// Both states of gRWp (blnAntei true) or gTateRWp (false), the parts of the printed states only.
+// Error 91 when the results lack a state, 9 past 10 parts in a printed state.
+WaterReportData GatherWater(const InputDesign& design, const CalculationResults& results,
+                            bool blnAntei);
+
+// The entry, for the stability chapter (blnAntei true) or the stem chapter (false). True when the
+// printed states were written or none was to be, false after a run-time error, the print file
+// keeping what was written before it.
+bool PrintWaterPressure(chapter_frame::ReportRun& run, bool blnAntei,
                         const WaterFigureEntry& figure);
 
 }  // namespace basResOutAntWp

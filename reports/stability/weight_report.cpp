@@ -3,8 +3,13 @@
 #include <cmath>
 
 #include "core/checked.h"
+#include "core/input_model.h"
+#include "core/result_arrays.h"
 #include "core/run_time_error.h"
 #include "core/tolerance.h"
+#include "design/calculation_results.h"
+#include "design/toe_soil_weight.h"
+#include "design/wall_weight.h"
 #include "design/weight_item.h"
 #include "print/report_writer.h"
 #include "reports/stability/paged_row_table.h"
@@ -41,6 +46,7 @@ struct Layout {
   long Row() const { return headLast + 1; }  // rectangle row; the triangle row follows
   long Separator() const { return headLast + 3; }
   long TotalHead() const { return headLast + 4; }
+  long WeightLine() const { return headLast + 7; }  // W = ΣW, the first line below the table
 };
 
 void PrintBlockTable(Section& s, const WeightTable& t, const Layout& layout) {
@@ -75,6 +81,35 @@ void PrintBlockTable(Section& s, const WeightTable& t, const Layout& layout) {
     chapter_frame::PagedRowTable(s.Run(), static_cast<long>(t.Rows.size()), table);
 }
 
+// The wall body's table, named when the soil over the toe has a table too.
+void PrintBodyTable(Section& s, const WeightReportData& data, const Layout& layout) {
+  if (!data.Wsf.Rows.empty()) {
+    s.Blank();
+    s.Verbatim(5);
+  }
+  PrintBlockTable(s, data.Wc, layout);
+  s.Blank();
+  s.Filled(layout.WeightLine(), {data.Wc.Weight});
+}
+
+// The soil over the toe, when there is any, on a page of its own: its table and its weight.
+void PrintSoilTable(Section& s, const WeightReportData& data, const Layout& layout) {
+  if (data.Wsf.Rows.empty()) return;
+  s.FormFeed();
+  s.Verbatim(6);
+  PrintBlockTable(s, data.Wsf, layout);
+  s.Blank();
+  s.Filled(layout.WeightLine(), {data.Wsf.Weight});
+}
+
+// The chapter's and the section's headings: the weight tables open the stability chapter.
+void PrintChapterHead(Section& s) {
+  s.Run().gPageLineCount = 0;  // the first section of the chapter file: no form feed
+  s.Verbatim(1);
+  s.Blank();
+  s.Verbatim(2);
+}
+
 }  // namespace
 
 WeightReportData GatherWeights(double kh, const colWeightItem& wc, double he,
@@ -100,10 +135,7 @@ void WriteNormalWeights(chapter_frame::ReportRun& run, const WeightReportData& d
                         bool seismicFollows, const BlockFigureEntry& figure) {
   const Layout layout{11, false};
   Section s(run, "安定計算_重量(1)");
-  run.gPageLineCount = 0;  // the section opens the chapter
-  s.Verbatim(1);
-  s.Blank();
-  s.Verbatim(2);
+  PrintChapterHead(s);
   if (seismicFollows) {
     s.Blank();
     s.Verbatim(3);
@@ -113,25 +145,12 @@ void WriteNormalWeights(chapter_frame::ReportRun& run, const WeightReportData& d
   s.Blank(2);
   s.FigureRefLine(figure(run, 1, 120, 100));
   s.Blank();
-  const bool frontSoil = !data.Wsf.Rows.empty();
-  if (frontSoil) {
-    s.Blank();
-    s.Verbatim(5);
-  }
-  PrintBlockTable(s, data.Wc, layout);
-  s.Blank();
-  s.Filled(18, {data.Wc.Weight});
+  PrintBodyTable(s, data, layout);
   s.Blank();
   s.Filled(19, {data.Wc.Mx});
   s.Filled(20, {data.WcX});
   s.Filled(21, {data.Wc.Weight});
-  if (frontSoil) {
-    s.FormFeed();
-    s.Verbatim(6);
-    PrintBlockTable(s, data.Wsf, layout);
-    s.Blank();
-    s.Filled(18, {data.Wsf.Weight});
-  }
+  PrintSoilTable(s, data, layout);
   s.Close();
 }
 
@@ -142,26 +161,14 @@ void WriteSeismicWeights(chapter_frame::ReportRun& run, const WeightReportData& 
   if (normalWritten) {
     s.FormFeed();
     s.Verbatim(3);
-    s.Blank();
-    s.Verbatim(4);
   } else {
-    run.gPageLineCount = 0;  // the section opens the chapter
-    s.Verbatim(1);
-    s.Blank();
-    s.Verbatim(2);
-    s.Blank();
-    s.Verbatim(4);
+    PrintChapterHead(s);
   }
+  s.Blank();
+  s.Verbatim(4);
   s.Blank(2);
   s.FigureRefLine(figure(run, 2, 120, 100));
-  const bool frontSoil = !data.Wsf.Rows.empty();
-  if (frontSoil) {
-    s.Blank();
-    s.Verbatim(5);
-  }
-  PrintBlockTable(s, data.Wc, layout);
-  s.Blank();
-  s.Filled(19, {data.Wc.Weight});
+  PrintBodyTable(s, data, layout);
   s.Blank();
   s.Filled(20, {data.Wc.Weight, data.KH, data.WcHe});
   s.Blank();
@@ -172,14 +179,32 @@ void WriteSeismicWeights(chapter_frame::ReportRun& run, const WeightReportData& 
   s.Filled(24, {data.Wc.My});
   s.Filled(25, {data.WcY});
   s.Filled(26, {data.Wc.Weight});
-  if (frontSoil) {
-    s.FormFeed();
-    s.Verbatim(6);
-    PrintBlockTable(s, data.Wsf, layout);
-    s.Blank();
-    s.Filled(19, {data.Wsf.Weight});
-  }
+  PrintSoilTable(s, data, layout);
   s.Close();
+}
+
+WeightReportData GatherWeightState(const InputDesign& design, const CalculationResults& results,
+                                   long loadState) {
+  const long s = LoadStateIndex(loadState);
+  const clsWc& wc = *checked::Present(results.gWc[s]);
+  const clsWsf& wsf = *checked::Present(results.gWsf[s]);
+  return GatherWeights(design.Jyoken.KH, wc.Weight, wc.He, wsf.Weight);
+}
+
+bool PrintStabilityWeights(chapter_frame::ReportRun& run, const BlockFigureEntry& figure) {
+  return chapter_frame::RunWriter(run, chapter_frame::kLinesPerPage, [&] {
+    const InputDesign& design = *checked::Present(run.Design);
+    const CalculationResults& results = *checked::Present(run.Results);
+    const WeightTablesPrinted printed = DecideWeightTables(design.Keijyo.Hs, design.Jyoken.KH);
+    if (printed.Normal) {
+      WriteNormalWeights(run, GatherWeightState(design, results, kNormalState), printed.Seismic,
+                         figure);
+    }
+    if (printed.Seismic) {
+      WriteSeismicWeights(run, GatherWeightState(design, results, kSeismicState), printed.Normal,
+                          figure);
+    }
+  });
 }
 
 }  // namespace basResOutAntWeight

@@ -9,9 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "print/figures/block_figure.h"
 #include "reports/stability/chapter_frame.h"
 
 class colWeightItem;
+struct InputDesign;
+struct CalculationResults;
 
 namespace basResOutAntWeight {
 
@@ -60,5 +63,16 @@ void WriteNormalWeights(chapter_frame::ReportRun& run, const WeightReportData& d
                         bool seismicFollows, const BlockFigureEntry& figure);
 void WriteSeismicWeights(chapter_frame::ReportRun& run, const WeightReportData& data,
                          bool normalWritten, const BlockFigureEntry& figure);
+
+// One state's tables from the calculation: error 91 when its weights are missing.
+WeightReportData GatherWeightState(const InputDesign& design, const CalculationResults& results,
+                                   long loadState);
+
+// The entry: the tables DecideWeightTables chooses, each state gathered just before its section
+// is written (a state that is not printed is never read). True when they were written, false
+// after a run-time error, the print file keeping what was written before it. `figure` draws the
+// block-division figure of each state.
+bool PrintStabilityWeights(chapter_frame::ReportRun& run,
+                           const BlockFigureEntry& figure = basZuBlock::MakeBlockFigure);
 
 }  // namespace basResOutAntWeight

@@ -13,9 +13,13 @@ namespace {
 
 constexpr double kTwipsPerInch = 1440;
 
-QScreen* ScreenOf(const QWidget& window) {
+const QScreen* ScreenOf(const QWidget& window) {
   if (const QWidget* parent = window.parentWidget()) return parent->screen();
   return QGuiApplication::primaryScreen();
+}
+
+ScreenMetrics MetricsOf(const QScreen& screen) {
+  return {screen.geometry(), screen.logicalDotsPerInchX(), screen.logicalDotsPerInchY()};
 }
 
 }  // namespace
@@ -35,31 +39,35 @@ int TwipsToPixels(long twips, double dotsPerInch) {
 }
 
 void Restore(QWidget& window, const std::string& iniFile, const std::string& section) {
-  const QScreen* screen = ScreenOf(window);
-  if (screen == nullptr) return;
-  const QRect area = screen->geometry();
-  const double dpiX = screen->logicalDotsPerInchX();
-  const double dpiY = screen->logicalDotsPerInchY();
-  const QSize size = window.frameGeometry().size();
-  const long top =
-      PlacedCoordinate(CPrivateProfile::GetValueLong(iniFile, section, "Top"),
-                       PixelsToTwips(area.height(), dpiY), PixelsToTwips(size.height(), dpiY));
-  const long left =
-      PlacedCoordinate(CPrivateProfile::GetValueLong(iniFile, section, "Left"),
-                       PixelsToTwips(area.width(), dpiX), PixelsToTwips(size.width(), dpiX));
-  window.move(area.left() + TwipsToPixels(left, dpiX), area.top() + TwipsToPixels(top, dpiY));
+  if (const QScreen* screen = ScreenOf(window))
+    Restore(window, MetricsOf(*screen), iniFile, section);
 }
 
 void Store(const QWidget& window, const std::string& iniFile, const std::string& section) {
-  const QScreen* screen = ScreenOf(window);
-  if (screen == nullptr) return;
-  const QPoint at = window.pos() - screen->geometry().topLeft();
-  CPrivateProfile::SetValueString(
-      iniFile, section, "Top",
-      std::to_string(PixelsToTwips(at.y(), screen->logicalDotsPerInchY())));
-  CPrivateProfile::SetValueString(
-      iniFile, section, "Left",
-      std::to_string(PixelsToTwips(at.x(), screen->logicalDotsPerInchX())));
+  if (const QScreen* screen = ScreenOf(window)) Store(window, MetricsOf(*screen), iniFile, section);
+}
+
+void Restore(QWidget& window, const ScreenMetrics& screen, const std::string& iniFile,
+             const std::string& section) {
+  const QRect& area = screen.area;
+  const QSize size = window.frameGeometry().size();
+  const long top = PlacedCoordinate(CPrivateProfile::GetValueLong(iniFile, section, "Top"),
+                                    PixelsToTwips(area.height(), screen.dpiY),
+                                    PixelsToTwips(size.height(), screen.dpiY));
+  const long left = PlacedCoordinate(CPrivateProfile::GetValueLong(iniFile, section, "Left"),
+                                     PixelsToTwips(area.width(), screen.dpiX),
+                                     PixelsToTwips(size.width(), screen.dpiX));
+  window.move(area.left() + TwipsToPixels(left, screen.dpiX),
+              area.top() + TwipsToPixels(top, screen.dpiY));
+}
+
+void Store(const QWidget& window, const ScreenMetrics& screen, const std::string& iniFile,
+           const std::string& section) {
+  const QPoint at = window.pos() - screen.area.topLeft();
+  CPrivateProfile::SetValueString(iniFile, section, "Top",
+                                  std::to_string(PixelsToTwips(at.y(), screen.dpiY)));
+  CPrivateProfile::SetValueString(iniFile, section, "Left",
+                                  std::to_string(PixelsToTwips(at.x(), screen.dpiX)));
 }
 
 }  // namespace window_placement

@@ -3,11 +3,19 @@
 // or beyond its height or width, as a larger screen may have left it).
 #pragma once
 
+#include <QRect>
 #include <string>
 
 class QWidget;
 
 namespace window_placement {
+
+// A screen as placement sees it: its whole area in pixels and its logical resolution.
+struct ScreenMetrics {
+  QRect area;
+  double dpiX = 96;  // pixels per inch, horizontal
+  double dpiY = 96;  // pixels per inch, vertical
+};
 
 // The top (or left) at which a window `size` twips tall (wide) opens on a screen `screen` twips
 // tall (wide), from the stored value: stored when 1 <= stored < screen, otherwise centred,
@@ -22,5 +30,11 @@ int TwipsToPixels(long twips, double dotsPerInch);
 void Restore(QWidget& window, const std::string& iniFile, const std::string& section);
 // Writes the window's current Top and Left into section as whole numbers of twips.
 void Store(const QWidget& window, const std::string& iniFile, const std::string& section);
+// Restore and Store on the given screen instead of the window's own (the main window is told its
+// screen, so that its tests place it on a screen of known size and resolution).
+void Restore(QWidget& window, const ScreenMetrics& screen, const std::string& iniFile,
+             const std::string& section);
+void Store(const QWidget& window, const ScreenMetrics& screen, const std::string& iniFile,
+           const std::string& section);
 
 }  // namespace window_placement

@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "core/cp932.h"
 #include "core/global_data.h"
@@ -30,13 +31,25 @@ class ChapterTest : public ::testing::Test {
   }
   // Makes the run read a template file of these lines (UTF-8, written in CP932 with CR LF).
   void UseTemplate(std::initializer_list<const char*> lines) {
+    UseTemplate(std::vector<std::string>(lines.begin(), lines.end()));
+  }
+  void UseTemplate(const std::vector<std::string>& lines) {
     ownTemplate_ = ::testing::TempDir() + "chapter_test.FMT";
     TextFileWriter out(ownTemplate_);
-    for (const char* line : lines) out.WriteLine(line);
+    for (const std::string& line : lines) out.WriteLine(line);
     out.Close();
     incPublicDataStd::gFmtFile = ownTemplate_;
     run.Template.reset();
   }
+  // Makes the run read the shipped template with the section `key` missing.
+  void UseShippedTemplateWithout(const std::string& key) {
+    TextFileReader in(kShippedTemplate);
+    std::vector<std::string> lines;
+    for (std::string line; in.ReadLine(line);) lines.push_back(line == key ? "'" + line : line);
+    UseTemplate(lines);
+  }
+  // Starts the run's print file again, empty.
+  void EmptyPrintFile() { TextFileWriter(run.gPrnFile).Close(); }
   // The print file as it stands, in CP932 bytes.
   std::string Bytes() const {
     std::string bytes;
@@ -55,3 +68,13 @@ class ChapterTest : public ::testing::Test {
   std::string savedFmtFile_;
   std::string ownTemplate_;
 };
+
+// How often `what` stands in `text`, without overlaps.
+inline std::size_t Count(const std::string& text, const std::string& what) {
+  std::size_t n = 0;
+  for (auto pos = text.find(what); pos != std::string::npos;
+       pos = text.find(what, pos + what.size())) {
+    ++n;
+  }
+  return n;
+}

@@ -99,15 +99,6 @@ TEST_F(StabilityReportTest, ToeTriangleFixtureMatchesItsHandCheckedPrintFile) {
 
 namespace {
 
-std::size_t Count(const std::string& text, const std::string& what) {
-  std::size_t n = 0;
-  for (auto pos = text.find(what); pos != std::string::npos;
-       pos = text.find(what, pos + what.size())) {
-    ++n;
-  }
-  return n;
-}
-
 clsAntei Case(const char* title, double v, double h, double mx, double my, double c = 0) {
   clsAntei a;
   a.Title = title;
@@ -131,6 +122,7 @@ TEST_F(StabilityReportTest, SelectsItsLinesByCaseCountPassiveResistanceAndReacti
   const clsAntei trapezoid = Case("常時･浮力無視", 300, 100, 600, 150);
   const clsAntei toe = Case("常時･浮力考慮", 300, 100, 450, 150);
   const clsAntei heel = Case("地震時･浮力無視", 300, 100, 750, 150);
+  const clsAntei heelToo = Case("地震時･浮力考慮", 300, 100, 750, 150);
   ASSERT_EQ(trapezoid.Keijyo, 0);
   ASSERT_EQ(toe.Keijyo, 1);
   ASSERT_EQ(heel.Keijyo, 2);
@@ -155,6 +147,20 @@ TEST_F(StabilityReportTest, SelectsItsLinesByCaseCountPassiveResistanceAndReacti
         {"ここに，p1", 3}},
        "every case on a page of its own with its title; separators between its three rows only; "
        "the reaction lines by the shape; the legend for every shape"},
+      {{1, {GatherCase(trapezoid), GatherCase(toe)}},
+       {{"\f", 2}, {"常時･浮力無視", 1}, {"常時･浮力考慮", 1}, {"安定性の照査", 1}},
+       "two cases: each titled, the chapter heading once"},
+      {{1, {GatherCase(trapezoid), GatherCase(toe), GatherCase(heel), GatherCase(heelToo)}},
+       {{"\f", 4},
+        {"常時･浮力無視", 1},
+        {"常時･浮力考慮", 1},
+        {"地震時･浮力無視", 1},
+        {"地震時･浮力考慮", 1},
+        {"滑動に対する照査", 4},
+        {"転倒に対する照査", 4},
+        {"地盤反力度の照査", 4},
+        {"かかとを頂点", 2}},
+       "four cases, the most a calculation makes: every one titled, with all four sections"},
       {{2, {GatherCase(toe)}},
        {{"受働抵抗力", 2}, {"   0.00/2", 1}},
        "passive resistance considered: the second sliding section with Pp / 2"},

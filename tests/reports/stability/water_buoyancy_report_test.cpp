@@ -31,15 +31,6 @@ std::string FixedFigure(basResOutPrn::ReportRun&, bool, long state, double, doub
   return "水圧図" + std::to_string(state) + ".pag";
 }
 
-std::size_t Count(const std::string& text, const std::string& what) {
-  std::size_t n = 0;
-  for (auto pos = text.find(what); pos != std::string::npos;
-       pos = text.find(what, pos + what.size())) {
-    ++n;
-  }
-  return n;
-}
-
 }  // namespace
 
 class WaterReportTest : public ChapterTest {
@@ -161,18 +152,34 @@ TEST_F(BuoyancyReportTest, ATrapezoidGivesTwoRowsAndOnlyStatesWithBuoyancyGetAFi
   const auto data = basResOutAntUp::GatherBuoyancy(0.2, uplift, none);
   ASSERT_TRUE(chapter_frame::RunWriter(run, chapter_frame::kLinesPerPage,
                                        [&] { basResOutAntUp::WriteBuoyancy(run, data, figure); }));
-  const std::string text = Text();
-  EXPECT_NE(
-      text.find("①     3.000    10.00 ×1/2    15.00     0.000 +   3.000 × 2/3 =   2.000    30.00"),
-      std::string::npos);
-  EXPECT_NE(
-      text.find("②     3.000     5.00 ×1/2     7.50     0.000 +   3.000 × 1/3 =   1.000     7.50"),
-      std::string::npos);
-  EXPECT_NE(text.find("22.50"), std::string::npos);
-  EXPECT_NE(text.find("37.50"), std::string::npos);
-  EXPECT_EQ(Count(text, "?FG;000;000;"), 1) << "a failed figure still has its line";
-  EXPECT_EQ(Count(text, "\f"), 2) << "the seismic state opens a page after the normal figure";
-  EXPECT_EQ(Count(text, "浮力は作用しない"), 1) << "the seismic state has none";
+  // Checked by hand against the derivation above, column by column.
+  const std::string golden =
+      "\f  ?R2浮力\r\n"
+      "\r\n"
+      "  底面に作用する揚圧力から，つま先版上および前面の水の重量を差し引いて浮力とする。\r\n"
+      "\r\n"
+      "\r\n"
+      "    常時\r\n"
+      "\r\n"
+      "\r\n"
+      "        ?FG;000;000;\r\n"
+      "  ─────────────────────────────────────────\r\n"
+      "  記号  区間長 浮力強度           浮力      始点    区間長             腕長    ﾓｰﾒﾝﾄ\r\n"
+      "             b        u              U         x         b                X      U･X\r\n"
+      "           (m)  (kN/m2)           (kN)       (m)       (m)              (m)   (kN･m)\r\n"
+      "  ─────────────────────────────────────────\r\n"
+      "  ①     3.000    10.00 ×1/2    15.00     0.000 +   3.000 × 2/3 =   2.000    30.00\r\n"
+      "    - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - -\r\n"
+      "  ②     3.000     5.00 ×1/2     7.50     0.000 +   3.000 × 1/3 =   1.000     7.50\r\n"
+      "  ─────────────────────────────────────────\r\n"
+      "  合計                           22.50                                         37.50\r\n"
+      "  ─────────────────────────────────────────\r\n"
+      "\f    地震時\r\n"
+      "\r\n"
+      "  この状態では浮力は作用しない。\r\n";
+  EXPECT_EQ(Bytes(), cp932::Encode(golden))
+      << "a failed figure keeps its line; the seismic state, without buoyancy, opens a page after "
+         "the normal state's figure and says so";
 
   const auto neither = basResOutAntUp::GatherBuoyancy(0.2, none, none);
   EXPECT_FALSE(neither.Printed[1]);

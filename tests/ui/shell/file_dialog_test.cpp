@@ -1,0 +1,119 @@
+// The file dialog: the filter list as QFileDialog takes it, what Show hands back on confirm and on
+// cancel, and one real QFileDialog run (accepted from a timer) that lists and returns an upper-case
+// name and appends the default extension to a name typed without one.
+#include "ui/shell/file_dialog.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QTimer>
+
+#include "tests/ui/shell/shell_fakes.h"
+
+namespace {
+
+constexpr char kInputFilter[] = "入力ﾃﾞｰﾀ(*.kvx)|*.kvx";
+
+// Whether QFileDialog's filter would list name: it matches the patterns in the filter's last
+// bracket pair as wildcards, case-sensitively on this system.
+bool Lists(const std::string& qtFilter, const QString& name) {
+  const QString f = QString::fromStdString(qtFilter);
+  const QString patterns = f.mid(f.lastIndexOf('(') + 1).chopped(1);
+  for (const QString& p : patterns.split(' ', Qt::SkipEmptyParts)) {
+    if (QRegularExpression(QRegularExpression::wildcardToRegularExpression(p))
+            .match(name)
+            .hasMatch()) {
+      return true;
+    }
+  }
+  return false;
+}
+
+TEST(QtNameFilters, TurnsPairsIntoFiltersWhosePatternsMatchEitherCase) {
+  const std::vector<std::string> input = QtNameFilters(kInputFilter);
+  ASSERT_EQ(input.size(), 1u);
+  const struct {
+    const char* name;
+    bool listed;
+    const char* catches;
+  } cases[] = {
+      {"wall.kvx", true, "the lower-case name the program writes"},
+      {"WALL.KVX", true, "a name copied from a system that writes upper case was hidden"},
+      {"Wall.Kvx", true, "mixed case"},
+      {"wall.kv", false, "a shorter extension"},
+      {"wall.txt", false, "another extension"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Lists(input[0], c.name), c.listed) << c.catches;
+
+  EXPECT_TRUE(QtNameFilters("").empty()) << "no filter: every file is listed";
+  const std::vector<std::string> two = QtNameFilters("A|*.a|B|*.b;*.c|");
+  ASSERT_EQ(two.size(), 2u) << "a trailing bar adds no pair";
+  EXPECT_EQ(two[0], "A (*.[aA])");
+  EXPECT_EQ(two[1], "B (*.[bB] *.[cC])");
+}
+
+TEST(CFileDialog, ConfirmedNameFillsFileNameAndTitleAndCancelKeepsThem) {
+  ScriptedFileDialogs platform;
+  platform.choices = {std::string("/data/walls/擁壁 A&B.kvx"), std::nullopt};
+  CFileDialog dialog(platform);
+  dialog.FileName = "/data/old.kvx";
+  dialog.FileTitle = "old.kvx";
+
+  ASSERT_TRUE(dialog.Show(false));
+  EXPECT_EQ(dialog.FileName, "/data/walls/擁壁 A&B.kvx");
+  EXPECT_EQ(dialog.FileTitle, "擁壁 A&B.kvx");
+
+  EXPECT_FALSE(dialog.Show(true));
+  EXPECT_EQ(dialog.FileName, "/data/walls/擁壁 A&B.kvx") << "a cancel leaves the name as it was";
+  EXPECT_EQ(dialog.FileTitle, "擁壁 A&B.kvx");
+  ASSERT_EQ(platform.shown.size(), 2u);
+  EXPECT_FALSE(platform.shown[0].open);
+  EXPECT_TRUE(platform.shown[1].open);
+}
+
+// Runs one real QFileDialog: when it is up, checks its filter list, types name and accepts it.
+class RealFileDialog : public ::testing::Test {
+ protected:
+  bool RunAccepting(CFileDialog& dialog, bool open, const QString& name, QString& filterShown) {
+    QTimer::singleShot(0, [&] {
+      auto* qt = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+      if (!qt) return;
+      if (auto* combo = qt->findChild<QComboBox*>("fileTypeCombo"))
+        filterShown = combo->currentText();
+      qt->findChild<QLineEdit*>("fileNameEdit")->setText(name);
+      QMetaObject::invokeMethod(qt, "accept");
+    });
+    return dialog.Show(open);
+  }
+  ScratchFolder folder_;
+};
+
+TEST_F(RealFileDialog, OpensAnUpperCaseNameAndSavesWithTheDefaultExtension) {
+  WriteText(folder_.In("WALL.KVX"), "x");
+  QtFileDialogs platform;
+  CFileDialog open(platform);
+  open.Filter = kInputFilter;
+  open.FilterIndex = 1;
+  open.Flags = kOpenFileFlags;
+  open.DefaultExt = ".kvx";
+  open.InitialDir = folder_.Path();
+  QString filterShown;
+  ASSERT_TRUE(RunAccepting(open, true, "WALL.KVX", filterShown));
+  EXPECT_EQ(open.FileName, folder_.In("WALL.KVX"));
+  EXPECT_EQ(open.FileTitle, "WALL.KVX");
+  EXPECT_EQ(filterShown.toStdString(), "入力ﾃﾞｰﾀ(*.kvx)") << "the list shows the filter as written";
+
+  CFileDialog save(platform);
+  save.Filter = kInputFilter;
+  save.Flags = kSaveFileFlags;
+  save.DefaultExt = ".kvx";
+  save.FileName = folder_.In("new");
+  ASSERT_TRUE(RunAccepting(save, false, "new", filterShown));
+  EXPECT_EQ(save.FileName, folder_.In("new.kvx"));
+}
+
+}  // namespace

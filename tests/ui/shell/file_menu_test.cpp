@@ -1,0 +1,388 @@
+// The File menu: what each command leaves (design, file name and caption, changed flag, recent
+// list, dialog folder) row by row, the tests before a read, the messages with their numbers, the
+// recent-file commands, the question before unsaved work is replaced, and Save As's extension.
+#include <gtest/gtest.h>
+
+#include <QAction>
+
+#include "tests/ui/shell/main_window_fixture.h"
+#include "ui/shell/file_dialog.h"
+
+namespace {
+
+class FileMenu : public MainWindowTest {
+ public:
+  // A window whose current file is a.kvx (design "A"), with b.kvx and c.kvx also in the recent
+  // list, nothing changed, and no message or dialog recorded yet.
+  void SetUp() override {
+    SaveDesign(Wall("c.kvx"), ConfirmedDesign("C"));
+    SaveDesign(Wall("b.kvx"), ConfirmedDesign("B"));
+    SaveDesign(Wall("a.kvx"), ConfirmedDesign("A"));
+    WriteRecentFiles(Ini(), {Wall("b.kvx"), Wall("c.kvx"), "", ""});
+    Start();
+    OpenThroughDialog(Wall("a.kvx"));
+    messages_.shown.clear();
+    dialogs_.shown.clear();
+  }
+  RecentFiles Recent(const std::string& first, const std::string& second,
+                     const std::string& third) {
+    return {first.empty() ? "" : Wall(first), second.empty() ? "" : Wall(second),
+            third.empty() ? "" : Wall(third), ""};
+  }
+  void ExpectMessages(const std::vector<std::string>& titles) {
+    std::vector<std::string> shown;
+    for (const ShownMessage& m : messages_.shown) shown.push_back(m.title);
+    EXPECT_EQ(shown, titles);
+  }
+};
+
+TEST_F(FileMenu, EachCommandLeavesTheStateOfItsRow) {
+  const ShellState start = State();
+  ASSERT_EQ(start.design.Jyoken.Title, "A");
+  ASSERT_EQ(start.inputFile, Wall("a.kvx"));
+  ASSERT_EQ(start.caption, "a.kvx - Brenholt");
+  ASSERT_EQ(start.recent, Recent("a.kvx", "b.kvx", "c.kvx"));
+  ASSERT_EQ(start.initDir, scratch_.In("walls"));
+  SaveDesign(Wall("d.kvx"), ConfirmedDesign("D"));
+  std::filesystem::create_directories(scratch_.In("other"));
+  SaveDesign(scratch_.In("other/e.kvx"), ConfirmedDesign("E"));
+  WriteText(Wall("short.kvx"), "TOVIMARK INPUT FILE FORMAT V1：x\r\n");
+
+  struct Row {
+    const char* name;
+    const char* choice;  // the file dialog's answer under the scratch folder; "" cancels it
+    MessageAnswer firstAnswer;
+    void (*command)(frmMenuMain&);
+    void (*expect)(ShellState&, const FileMenu&);  // start state → expected state
+  };
+  const Row rows[] = {
+      {"New, OK: default design, untitled; recent list and folder unchanged", nullptr,
+       MessageAnswer::Ok, [](frmMenuMain& w) { w.FileNew(); },
+       [](ShellState& s, const FileMenu&) {
+         s.design = InputDesign{};
+         s.inputFile = "";
+         s.caption = "Brenholt";
+       }},
+      {"New, Cancel: nothing", nullptr, MessageAnswer::Cancel, [](frmMenuMain& w) { w.FileNew(); },
+       [](ShellState&, const FileMenu&) {}},
+      {"Open, file read: its design and title, head of the list, its folder", "other/e.kvx",
+       MessageAnswer::Ok, [](frmMenuMain& w) { w.FileOpen(); },
+       [](ShellState& s, const FileMenu& t) {
+         s.design = t.ReadDesign(t.scratch_.In("other/e.kvx"));
+         s.inputFile = t.scratch_.In("other/e.kvx");
+         s.caption = "e.kvx - Brenholt";
+         s.recent = {s.inputFile, t.Wall("a.kvx"), t.Wall("b.kvx"), t.Wall("c.kvx")};
+         s.initDir = t.scratch_.In("other");
+       }},
+      {"Open refused by its extension: everything kept, the folder of the current file",
+       "other/e.txt", MessageAnswer::Ok, [](frmMenuMain& w) { w.FileOpen(); },
+       [](ShellState&, const FileMenu&) {}},
+      {"Open refused by its version (a short file): everything kept", "walls/short.kvx",
+       MessageAnswer::Ok, [](frmMenuMain& w) { w.FileOpen(); },
+       [](ShellState&, const FileMenu&) {}},
+      {"Open cancelled: everything kept", "", MessageAnswer::Ok,
+       [](frmMenuMain& w) { w.FileOpen(); }, [](ShellState&, const FileMenu&) {}},
+      {"Save As written: new name and title, head of the list, its folder", "other/f.kvx",
+       MessageAnswer::Ok, [](frmMenuMain& w) { w.FileSaveAs(); },
+       [](ShellState& s, const FileMenu& t) {
+         s.inputFile = t.scratch_.In("other/f.kvx");
+         s.caption = "f.kvx - Brenholt";
+         s.recent = {s.inputFile, t.Wall("a.kvx"), t.Wall("b.kvx"), t.Wall("c.kvx")};
+         s.initDir = t.scratch_.In("other");
+       }},
+      {"Save As failed (no such folder): everything kept", "other/missing/g.kvx", MessageAnswer::Ok,
+       [](frmMenuMain& w) { w.FileSaveAs(); }, [](ShellState&, const FileMenu&) {}},
+      {"Save As cancelled: everything kept", "", MessageAnswer::Ok,
+       [](frmMenuMain& w) { w.FileSaveAs(); }, [](ShellState&, const FileMenu&) {}},
+      {"Save written: caption and folder kept, the file at the head", nullptr, MessageAnswer::Ok,
+       [](frmMenuMain& w) { w.FileSave(); }, [](ShellState&, const FileMenu&) {}},
+      {"recent file read: its design, its name, the list not reordered, its folder", nullptr,
+       MessageAnswer::Ok, [](frmMenuMain& w) { w.OpenRecentFile(2); },
+       [](ShellState& s, const FileMenu& t) {
+         s.design = t.ReadDesign(t.Wall("c.kvx"));
+         s.inputFile = t.Wall("c.kvx");
+         s.caption = "c.kvx - Brenholt";
+       }},
+  };
+  for (const Row& row : rows) {
+    SetUp();  // back to a.kvx current and the list a, b, c
+    if (row.choice) {
+      dialogs_.choices.push_back(*row.choice ? std::optional(scratch_.In(row.choice))
+                                             : std::nullopt);
+    }
+    messages_.answers = {row.firstAnswer};
+    ShellState want = State();
+    row.expect(want, *this);
+    row.command(Window());
+    EXPECT_EQ(State().design, want.design) << row.name;
+    EXPECT_EQ(State().inputFile, want.inputFile) << row.name;
+    EXPECT_EQ(State().caption, want.caption) << row.name;
+    EXPECT_EQ(State().dataChanged, want.dataChanged) << row.name;
+    EXPECT_EQ(State().recent, want.recent) << row.name;
+    EXPECT_EQ(State().initDir, want.initDir) << row.name;
+  }
+}
+
+TEST_F(FileMenu, SaveClearsTheChangedFlagOnlyWhenTheFileWasWritten) {
+  incPublicDataStd::gDataChanged = true;
+  EXPECT_TRUE(Window().FileSave());
+  EXPECT_FALSE(incPublicDataStd::gDataChanged);
+  EXPECT_TRUE(messages_.shown.empty());
+  EXPECT_TRUE(dialogs_.shown.empty()) << "a titled design saves without a dialog";
+
+  // A folder now stands where the file was: the write fails with its number and keeps the flag.
+  incPublicDataStd::gDataChanged = true;
+  std::filesystem::remove(Wall("a.kvx"));
+  std::filesystem::create_directories(Wall("a.kvx"));
+  EXPECT_FALSE(Window().FileSave());
+  ASSERT_EQ(messages_.shown.size(), 1u);
+  EXPECT_EQ(messages_.shown[0].icon, MessageIcon::Critical);
+  EXPECT_EQ(messages_.shown[0].title, "ﾃﾞｰﾀﾌｧｲﾙ書き込みｴﾗｰ");
+  EXPECT_NE(messages_.shown[0].text.find("（ｴﾗｰｺｰﾄﾞ ： 75）"), std::string::npos)
+      << messages_.shown[0].text;
+  EXPECT_TRUE(incPublicDataStd::gDataChanged);
+  EXPECT_EQ(incPublicDataStd::gInputFile, Wall("a.kvx"));
+
+  // Untitled: Save asks for a name; cancelled, nothing is saved and the flag stays.
+  messages_.answers = {MessageAnswer::Ok, MessageAnswer::No};
+  Window().FileNew();
+  incPublicDataStd::gDataChanged = true;
+  dialogs_.shown.clear();
+  EXPECT_FALSE(Window().FileSave());
+  ASSERT_EQ(dialogs_.shown.size(), 1u);
+  EXPECT_FALSE(dialogs_.shown[0].open);
+  EXPECT_TRUE(incPublicDataStd::gDataChanged);
+}
+
+TEST_F(FileMenu, OpenReadsOnlyKvxFilesOfVersionOneAndSaysWhyOtherwise) {
+  const std::string v110 = Wall("v110.kvx");
+  SaveDesign(v110, ConfirmedDesign("1.10"));
+  std::string bytes = ReadText(v110);
+  bytes.replace(bytes.find("[1.00]"), 6, "[1.10]");
+  WriteText(v110, bytes);
+  const std::string blank = Wall("blank.kvx");
+  bytes.replace(bytes.find("[1.10]"), 6, "[1.00 ]");
+  WriteText(blank, bytes);
+  for (const char* name : {"upper.KVX", "mixed.Kvx", "lower.kvx", "nodotkvx"}) {
+    SaveDesign(Wall(name), ConfirmedDesign(name));
+  }
+  SaveDesign(Wall("design.kv"), ConfirmedDesign("kv"));
+  SaveDesign(Wall("design.txt"), ConfirmedDesign("txt"));
+  std::string truncated = ReadText(Wall("lower.kvx"));
+  truncated.resize(truncated.size() / 2);
+  WriteText(Wall("truncated.kvx"), truncated);
+
+  const struct {
+    std::string path;
+    const char* title;  // design title afterwards: read, or "A" kept
+    std::vector<std::string> messages;
+    std::string readError;  // the number in the read message
+  } cases[] = {
+      {Wall("upper.KVX"), "upper.KVX", {}, ""},
+      {Wall("mixed.Kvx"), "mixed.Kvx", {}, ""},
+      {Wall("lower.kvx"), "lower.kvx", {}, ""},
+      {Wall("nodotkvx"), "nodotkvx", {}, ""},
+      {Wall("design.kv"), "A", {"ﾃﾞｰﾀﾌｧｲﾙ読み込みｴﾗｰ"}, "0"},
+      {Wall("design.txt"), "A", {"ﾃﾞｰﾀﾌｧｲﾙ読み込みｴﾗｰ"}, "0"},
+      {v110, "A", {"ﾌｧｲﾙを開く", "ﾃﾞｰﾀﾌｧｲﾙ読み込みｴﾗｰ"}, "0"},
+      {blank, "A", {"ﾌｧｲﾙを開く", "ﾃﾞｰﾀﾌｧｲﾙ読み込みｴﾗｰ"}, "0"},
+      {Wall("missing.kvx"), "A", {"ﾌｧｲﾙを開く", "ﾃﾞｰﾀﾌｧｲﾙ読み込みｴﾗｰ"}, "0"},
+      {Wall("truncated.kvx"), "A", {"ﾃﾞｰﾀﾌｧｲﾙ読み込みｴﾗｰ"}, "62"},
+  };
+  for (const auto& c : cases) {
+    SetUp();
+    OpenThroughDialog(c.path);
+    EXPECT_EQ(Window().Session().Design().Jyoken.Title, c.title) << c.path;
+    ExpectMessages(c.messages);
+    if (c.messages.size() == 2) {
+      EXPECT_EQ(messages_.shown[0].icon, MessageIcon::Critical);
+      EXPECT_EQ(messages_.shown[0].text, std::string("入力ﾃﾞｰﾀﾌｧｲﾙの書式（Ver.") +
+                                             (c.path == v110    ? "1.10"
+                                              : c.path == blank ? "1.00 "
+                                                                : "error") +
+                                             "）には現在対応しておりません。")
+          << c.path;
+    }
+    if (!c.readError.empty()) {
+      EXPECT_NE(messages_.shown.back().text.find("（ｴﾗｰｺｰﾄﾞ ： " + c.readError + "）"),
+                std::string::npos)
+          << c.path << ": " << messages_.shown.back().text;
+      EXPECT_EQ(incPublicDataStd::gInputFile, Wall("a.kvx")) << "the file name stays";
+      EXPECT_EQ(Window().windowTitle().toStdString(), "a.kvx - Brenholt") << "so does the caption";
+    }
+  }
+}
+
+TEST_F(FileMenu, OpenDialogStartsInTheRememberedFolderOrBesideTheProgram) {
+  dialogs_.choices = {std::nullopt};
+  Window().FileOpen();
+  ASSERT_EQ(dialogs_.shown.size(), 1u);
+  const ShownFileDialog& d = dialogs_.shown[0];
+  EXPECT_TRUE(d.open);
+  EXPECT_EQ(d.title, "ﾌｧｲﾙを開く...");
+  EXPECT_EQ(d.defaultExt, ".kvx");
+  EXPECT_EQ(d.filter, "入力ﾃﾞｰﾀ(*.kvx)|*.kvx");
+  EXPECT_EQ(d.filterIndex, 1);
+  EXPECT_EQ(d.flags, 6148);
+  EXPECT_EQ(d.fileName, "");
+  EXPECT_EQ(d.initialDir, scratch_.In("walls"));
+  EXPECT_EQ(d.owner, &Window());
+
+  WriteInitDir(Ini(), "");
+  dialogs_.choices = {std::nullopt};
+  Window().FileOpen();
+  EXPECT_EQ(dialogs_.shown.back().initialDir, exeFolder_);
+
+  dialogs_.choices = {std::nullopt};
+  Window().FileSaveAs();
+  EXPECT_EQ(dialogs_.shown.back().title, "ﾌｧｲﾙに名前を付けて保存...");
+  EXPECT_EQ(dialogs_.shown.back().flags, 6150);
+  EXPECT_EQ(dialogs_.shown.back().fileName, Wall("a.kvx")) << "starts from the current file";
+}
+
+TEST_F(FileMenu, RecentFilesOpenWithoutReorderingAndStayWhenTheirFileIsGone) {
+  OpenThroughDialog(Wall("c.kvx"));  // list c, a, b
+  ASSERT_EQ(ReadRecentFiles(Ini()), Recent("c.kvx", "a.kvx", "b.kvx"));
+  Window().OpenRecentFile(2);  // b, the last entry
+  EXPECT_EQ(Window().Session().Design().Jyoken.Title, "B");
+  EXPECT_EQ(ReadRecentFiles(Ini()), Recent("c.kvx", "a.kvx", "b.kvx"));
+
+  std::filesystem::remove(Wall("a.kvx"));
+  Window().OpenRecentFile(1);
+  ExpectMessages({"ﾌｧｲﾙを開く", "ﾃﾞｰﾀﾌｧｲﾙ読み込みｴﾗｰ"});
+  EXPECT_EQ(Window().Session().Design().Jyoken.Title, "B");
+  EXPECT_EQ(incPublicDataStd::gInputFile, Wall("b.kvx"));
+  EXPECT_EQ(ReadRecentFiles(Ini()), Recent("c.kvx", "a.kvx", "b.kvx")) << "the entry stays";
+  EXPECT_TRUE(Window().findChild<QAction*>("mnuFileName1")->isEnabled());
+
+  // The list is read again from the settings file, not from the menu caption.
+  WriteRecentFiles(Ini(), {Wall("c.kvx"), "", "", ""});
+  messages_.shown.clear();
+  Window().OpenRecentFile(1);
+  EXPECT_TRUE(messages_.shown.empty()) << "an empty slot opens nothing";
+  EXPECT_EQ(Window().Session().Design().Jyoken.Title, "B");
+}
+
+TEST_F(FileMenu, RecentListComparesPathsExactly) {
+  std::filesystem::create_directories(Wall("Case"));
+  SaveDesign(Wall("Case/a.kvx"), ConfirmedDesign("a"));
+  SaveDesign(Wall("Case/A.kvx"), ConfirmedDesign("A2"));
+  OpenThroughDialog(Wall("Case/a.kvx"));
+  OpenThroughDialog(Wall("Case/A.kvx"));
+  EXPECT_EQ(ReadRecentFiles(Ini()),
+            (RecentFiles{Wall("Case/A.kvx"), Wall("Case/a.kvx"), Wall("a.kvx"), Wall("b.kvx")}));
+  EXPECT_EQ(Window().findChild<QAction*>("mnuFileName0")->text().toStdString(),
+            "&1 " + Wall("Case/A.kvx"));
+}
+
+TEST_F(FileMenu, UnsavedWorkIsReplacedOnlyAfterTheUserChoseToSaveOrDiscardIt) {
+  const struct {
+    const char* name;
+    void (*command)(FileMenu&);
+    std::vector<MessageAnswer> answers;  // New first answers its own OK/Cancel box
+    const char* titleAfter;
+    bool savedA;
+  } cases[] = {
+      {"Open, Cancel: kept",
+       [](FileMenu& t) { t.OpenThroughDialog(t.Wall("b.kvx")); },
+       {MessageAnswer::Cancel},
+       "changed A",
+       false},
+      {"Open, No: discarded",
+       [](FileMenu& t) { t.OpenThroughDialog(t.Wall("b.kvx")); },
+       {MessageAnswer::No},
+       "B",
+       false},
+      {"Open, Yes: saved, then opened",
+       [](FileMenu& t) { t.OpenThroughDialog(t.Wall("b.kvx")); },
+       {MessageAnswer::Yes},
+       "B",
+       true},
+      {"recent, Cancel: kept",
+       [](FileMenu& t) { t.Window().OpenRecentFile(1); },
+       {MessageAnswer::Cancel},
+       "changed A",
+       false},
+      {"recent, Yes: saved, then opened",
+       [](FileMenu& t) { t.Window().OpenRecentFile(1); },
+       {MessageAnswer::Yes},
+       "B",
+       true},
+      {"New, OK then Cancel: kept",
+       [](FileMenu& t) { t.Window().FileNew(); },
+       {MessageAnswer::Ok, MessageAnswer::Cancel},
+       "changed A",
+       false},
+      {"New, OK then No: a new design",
+       [](FileMenu& t) { t.Window().FileNew(); },
+       {MessageAnswer::Ok, MessageAnswer::No},
+       "(未定義)",
+       false},
+      {"New, OK then Yes: saved, then a new design",
+       [](FileMenu& t) { t.Window().FileNew(); },
+       {MessageAnswer::Ok, MessageAnswer::Yes},
+       "(未定義)",
+       true},
+  };
+  for (const auto& c : cases) {
+    SetUp();
+    // The design as a dialog would leave it: edited ("changed A") and marked changed, while the
+    // file a.kvx holds other data (B's), so that a save shows.
+    SaveDesign(Wall("a.kvx"), ConfirmedDesign("changed A"));
+    OpenThroughDialog(Wall("a.kvx"));
+    std::filesystem::copy_file(Wall("b.kvx"), Wall("a.kvx"),
+                               std::filesystem::copy_options::overwrite_existing);
+    incPublicDataStd::gDataChanged = true;
+    messages_.shown.clear();
+    messages_.answers.assign(c.answers.begin(), c.answers.end());
+
+    c.command(*this);
+    EXPECT_EQ(Window().Session().Design().Jyoken.Title, c.titleAfter) << c.name;
+    const ShownMessage* question = nullptr;
+    for (const ShownMessage& m : messages_.shown) {
+      if (m.buttons == MessageButtons::YesNoCancel) question = &m;
+    }
+    ASSERT_NE(question, nullptr) << c.name;
+    EXPECT_EQ(
+        question->text,
+        "現在編集中の入力ﾃﾞｰﾀがあります。上書き保存しますか？\n\n編集中のﾌｧｲﾙ名：" + Wall("a.kvx"))
+        << c.name;
+    long err = 0;
+    InputDesign onDisk;
+    ASSERT_TRUE(basIO::ReadInputFile(Wall("a.kvx"), onDisk, err));
+    EXPECT_EQ(onDisk.Jyoken.Title, c.savedA ? "changed A" : "B") << c.name;
+    EXPECT_EQ(incPublicDataStd::gDataChanged, std::string(c.titleAfter) == "changed A") << c.name;
+  }
+}
+
+TEST_F(FileMenu, SaveAsAlwaysWritesANameThatOpensAgain) {
+  dialogs_.choices = {Wall("plain")};
+  ASSERT_TRUE(Window().FileSaveAs());
+  EXPECT_EQ(incPublicDataStd::gInputFile, Wall("plain.kvx"));
+  EXPECT_EQ(Window().windowTitle().toStdString(), "plain.kvx - Brenholt");
+  EXPECT_TRUE(std::filesystem::exists(Wall("plain.kvx")));
+  EXPECT_FALSE(std::filesystem::exists(Wall("plain")));
+
+  dialogs_.choices = {Wall("UPPER.KVX")};
+  ASSERT_TRUE(Window().FileSaveAs());
+  EXPECT_EQ(incPublicDataStd::gInputFile, Wall("UPPER.KVX")) << "any letter case is kept";
+
+  // "b.v2" would become b.v2.kvx, which exists: the dialog comes back with that name, and the
+  // file is replaced only when the user confirms it there.
+  SaveDesign(Wall("b.v2.kvx"), ConfirmedDesign("keep"));
+  dialogs_.shown.clear();
+  dialogs_.choices = {Wall("b.v2"), std::nullopt};
+  EXPECT_FALSE(Window().FileSaveAs());
+  ASSERT_EQ(dialogs_.shown.size(), 2u);
+  EXPECT_EQ(dialogs_.shown[1].fileName, Wall("b.v2.kvx"));
+  long err = 0;
+  InputDesign onDisk;
+  ASSERT_TRUE(basIO::ReadInputFile(Wall("b.v2.kvx"), onDisk, err));
+  EXPECT_EQ(onDisk.Jyoken.Title, "keep");
+
+  dialogs_.choices = {Wall("b.v2"), Wall("b.v2.kvx")};
+  EXPECT_TRUE(Window().FileSaveAs());
+  EXPECT_EQ(incPublicDataStd::gInputFile, Wall("b.v2.kvx"));
+}
+
+}  // namespace

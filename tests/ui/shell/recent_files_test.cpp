@@ -1,0 +1,47 @@
+// The recent-file list: the update table (k = 1, 2, 3, 4 and a new path), exact comparison, and the
+// round trip through the settings file with empty slots.
+#include "ui/shell/recent_files.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/ui/shell/shell_fakes.h"
+
+namespace {
+
+TEST(RecentFiles, MovesThePathToTheHeadAndKeepsTheOthersInOrder) {
+  const RecentFiles old = {"/w/a.kvx", "/w/b.kvx", "/w/c.kvx", "/w/d.kvx"};
+  const struct {
+    std::string path;
+    RecentFiles want;
+    const char* catches;
+  } cases[] = {
+      {"/w/a.kvx", {"/w/a.kvx", "/w/b.kvx", "/w/c.kvx", "/w/d.kvx"}, "k = 1: the order stays"},
+      {"/w/b.kvx", {"/w/b.kvx", "/w/a.kvx", "/w/c.kvx", "/w/d.kvx"}, "k = 2"},
+      {"/w/c.kvx", {"/w/c.kvx", "/w/a.kvx", "/w/b.kvx", "/w/d.kvx"}, "k = 3"},
+      {"/w/d.kvx", {"/w/d.kvx", "/w/a.kvx", "/w/b.kvx", "/w/c.kvx"}, "k = 4"},
+      {"/w/e.kvx", {"/w/e.kvx", "/w/a.kvx", "/w/b.kvx", "/w/c.kvx"}, "k = 0: the fourth drops"},
+      {"/w/A.kvx",
+       {"/w/A.kvx", "/w/a.kvx", "/w/b.kvx", "/w/c.kvx"},
+       "letter case differs: another entry, not a match"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(WithAtHead(old, c.path), c.want) << c.catches;
+
+  EXPECT_EQ(WithAtHead({"/w/a.kvx", "", "", ""}, "/w/b.kvx"),
+            (RecentFiles{"/w/b.kvx", "/w/a.kvx", "", ""}));
+  EXPECT_EQ(WithAtHead({"/w/a.kvx", "/w/b.kvx", "/w/a.kvx", ""}, "/w/a.kvx"),
+            (RecentFiles{"/w/a.kvx", "/w/a.kvx", "/w/b.kvx", ""}))
+      << "the last equal entry is the one that moves";
+}
+
+TEST(RecentFiles, RoundTripThroughTheSettingsFileWithEmptySlots) {
+  ScratchFolder scratch;
+  const std::string ini = scratch.In("Kelvadoran.INI");
+  EXPECT_EQ(ReadRecentFiles(ini), RecentFiles{}) << "no settings file: four empty slots";
+  const RecentFiles files = {"/w/擁壁 1.kvx", "", "/w/a&b.kvx", ""};
+  WriteRecentFiles(ini, files);
+  EXPECT_EQ(ReadRecentFiles(ini), files);
+  WriteInitDir(ini, "/w/sub folder");
+  EXPECT_EQ(ReadInitDir(ini), "/w/sub folder");
+}
+
+}  // namespace

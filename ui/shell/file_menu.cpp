@@ -1,0 +1,218 @@
+// The File menu of the main window: New, Open, Save As, Save and the four recent files, with the
+// tests a file passes before it is read, the caption, the recent-file list and the dialog folder
+// that follow each command. Unsaved work is replaced only after the user chose to save or discard
+// it; a file that cannot be read leaves the design, its file name and the caption as they were.
+#include <QAction>
+#include <filesystem>
+
+#include "core/global_data.h"
+#include "core/input_file.h"
+#include "ui/shell/file_dialog.h"
+#include "ui/shell/file_messages.h"
+#include "ui/shell/main_window.h"
+#include "ui/shell/message_boxes.h"
+
+namespace {
+
+constexpr char kFileFilter[] = "入力ﾃﾞｰﾀ(*.kvx)|*.kvx";
+constexpr char kDefaultExt[] = ".kvx";
+constexpr char kNewTitle[] = "新規作成";
+constexpr char kOpenTitle[] = "ﾌｧｲﾙを開く";
+
+// The question before New or Open replaces unsaved work: the exit's question, worded for a
+// command that goes on with another design instead of ending the program.
+std::string ReplaceQuestion() {
+  return "現在編集中の入力ﾃﾞｰﾀがあります。上書き保存しますか？\n\n編集中のﾌｧｲﾙ名：" +
+         incPublicDataStd::gInputFile;
+}
+
+// A file dialog for input data files, titled title, modal to owner.
+void SetUpInputFileDialog(CFileDialog& dialog, QWidget* owner, const char* title, long flags) {
+  dialog.hWndParent = owner;
+  dialog.DialogTitle = title;
+  dialog.DefaultExt = kDefaultExt;
+  dialog.Filter = kFileFilter;
+  dialog.Flags = flags;
+  dialog.FilterIndex = 1;
+}
+
+// The part of path after its last "/" (the whole path when it holds none).
+std::string NameOf(const std::string& path) {
+  const size_t slash = path.find_last_of('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// Recent-file item caption: its number as access key, a blank and the path, an "&" in the path
+// doubled so that it is shown and not taken as a second access key.
+QString RecentCaption(int slot, const std::string& path) {
+  QString shown = QString::fromStdString(path);
+  shown.replace('&', "&&");
+  return "&" + QString::number(slot + 1) + " " + shown;
+}
+
+}  // namespace
+
+void frmMenuMain::FileNew() {
+  const CommandScope scope(*this);
+  if (services_.messages.Show(this, MessageIcon::Information, MessageButtons::OkCancel, kNewTitle,
+                              "現在編集中の入力ﾃﾞｰﾀを全て破棄し，入力ﾃﾞｰﾀを初期化します。") !=
+      MessageAnswer::Ok) {
+    return;
+  }
+  if (!SaveOrDiscardUnsavedWork(kNewTitle, ReplaceQuestion())) return;
+  session_.SetDesign(InputDesign{});
+  incPublicDataStd::gInputFile = "";
+  incPublicDataStd::gDataChanged = false;
+  SetCaption("");
+  RefreshMenuButtons();
+}
+
+void frmMenuMain::FileOpen() {
+  const CommandScope scope(*this);
+  const std::string initDir = ReadInitDir(paths_.iniFile);
+  CFileDialog dialog(services_.fileDialogs);
+  SetUpInputFileDialog(dialog, this, "ﾌｧｲﾙを開く...", kOpenFileFlags);
+  dialog.InitialDir = initDir.empty() ? paths_.exeFolder : initDir;
+  if (dialog.Show(true) && SaveOrDiscardUnsavedWork(kOpenTitle, ReplaceQuestion()) &&
+      ReadCheckedFile(dialog.FileName)) {
+    TakeOpenedFile(dialog.FileName, dialog.FileTitle);
+    UpdateRecentFiles(dialog.FileName);
+  }
+  RefreshMenuButtons();
+  SetCurrentFolderTo(incPublicDataStd::gInputFile);
+  WriteInitDir(paths_.iniFile, currentFolder_);
+}
+
+void frmMenuMain::OpenRecentFile(int index) {
+  if (index < 0 || index >= kRecentFileCount) return;
+  const CommandScope scope(*this);
+  // The settings file, not the menu, names the file: another copy of the program may have
+  // changed the list since the menu was built.
+  const std::string path = ReadRecentFiles(paths_.iniFile)[index];
+  if (path.empty()) return;
+  if (SaveOrDiscardUnsavedWork(kOpenTitle, ReplaceQuestion()) && ReadCheckedFile(path)) {
+    TakeOpenedFile(path, NameOf(path));
+    SetCurrentFolderTo(path);
+    WriteInitDir(paths_.iniFile, currentFolder_);
+  }
+  RefreshMenuButtons();
+}
+
+bool frmMenuMain::FileSaveAs() {
+  const CommandScope scope(*this);
+  CFileDialog dialog(services_.fileDialogs);
+  SetUpInputFileDialog(dialog, this, "ﾌｧｲﾙに名前を付けて保存...", kSaveFileFlags);
+  dialog.FileName = incPublicDataStd::gInputFile;
+  // An untitled design starts where the last file was opened or saved.
+  if (dialog.FileName.empty()) dialog.InitialDir = currentFolder_;
+  bool saved = false;
+  if (ChooseSaveName(dialog)) {
+    long err = 0;
+    if (basIO::WriteInputFile(dialog.FileName, session_.Design(), err)) {
+      SetCaption(dialog.FileTitle);
+      incPublicDataStd::gInputFile = dialog.FileName;
+      UpdateRecentFiles(dialog.FileName);
+      incPublicDataStd::gDataChanged = false;
+      saved = true;
+    } else {
+      const MessageText m = FileErrorMessage(FileAccess::Write, err);
+      ShowMessage(m.title, m.text, true);
+    }
+  }
+  SetCurrentFolderTo(incPublicDataStd::gInputFile);
+  WriteInitDir(paths_.iniFile, currentFolder_);
+  return saved;
+}
+
+bool frmMenuMain::FileSave() {
+  const CommandScope scope(*this);
+  if (incPublicDataStd::gInputFile.empty()) return FileSaveAs();
+  long err = 0;
+  if (!basIO::WriteInputFile(incPublicDataStd::gInputFile, session_.Design(), err)) {
+    const MessageText m = FileErrorMessage(FileAccess::Write, err);
+    ShowMessage(m.title, m.text, true);
+    return false;
+  }
+  UpdateRecentFiles(incPublicDataStd::gInputFile);
+  incPublicDataStd::gDataChanged = false;
+  return true;
+}
+
+bool frmMenuMain::ChooseSaveName(CFileDialog& dialog) {
+  while (dialog.Show(false)) {
+    const std::string name = WithInputFileExtension(dialog.FileName);
+    if (name == dialog.FileName) return true;
+    std::error_code ignored;
+    if (!std::filesystem::exists(name, ignored)) {
+      dialog.FileName = name;
+      dialog.FileTitle = NameOf(name);
+      return true;
+    }
+    // The name with its extension is another, existing file: the dialog comes back with it, so
+    // that replacing it is the user's confirmed choice.
+    dialog.FileName = name;
+  }
+  return false;
+}
+
+bool frmMenuMain::SaveOrDiscardUnsavedWork(const std::string& title, const std::string& question) {
+  if (!incPublicDataStd::gDataChanged) return true;
+  switch (services_.messages.Show(this, MessageIcon::Information, MessageButtons::YesNoCancel,
+                                  title, question)) {
+    case MessageAnswer::Yes:
+      return FileSave();
+    case MessageAnswer::No:
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool frmMenuMain::ReadCheckedFile(const std::string& path) {
+  long err = 0;
+  bool ok = false;
+  if (HasInputFileExtension(path)) {
+    const std::string version = Win32API::ReadInputFileVersion(path);
+    if (version != kInputFileVersion) {
+      const MessageText m = UnsupportedVersionMessage(version);
+      ShowMessage(m.title, m.text, true);
+    } else {
+      InputDesign design;
+      ok = basIO::ReadInputFile(path, design, err);
+      if (ok) session_.SetDesign(std::move(design));
+    }
+  }
+  if (!ok) {
+    const MessageText m = FileErrorMessage(FileAccess::Read, err);
+    ShowMessage(m.title, m.text, true);
+  }
+  return ok;
+}
+
+void frmMenuMain::TakeOpenedFile(const std::string& path, const std::string& title) {
+  incPublicDataStd::gInputFile = path;
+  incPublicDataStd::gDataChanged = false;
+  SetCaption(title);
+}
+
+void frmMenuMain::UpdateRecentFiles(const std::string& path) {
+  const RecentFiles files = WithAtHead(ReadRecentFiles(paths_.iniFile), path);
+  WriteRecentFiles(paths_.iniFile, files);
+  ShowRecentFiles(files);
+}
+
+void frmMenuMain::ShowRecentFiles(const RecentFiles& files) {
+  for (int i = 0; i < kRecentFileCount; ++i) {
+    // An empty slot keeps the caption it had and cannot be chosen.
+    if (!files[i].empty()) mnuFileName_[i]->setText(RecentCaption(i, files[i]));
+    mnuFileName_[i]->setEnabled(!files[i].empty());
+  }
+}
+
+void frmMenuMain::SetCurrentFolderTo(const std::string& path) {
+  const size_t slash = path.find_last_of('/');
+  if (slash == std::string::npos) return;
+  const std::string folder = slash == 0 ? "/" : path.substr(0, slash);
+  std::error_code ignored;
+  if (std::filesystem::is_directory(folder, ignored)) currentFolder_ = folder;
+}

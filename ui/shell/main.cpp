@@ -1,0 +1,38 @@
+// The program: one main window on the platform's services, in the Japanese font the windows are
+// laid out for, with the toolkit's own texts (file dialogs, message-box buttons) in Japanese when
+// their translation is installed. No command-line argument is read.
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+#include "core/win32_api.h"
+#include "ui/dialogs/modal_dialogs.h"
+#include "ui/dialogs/program_font.h"
+#include "ui/shell/file_dialog.h"
+#include "ui/shell/main_window.h"
+#include "ui/shell/message_boxes.h"
+#include "ui/shell/process_start.h"
+#include "ui/shell/program_paths.h"
+#include "ui/shell/screen_geometry.h"
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  QApplication::setFont(ProgramFont());
+  QTranslator toolkitTexts;
+  if (toolkitTexts.load(QLocale(QLocale::Japanese, QLocale::Japan), "qtbase", "_",
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    QApplication::installTranslator(&toolkitTexts);
+  }
+
+  QtMessageBoxes messages;
+  QtFileDialogs fileDialogs;
+  QtSystem system;
+  QtScreenGeometry screen;
+  ExecModalDialogs inputDialogs;
+  const ShellServices services{messages, fileDialogs, system, screen, inputDialogs};
+
+  frmMenuMain window(StartUpPaths(Win32API::ExeFolder(), RunningExecutableName()), services);
+  window.show();
+  return app.exec();
+}

@@ -1,0 +1,20 @@
+// The four most recent input data files and the folder the Open dialog starts in, kept in the
+// settings file: section "FileName", keys "FileName1" … "FileName4" (full paths, most recent first,
+// "" an empty slot) and "InitDir" ("" = the executable's folder).
+#pragma once
+
+#include <array>
+#include <string>
+
+inline constexpr int kRecentFileCount = 4;
+using RecentFiles = std::array<std::string, kRecentFileCount>;  // [0] is "FileName1", the head
+
+RecentFiles ReadRecentFiles(const std::string& iniFile);
+void WriteRecentFiles(const std::string& iniFile, const RecentFiles& files);
+
+// The list with path moved to its head: path replaces the last entry equal to it (compared
+// exactly, letter case included) and the others keep their order; a new path drops the fourth.
+RecentFiles WithAtHead(const RecentFiles& files, const std::string& path);
+
+std::string ReadInitDir(const std::string& iniFile);
+void WriteInitDir(const std::string& iniFile, const std::string& folder);
