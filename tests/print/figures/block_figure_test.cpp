@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -115,6 +116,28 @@ TEST_F(BlockFigure, FrontWaterInTheSoilSplitsItIntoFourBlocksUnderAWaterLine) {
   ExpectLabelAt(fig, "(b)", 11, 25);                   // dry, over the toe and the wet wedge
   ExpectLabelAt(fig, "(c)", 62.0 / 3, 50.0 / 3);       // wet wedge (20,10) (20,20) (22,20)
   ExpectLabelAt(fig, "(d)", 10, 15);                   // wet, over the toe slab
+}
+
+TEST_F(BlockFigure, SoilOfJustTheToleranceIsLaidOutButNotDrawn) {
+  // No footing, toe 1.0, ground 0.001 above the base: the soil is laid out (margin 20, the
+  // height chain at -17.5, B1 and B2 measured from the ground) but not drawn. W 3, H 1: the rule
+  // gives sx = 100 / 3, but the chain's vertical text then ends at -17.5 - 1 - 3.5278 and the
+  // drawing is 2.0278 mm wider than its page: it is drawn at (100 - 2.0278) / 3 instead.
+  design.Keijyo.B1 = 1;
+  design.Keijyo.Hs = 0.001;
+  const double s = (100 - (17.5 + 1 + kSize200Mm - 20)) / 3;
+  const ReadBackFigure r = Normal();
+  const FigureBuffer& fig = r.Drawing();
+  EXPECT_NEAR(r.Figure.Extents.W, 120, 0.01);
+  EXPECT_EQ(LabelsOf(fig), (Texts{"(1)", "(2)", "(3)"}));
+  EXPECT_EQ(DimensionTextsOf(fig), (Texts{"1000", "1000", "1000", "1000", "1000", "2000"}));
+  ExpectDimension(fig, "1000", {-17.5, 0}, {-17.5, s}, 1);
+  ExpectDimension(fig, "1000", {0, s + 10}, {s, s + 10}, 2);  // B1
+  bool fromGround = false;  // B1's extension line starts 1 mm above the ground at the toe
+  for (const FigPoint& p : fig.Points()) {
+    fromGround = fromGround || (p.X == 0 && std::abs(p.Y - (0.001 * s + 1)) < 1e-6);
+  }
+  EXPECT_TRUE(fromGround);
 }
 
 TEST_F(BlockFigure, TheLoadStateChoosesTheFrontWaterLevel) {

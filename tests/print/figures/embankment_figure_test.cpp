@@ -177,10 +177,14 @@ TEST_F(EmbankmentFigure, ATrapezoidWithoutSlopeWidthIsDrawnNotFailed) {
   EXPECT_TRUE(run.FigureFailures.empty());
 }
 
-TEST_F(EmbankmentFigure, ASlopeOf1To0CannotBeDrawn) {
+TEST_F(EmbankmentFigure, ASlopeOf1To0OrAWallOfNoHeightCannotBeDrawn) {
   design.Morido.Morido = 2;
   design.Morido.N = 0;
   EXPECT_EQ(basZuMorido::MakeEmbankmentFigure(run, 120, 100), "");
+  design = {};
+  design.Keijyo.H2 = 0;  // level backfill on a wall of no height: Ey = 0
+  EXPECT_EQ(basZuMorido::MakeEmbankmentFigure(run, 120, 100), "");
   EXPECT_EQ(run.FigureFailures,
-            (std::vector<basResOutPrn::FigureFailure>{{"形状図（盛土）", kErrDivisionByZero}}));
+            (std::vector<basResOutPrn::FigureFailure>{{"形状図（盛土）", kErrDivisionByZero},
+                                                      {"形状図（盛土）", kErrDivisionByZero}}));
 }
