@@ -11,19 +11,17 @@ namespace {
 double R2(double x) { return basToolsStd::RoundHalfUp(x, 2); }
 double R3(double x) { return basToolsStd::RoundHalfUp(x, 3); }
 
-// The shape of a segment, which decides the parts it is split into.
-enum class SegmentShape { kZero, kTrapezoid, kUniform, kZeroAtTop, kZeroAtBottom };
+}  // namespace
 
-SegmentShape ShapeOf(double PU, double PL) {
+std::vector<PressurePartKind> PressureParts(double PU, double PL) {
   const bool zeroU = std::fabs(PU) < kPresenceTolerance;
   const bool zeroL = std::fabs(PL) < kPresenceTolerance;
-  if (zeroU && zeroL) return SegmentShape::kZero;
-  if (std::fabs(PU - PL) < kPresenceTolerance) return SegmentShape::kUniform;
-  if (zeroU) return SegmentShape::kZeroAtTop;
-  if (zeroL) return SegmentShape::kZeroAtBottom;
-  return SegmentShape::kTrapezoid;
+  if (zeroU && zeroL) return {};
+  if (std::fabs(PU - PL) < kPresenceTolerance) return {kPartRectangle};
+  if (zeroU) return {kPartTriangleLower};
+  if (zeroL) return {kPartTriangleUpper};
+  return {kPartTriangleUpper, kPartTriangleLower};
 }
-}  // namespace
 
 clsPressureLoad clsPressureLoad::Make(double EU, double H, double PU, double PL) {
   clsPressureLoad s;
@@ -135,15 +133,18 @@ void clsPressure::Calc() {
     for (const auto& s : Qdo) {
       const double h0 = R3(s->EL - WL);
       const double H = s->H;
-      const SegmentShape shape = ShapeOf(s->PU, s->PL);
-      if (shape == SegmentShape::kUniform) {
-        addRow(kPartRectangle, s->PU, h0, H, H * s->PU, h0 + 0.5 * H);
-      }
-      if (shape == SegmentShape::kTrapezoid || shape == SegmentShape::kZeroAtBottom) {
-        addRow(kPartTriangleUpper, s->PU, h0, H, 0.5 * H * s->PU, (2.0 / 3.0) * H + h0);
-      }
-      if (shape == SegmentShape::kTrapezoid || shape == SegmentShape::kZeroAtTop) {
-        addRow(kPartTriangleLower, s->PL, h0, H, 0.5 * H * s->PL, (1.0 / 3.0) * H + h0);
+      for (const PressurePartKind kind : PressureParts(s->PU, s->PL)) {
+        switch (kind) {
+          case kPartRectangle:
+            addRow(kind, s->PU, h0, H, H * s->PU, h0 + 0.5 * H);
+            break;
+          case kPartTriangleUpper:
+            addRow(kind, s->PU, h0, H, 0.5 * H * s->PU, (2.0 / 3.0) * H + h0);
+            break;
+          case kPartTriangleLower:
+            addRow(kind, s->PL, h0, H, 0.5 * H * s->PL, (1.0 / 3.0) * H + h0);
+            break;
+        }
       }
     }
     p = checked::Finite(sumP);

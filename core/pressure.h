@@ -8,6 +8,8 @@
 // of the rounded parts and are not rounded again.
 #pragma once
 
+#include <vector>
+
 #include "core/collection.h"
 
 // One input or used segment, upper end first. EL is derived once, by Make.
@@ -29,6 +31,13 @@ enum PressurePartKind : long {
   kPartTriangleUpper = 1,  // peak PU at the upper end: H·PU/2, arm 2H/3
   kPartTriangleLower = 2,  // peak PL at the lower end: H·PL/2, arm H/3
 };
+
+// The parts a segment with the intensity PU at its upper end and PL at its lower end is split
+// into, in the order Calc lists them in Detail: none when both are below the presence tolerance,
+// a rectangle when they are within it of each other, one triangle when one end is below it,
+// otherwise the upper triangle, then the lower one. The figures number their labels by it, so a
+// label names the same part as the report row that carries it.
+std::vector<PressurePartKind> PressureParts(double PU, double PL);
 
 // One part of the resultant, one report row.
 class clsPressureDetail {

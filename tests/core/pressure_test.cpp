@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <vector>
 
 #include "core/run_time_error.h"
 
@@ -255,4 +256,28 @@ TEST(Pressure, OverflowFailsAndClearsThePreviousResults) {
   RunLoad(pr, {{3, 3, 10, 40}}, 3, 0);
   EXPECT_EQ(pr.Error, 0) << "the next run starts clean";
   EXPECT_DOUBLE_EQ(pr.p, 75);
+}
+
+TEST(Pressure, PartsOfASegmentAreTheRowsCalcMakesOfIt) {
+  const struct {
+    double PU, PL;
+    std::vector<PressurePartKind> want;
+    const char* catches;
+  } cases[] = {
+      {0, 0.0009, {}, "both ends below the tolerance: no part"},
+      {20, 20.0005, {kPartRectangle}, "ends within the tolerance: one rectangle"},
+      {20, 20.005, {kPartTriangleUpper, kPartTriangleLower}, "ends 0.005 apart: two triangles"},
+      {0, 5, {kPartTriangleLower}, "zero at the top: the lower triangle"},
+      {5, 0, {kPartTriangleUpper}, "zero at the bottom: the upper triangle"},
+      {-3, -6, {kPartTriangleUpper, kPartTriangleLower}, "negative intensities have parts too"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(PressureParts(c.PU, c.PL), c.want) << c.catches;
+    clsPressure pr;
+    RunLoad(pr, {{2, 2, c.PU, c.PL}}, 2, 0);
+    ASSERT_EQ(pr.Detail.Count(), static_cast<long>(c.want.size())) << c.catches;
+    for (long i = 1; i <= pr.Detail.Count(); ++i) {
+      EXPECT_EQ(pr.Detail.Item(i)->Section, c.want[i - 1]) << c.catches;
+    }
+  }
 }

@@ -20,8 +20,8 @@ class NumberBox;
 // What a dialog needs of the running program: the settings file for its placement and the
 // service that shows its range messages.
 struct DialogEnvironment {
-  std::string iniFile;
-  MessageService* messages = nullptr;
+  std::string iniFile;                 // the settings file of the placement
+  MessageService* messages = nullptr;  // not null; outlives the dialog
 };
 
 class InputDialog : public QDialog {

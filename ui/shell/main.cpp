@@ -7,6 +7,7 @@
 #include <QTranslator>
 
 #include "core/win32_api.h"
+#include "ui/dialogs/modal_dialogs.h"
 #include "ui/dialogs/program_font.h"
 #include "ui/shell/file_dialog.h"
 #include "ui/shell/main_window.h"
@@ -28,7 +29,8 @@ int main(int argc, char** argv) {
   QtFileDialogs fileDialogs;
   QtSystem system;
   QtScreenGeometry screen;
-  const ShellServices services{messages, fileDialogs, system, screen};
+  ExecModalDialogs inputDialogs;
+  const ShellServices services{messages, fileDialogs, system, screen, inputDialogs};
 
   frmMenuMain window(StartUpPaths(Win32API::ExeFolder(), RunningExecutableName()), services);
   window.show();

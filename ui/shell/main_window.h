@@ -21,6 +21,7 @@ class CFileDialog;
 class CSystem;
 class FileDialogPlatform;
 class MessageBoxes;
+class ModalDialogs;
 class ScreenGeometry;
 
 // The platform services of the windows; each outlives the windows that use it.
@@ -29,6 +30,7 @@ struct ShellServices {
   FileDialogPlatform& fileDialogs;
   CSystem& system;
   ScreenGeometry& screen;
+  ModalDialogs& inputDialogs;  // the modal show of the input dialogs
 };
 
 // The product title: the caption of an untitled design and the end of every other caption.

@@ -47,7 +47,7 @@ class MainWindowTest : public ::testing::Test {
   MainWindowTest()
       : exeFolder_(scratch_.In("bin")),
         dataHome_("XDG_DATA_HOME", scratch_.In("data home").c_str()),
-        services_{messages_, dialogs_, system_, screen_} {
+        services_{messages_, dialogs_, system_, screen_, inputDialogs_} {
     std::filesystem::create_directories(exeFolder_);
     std::filesystem::create_directories(scratch_.In("walls"));
   }
@@ -104,6 +104,7 @@ class MainWindowTest : public ::testing::Test {
   ScriptedFileDialogs dialogs_;
   RecordingSystem system_;
   FixedScreen screen_;
+  ScriptedInputDialogs inputDialogs_;
   ShellServices services_;
   std::unique_ptr<frmMenuMain> window_;
 };

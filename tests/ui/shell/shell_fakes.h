@@ -6,17 +6,22 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <QPushButton>
 #include <QRect>
 #include <QString>
+#include <QTest>
 #include <QWidget>
 #include <deque>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "tests/scoped_env.h"
+#include "ui/dialogs/input_dialog.h"
+#include "ui/dialogs/modal_dialogs.h"
 #include "ui/shell/file_dialog.h"
 #include "ui/shell/message_boxes.h"
 #include "ui/shell/process_start.h"
@@ -50,6 +55,39 @@ class RecordingMessageBoxes : public MessageBoxes {
   void RangeMessage(QWidget* parent, const QString& title, const QString& text) override {
     Show(parent, MessageIcon::Information, MessageButtons::Ok, title.toStdString(),
          text.toStdString());
+  }
+};
+
+// One input dialog shown: its caption, its settings-file section, whether its owner accepted input
+// while it was up, and whether it closed through OK.
+struct ShownInputDialog {
+  std::string caption;
+  std::string section;
+  bool ownerEnabled;
+  bool accepted;
+};
+
+// Shows no window: opens each dialog (its load runs), lets the test act in it as the user would,
+// then presses `button`; an OK the dialog refuses is followed by Cancel, as a user gives up.
+class ScriptedInputDialogs : public ModalDialogs {
+ public:
+  std::function<void(InputDialog&)> act;
+  const char* button = "cmdOK";
+  std::vector<ShownInputDialog> shown;
+
+  int Show(InputDialog& dialog) override {
+    dialog.Open();
+    dialog.show();
+    const QWidget* owner = dialog.parentWidget();
+    if (act) act(dialog);
+    QTest::mouseClick(dialog.findChild<QPushButton*>(QLatin1String(button)), Qt::LeftButton);
+    if (dialog.isVisible()) {
+      QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("cmdCancel")),
+                        Qt::LeftButton);
+    }
+    shown.push_back({dialog.windowTitle().toStdString(), dialog.Section(),
+                     owner == nullptr || owner->isEnabled(), dialog.result() == QDialog::Accepted});
+    return dialog.result();
   }
 };
 

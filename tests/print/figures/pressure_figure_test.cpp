@@ -1,0 +1,302 @@
+// The pressure diagrams on the wall: the earth-pressure, residual water-pressure and passive-
+// pressure figures read back through their files: scales, values, arrows, elevations and
+// dimensions on the edge cases, the mirrored passive diagram on its narrow page, the clipped user
+// distribution, and the inputs that make no figure.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "pressure_figure_support.h"
+
+using namespace basResOutPrnZ;
+
+namespace {
+
+class PressureFigureTest : public FigureKindTest {
+ protected:
+  // The trial-wedge earth pressure of state 1 with the given layers, on a 125 × 80 page.
+  std::string Earth(const std::vector<Piece>& layers, bool stability = true) {
+    auto sp = std::make_shared<clsSpAnt>();
+    sp->Jiban = JibanOf(layers);
+    (stability ? results.gSpAnt : results.gTateSpAnt)[1] = sp;
+    return basZuSp::MakeEarthPressureFigure(run, stability, 1, 125, 80);
+  }
+  std::string Water(const std::vector<Piece>& pieces, double WU, double WL) {
+    auto w = std::make_shared<clsRWp>();
+    w->Pressure = ResultantOf(pieces, WU, WL);
+    results.gRWp[1] = w;
+    return basZuWp::MakeWaterPressureFigure(run, true, 1, 125, 90);
+  }
+  std::string Passive(const std::vector<Piece>& layers) {
+    auto c = std::make_shared<CSpCoulomb>();
+    c->Jiban = JibanOf(layers);
+    results.gSpCoulomb[1] = c;
+    return basZuSpp::MakePassivePressureFigure(run, 1, 100, 50);
+  }
+};
+
+std::vector<std::string> TextsWith(const FigureBuffer& fig, const std::string& text) {
+  std::vector<std::string> texts;
+  for (const FigText& t : fig.Texts()) {
+    if (t.Text == text) texts.push_back(t.Text);
+  }
+  return texts;
+}
+
+// The texts of one anchor in order: the thickness dimensions are the vertical ones.
+std::vector<std::string> TextsOfAnchor(const FigureBuffer& fig, long anchor) {
+  std::vector<std::string> texts;
+  for (const FigText& t : fig.Texts()) {
+    if (t.Anchor == anchor) texts.push_back(t.Text);
+  }
+  return texts;
+}
+
+long ArrowsPointing(const FigureBuffer& fig, long direction) {
+  long n = 0;
+  for (const FigArrow& a : fig.Arrows()) n += a.Direction == direction;
+  return n;
+}
+
+const FigText* TextAt(const FigureBuffer& fig, const std::string& text, double y) {
+  for (const FigText& t : fig.Texts()) {
+    if (t.Text == text && std::fabs(t.Y - y) < 1e-4) return &t;
+  }
+  ADD_FAILURE() << "no text " << text << " at y " << y;
+  return nullptr;
+}
+
+}  // namespace
+
+TEST_F(PressureFigureTest, AnEarthPressureOfNoIntensityIsDrawnAtTheScaleOfItsTopElevation) {
+  // Two layers of 0 from 4 m to 0: Pmax is the top elevation 4, so K = 50 / 4; the blocks lie on
+  // the wall line, the first top value and both bottom values read 0.00, no arrow, no label.
+  const std::string page = Earth({{4, 2, 0, 0}, {2, 2, 0, 0}});
+  const FigureBuffer fig = OneDrawing(page);
+  EXPECT_EQ(TextsWith(fig, "0.00").size(), 3u) << "top of the first layer, both bottoms";
+  EXPECT_EQ(ArrowsPointing(fig, kArrowLeft), 0);
+  EXPECT_TRUE(CircledLabelsOf(fig).empty());
+  for (const FigPoint& p : fig.Points()) {
+    if (p.X > -1) {
+      EXPECT_TRUE(p.X == 0 || p.X >= 70) << "blocks collapse onto the wall line";
+    }
+  }
+  ExpectInsidePage(page, "no intensity");
+}
+
+TEST_F(PressureFigureTest, ValuesArrowsElevationsAndDimensionsFollowTheLayers) {
+  // 4.0 → 1.0 from 0.05 to 20; 1.0 → 0.9 from 20 to 20.005 (thin); 0.9 → −0.3 at 30.
+  // Pmax 30 (above the top elevation 4): K = 50 / 30; R = 4.3: D = 75 / 4.3 mm per m.
+  const std::string page = Earth({{4, 3, 0.05, 20}, {1, 0.1, 20, 20.005}, {0.9, 1.2, 30, 30}});
+  const FigureBuffer fig = OneDrawing(page);
+  const double K = 50.0 / 30;
+  const double D = 75 / 4.3;
+  const double g = 1;
+
+  // The wall line from the top to the bottom elevation, in line style 3.
+  EXPECT_NEAR(fig.Point(1).Y, 4 * D, kFileMm);
+  EXPECT_NEAR(fig.Point(2).Y, -0.3 * D, kFileMm);
+  EXPECT_EQ(fig.Lines()[0], (FigLine{1, 2, 3}));
+
+  // Top values: 0.05 (a first layer), none for the thin layer (it goes on at 20), 30.00.
+  EXPECT_EQ(TextsWith(fig, "0.05").size(), 1u);
+  EXPECT_EQ(TextsWith(fig, "20.00").size(), 1u) << "the bottom of the first layer only";
+  EXPECT_EQ(TextsWith(fig, "30.00").size(), 2u);
+  // Arrows onto the wall: no top arrow at 0.05 (not above 0.09); the first bottom, the thin
+  // layer's top and bottom, the last layer's top and bottom.
+  EXPECT_EQ(ArrowsPointing(fig, kArrowLeft), 5);
+
+  // The thin layer (1.74 mm on paper, under two text heights) shows its bottom value inside the
+  // block, ending 1 mm left of its corner.
+  const FigText* inside = TextAt(fig, "20.01", 0.9 * D);
+  ASSERT_NE(inside, nullptr);
+  EXPECT_NEAR(inside->X, K * 20.005 - NarrowWidth(5) - g, kFileMm);
+  // The last layer's bottom value beside the block, 1 mm right of its corner.
+  const FigText* beside = TextAt(fig, "30.00", -0.3 * D);
+  ASSERT_NE(beside, nullptr);
+  EXPECT_NEAR(beside->X, K * 30 + g, kFileMm);
+
+  // Elevations with their sign and three decimals; right-aligned in the field 70 … 90, but left-
+  // aligned (at 71) under the thin layer, clear of the elevation above.
+  const double w6 = NarrowWidth(6);
+  const FigText* top = TextAt(fig, "+4.000", 4 * D);
+  const FigText* underThin = TextAt(fig, "+0.900", 0.9 * D);
+  const FigText* bottom = TextAt(fig, "-0.300", -0.3 * D);
+  ASSERT_TRUE(top && underThin && bottom);
+  EXPECT_NEAR(top->X, 90 - w6 - g, kFileMm);
+  EXPECT_NEAR(underThin->X, 70 + g, kFileMm);
+  EXPECT_NEAR(bottom->X, 90 - w6 - g, kFileMm);
+
+  // One thickness dimension per layer, all in the column at x = −10.
+  EXPECT_EQ(TextsOfAnchor(fig, kTextVertical),
+            (std::vector<std::string>{"3.000", "0.100", "1.200"}));
+  int diagonals = 0;
+  for (const FigLine& l : fig.Lines()) diagonals += l.Style == 4;
+  EXPECT_EQ(diagonals, 1) << "only the first layer differs by 0.1 or more";
+  EXPECT_EQ(CircledLabelsOf(fig).size(), 5u) << "2 + 2 + 1 rows of the table";
+  ExpectInsidePage(page, "layers");
+}
+
+TEST_F(PressureFigureTest, AUserDistributionIsDrawnAsTheSectionTakesIt) {
+  // Rows entered from 4.6 m down to the base, but the stem ends at 0.6 m: the stem's figure ends
+  // there, cut as its resultant cuts it, and labels only what the table lists.
+  design.SpMethod.Method = 2;
+  const std::vector<Piece> rows = {{4.6, 3.1, 0, 20}, {1.5, 1.5, 20, 29}};
+  auto sp = std::make_shared<clsSpInp>();
+  sp->ELGL = 4.6;
+  sp->ELCL = 0.6;
+  sp->Jiban = JibanOf(rows);
+  sp->Pressure = ResultantOf(rows, 4.6, 0.6);
+  results.gTateSpInp[1] = sp;
+  const std::string page = basZuSp::MakeEarthPressureFigure(run, false, 1, 125, 80);
+  const FigureBuffer fig = OneDrawing(page);
+  const double D = 75 / 4.0;
+  EXPECT_NEAR(fig.Point(2).Y, 0.6 * D, kFileMm) << "the wall line ends at the stem base";
+  for (const FigPoint& p : fig.Points()) EXPECT_GE(p.Y, 0.6 * D - 1.0 - 1e-9);
+  // At 0.6 m the second row's intensity is 20 + 9 × 0.9 / 1.5 = 25.4.
+  EXPECT_EQ(TextsWith(fig, "25.40").size(), 1u);
+  EXPECT_EQ(TextsWith(fig, "29.00").size(), 0u) << "nothing of the rows below the section";
+  EXPECT_EQ(TextsWith(fig, "+0.600").size(), 1u);
+  EXPECT_EQ(CircledLabelsOf(fig).size(), static_cast<std::size_t>(sp->Pressure.Detail.Count()));
+  ExpectInsidePage(page, "clipped user distribution");
+}
+
+TEST_F(PressureFigureTest, TheResidualWaterShowsItsZeroPartWithoutLabel) {
+  // No pressure from 4.6 to 1.5 m, a triangle to 6.86 at 0.8 m, then constant 6.86 to the base.
+  const std::string page =
+      Water({{4.6, 3.1, 0, 0}, {1.5, 0.7, 0, 6.86}, {0.8, 0.8, 6.86, 6.86}}, 4.6, 0);
+  const FigureBuffer fig = OneDrawing(page);
+  const std::vector<FigText> labels = CircledLabelsOf(fig);
+  ASSERT_EQ(labels.size(), 2u) << "the triangle and the constant part";
+  const double D = 85 / 4.6;
+  // ① at the triangle's centroid: a third of its height above 0.8 m; ② in the constant part.
+  EXPECT_NEAR(labels[0].Y + kZ / 2, D * (0.8 + 0.7 / 3), 1e-4);
+  EXPECT_NEAR(labels[1].Y + kZ / 2, D * 0.4, 1e-4);
+  // Every thickness has its dimension; the zero part's bottom value 0.00 is written, the
+  // constant part's top value is not (it goes on at 6.86).
+  EXPECT_EQ(TextsOfAnchor(fig, kTextVertical),
+            (std::vector<std::string>{"3.100", "0.700", "0.800"}));
+  for (const char* e : {"+4.600", "+1.500", "+0.800", "+0.000"}) {
+    EXPECT_EQ(TextsWith(fig, e).size(), 1u) << e;
+  }
+  EXPECT_EQ(TextsWith(fig, "0.00").size(), 2u) << "the zero part's top and bottom";
+  EXPECT_EQ(TextsWith(fig, "6.86").size(), 2u);
+  int diagonals = 0;
+  for (const FigLine& l : fig.Lines()) diagonals += l.Style == 4;
+  EXPECT_EQ(diagonals, 1) << "the triangle only";
+  ExpectInsidePage(page, "residual water");
+
+  // A state without head difference: all 0, drawn at the scale of the top elevation.
+  const std::string none = Water({}, 4.6, 0);
+  const FigureBuffer flat = OneDrawing(none);
+  EXPECT_TRUE(CircledLabelsOf(flat).empty());
+  EXPECT_EQ(ArrowsPointing(flat, kArrowLeft), 0);
+  EXPECT_EQ(TextsWith(flat, "0.00").size(), 2u) << "the top value and the bottom value";
+}
+
+TEST_F(PressureFigureTest, ThePassiveDiagramIsMirroredAndFitsItsNarrowPage) {
+  // 1.0 m of front soil: 0 → 40 kN/m², then a thin layer 40 → 42.
+  const std::string page = Passive({{1.0, 0.95, 0, 40}, {0.05, 0.05, 40, 42}});
+  const ReadBackPage r = ReadPage(page);
+  ASSERT_EQ(r.Figures.size(), 1u);
+  const FigureBuffer& fig = r.Figures[0].Drawing;
+  // Blocks on the −x side, arrows pointing at the front face (+x).
+  EXPECT_EQ(ArrowsPointing(fig, kArrowLeft), 0);
+  EXPECT_EQ(ArrowsPointing(fig, kArrowRight), 3);
+  double leftmostBlock = 0;
+  for (long n = 3; n <= 6; ++n) leftmostBlock = std::min(leftmostBlock, fig.Point(n).X);
+  const double K = -leftmostBlock / 40;  // the first layer reaches 40 kN/m²
+  EXPECT_LT(leftmostBlock, 0);
+  // The thickness dimensions right of the wall line at x = 15.
+  EXPECT_NEAR(fig.Point(8).X, 15, kFileMm);
+  // At the full field (blocks up to 50 mm) the drawing would run from the elevation marks at
+  // x = −90 to the extension lines at +16, 106 mm on a 100 mm page: it is drawn 6 mm narrower.
+  EXPECT_NEAR(K * 42, 44, 0.02);
+  EXPECT_LE(r.Figures[0].Extents.W, 100 + 1e-9);
+  // The thin layer's bottom value starts at the block's corner and runs toward the wall.
+  const FigText* thin = TextAt(fig, "42.00", 0);
+  ASSERT_NE(thin, nullptr);
+  EXPECT_NEAR(thin->X, -K * 42, kFileMm);
+  ExpectInsidePage(page, "passive");
+
+  // No passive zone: depth range and intensities 0 are drawn at the scale of 1.
+  const FigureBuffer none = OneDrawing(Passive({{0, 0, 0, 0}}));
+  EXPECT_NEAR(none.Point(1).Y, 0, kFileMm);
+  EXPECT_TRUE(CircledLabelsOf(none).empty());
+}
+
+TEST_F(PressureFigureTest, InputsThatMakeNoFigureGiveAnEmptyPathAndARecord) {
+  const struct {
+    const char* name;
+    std::function<std::string()> make;
+  } cases[] = {
+      {"earth pressure, load state 0",
+       [&] { return basZuSp::MakeEarthPressureFigure(run, true, 0, 125, 80); }},
+      {"earth pressure, load state 3",
+       [&] { return basZuSp::MakeEarthPressureFigure(run, true, 3, 125, 80); }},
+      {"earth pressure not calculated",
+       [&] { return basZuSp::MakeEarthPressureFigure(run, true, 1, 125, 80); }},
+      {"no layers", [&] { return Earth({}); }},
+      {"a depth range of 0",
+       [&] {
+         return Earth({{2, 0, 5, 5}});
+       }},
+      {"no intensity under a top at 0",
+       [&] {
+         return Earth({{0, 1, 0, 0}});
+       }},
+      {"water, load state 3",
+       [&] { return basZuWp::MakeWaterPressureFigure(run, true, 3, 125, 90); }},
+      {"water not calculated",
+       [&] { return basZuWp::MakeWaterPressureFigure(run, false, 1, 125, 90); }},
+      {"passive, load state 0",
+       [&] { return basZuSpp::MakePassivePressureFigure(run, 0, 100, 50); }},
+      {"passive not calculated",
+       [&] { return basZuSpp::MakePassivePressureFigure(run, 2, 100, 50); }},
+      {"passive without layers", [&] { return Passive({}); }},
+  };
+  for (const auto& c : cases) {
+    run.FigureFailures.clear();
+    EXPECT_EQ(c.make(), "") << c.name;
+    EXPECT_EQ(run.FigureFailures.size(), 1u) << c.name;
+  }
+  run.Design = nullptr;
+  EXPECT_EQ(basZuSp::MakeEarthPressureFigure(run, true, 1, 125, 80), "") << "no design";
+}
+
+TEST_F(PressureFigureTest, ThinLayersStepTheirThicknessesOutOfEachOthersWay) {
+  // Ten slices of 0.46 m on a 125 × 90 page: 8.5 mm each on paper, their thickness texts 8.8 mm
+  // long. In one column each text would run into the next; every other one steps out a row.
+  std::vector<Piece> slices;
+  for (int i = 0; i < 10; ++i) slices.push_back({4.6 - 0.46 * i, 0.46, 2.0 + i, 2.0 + i});
+  auto sp = std::make_shared<clsSpAnt>();
+  sp->Jiban = JibanOf(slices);
+  results.gSpAnt[1] = sp;
+  const std::string page = basZuSp::MakeEarthPressureFigure(run, true, 1, 125, 90);
+  const FigureBuffer fig = OneDrawing(page);
+  // Each layer's dimension line runs between its two arrows (down, then up, three points on).
+  std::vector<double> columns;
+  const std::vector<FigArrow>& a = fig.Arrows();
+  for (std::size_t i = 0; i + 1 < a.size(); ++i) {
+    if (a[i].Direction == kArrowDown && a[i + 1].Direction == kArrowUp) {
+      columns.push_back(fig.Point(a[i].Point).X);
+    }
+  }
+  ASSERT_EQ(columns.size(), 10u);
+  for (std::size_t i = 0; i < columns.size(); ++i) {
+    EXPECT_NEAR(columns[i], i % 2 == 0 ? -10 : -15, kFileMm) << "layer " << i + 1;
+  }
+  ExpectNoTextOverlaps(page, "ten slices");
+  ExpectInsidePage(page, "ten slices");
+
+  // Layers thick enough for their texts keep the one column.
+  const FigureBuffer thick = OneDrawing(Earth({{4, 2, 0, 10}, {2, 2, 10, 20}}));
+  for (const FigText& t : thick.Texts()) {
+    if (t.Anchor == kTextVertical) {
+      EXPECT_NEAR(t.X, -11, kFileMm) << t.Text;
+    }
+  }
+}

@@ -1,0 +1,158 @@
+// The main window opens each input dialog from its menu button, stores what OK confirms into the
+// session's design and marks it changed, keeps everything on Cancel, and keeps the numbering out
+// of the design. Tried as a new user: a complete wall entered through every dialog calculates
+// exactly as the same wall read from an input data file.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "design/calculation_driver.h"
+#include "design/section_stress.h"
+#include "design/shear_key.h"
+#include "design/stability_case.h"
+#include "design/stem.h"
+#include "tests/design/realistic_wall.h"
+#include "tests/ui/dialogs/dialog_test_support.h"
+#include "tests/ui/shell/main_window_fixture.h"
+#include "ui/dialogs/backfill_binding.h"
+#include "ui/dialogs/backfill_dialog.h"
+#include "ui/dialogs/bearing_capacity_binding.h"
+#include "ui/dialogs/bearing_capacity_dialog.h"
+#include "ui/dialogs/conditions_binding.h"
+#include "ui/dialogs/conditions_dialog.h"
+#include "ui/dialogs/earth_pressure_method_binding.h"
+#include "ui/dialogs/earth_pressure_method_dialog.h"
+#include "ui/dialogs/materials_binding.h"
+#include "ui/dialogs/materials_dialog.h"
+#include "ui/dialogs/numbering_dialog.h"
+#include "ui/dialogs/shear_key_binding.h"
+#include "ui/dialogs/shear_key_dialog.h"
+#include "ui/dialogs/wall_shape_binding.h"
+#include "ui/dialogs/wall_shape_dialog.h"
+
+namespace {
+
+// Every value a check of the calculation produces: the stability cases, the shear-key cases, the
+// stem and the toe slab.
+std::vector<double> CheckedValues(const CalculationResults& r) {
+  std::vector<double> v{static_cast<double>(r.gAnteiCount), static_cast<double>(r.gTateCount)};
+  const auto stress = [&](const CStress& s) {
+    v.insert(v.end(), {s.Sc, s.Sct, s.Tc, s.Fsc, s.Fsct, s.Ftc});
+  };
+  for (long i = 1; i <= r.gAnteiCount; ++i) {
+    const clsAntei& a = *r.gAntei[i];
+    v.insert(v.end(), {a.V, a.H, a.Mx, a.My, a.Fk, a.Ft, a.E, a.p1, a.p2, a.YudoFk, a.YudoFt,
+                       a.YudoP1, a.YudoP2});
+    if (r.gTokki[i]) v.insert(v.end(), {r.gTokki[i]->Hk, r.gTokki[i]->Fk, r.gTokki[i]->YudoFk});
+    if (r.gMaeStress[i]) stress(*r.gMaeStress[i]);
+  }
+  for (long i = 1; i <= r.gTateCount; ++i) {
+    v.insert(v.end(), {r.gTate[i]->Vo, r.gTate[i]->Ho, r.gTate[i]->Mo});
+    stress(r.gTate[i]->Stress);
+  }
+  return v;
+}
+
+// What the user does in each dialog: every control set to the wall's value through the binding.
+void EnterWall(const InputDesign& wall, InputDialog& dialog) {
+  if (auto* d = dynamic_cast<frmInpJyoken*>(&dialog)) LoadData(wall.Jyoken, *d);
+  if (auto* d = dynamic_cast<frmInpQa*>(&dialog)) LoadData(wall.Qa, *d);
+  if (auto* d = dynamic_cast<frmInpZairyo*>(&dialog)) LoadData(wall.Zairyo, *d);
+  if (auto* d = dynamic_cast<frmInpKeijyo*>(&dialog)) LoadData(wall.Keijyo, *d);
+  if (auto* d = dynamic_cast<frmInpMorido*>(&dialog)) LoadData(wall.Morido, *d);
+  if (auto* d = dynamic_cast<frmInpTokki*>(&dialog)) LoadData(wall.Tokki, *d);
+  if (auto* d = dynamic_cast<frmInpSpMethod*>(&dialog)) LoadData(wall.SpMethod, *d);
+}
+
+}  // namespace
+
+TEST_F(MainWindowTest, EachInputButtonOpensItsDialogWhileTheWindowIsDisabled) {
+  Start();
+  const struct {
+    int button;
+    const char* caption;
+    const char* section;
+  } dialogs[] = {
+      {0, "設計条件の入力", "InpJyoken"},       {1, "地盤の許容支持力度の入力", "InpQa"},
+      {2, "材料条件の入力", "InpZairyo"},       {3, "躯体形状の入力", "InpKeijyo"},
+      {4, "盛土形状の入力", "InpMorido"},       {5, "突起の入力", "InpTokki"},
+      {6, "適用土圧公式の入力", "InpSpMethod"}, {12, "連番条件設定", "InpRenban"},
+  };
+  inputDialogs_.button = "cmdCancel";
+  for (const auto& d : dialogs) {
+    inputDialogs_.shown.clear();
+    Window().PressMenuButton(d.button);
+    ASSERT_EQ(inputDialogs_.shown.size(), 1u) << d.caption;
+    EXPECT_EQ(inputDialogs_.shown[0].caption, d.caption);
+    EXPECT_EQ(inputDialogs_.shown[0].section, d.section);
+    EXPECT_FALSE(inputDialogs_.shown[0].ownerEnabled) << d.caption;
+    EXPECT_TRUE(Window().isEnabled()) << d.caption << ": enabled again afterwards";
+    EXPECT_NE(CPrivateProfile::GetValueString(Ini(), d.section, "Top"), "")
+        << d.caption << ": its placement is kept under its tag";
+  }
+  EXPECT_EQ(State().design, InputDesign{}) << "Cancel everywhere stores nothing";
+  EXPECT_FALSE(incPublicDataStd::gDataChanged);
+}
+
+TEST_F(MainWindowTest, OkStoresTheDialogIntoTheDesignConfirmsItAndMarksItChanged) {
+  Start();
+  inputDialogs_.act = [](InputDialog& dialog) {
+    Type(*Box(dialog, QStringLiteral("numKh")), QStringLiteral("0.25"));
+  };
+  Window().PressMenuButton(0);
+  EXPECT_EQ(Window().Session().Design().Jyoken.KH, 0.25);
+  EXPECT_TRUE(Window().Session().Design().Jyoken.InpFlg);
+  EXPECT_TRUE(incPublicDataStd::gDataChanged);
+  EXPECT_TRUE(Highlighted(0)) << "the button shows the confirmed input";
+
+  incPublicDataStd::gDataChanged = false;
+  inputDialogs_.act = [](InputDialog& dialog) {
+    Type(*Box(dialog, QStringLiteral("numKh")), QString());  // OK is refused: no number
+  };
+  Window().PressMenuButton(0);
+  EXPECT_FALSE(inputDialogs_.shown.back().accepted);
+  EXPECT_EQ(Window().Session().Design().Jyoken.KH, 0.25) << "the refused OK stored nothing";
+  EXPECT_FALSE(incPublicDataStd::gDataChanged);
+  ASSERT_FALSE(messages_.shown.empty()) << "the range message named the empty box";
+  EXPECT_EQ(messages_.shown.back().title, "ｋH");
+}
+
+TEST_F(MainWindowTest, NumberingIsStoredInTheSettingsFileAndNeverMarksTheDesign) {
+  Start();
+  inputDialogs_.act = [](InputDialog& dialog) { static_cast<frmInpRenban&>(dialog).SetMethod(3); };
+  Window().PressMenuButton(12);
+  EXPECT_EQ(CPrivateProfile::GetValueString(Ini(), "Chapter", "Method"), "3");
+  EXPECT_FALSE(incPublicDataStd::gDataChanged);
+  EXPECT_EQ(State().design, InputDesign{});
+}
+
+TEST_F(MainWindowTest, AWallEnteredThroughTheDialogsCalculatesAsTheSameWallReadFromAFile) {
+  Start();
+  const InputDesign wall = RealisticLeaningWall();
+  inputDialogs_.act = [&](InputDialog& dialog) { EnterWall(wall, dialog); };
+  for (int button = 0; button <= 6; ++button) Window().PressMenuButton(button);
+  for (const ShownInputDialog& shown : inputDialogs_.shown) {
+    EXPECT_TRUE(shown.accepted) << shown.caption;
+  }
+  EXPECT_TRUE(messages_.shown.empty()) << "no range message for a sound wall";
+
+  InputDesign entered = wall;
+  for (bool* flag :
+       {&entered.Jyoken.InpFlg, &entered.Qa.InpFlg, &entered.Zairyo.InpFlg, &entered.Keijyo.InpFlg,
+        &entered.Morido.InpFlg, &entered.Tokki.InpFlg, &entered.SpMethod.InpFlg}) {
+    *flag = true;
+  }
+  EXPECT_EQ(Window().Session().Design(), entered) << "every value arrived as entered";
+  EXPECT_TRUE(Button(10)->isEnabled()) << "the calculation is offered";
+
+  Window().PressMenuButton(10);
+  const std::vector<double> fromDialogs = CheckedValues(Window().Session().Results());
+  ASSERT_GT(fromDialogs.size(), 2u) << "the calculation ran";
+
+  SaveDesign(Wall("realistic.kvx"), wall);
+  CalculationResults fromFile;
+  std::string reason;
+  ASSERT_TRUE(basCalcMain::RunCalculation(ReadDesign(Wall("realistic.kvx")), fromFile, reason))
+      << reason;
+  EXPECT_EQ(fromDialogs, CheckedValues(fromFile));
+}
