@@ -23,18 +23,9 @@ namespace {
 
 class BlockFigure : public StructureFigureTest {
  protected:
-  // Footing 0.5 under a stem 3.0 high; toe 1.0, batter 0.6 (t = 0.2), top 0.5, back 0.3; front
-  // ground 1.5 above the base, so 1.0 of soil lies on the toe. W 2.1, H 3.5: sx = 100 / 2.1,
-  // sy = 70 / 3.5 = 20, s = 20.
+  // FootingWall with the front water level: W 2.1, H 3.5: sx = 100 / 2.1, sy = 70 / 3.5 = 20.
   void WallWithFooting(double frontWater) {
-    design.Keijyo = {};
-    design.Keijyo.H1 = 0.5;
-    design.Keijyo.H2 = 3;
-    design.Keijyo.B1 = 1;
-    design.Keijyo.B2 = 0.6;
-    design.Keijyo.B3 = 0.5;
-    design.Keijyo.B4 = 0.3;
-    design.Keijyo.Hs = 1.5;
+    design.Keijyo = FootingWall();
     design.Keijyo.Hwf = frontWater;
   }
   ReadBackFigure Normal() { return ReadBack(basZuBlock::MakeBlockFigure(run, 1, 120, 100)); }
@@ -139,13 +130,7 @@ TEST_F(BlockFigure, TheLabelsAreThoseOfTheWeightTablesBesideTheFigure) {
   // rules could part, both must list the same blocks in the same order.
   const auto edit = [](auto change) {
     InputDesign d;
-    d.Keijyo.H1 = 0.5;
-    d.Keijyo.H2 = 3;
-    d.Keijyo.B1 = 1;
-    d.Keijyo.B2 = 0.6;
-    d.Keijyo.B3 = 0.5;
-    d.Keijyo.B4 = 0.3;
-    d.Keijyo.Hs = 1.5;
+    d.Keijyo = FootingWall();
     change(d.Keijyo);
     return d;
   };
