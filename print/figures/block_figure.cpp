@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "core/checked.h"
 #include "core/input_model.h"
@@ -21,14 +22,36 @@ constexpr char kTitle[] = "ﾌﾞﾛｯｸ割図";
 
 double R3(double x) { return basToolsStd::RoundHalfUp(x, 3); }
 
-// One call's drawing: the figure, the wall's inputs (m), the batter, the scale (mm per m) and the
-// count of soil blocks labelled so far.
-struct BlockDrawing {
-  FigureState& f;
+// The wall's inputs for one load state, m, and what the soil on the toe makes of them.
+struct BlockWall {
+  BlockWall(const CInpKeijyo& keijyo, long loadState)
+      : k(keijyo), Hw(loadState == 1 ? keijyo.Hwf : keijyo.Hwfe) {}
   const CInpKeijyo& k;
-  double t = 0;  // batter of the front face, horizontal per vertical
-  double s = 0;
+  const double Hw;                            // front water level of the state
+  const double t = checked::Div(k.B2, k.H2);  // front batter; no stem height, no figure
+  const double H = k.H1 + k.H2;
+  const double W = k.B1 + k.B2 + k.B3;           // toe to the back top corner
+  const double hS = std::max(k.Hs - k.H1, 0.0);  // soil above the toe slab
+  const double hW = std::max(Hw - k.H1, 0.0);    // water above the toe slab
+  const double hD = std::max(hS - hW, 0.0);      // dry layer, above the water
+  const double hU = hS - hD;                     // submerged layer, below it
+  // Soil laid out on the toe takes the inner place of the height chain and moves the top
+  // chain's toe widths to its surface; it is drawn only when present beyond the tolerance.
+  const bool laidOut = hS >= kPresenceTolerance && k.B1 >= kPresenceTolerance;
+  const bool soilDrawn = (hS > kPresenceTolerance && k.B1 > kPresenceTolerance);
+};
+
+// One drawing at scale s (mm per m): the figure, the wall, and the labels given so far.
+struct BlockDrawing {
+  BlockDrawing(FigureState& figure, const BlockWall& wall, double scale)
+      : f(figure), w(wall), k(wall.k), t(wall.t), s(scale) {}
+  FigureState& f;
+  const BlockWall& w;
+  const CInpKeijyo& k;
+  const double t;
+  const double s;
   long soilBlocks = 0;
+  std::vector<long> labels;  // text numbers of every block label, wall and soil
 
   FigureBuffer& Fig() { return f.Fig; }
   double X(long p) { return Fig().Point(p).X; }
@@ -36,7 +59,7 @@ struct BlockDrawing {
 
   void LabelSoil(std::initializer_list<long> points) {
     const char letter = static_cast<char>('a' + soilBlocks++);
-    AddBlockLabel(f, std::string("(") + letter + ")", points);
+    labels.push_back(AddBlockLabel(f, std::string("(") + letter + ")", points));
   }
 
   // The soil on the toe as one layer h thick, all dry or all submerged, up to the front ground.
@@ -103,81 +126,57 @@ struct BlockDrawing {
     if (dxU > kPresenceTolerance) LabelSoil({kFrontFoot, n + 8, n + 9});
     LabelSoil({kToeTop, n + 7, n + 8, kFrontFoot});
   }
+
+  // The whole figure: the wall's blocks with their chains, then the soil on the toe.
+  void Draw() {
+    AddWallBlockPoints(f.Fig, k, s);
+    const long outline[] = {kToeBottom, kToeTop,   kFrontFoot,  kFrontTop,
+                            kBackTop,   kBackFoot, kHeelBottom, kToeBottom};
+    for (int i = 0; i < 7; ++i) f.Fig.AddLine(outline[i], outline[i + 1], kOutlineLineStyle);
+    f.Fig.AddLine(kFrontFoot, kUnderBackTop, kDivisionLineStyle);
+    f.Fig.AddLine(kFrontTop, kUnderFrontTop, kDivisionLineStyle);
+    f.Fig.AddLine(kBackTop, kUnderBackTop, kDivisionLineStyle);
+
+    AddHeightChain(f, k, X(kToeBottom) - f.Dim.gDimOffset - (w.laidOut ? f.Dim.gDimRowPitch : 0.0));
+    if (w.laidOut) {
+      // The toe's widths measured from the surface of the soil on it.
+      const double ground = k.Hs * s;
+      const long a = k.B1 > kPresenceTolerance ? f.Fig.AddPoint(X(kToeTop), ground) : 0;
+      const long b = k.B1 > kPresenceTolerance ? f.Fig.AddPoint(X(kFrontFoot), ground) : 0;
+      const long c = k.B2 > kPresenceTolerance ? f.Fig.AddPoint(X(kFrontFoot), ground) : 0;
+      AddTopChain(f, k, a, b, c);
+    } else {
+      AddTopChain(f, k, kToeBottom, kFrontFoot, kFrontFoot);
+    }
+    AddBlockBaseChain(f, k, kBackFoot);
+
+    long wallBlocks = 0;
+    LabelStemBlocks(f, k, wallBlocks, labels);
+    if (k.H1 > kPresenceTolerance) {
+      labels.push_back(AddBlockLabel(f, WallBlockLabel(++wallBlocks),
+                                     {kToeBottom, kToeTop, kBackFoot, kHeelBottom}));
+    }
+
+    if (w.soilDrawn) {
+      // A layer of no more than the tolerance is no layer: the weight table lists the other
+      // alone.
+      if (w.hD > kPresenceTolerance && w.hU > kPresenceTolerance) {
+        DrawFrontSoilTwoLayers(w.hD, w.hU);
+      } else if (w.hU > kPresenceTolerance) {
+        DrawFrontSoilOneLayer(w.hU);
+      } else {
+        DrawFrontSoilOneLayer(w.hD);
+      }
+    }
+    SeparateBlockLabels(f, labels);
+  }
 };
 
 std::string Draw(basResOutPrn::ReportRun& run, long loadState, double width, double height) {
-  FigureState f = StructureFigureStart(run);
-  const CInpKeijyo& k = DesignOf(run).Keijyo;
-  const double Hw = loadState == 1 ? k.Hwf : k.Hwfe;
-  const double H = k.H1 + k.H2;
-  const double B = k.B1 + k.B2 + k.B3 - k.B4;
-  const double W = k.B1 + k.B2 + k.B3;             // toe to the back top corner
-  BlockDrawing d{f, k, checked::Div(k.B2, k.H2)};  // a wall without stem height has no figure
-  const double hS = std::max(k.Hs - k.H1, 0.0);    // soil above the toe slab
-  const double hW = std::max(Hw - k.H1, 0.0);      // water above the toe slab
-  const double hD = std::max(hS - hW, 0.0);        // dry layer, above the water
-  const double hU = hS - hD;                       // submerged layer, below it
-  // Soil laid out on the toe takes the inner place of the height chain and moves the top
-  // chain's toe widths to its surface; it is drawn only when present beyond the tolerance.
-  const bool laidOut = hS >= kPresenceTolerance && k.B1 >= kPresenceTolerance;
-  const bool drawn = hS > kPresenceTolerance && k.B1 > kPresenceTolerance;
-
-  d.s = StructureScale(width, height, W, H, laidOut ? 20 : 15, 30);
-  const double s = d.s;
-  AddWallBlockPoints(f.Fig, k, s);
-  const long outline[] = {kToeBottom, kToeTop,   kFrontFoot,  kFrontTop,
-                          kBackTop,   kBackFoot, kHeelBottom, kToeBottom};
-  for (int i = 0; i < 7; ++i) f.Fig.AddLine(outline[i], outline[i + 1], kOutlineLineStyle);
-  f.Fig.AddLine(kFrontFoot, kUnderBackTop, kDivisionLineStyle);
-  f.Fig.AddLine(kFrontTop, kUnderFrontTop, kDivisionLineStyle);
-  f.Fig.AddLine(kBackTop, kUnderBackTop, kDivisionLineStyle);
-
-  const double left = d.X(kToeBottom) - f.Dim.gDimOffset - (laidOut ? f.Dim.gDimRowPitch : 0.0);
-  if (k.H1 > kPresenceTolerance) {
-    AddDimensionLeft(f, kToeBottom, kToeTop, left, 1, DimensionText(k.H1), kFullDimension);
-  }
-  if (k.H2 > kPresenceTolerance) {
-    AddDimensionLeft(f, kToeTop, kFrontTop, left, 1, DimensionText(k.H2), kFullDimension);
-  }
-  const double top = d.Y(kFrontTop) + f.Dim.gDimOffset;
-  if (k.B1 > kPresenceTolerance) {
-    if (laidOut) {
-      const long a = f.Fig.AddPoint(d.X(kToeTop), k.Hs * s);
-      const long b = f.Fig.AddPoint(d.X(kFrontFoot), k.Hs * s);
-      AddDimensionAbove(f, a, b, top, 1, DimensionText(k.B1), kFullDimension);
-    } else {
-      AddDimensionAbove(f, kToeBottom, kFrontFoot, top, 1, DimensionText(k.B1), kFullDimension);
-    }
-  }
-  if (k.B2 > kPresenceTolerance) {
-    const long from = laidOut ? f.Fig.AddPoint(d.X(kFrontFoot), k.Hs * s) : kFrontFoot;
-    AddDimensionAbove(f, from, kFrontTop, top, 1, DimensionText(k.B2), kFullDimension);
-  }
-  if (k.B3 > kPresenceTolerance) {
-    AddDimensionAbove(f, kFrontTop, kBackTop, top, 1, DimensionText(k.B3), kFullDimension);
-  }
-  const double below = d.Y(kToeBottom) - f.Dim.gDimOffsetBelow;
-  if (k.B4 > kPresenceTolerance) {
-    AddDimensionBelow(f, kBackFoot, kUnderBackTop, below, 1, DimensionText(k.B4), kFullDimension);
-  }
-  AddDimensionBelow(f, kToeBottom, kHeelBottom, below, 1, DimensionText(B), kFullDimension);
-
-  long wallBlocks = 0;
-  LabelStemBlocks(f, k, wallBlocks);
-  if (k.H1 > kPresenceTolerance) {
-    AddBlockLabel(f, WallBlockLabel(++wallBlocks), {kToeBottom, kToeTop, kBackFoot, kHeelBottom});
-  }
-
-  if (drawn) {
-    // A layer of no more than the tolerance is no layer: the weight table lists the other alone.
-    if (hD > kPresenceTolerance && hU > kPresenceTolerance) {
-      d.DrawFrontSoilTwoLayers(hD, hU);
-    } else if (hU > kPresenceTolerance) {
-      d.DrawFrontSoilOneLayer(hU);
-    } else {
-      d.DrawFrontSoilOneLayer(hD);
-    }
-  }
+  const BlockWall w(DesignOf(run).Keijyo, loadState);
+  const StructureExtents extents{w.W, w.H, w.laidOut ? 20.0 : 15.0, 30};
+  FigureState f = DrawStructureFigure(
+      run, width, height, extents, [&](FigureState& g, double s) { BlockDrawing(g, w, s).Draw(); });
   return StructureFigureFinish(run, f, kTitle, width, height);
 }
 

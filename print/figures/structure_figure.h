@@ -7,9 +7,11 @@
 // model point (x, y) in m is drawn at (x·s, y·s) with one scale s in mm per m.
 #pragma once
 
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "print/figure_state.h"
 #include "print/report_run.h"
@@ -34,6 +36,31 @@ inline constexpr char kFullDimension[] = "11111U";
 // structure figures (kStructureFigureDimensions). RunTimeError when a style table cannot be read.
 FigureState StructureFigureStart(const basResOutPrn::ReportRun& run);
 
+// The extents a drawing allots, m, and the margins it keeps for its dimension chains, mm; the
+// scale rule of StructureScale.
+struct StructureExtents {
+  double Ex = 0;
+  double Ey = 0;
+  double mx = 0;
+  double my = 0;
+};
+
+// Between texts spread apart on one line, and between block labels moved apart, mm.
+inline constexpr double kTextSpacingMm = 1;
+
+// Draws a structure figure on a fresh state (StructureFigureStart) with `draw(f, s)` at the scale
+// s of `extents` on a page of width × height mm, then spreads apart the texts that stand on one
+// line (one anchor, one baseline: the texts of a dimension row) and overlap or nearly touch
+// along it, about their common centre, kTextSpacingMm between them, so that short dimensions
+// side by side stay readable; a text that overlaps none stays exactly where it was drawn. When
+// the drawing with its dimensions and texts is then larger than the page, it is drawn again from
+// the start with the margins widened by the excess, until it fits (a few times at most): the
+// margins of the scale rule are what the chains usually take, not a bound. Error 5 when no
+// positive scale is left (a page too small for the margins), and the errors of draw.
+FigureState DrawStructureFigure(const basResOutPrn::ReportRun& run, double width, double height,
+                                StructureExtents extents,
+                                const std::function<void(FigureState& f, double s)>& draw);
+
 // Writes f.Fig as the page's one figure file (producer run.FigureProducer, the given title),
 // centres it on a page of width × height mm and writes that page file; both names are taken
 // through the run. Returns the page file's path; RunTimeError when a file cannot be named or
@@ -47,11 +74,21 @@ std::string DimensionText(double lengthM);
 
 // The drawing's one scale, mm per m: the smaller of (width − mx) / Ex and (height − my) / Ey,
 // for extents Ex, Ey in m that the drawing allots and margins mx, my in mm kept for its dimension
-// chains. Error 11 for an extent of 0.
+// chains. Error 11 for an extent of 0, error 5 when the scale is not positive (a negative
+// extent, or margins that leave no room on the page): such a drawing would be mirrored.
 double StructureScale(double width, double height, double Ex, double Ey, double mx, double my);
 
 // The design a figure draws: *run.Design; error 91 when the run refers to none.
 const InputDesign& DesignOf(const basResOutPrn::ReportRun& run);
+
+// Point numbers of the wall outline's corners (AddWallPoints).
+inline constexpr long kToeBottom = 1;
+inline constexpr long kToeTop = 2;
+inline constexpr long kFrontFoot = 3;  // foot of the front face
+inline constexpr long kFrontTop = 4;   // front top corner
+inline constexpr long kBackTop = 5;    // back top corner
+inline constexpr long kBackFoot = 6;   // foot of the back face
+inline constexpr long kHeelBottom = 7;
 
 // Appends the wall outline's points 1–7 at scale s (they must be the drawing's first points):
 // 1 toe bottom (0, 0), 2 toe top (0, H1), 3 foot of the front face (B1, H1), 4 front top corner
@@ -59,9 +96,22 @@ const InputDesign& DesignOf(const basResOutPrn::ReportRun& run);
 // bottom (B, 0); H = H1 + H2, B = B1 + B2 + B3 − B4.
 void AddWallPoints(FigureBuffer& fig, const CInpKeijyo& keijyo, double s);
 
+// The chains the wall figures share, every dimension kFullDimension on row 1 and present beyond
+// 0.001 m: the heights on the left at x = offset (H1 from 1 to 2, H2 from 2 to 4); the top
+// widths gDimOffset above the top (B1 from b1From to b1To, B2 from b2From to 4, B3 from 4 to 5;
+// the points of a width that is not present are not read).
+void AddHeightChain(FigureState& f, const CInpKeijyo& keijyo, double offset);
+void AddTopChain(FigureState& f, const CInpKeijyo& keijyo, long b1From, long b1To, long b2From);
+
 // Labels a block at the centroid of the polygon through the given points (figure mm, in order
 // around it): a text in kLabelTextStyle whose reference point lies half the label's width left of
-// and below the centroid. A block of no area is labelled from (0, 0).
-void AddBlockLabel(FigureState& f, std::string_view label, std::initializer_list<long> points);
+// and below the centroid. A block of no area is labelled from (0, 0). Returns the text's number.
+long AddBlockLabel(FigureState& f, std::string_view label, std::initializer_list<long> points);
+
+// Moves apart, up and down about their common centre with kTextSpacingMm between them, the block
+// labels (text numbers) that stand one over another closer than that: blocks thinner than a
+// label lie on top of each other where the soil on the toe is thin. A label that overlaps none
+// stays exactly where it was placed.
+void SeparateBlockLabels(FigureState& f, const std::vector<long>& labels);
 
 }  // namespace basResOutPrnZ

@@ -2,6 +2,7 @@
 
 #include "core/input_model.h"
 #include "core/tolerance.h"
+#include "print/dimension_lines.h"
 #include "print/figures/structure_figure.h"
 
 namespace basResOutPrnZ {
@@ -13,17 +14,30 @@ void AddWallBlockPoints(FigureBuffer& fig, const CInpKeijyo& keijyo, double s) {
   fig.AddPoint(fig.Point(kBackTop).X, footY);
 }
 
+void AddBlockBaseChain(FigureState& f, const CInpKeijyo& k, long b4From) {
+  const double below = f.Fig.Point(kToeBottom).Y - f.Dim.gDimOffsetBelow;
+  if (k.B4 > kPresenceTolerance) {
+    AddDimensionBelow(f, b4From, kUnderBackTop, below, 1, DimensionText(k.B4), kFullDimension);
+  }
+  const double B = k.B1 + k.B2 + k.B3 - k.B4;
+  AddDimensionBelow(f, kToeBottom, kHeelBottom, below, 1, DimensionText(B), kFullDimension);
+}
+
 std::string WallBlockLabel(long n) { return "(" + std::to_string(n) + ")"; }
 
-void LabelStemBlocks(FigureState& f, const CInpKeijyo& keijyo, long& count) {
+void LabelStemBlocks(FigureState& f, const CInpKeijyo& keijyo, long& count,
+                     std::vector<long>& labels) {
   if (keijyo.B2 > kPresenceTolerance) {
-    AddBlockLabel(f, WallBlockLabel(++count), {kFrontFoot, kFrontTop, kUnderFrontTop});
+    labels.push_back(
+        AddBlockLabel(f, WallBlockLabel(++count), {kFrontFoot, kFrontTop, kUnderFrontTop}));
   }
   if (keijyo.B3 > kPresenceTolerance) {
-    AddBlockLabel(f, WallBlockLabel(++count), {kUnderFrontTop, kFrontTop, kBackTop, kUnderBackTop});
+    labels.push_back(AddBlockLabel(f, WallBlockLabel(++count),
+                                   {kUnderFrontTop, kFrontTop, kBackTop, kUnderBackTop}));
   }
   if (keijyo.B4 > kPresenceTolerance) {  // the block the weight deducts
-    AddBlockLabel(f, WallBlockLabel(++count), {kUnderBackTop, kBackTop, kBackFoot});
+    labels.push_back(
+        AddBlockLabel(f, WallBlockLabel(++count), {kUnderBackTop, kBackTop, kBackFoot}));
   }
 }
 

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "print/figure_state.h"
 
@@ -13,25 +14,24 @@ class CInpKeijyo;
 
 namespace basResOutPrnZ {
 
-// Point numbers of the wall-block drawing.
-inline constexpr long kToeBottom = 1;
-inline constexpr long kToeTop = 2;
-inline constexpr long kFrontFoot = 3;
-inline constexpr long kFrontTop = 4;
-inline constexpr long kBackTop = 5;
-inline constexpr long kBackFoot = 6;
-inline constexpr long kHeelBottom = 7;
+// Point numbers of the wall-block drawing after the outline's 1–7 (structure_figure.h).
 inline constexpr long kUnderFrontTop = 8;  // (x4, H1): below the front top corner
 inline constexpr long kUnderBackTop = 9;   // (x5, H1): below the back top corner
 
 // Appends points 1–9 at scale s; they must be the drawing's first points.
 void AddWallBlockPoints(FigureBuffer& fig, const CInpKeijyo& keijyo, double s);
 
+// The base chain of the block figures, gDimOffsetBelow under the base on row 1: B4 from b4From
+// (the foot of the back face or the heel, one above the other) to below the back top corner when
+// present beyond 0.001 m, then always the base width B from the toe to the heel, a bare number.
+void AddBlockBaseChain(FigureState& f, const CInpKeijyo& keijyo, long b4From);
+
 // The label of wall block n: "(1)", "(2)", …
 std::string WallBlockLabel(long n);
 
-// Labels the stem's blocks that are present, numbering on from `count` (the labels given so far),
-// which it raises by one per block.
-void LabelStemBlocks(FigureState& f, const CInpKeijyo& keijyo, long& count);
+// Labels the stem's blocks that are present, numbering on from `count` (the wall labels given so
+// far), which it raises by one per block; appends each label's text number to `labels`.
+void LabelStemBlocks(FigureState& f, const CInpKeijyo& keijyo, long& count,
+                     std::vector<long>& labels);
 
 }  // namespace basResOutPrnZ

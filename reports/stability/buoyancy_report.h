@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "print/figures/uplift_figure.h"
 #include "reports/stability/chapter_frame.h"
 #include "reports/stability/pressure_parts_table.h"
 
@@ -34,6 +35,7 @@ void WriteBuoyancy(chapter_frame::ReportRun& run, const BuoyancyReportData& data
 // The entry: the uplift of both states (error 91 when the results lack one), then the printed
 // states. True when they were written or none was to be, false after a run-time error, the print
 // file keeping what was written before it.
-bool PrintBuoyancy(chapter_frame::ReportRun& run, const UpliftFigureEntry& figure);
+bool PrintBuoyancy(chapter_frame::ReportRun& run,
+                   const UpliftFigureEntry& figure = basZuUp::MakeUpliftFigure);
 
 }  // namespace basResOutAntUp

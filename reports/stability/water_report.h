@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 
+#include "print/figures/water_pressure_figure.h"
 #include "reports/stability/chapter_frame.h"
 #include "reports/stability/pressure_parts_table.h"
 
@@ -60,6 +61,6 @@ WaterReportData GatherWater(const InputDesign& design, const CalculationResults&
 // printed states were written or none was to be, false after a run-time error, the print file
 // keeping what was written before it.
 bool PrintWaterPressure(chapter_frame::ReportRun& run, bool blnAntei,
-                        const WaterFigureEntry& figure);
+                        const WaterFigureEntry& figure = basZuWp::MakeWaterPressureFigure);
 
 }  // namespace basResOutAntWp

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -23,18 +24,9 @@ namespace {
 
 class BlockFigure : public StructureFigureTest {
  protected:
-  // Footing 0.5 under a stem 3.0 high; toe 1.0, batter 0.6 (t = 0.2), top 0.5, back 0.3; front
-  // ground 1.5 above the base, so 1.0 of soil lies on the toe. W 2.1, H 3.5: sx = 100 / 2.1,
-  // sy = 70 / 3.5 = 20, s = 20.
+  // FootingWall with the front water level: W 2.1, H 3.5: sx = 100 / 2.1, sy = 70 / 3.5 = 20.
   void WallWithFooting(double frontWater) {
-    design.Keijyo = {};
-    design.Keijyo.H1 = 0.5;
-    design.Keijyo.H2 = 3;
-    design.Keijyo.B1 = 1;
-    design.Keijyo.B2 = 0.6;
-    design.Keijyo.B3 = 0.5;
-    design.Keijyo.B4 = 0.3;
-    design.Keijyo.Hs = 1.5;
+    design.Keijyo = FootingWall();
     design.Keijyo.Hwf = frontWater;
   }
   ReadBackFigure Normal() { return ReadBack(basZuBlock::MakeBlockFigure(run, 1, 120, 100)); }
@@ -126,6 +118,28 @@ TEST_F(BlockFigure, FrontWaterInTheSoilSplitsItIntoFourBlocksUnderAWaterLine) {
   ExpectLabelAt(fig, "(d)", 10, 15);                   // wet, over the toe slab
 }
 
+TEST_F(BlockFigure, SoilOfJustTheToleranceIsLaidOutButNotDrawn) {
+  // No footing, toe 1.0, ground 0.001 above the base: the soil is laid out (margin 20, the
+  // height chain at -17.5, B1 and B2 measured from the ground) but not drawn. W 3, H 1: the rule
+  // gives sx = 100 / 3, but the chain's vertical text then ends at -17.5 - 1 - 3.5278 and the
+  // drawing is 2.0278 mm wider than its page: it is drawn at (100 - 2.0278) / 3 instead.
+  design.Keijyo.B1 = 1;
+  design.Keijyo.Hs = 0.001;
+  const double s = (100 - (17.5 + 1 + kSize200Mm - 20)) / 3;
+  const ReadBackFigure r = Normal();
+  const FigureBuffer& fig = r.Drawing();
+  EXPECT_NEAR(r.Figure.Extents.W, 120, 0.01);
+  EXPECT_EQ(LabelsOf(fig), (Texts{"(1)", "(2)", "(3)"}));
+  EXPECT_EQ(DimensionTextsOf(fig), (Texts{"1000", "1000", "1000", "1000", "1000", "2000"}));
+  ExpectDimension(fig, "1000", {-17.5, 0}, {-17.5, s}, 1);
+  ExpectDimension(fig, "1000", {0, s + 10}, {s, s + 10}, 2);  // B1
+  bool fromGround = false;  // B1's extension line starts 1 mm above the ground at the toe
+  for (const FigPoint& p : fig.Points()) {
+    fromGround = fromGround || (p.X == 0 && std::abs(p.Y - (0.001 * s + 1)) < 1e-6);
+  }
+  EXPECT_TRUE(fromGround);
+}
+
 TEST_F(BlockFigure, TheLoadStateChoosesTheFrontWaterLevel) {
   WallWithFooting(0);
   design.Keijyo.Hwfe = 1.0;
@@ -139,13 +153,7 @@ TEST_F(BlockFigure, TheLabelsAreThoseOfTheWeightTablesBesideTheFigure) {
   // rules could part, both must list the same blocks in the same order.
   const auto edit = [](auto change) {
     InputDesign d;
-    d.Keijyo.H1 = 0.5;
-    d.Keijyo.H2 = 3;
-    d.Keijyo.B1 = 1;
-    d.Keijyo.B2 = 0.6;
-    d.Keijyo.B3 = 0.5;
-    d.Keijyo.B4 = 0.3;
-    d.Keijyo.Hs = 1.5;
+    d.Keijyo = FootingWall();
     change(d.Keijyo);
     return d;
   };

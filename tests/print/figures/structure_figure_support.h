@@ -20,6 +20,21 @@ struct ReadBackFigure {
   const basResOutPrnZ::FigureBuffer& Drawing() const { return Figure.Drawing; }
 };
 
+// The wall of the worked examples: footing 0.5 under a stem 3.0 high; toe 1.0, front batter 0.6
+// (t = 0.2), top 0.5, back 0.3 (H 3.5, B 1.8); front ground 1.5 above the base, so 1.0 of soil
+// lies on the toe; no water.
+inline CInpKeijyo FootingWall() {
+  CInpKeijyo k;
+  k.H1 = 0.5;
+  k.H2 = 3;
+  k.B1 = 1;
+  k.B2 = 0.6;
+  k.B3 = 0.5;
+  k.B4 = 0.3;
+  k.Hs = 1.5;
+  return k;
+}
+
 class StructureFigureTest : public FigureFileTest {
  protected:
   void SetUp() override { run.Design = &design; }

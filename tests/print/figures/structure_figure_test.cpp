@@ -130,3 +130,60 @@ TEST_F(StructureFigureTest, TheDesignIsTheRunsAndARunWithoutOneFails) {
   basResOutPrn::ReportRun none;
   EXPECT_EQ(ErrorOf([&] { DesignOf(none); }), kErrObjectMissing);
 }
+
+TEST_F(StructureFigureTest, TextsOfOneRowThatOverlapAreSpreadAboutTheirCentreTheOthersStay) {
+  // A 60 mm base cut at 20 and 25: "1000" (7.06 mm) over 0…20, "300" (5.29) over 20…25 and
+  // "1200" over 25…60, all on one row below; and two vertical "200" on a 4 mm step, one column.
+  const FigureState f =
+      DrawStructureFigure(run, 120, 100, {1, 1, 0, 0}, [](FigureState& g, double) {
+        const long a = g.Fig.AddPoint(0, 0);
+        const long b = g.Fig.AddPoint(20, 0);
+        const long c = g.Fig.AddPoint(25, 0);
+        const long d = g.Fig.AddPoint(60, 0);
+        const long e = g.Fig.AddPoint(0, 4);
+        const long h = g.Fig.AddPoint(0, 8);
+        AddDimensionBelow(g, a, b, -10, 1, "1000", kFullDimension);
+        AddDimensionBelow(g, b, c, -10, 1, "300", kFullDimension);
+        AddDimensionBelow(g, c, d, -10, 1, "1200", kFullDimension);
+        AddDimensionLeft(g, a, e, -10, 1, "200", kFullDimension);
+        AddDimensionLeft(g, e, h, -10, 1, "200", kFullDimension);
+      });
+  const double w4 = 2 * kSize200Mm;    // four single-byte characters
+  const double w3 = 1.5 * kSize200Mm;  // three
+  const std::vector<FigText>& t = f.Fig.Texts();
+  ASSERT_EQ(t.size(), 5u);
+  // "1000" wants 6.47…13.53, "300" 19.85…25.15: apart, they stay. "1200" wants 38.47…45.53.
+  EXPECT_DOUBLE_EQ(t[0].X, (20 - w4) / 2);
+  EXPECT_DOUBLE_EQ(t[1].X, 20 + (5 - w3) / 2);
+  EXPECT_DOUBLE_EQ(t[2].X, 25 + (35 - w4) / 2);
+  // The two "200" want 2 ± w3/2 and 6 ± w3/2: they overlap, so they are laid 1 mm apart about
+  // the mean of their centres, 4.
+  EXPECT_NEAR(t[3].Y, 4 - 0.5 - w3, 1e-9);
+  EXPECT_NEAR(t[4].Y, 4 + 0.5, 1e-9);
+  EXPECT_EQ(t[3].X, t[4].X) << "along the line only";
+}
+
+TEST_F(StructureFigureTest, ADrawingLargerThanItsPageIsDrawnAgainSmallerUntilItFits) {
+  // A box Ex·s wide with a label 30 mm left of it that does not scale: at mx 0 the box alone
+  // takes the page's 120 mm, so the drawing is redrawn with 30 mm more margin.
+  std::vector<double> scales;
+  const FigureState f =
+      DrawStructureFigure(run, 120, 100, {3, 1, 0, 10}, [&](FigureState& g, double s) {
+        scales.push_back(s);
+        g.Fig.AddPoint(0, 0);
+        g.Fig.AddPoint(3 * s, 1 * s);
+        g.Fig.AddPoint(-30, 0);
+      });
+  ASSERT_EQ(scales.size(), 2u);
+  EXPECT_DOUBLE_EQ(scales[0], 40) << "the rule's scale first: 120 / 3";
+  EXPECT_DOUBLE_EQ(scales[1], 30) << "then (120 - 30) / 3";
+  EXPECT_LE(MeasureFigure(f.Fig, f.TextStyles).W, 120 + 1e-9);
+
+  EXPECT_EQ(ErrorOf([&] {
+              DrawStructureFigure(run, 120, 100, {3, 1, 130, 10}, [](FigureState&, double) {});
+            }),
+            kErrInvalidCall)
+      << "margins wider than the page leave no scale";
+  EXPECT_EQ(ErrorOf([] { StructureScale(120, 100, -2, 1, 20, 30); }), kErrInvalidCall)
+      << "a negative extent would draw the wall mirrored";
+}

@@ -205,8 +205,8 @@ class StabilityChapterTest : public ChapterTest {
                                    const Expected& expected) {
     EXPECT_EQ(PrintedNumbers(content), expected.Values());
   }
-  // Every figure line of the file names a page file, and no figure of the run failed.
-  void ExpectFiguresDrawn(const basResOutPrn::PrintFileContent& content) {
+  // The figures of the file: each names a page file, none of the run failed.
+  std::size_t FiguresDrawn(const basResOutPrn::PrintFileContent& content) {
     std::size_t figures = 0;
     for (const auto& page : content.Pages) {
       for (const auto& line : page.Lines) {
@@ -215,36 +215,38 @@ class StabilityChapterTest : public ChapterTest {
         EXPECT_FALSE(line.PageFile.empty());
       }
     }
-    EXPECT_GT(figures, 0u);
     EXPECT_TRUE(run.FigureFailures.empty());
+    return figures;
   }
   // The four writers of the stability chapter, then the stem's water, each checked as above.
   void WriteEveryChapterWriter() {
     const auto weights = WriteAlone([&] { return basResOutAntWeight::PrintStabilityWeights(run); });
     ExpectTheCalculationsValues(weights, ExpectedWeights(design_, results_));
-    ExpectFiguresDrawn(weights);
-    const auto water =
-        WriteAlone([&] { return basResOutAntWp::PrintWaterPressure(run, true, NoWaterFigure); });
+    const auto water = WriteAlone([&] { return basResOutAntWp::PrintWaterPressure(run, true); });
     ExpectTheCalculationsValues(water, ExpectedWater(design_, results_.gRWp));
-    const auto buoyancy =
-        WriteAlone([&] { return basResOutAntUp::PrintBuoyancy(run, NoBlockFigure); });
+    const auto buoyancy = WriteAlone([&] { return basResOutAntUp::PrintBuoyancy(run); });
     ExpectTheCalculationsValues(buoyancy, ExpectedBuoyancy(design_, results_));
     stability_ = WriteAlone([&] { return basResOutAntAntei::PrintStability(run); });
     ExpectTheCalculationsValues(stability_, ExpectedStability(results_));
     const auto stemWater =
-        WriteAlone([&] { return basResOutAntWp::PrintWaterPressure(run, false, NoWaterFigure); });
+        WriteAlone([&] { return basResOutAntWp::PrintWaterPressure(run, false); });
     ExpectTheCalculationsValues(stemWater, ExpectedWater(design_, results_.gTateRWp));
+    figures_ = {FiguresDrawn(weights), FiguresDrawn(water), FiguresDrawn(buoyancy),
+                FiguresDrawn(stability_), FiguresDrawn(stemWater)};
   }
 
   InputDesign design_;
   CalculationResults results_;
   basResOutPrn::PrintFileContent stability_;
+  // Figures drawn by the weights, the water, the buoyancy, the stability and the stem's water.
+  std::vector<std::size_t> figures_;
 };
 
 TEST_F(StabilityChapterTest, ARealisticWallPrintsEveryCaseWithTheCalculationsValues) {
   Calculate(RealisticLeaningWall());
   ASSERT_EQ(results_.gAnteiCount, 4);
   WriteEveryChapterWriter();
+  EXPECT_EQ(figures_, (std::vector<std::size_t>{2, 2, 2, 0, 2})) << "a figure for every state";
   ASSERT_EQ(stability_.Pages.size(), 4u) << "every case on a page of its own";
   for (long i = 1; i <= 4; ++i) {
     std::string page;
@@ -257,6 +259,7 @@ TEST_F(StabilityChapterTest, TheDefaultDesignPrintsItsOneCaseWithTheCalculations
   Calculate(InputDesign{});
   ASSERT_EQ(results_.gAnteiCount, 1);
   WriteEveryChapterWriter();
+  EXPECT_EQ(figures_, (std::vector<std::size_t>{1, 0, 0, 0, 0})) << "no water, no buoyancy";
   EXPECT_EQ(stability_.Pages.size(), 1u);
 }
 

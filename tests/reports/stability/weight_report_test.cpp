@@ -196,6 +196,21 @@ TEST_F(WeightReportTest, TheSoilOverTheToeHasAPageOfItsOwnWithItsOwnTotals) {
   EXPECT_EQ(text.substr(page), golden);
 }
 
+TEST_F(WeightReportTest, FrontGroundBelowTheFootingTopGivesNoSoilTableInEitherState) {
+  // The ground 0.5 above the base, below the footing top at 0.6: front ground, but no soil on the
+  // toe slab. Both states print (kH 0.2), the seismic one on its own page, neither names its body
+  // table nor has a soil page.
+  InputDesign design = RealisticLeaningWall();
+  design.Keijyo.Hs = 0.5;
+  const std::string text = PrintWeights(design);
+  EXPECT_EQ(Count(text, "    常時\r\n"), 1);
+  EXPECT_EQ(Count(text, "\f    地震時\r\n"), 1);
+  EXPECT_EQ(Count(text, "\f"), 1);
+  EXPECT_EQ(Count(text, "【躯体】"), 0);
+  EXPECT_EQ(Count(text, "【前面土砂】"), 0);
+  EXPECT_EQ(Count(text, "(a)"), 0);
+}
+
 TEST_F(WeightReportTest, AListWithoutItsRowPerMetreFailsBeforeAnythingIsWritten) {
   colWeightItem blocksOnly;
   blocksOnly.Add(clsWeightItem{.Title = "(1)",

@@ -1,0 +1,114 @@
+#include "print/figures/embankment_figure.h"
+
+#include "core/checked.h"
+#include "core/input_model.h"
+#include "core/tolerance.h"
+#include "print/dimension_lines.h"
+#include "print/figure_entry.h"
+#include "print/figures/structure_figure.h"
+
+using namespace basResOutPrnZ;
+
+namespace basZuMorido {
+namespace {
+
+constexpr char kTitle[] = "形状図";
+constexpr long kLevel = 1;
+constexpr long kConstantSlope = 2;
+// The load symbol: arrows this long (mm), this far apart (mm), along the ground to the right.
+constexpr double kLoadArrowMm = 5.0;
+constexpr double kLoadSpacingMm = 2.0;
+constexpr long kAlongTheGround = 1;
+
+// The wall and the backfill's surface, m; the angle of the slope above the horizontal, radians.
+struct Embankment {
+  explicit Embankment(const InputDesign& design) : k(design.Keijyo), m(design.Morido) {
+    if (m.Morido == kConstantSlope) {
+      beta = checked::Atan(checked::Div(1, m.N));
+    } else if (trapezoid) {
+      // A slope of no width stands vertical (Ho > 0) or is no slope at all: the default
+      // trapezoid is a level berm, not a failure.
+      beta = m.X2 == 0 && m.Ho == 0 ? 0.0 : checked::Atan2(m.Ho, m.X2);
+    }
+  }
+  const CInpKeijyo& k;
+  const CInpMorido& m;
+  const bool trapezoid = m.Morido != kLevel && m.Morido != kConstantSlope;
+  const double H = k.H1 + k.H2;
+  const double B = k.B1 + k.B2 + k.B3 - k.B4;
+  const double wallWidth = k.B1 + k.B2 + k.B3;  // toe to the back top corner
+  // The trapezoid's upper level is drawn as wide as its slope; behind a slope of no width it
+  // runs over the base width, as the level surface does, so that it and its surcharge show.
+  const double upperWidth = m.X2 > kPresenceTolerance ? m.X2 : B;
+  double beta = 0;
+
+  StructureExtents Extents() const {
+    if (trapezoid) return {wallWidth + m.X1 + m.X2 + upperWidth, H + m.Ho, 0, 15};
+    return {wallWidth + B, H + B * checked::Tan(beta), 0, 10};
+  }
+};
+
+void DrawEmbankment(FigureState& f, double s, const Embankment& e) {
+  const CInpMorido& m = e.m;
+  AddWallPoints(f.Fig, e.k, s);
+  const long outline[] = {kToeBottom, kToeTop,   kFrontFoot,  kFrontTop,
+                          kBackTop,   kBackFoot, kHeelBottom, kToeBottom};
+  for (int i = 0; i < 7; ++i) f.Fig.AddLine(outline[i], outline[i + 1], kOutlineLineStyle);
+
+  const FigPoint corner = f.Fig.Point(kBackTop);  // where the ground surface starts
+  const long start = f.Fig.AddPoint(corner.X, corner.Y);
+  if (!e.trapezoid) {
+    const long end = f.Fig.AddPoint(corner.X + e.B * s, corner.Y + e.B * checked::Tan(e.beta) * s);
+    f.Fig.AddLine(start, end, kOutlineLineStyle);
+    // The surcharge over the whole surface, at its angle.
+    AddLoadArrows(f.Fig, start, kLoadArrowMm, e.B * s, kAlongTheGround, kLoadSpacingMm, e.beta);
+    return;
+  }
+
+  const long slopeFoot = f.Fig.AddPoint(corner.X + m.X1 * s, corner.Y);
+  const long slopeTop = f.Fig.AddPoint(f.Fig.Point(slopeFoot).X + m.X2 * s, corner.Y + m.Ho * s);
+  const long upperEnd =
+      f.Fig.AddPoint(f.Fig.Point(slopeTop).X + e.upperWidth * s, f.Fig.Point(slopeTop).Y);
+  f.Fig.AddLine(start, slopeFoot, kOutlineLineStyle);
+  f.Fig.AddLine(slopeFoot, slopeTop, kOutlineLineStyle);
+  f.Fig.AddLine(slopeTop, upperEnd, kOutlineLineStyle);
+
+  const double above = f.Fig.Point(slopeTop).Y + f.Dim.gDimOffset;
+  if (m.X1 > kPresenceTolerance) {
+    AddDimensionAbove(f, start, slopeFoot, above, 1, DimensionText(m.X1), kFullDimension);
+  }
+  if (m.X2 > kPresenceTolerance) {
+    AddDimensionAbove(f, slopeFoot, slopeTop, above, 1, DimensionText(m.X2), kFullDimension);
+  }
+  if (m.Ho > kPresenceTolerance) {
+    AddDimensionRight(f, slopeFoot, slopeTop, f.Fig.Point(slopeTop).X + f.Dim.gDimOffsetBelow, 1,
+                      DimensionText(m.Ho), kFullDimension);
+  }
+
+  if (m.Q1 > kPresenceTolerance && m.X1 > kPresenceTolerance) {
+    AddLoadArrows(f.Fig, start, kLoadArrowMm, m.X1 * s, kAlongTheGround, kLoadSpacingMm, 0);
+  }
+  if (m.Q2 > kPresenceTolerance && m.X2 > kPresenceTolerance) {
+    AddLoadArrows(f.Fig, slopeFoot, kLoadArrowMm, m.X2 * s, kAlongTheGround, kLoadSpacingMm,
+                  e.beta);
+  }
+  if (m.Q3 > kPresenceTolerance) {
+    AddLoadArrows(f.Fig, slopeTop, kLoadArrowMm, e.upperWidth * s, kAlongTheGround, kLoadSpacingMm,
+                  0);
+  }
+}
+
+std::string Draw(basResOutPrn::ReportRun& run, double width, double height) {
+  const Embankment e(DesignOf(run));
+  FigureState f = DrawStructureFigure(run, width, height, e.Extents(),
+                                      [&](FigureState& g, double s) { DrawEmbankment(g, s, e); });
+  return StructureFigureFinish(run, f, kTitle, width, height);
+}
+
+}  // namespace
+
+std::string MakeEmbankmentFigure(basResOutPrn::ReportRun& run, double width, double height) {
+  return FigureEntry(run, "形状図（盛土）", [&] { return Draw(run, width, height); });
+}
+
+}  // namespace basZuMorido
