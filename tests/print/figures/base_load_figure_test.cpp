@@ -268,3 +268,14 @@ TEST_F(UpliftFigureTest, ShortBlocksKeepTheirTextsClear) {
   ExpectNoTextOverlaps(toe, "short toe block");
   ExpectInsidePage(toe, "short toe block");
 }
+
+TEST_F(UpliftFigureTest, APartTooThinForAnAreaIsLabelledOnItselfNotAtTheOrigin) {
+  // 10 kN/m² over 2 m, then 1.5 mm of 0.002 kN/m²: the table lists it (its intensity is present),
+  // but on paper it is 0.09 mm by 0.01 mm, too small for a centroid. Its label ② stands on it,
+  // at the toe end of the base line, not at the figure's origin (0, 0).
+  const std::string page = Uplift({{2.0015, 2, 10, 10}, {0.0015, 0.0015, 0.002, 0.002}}, 2.0015);
+  const std::vector<FigText> labels = CircledLabelsOf(OneDrawing(page));
+  ASSERT_EQ(labels.size(), 2u);
+  EXPECT_NEAR(labels[1].X + kZ / 2, 5 + 115 / 2.0015 * 0.00075, 1e-3);
+  EXPECT_NEAR(labels[1].Y + kZ / 2, 0, 1e-2);
+}
