@@ -8,11 +8,10 @@
 #include <fstream>
 
 #include "core/run_time_error.h"
+#include "tests/test_temp_path.h"
 
 namespace {
-std::string TempPath(const char* name) {
-  return (std::filesystem::temp_directory_path() / name).string();
-}
+std::string TempPath(const char* name) { return TestTempPath(name); }
 void WriteRaw(const std::string& path, const std::string& bytes) {
   std::ofstream(path, std::ios::binary) << bytes;
 }

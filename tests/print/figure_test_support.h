@@ -14,6 +14,7 @@
 #include "core/text_file.h"
 #include "print/report_run.h"
 #include "print/report_writer.h"
+#include "tests/test_temp_path.h"
 #include "print/style_tables.h"
 
 // The error number f() fails with, 0 when it returns.
@@ -44,7 +45,7 @@ class FigureFileTest : public ::testing::Test {
   }
   // A path for a file of the test's own, removed afterwards.
   std::string TempPath(const std::string& name) {
-    made_.push_back(::testing::TempDir() + name);
+    made_.push_back(TestTempPath(name));
     std::remove(made_.back().c_str());
     return made_.back();
   }

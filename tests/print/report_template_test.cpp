@@ -14,6 +14,7 @@
 #include "core/text_file.h"
 #include "print/heading_numbering.h"
 #include "print_test_support.h"
+#include "tests/test_temp_path.h"
 
 using namespace basResOutPrn;
 
@@ -250,7 +251,7 @@ TEST_F(TemplateLineTest, TooManyFieldsFailWithError9AndWriteNothingOfTheLine) {
 class LoadTemplateTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    path_ = ::testing::TempDir() + "load_template_test.FMT";
+    path_ = TestTempPath("load_template_test.FMT");
     TextFileWriter out(path_);
     for (const char* line : {
              "前置きの行",

@@ -13,6 +13,7 @@
 #include "core/text_file.h"
 #include "print/report_run.h"
 #include "print/report_writer.h"
+#include "tests/test_temp_path.h"
 
 class ChapterTest : public ::testing::Test {
  protected:
@@ -34,7 +35,7 @@ class ChapterTest : public ::testing::Test {
     UseTemplate(std::vector<std::string>(lines.begin(), lines.end()));
   }
   void UseTemplate(const std::vector<std::string>& lines) {
-    ownTemplate_ = ::testing::TempDir() + "chapter_test.FMT";
+    ownTemplate_ = TestTempPath("chapter_test.FMT");
     TextFileWriter out(ownTemplate_);
     for (const std::string& line : lines) out.WriteLine(line);
     out.Close();
