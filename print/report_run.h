@@ -19,6 +19,9 @@ namespace basResOutPrn {
 
 struct TemplateFile;
 
+// Print files, and figure and page files, one run may make at most (each list's bound).
+inline constexpr int kMaxPrintFiles = 100;
+
 // Heading levels 1–5; levels 1–4 take their style and margin from the numbering settings.
 inline constexpr long kHeadingLevels = 5;
 
@@ -39,10 +42,10 @@ struct ReportRun {
   const CalculationResults* Results = nullptr;
 
   // Paths of the print files made in this run, in creation order; their count is the size
-  // (at most incPublicDataStd::kMaxPrintFiles).
+  // (at most kMaxPrintFiles).
   std::vector<std::string> gPrnFiles;
   // Paths of the figure files and page files made in this run, in creation order (at most
-  // incPublicDataStd::kMaxPrintFiles).
+  // kMaxPrintFiles).
   std::vector<std::string> gFigFiles;
 
   // Path of the print file the report writers append to.
@@ -64,6 +67,8 @@ struct ReportRun {
   HeadingArray gHeadingStyle{};    // number style of each level (level 5 stays 0: no number)
   HeadingArray gHeadingMargin{};   // indentation of each level in blanks (level 5 stays 0)
 
+  // Path of the report template file the sections are read from (beside the program).
+  std::string TemplatePath;
   // The report template file as the first section of this run read it: every later section is
   // taken from this copy, so a run reads and decodes the file once (null until then).
   std::shared_ptr<const TemplateFile> Template;

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "core/cp932.h"
-#include "core/global_data.h"
 #include "core/run_time_error.h"
 #include "core/win32_api.h"
 #include "print/heading_numbering.h"
@@ -34,7 +33,7 @@ std::string MarginBlanks(const ReportRun& run, long level, long extra = 0) {
 
 // Lists a new temporary file; the list stays as it was when it is full.
 std::string NewListedTempFile(std::vector<std::string>& list) {
-  if (list.size() >= static_cast<std::size_t>(incPublicDataStd::kMaxPrintFiles)) {
+  if (list.size() >= static_cast<std::size_t>(kMaxPrintFiles)) {
     throw RunTimeError(kErrSubscriptOutOfRange, "too many files in one report run");
   }
   list.push_back(Win32API::NewTempFileName());

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "reports/stability/chapter_frame.h"
+#include "reports/frame/chapter_frame.h"
 
 class clsAntei;
 struct InputDesign;

@@ -9,8 +9,8 @@
 #include <string>
 
 #include "print/figures/water_pressure_figure.h"
-#include "reports/stability/chapter_frame.h"
-#include "reports/stability/pressure_parts_table.h"
+#include "reports/frame/chapter_frame.h"
+#include "reports/frame/pressure_parts_table.h"
 
 class clsRWp;
 struct InputDesign;

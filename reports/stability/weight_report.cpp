@@ -12,7 +12,7 @@
 #include "design/wall_weight.h"
 #include "design/weight_item.h"
 #include "print/report_writer.h"
-#include "reports/stability/paged_row_table.h"
+#include "reports/frame/paged_row_table.h"
 
 namespace basResOutAntWeight {
 namespace {

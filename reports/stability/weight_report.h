@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "print/figures/block_figure.h"
-#include "reports/stability/chapter_frame.h"
+#include "reports/frame/chapter_frame.h"
 
 class colWeightItem;
 struct InputDesign;

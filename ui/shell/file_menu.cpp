@@ -4,8 +4,8 @@
 // it; a file that cannot be read leaves the design, its file name and the caption as they were.
 #include <QAction>
 #include <filesystem>
+#include <utility>
 
-#include "core/global_data.h"
 #include "core/input_file.h"
 #include "ui/shell/file_dialog.h"
 #include "ui/shell/file_messages.h"
@@ -21,9 +21,8 @@ constexpr char kOpenTitle[] = "ﾌｧｲﾙを開く";
 
 // The question before New or Open replaces unsaved work: the exit's question, worded for a
 // command that goes on with another design instead of ending the program.
-std::string ReplaceQuestion() {
-  return "現在編集中の入力ﾃﾞｰﾀがあります。上書き保存しますか？\n\n編集中のﾌｧｲﾙ名：" +
-         incPublicDataStd::gInputFile;
+std::string ReplaceQuestion(const std::string& inputFile) {
+  return "現在編集中の入力ﾃﾞｰﾀがあります。上書き保存しますか？\n\n編集中のﾌｧｲﾙ名：" + inputFile;
 }
 
 // A file dialog for input data files, titled title, modal to owner.
@@ -59,10 +58,8 @@ void frmMenuMain::FileNew() {
       MessageAnswer::Ok) {
     return;
   }
-  if (!SaveOrDiscardUnsavedWork(kNewTitle, ReplaceQuestion())) return;
-  session_.SetDesign(InputDesign{});
-  incPublicDataStd::gInputFile = "";
-  incPublicDataStd::gDataChanged = false;
+  if (!SaveOrDiscardUnsavedWork(kNewTitle, ReplaceQuestion(session_.InputFile()))) return;
+  session_.Replace(InputDesign{}, "");
   SetCaption("");
   RefreshMenuButtons();
 }
@@ -73,13 +70,15 @@ void frmMenuMain::FileOpen() {
   CFileDialog dialog(services_.fileDialogs);
   SetUpInputFileDialog(dialog, this, "ﾌｧｲﾙを開く...", kOpenFileFlags);
   dialog.InitialDir = initDir.empty() ? paths_.exeFolder : initDir;
-  if (dialog.Show(true) && SaveOrDiscardUnsavedWork(kOpenTitle, ReplaceQuestion()) &&
-      ReadCheckedFile(dialog.FileName)) {
-    TakeOpenedFile(dialog.FileName, dialog.FileTitle);
+  InputDesign design;
+  if (dialog.Show(true) &&
+      SaveOrDiscardUnsavedWork(kOpenTitle, ReplaceQuestion(session_.InputFile())) &&
+      ReadCheckedFile(dialog.FileName, design)) {
+    TakeOpenedFile(dialog.FileName, dialog.FileTitle, std::move(design));
     UpdateRecentFiles(dialog.FileName);
   }
   RefreshMenuButtons();
-  SetCurrentFolderTo(incPublicDataStd::gInputFile);
+  SetCurrentFolderTo(session_.InputFile());
   WriteInitDir(paths_.iniFile, currentFolder_);
 }
 
@@ -90,8 +89,10 @@ void frmMenuMain::OpenRecentFile(int index) {
   // changed the list since the menu was built.
   const std::string path = ReadRecentFiles(paths_.iniFile)[index];
   if (path.empty()) return;
-  if (SaveOrDiscardUnsavedWork(kOpenTitle, ReplaceQuestion()) && ReadCheckedFile(path)) {
-    TakeOpenedFile(path, NameOf(path));
+  InputDesign design;
+  if (SaveOrDiscardUnsavedWork(kOpenTitle, ReplaceQuestion(session_.InputFile())) &&
+      ReadCheckedFile(path, design)) {
+    TakeOpenedFile(path, NameOf(path), std::move(design));
     SetCurrentFolderTo(path);
     WriteInitDir(paths_.iniFile, currentFolder_);
   }
@@ -102,7 +103,7 @@ bool frmMenuMain::FileSaveAs() {
   const CommandScope scope(*this);
   CFileDialog dialog(services_.fileDialogs);
   SetUpInputFileDialog(dialog, this, "ﾌｧｲﾙに名前を付けて保存...", kSaveFileFlags);
-  dialog.FileName = incPublicDataStd::gInputFile;
+  dialog.FileName = session_.InputFile();
   // An untitled design starts where the last file was opened or saved.
   if (dialog.FileName.empty()) dialog.InitialDir = currentFolder_;
   bool saved = false;
@@ -110,31 +111,30 @@ bool frmMenuMain::FileSaveAs() {
     long err = 0;
     if (basIO::WriteInputFile(dialog.FileName, session_.Design(), err)) {
       SetCaption(dialog.FileTitle);
-      incPublicDataStd::gInputFile = dialog.FileName;
+      session_.Saved(dialog.FileName);
       UpdateRecentFiles(dialog.FileName);
-      incPublicDataStd::gDataChanged = false;
       saved = true;
     } else {
       const MessageText m = FileErrorMessage(FileAccess::Write, err);
       ShowMessage(m.title, m.text, true);
     }
   }
-  SetCurrentFolderTo(incPublicDataStd::gInputFile);
+  SetCurrentFolderTo(session_.InputFile());
   WriteInitDir(paths_.iniFile, currentFolder_);
   return saved;
 }
 
 bool frmMenuMain::FileSave() {
   const CommandScope scope(*this);
-  if (incPublicDataStd::gInputFile.empty()) return FileSaveAs();
+  if (session_.InputFile().empty()) return FileSaveAs();
   long err = 0;
-  if (!basIO::WriteInputFile(incPublicDataStd::gInputFile, session_.Design(), err)) {
+  if (!basIO::WriteInputFile(session_.InputFile(), session_.Design(), err)) {
     const MessageText m = FileErrorMessage(FileAccess::Write, err);
     ShowMessage(m.title, m.text, true);
     return false;
   }
-  UpdateRecentFiles(incPublicDataStd::gInputFile);
-  incPublicDataStd::gDataChanged = false;
+  session_.Saved(session_.InputFile());
+  UpdateRecentFiles(session_.InputFile());
   return true;
 }
 
@@ -156,7 +156,7 @@ bool frmMenuMain::ChooseSaveName(CFileDialog& dialog) {
 }
 
 bool frmMenuMain::SaveOrDiscardUnsavedWork(const std::string& title, const std::string& question) {
-  if (!incPublicDataStd::gDataChanged) return true;
+  if (!session_.Changed()) return true;
   switch (services_.messages.Show(this, MessageIcon::Information, MessageButtons::YesNoCancel,
                                   title, question)) {
     case MessageAnswer::Yes:
@@ -168,7 +168,7 @@ bool frmMenuMain::SaveOrDiscardUnsavedWork(const std::string& title, const std::
   }
 }
 
-bool frmMenuMain::ReadCheckedFile(const std::string& path) {
+bool frmMenuMain::ReadCheckedFile(const std::string& path, InputDesign& design) {
   long err = 0;
   bool ok = false;
   if (HasInputFileExtension(path)) {
@@ -177,9 +177,7 @@ bool frmMenuMain::ReadCheckedFile(const std::string& path) {
       const MessageText m = UnsupportedVersionMessage(version);
       ShowMessage(m.title, m.text, true);
     } else {
-      InputDesign design;
       ok = basIO::ReadInputFile(path, design, err);
-      if (ok) session_.SetDesign(std::move(design));
     }
   }
   if (!ok) {
@@ -189,9 +187,9 @@ bool frmMenuMain::ReadCheckedFile(const std::string& path) {
   return ok;
 }
 
-void frmMenuMain::TakeOpenedFile(const std::string& path, const std::string& title) {
-  incPublicDataStd::gInputFile = path;
-  incPublicDataStd::gDataChanged = false;
+void frmMenuMain::TakeOpenedFile(const std::string& path, const std::string& title,
+                                 InputDesign design) {
+  session_.Replace(std::move(design), path);
   SetCaption(title);
 }
 

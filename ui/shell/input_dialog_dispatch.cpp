@@ -4,7 +4,6 @@
 // or closing the dialog changes nothing. The numbering dialog edits the settings file's
 // NumberingSettings instead and never marks the design. "InpSp1", "InpSp2" and "InpSonota" (the
 // grid dialogs) and a tag that names no dialog open nothing.
-#include "core/global_data.h"
 #include "ui/dialogs/backfill_binding.h"
 #include "ui/dialogs/backfill_dialog.h"
 #include "ui/dialogs/bearing_capacity_binding.h"
@@ -66,6 +65,5 @@ void frmMenuMain::OpenInputDialog(const std::string& tag) {
     stored = Edit<frmInpSpMethod>(dialogs, env, this, design.SpMethod);
   }
   if (!stored) return;
-  session_.SetDesign(design);
-  incPublicDataStd::gDataChanged = true;
+  session_.Edit(design);
 }

@@ -14,7 +14,6 @@
 #include <QVBoxLayout>
 
 #include "core/design_rules.h"
-#include "core/global_data.h"
 #include "core/tolerance.h"
 #include "ui/dialogs/window_placement.h"
 #include "ui/shell/message_boxes.h"
@@ -70,10 +69,6 @@ frmMenuMain::frmMenuMain(const ProgramPaths& paths, const ShellServices& service
     : QMainWindow(parent), paths_(paths), services_(services) {
   SetCaption("");
   setObjectName("frmMenuMain");
-  incPublicDataStd::gIniFile = paths_.iniFile;
-  incPublicDataStd::gFmtFile = paths_.fmtFile;
-  incPublicDataStd::gUserDataFolder = paths_.userDataFolder;
-  incPublicDataStd::gInputFile = "";
   currentFolder_ = QDir::currentPath().toStdString();
 
   BuildMenus();
@@ -83,7 +78,6 @@ frmMenuMain::frmMenuMain(const ProgramPaths& paths, const ShellServices& service
   window_placement::Restore(*this, services_.screen.Metrics(), paths_.iniFile, kPlacementSection);
   ShowRecentFiles(ReadRecentFiles(paths_.iniFile));
 
-  incPublicDataStd::gDataChanged = false;
   RefreshMenuButtons();
 }
 
@@ -267,10 +261,10 @@ void frmMenuMain::PrinterSetup() { const CommandScope scope(*this); }
 void frmMenuMain::closeEvent(QCloseEvent* event) {
   {
     const CommandScope scope(*this);
-    if (incPublicDataStd::gDataChanged) {
+    if (session_.Changed()) {
       const std::string question =
           "現在編集中の入力ﾃﾞｰﾀがあります。上書き保存してから終了しますか？\n\n編集中のﾌｧｲﾙ名：" +
-          incPublicDataStd::gInputFile;
+          session_.InputFile();
       if (!SaveOrDiscardUnsavedWork("ｱﾌﾟﾘｹｰｼｮﾝ終了", question)) {
         event->ignore();
         return;

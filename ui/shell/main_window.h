@@ -74,6 +74,8 @@ class frmMenuMain : public QMainWindow {
   void changeEvent(QEvent* event) override;
 
  private:
+  friend class MainWindowTest;  // the tests set the session's changed flag directly
+
   // Disables the window for the life of a command; nested commands re-enable it only when the
   // outermost one ends.
   class CommandScope {
@@ -103,11 +105,11 @@ class frmMenuMain : public QMainWindow {
   // true to go on (saved, or discarded on No), false to keep everything (Cancel, or a save that
   // failed or whose dialog was cancelled).
   bool SaveOrDiscardUnsavedWork(const std::string& title, const std::string& question);
-  // Reads path after the extension and version tests and makes its design the current one,
-  // telling the user why when it is refused or fails (the design is then unchanged).
-  bool ReadCheckedFile(const std::string& path);
-  // Names the design just read after path, titled title, as saved.
-  void TakeOpenedFile(const std::string& path, const std::string& title);
+  // Reads path into design after the extension and version tests, telling the user why when it
+  // is refused or fails (the session is not touched).
+  bool ReadCheckedFile(const std::string& path, InputDesign& design);
+  // Makes design, just read from path, the current one, titled title, as saved.
+  void TakeOpenedFile(const std::string& path, const std::string& title, InputDesign design);
   // Lets the user choose the name to save under; the name always ends in ".kvx".
   bool ChooseSaveName(CFileDialog& dialog);
   void SetCaption(const std::string& fileTitle);  // "" = untitled

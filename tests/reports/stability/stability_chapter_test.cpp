@@ -27,7 +27,7 @@
 #include "reports/stability/water_report.h"
 #include "reports/stability/weight_report.h"
 #include "tests/design/realistic_wall.h"
-#include "tests/reports/stability/chapter_test_support.h"
+#include "tests/reports/frame/chapter_test_support.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "design/stability_case.h"
-#include "tests/reports/stability/chapter_test_support.h"
+#include "tests/reports/frame/chapter_test_support.h"
 
 using namespace basResOutAntAntei;
 

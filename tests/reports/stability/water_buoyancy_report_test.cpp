@@ -8,7 +8,7 @@
 #include "design/residual_water.h"
 #include "reports/stability/buoyancy_report.h"
 #include "reports/stability/water_report.h"
-#include "tests/reports/stability/chapter_test_support.h"
+#include "tests/reports/frame/chapter_test_support.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "design/calculation_results.h"
 #include "design/wall_weight.h"
 #include "tests/design/realistic_wall.h"
-#include "tests/reports/stability/chapter_test_support.h"
+#include "tests/reports/frame/chapter_test_support.h"
 
 using namespace basResOutAntWeight;
 

@@ -124,14 +124,14 @@ TEST_F(FileMenu, EachCommandLeavesTheStateOfItsRow) {
 }
 
 TEST_F(FileMenu, SaveClearsTheChangedFlagOnlyWhenTheFileWasWritten) {
-  incPublicDataStd::gDataChanged = true;
+  SetChanged(true);
   EXPECT_TRUE(Window().FileSave());
-  EXPECT_FALSE(incPublicDataStd::gDataChanged);
+  EXPECT_FALSE(Window().Session().Changed());
   EXPECT_TRUE(messages_.shown.empty());
   EXPECT_TRUE(dialogs_.shown.empty()) << "a titled design saves without a dialog";
 
   // A folder now stands where the file was: the write fails with its number and keeps the flag.
-  incPublicDataStd::gDataChanged = true;
+  SetChanged(true);
   std::filesystem::remove(Wall("a.kvx"));
   std::filesystem::create_directories(Wall("a.kvx"));
   EXPECT_FALSE(Window().FileSave());
@@ -140,18 +140,18 @@ TEST_F(FileMenu, SaveClearsTheChangedFlagOnlyWhenTheFileWasWritten) {
   EXPECT_EQ(messages_.shown[0].title, "ﾃﾞｰﾀﾌｧｲﾙ書き込みｴﾗｰ");
   EXPECT_NE(messages_.shown[0].text.find("（ｴﾗｰｺｰﾄﾞ ： 75）"), std::string::npos)
       << messages_.shown[0].text;
-  EXPECT_TRUE(incPublicDataStd::gDataChanged);
-  EXPECT_EQ(incPublicDataStd::gInputFile, Wall("a.kvx"));
+  EXPECT_TRUE(Window().Session().Changed());
+  EXPECT_EQ(Window().Session().InputFile(), Wall("a.kvx"));
 
   // Untitled: Save asks for a name; cancelled, nothing is saved and the flag stays.
   messages_.answers = {MessageAnswer::Ok, MessageAnswer::No};
   Window().FileNew();
-  incPublicDataStd::gDataChanged = true;
+  SetChanged(true);
   dialogs_.shown.clear();
   EXPECT_FALSE(Window().FileSave());
   ASSERT_EQ(dialogs_.shown.size(), 1u);
   EXPECT_FALSE(dialogs_.shown[0].open);
-  EXPECT_TRUE(incPublicDataStd::gDataChanged);
+  EXPECT_TRUE(Window().Session().Changed());
 }
 
 TEST_F(FileMenu, OpenReadsOnlyKvxFilesOfVersionOneAndSaysWhyOtherwise) {
@@ -207,7 +207,7 @@ TEST_F(FileMenu, OpenReadsOnlyKvxFilesOfVersionOneAndSaysWhyOtherwise) {
       EXPECT_NE(messages_.shown.back().text.find("（ｴﾗｰｺｰﾄﾞ ： " + c.readError + "）"),
                 std::string::npos)
           << c.path << ": " << messages_.shown.back().text;
-      EXPECT_EQ(incPublicDataStd::gInputFile, Wall("a.kvx")) << "the file name stays";
+      EXPECT_EQ(Window().Session().InputFile(), Wall("a.kvx")) << "the file name stays";
       EXPECT_EQ(Window().windowTitle().toStdString(), "a.kvx - Brenholt") << "so does the caption";
     }
   }
@@ -251,7 +251,7 @@ TEST_F(FileMenu, RecentFilesOpenWithoutReorderingAndStayWhenTheirFileIsGone) {
   Window().OpenRecentFile(1);
   ExpectMessages({"ﾌｧｲﾙを開く", "ﾃﾞｰﾀﾌｧｲﾙ読み込みｴﾗｰ"});
   EXPECT_EQ(Window().Session().Design().Jyoken.Title, "B");
-  EXPECT_EQ(incPublicDataStd::gInputFile, Wall("b.kvx"));
+  EXPECT_EQ(Window().Session().InputFile(), Wall("b.kvx"));
   EXPECT_EQ(ReadRecentFiles(Ini()), Recent("c.kvx", "a.kvx", "b.kvx")) << "the entry stays";
   EXPECT_TRUE(Window().findChild<QAction*>("mnuFileName1")->isEnabled());
 
@@ -332,7 +332,7 @@ TEST_F(FileMenu, UnsavedWorkIsReplacedOnlyAfterTheUserChoseToSaveOrDiscardIt) {
     OpenThroughDialog(Wall("a.kvx"));
     std::filesystem::copy_file(Wall("b.kvx"), Wall("a.kvx"),
                                std::filesystem::copy_options::overwrite_existing);
-    incPublicDataStd::gDataChanged = true;
+    SetChanged(true);
     messages_.shown.clear();
     messages_.answers.assign(c.answers.begin(), c.answers.end());
 
@@ -351,21 +351,21 @@ TEST_F(FileMenu, UnsavedWorkIsReplacedOnlyAfterTheUserChoseToSaveOrDiscardIt) {
     InputDesign onDisk;
     ASSERT_TRUE(basIO::ReadInputFile(Wall("a.kvx"), onDisk, err));
     EXPECT_EQ(onDisk.Jyoken.Title, c.savedA ? "changed A" : "B") << c.name;
-    EXPECT_EQ(incPublicDataStd::gDataChanged, std::string(c.titleAfter) == "changed A") << c.name;
+    EXPECT_EQ(Window().Session().Changed(), std::string(c.titleAfter) == "changed A") << c.name;
   }
 }
 
 TEST_F(FileMenu, SaveAsAlwaysWritesANameThatOpensAgain) {
   dialogs_.choices = {Wall("plain")};
   ASSERT_TRUE(Window().FileSaveAs());
-  EXPECT_EQ(incPublicDataStd::gInputFile, Wall("plain.kvx"));
+  EXPECT_EQ(Window().Session().InputFile(), Wall("plain.kvx"));
   EXPECT_EQ(Window().windowTitle().toStdString(), "plain.kvx - Brenholt");
   EXPECT_TRUE(std::filesystem::exists(Wall("plain.kvx")));
   EXPECT_FALSE(std::filesystem::exists(Wall("plain")));
 
   dialogs_.choices = {Wall("UPPER.KVX")};
   ASSERT_TRUE(Window().FileSaveAs());
-  EXPECT_EQ(incPublicDataStd::gInputFile, Wall("UPPER.KVX")) << "any letter case is kept";
+  EXPECT_EQ(Window().Session().InputFile(), Wall("UPPER.KVX")) << "any letter case is kept";
 
   // "b.v2" would become b.v2.kvx, which exists: the dialog comes back with that name, and the
   // file is replaced only when the user confirms it there.
@@ -382,7 +382,7 @@ TEST_F(FileMenu, SaveAsAlwaysWritesANameThatOpensAgain) {
 
   dialogs_.choices = {Wall("b.v2"), Wall("b.v2.kvx")};
   EXPECT_TRUE(Window().FileSaveAs());
-  EXPECT_EQ(incPublicDataStd::gInputFile, Wall("b.v2.kvx"));
+  EXPECT_EQ(Window().Session().InputFile(), Wall("b.v2.kvx"));
 }
 
 }  // namespace

@@ -91,7 +91,7 @@ TEST_F(MainWindowTest, EachInputButtonOpensItsDialogWhileTheWindowIsDisabled) {
         << d.caption << ": its placement is kept under its tag";
   }
   EXPECT_EQ(State().design, InputDesign{}) << "Cancel everywhere stores nothing";
-  EXPECT_FALSE(incPublicDataStd::gDataChanged);
+  EXPECT_FALSE(Window().Session().Changed());
 }
 
 TEST_F(MainWindowTest, OkStoresTheDialogIntoTheDesignConfirmsItAndMarksItChanged) {
@@ -102,17 +102,17 @@ TEST_F(MainWindowTest, OkStoresTheDialogIntoTheDesignConfirmsItAndMarksItChanged
   Window().PressMenuButton(0);
   EXPECT_EQ(Window().Session().Design().Jyoken.KH, 0.25);
   EXPECT_TRUE(Window().Session().Design().Jyoken.InpFlg);
-  EXPECT_TRUE(incPublicDataStd::gDataChanged);
+  EXPECT_TRUE(Window().Session().Changed());
   EXPECT_TRUE(Highlighted(0)) << "the button shows the confirmed input";
 
-  incPublicDataStd::gDataChanged = false;
+  SetChanged(false);
   inputDialogs_.act = [](InputDialog& dialog) {
     Type(*Box(dialog, QStringLiteral("numKh")), QString());  // OK is refused: no number
   };
   Window().PressMenuButton(0);
   EXPECT_FALSE(inputDialogs_.shown.back().accepted);
   EXPECT_EQ(Window().Session().Design().Jyoken.KH, 0.25) << "the refused OK stored nothing";
-  EXPECT_FALSE(incPublicDataStd::gDataChanged);
+  EXPECT_FALSE(Window().Session().Changed());
   ASSERT_FALSE(messages_.shown.empty()) << "the range message named the empty box";
   EXPECT_EQ(messages_.shown.back().title, "ｋH");
 }
@@ -122,7 +122,7 @@ TEST_F(MainWindowTest, NumberingIsStoredInTheSettingsFileAndNeverMarksTheDesign)
   inputDialogs_.act = [](InputDialog& dialog) { static_cast<frmInpRenban&>(dialog).SetMethod(3); };
   Window().PressMenuButton(12);
   EXPECT_EQ(CPrivateProfile::GetValueString(Ini(), "Chapter", "Method"), "3");
-  EXPECT_FALSE(incPublicDataStd::gDataChanged);
+  EXPECT_FALSE(Window().Session().Changed());
   EXPECT_EQ(State().design, InputDesign{});
 }
 

@@ -10,7 +10,6 @@
 #include <filesystem>
 #include <memory>
 
-#include "core/global_data.h"
 #include "core/input_file.h"
 #include "core/input_model.h"
 #include "core/settings_file.h"
@@ -88,11 +87,22 @@ class MainWindowTest : public ::testing::Test {
            Window().palette().color(QPalette::Active, QPalette::Highlight);
   }
 
+  // Marks the window's design changed (as an input dialog's OK does) or unchanged (as a save does),
+  // leaving the design and its file name as they are.
+  void SetChanged(bool changed) {
+    DesignSession& session = Window().session_;
+    if (changed) {
+      session.Edit(session.Design());
+    } else {
+      session.Saved(session.InputFile());
+    }
+  }
+
   ShellState State() {
     return {Window().Session().Design(),
-            incPublicDataStd::gInputFile,
+            Window().Session().InputFile(),
             Window().windowTitle().toStdString(),
-            incPublicDataStd::gDataChanged,
+            Window().Session().Changed(),
             ReadRecentFiles(Ini()),
             ReadInitDir(Ini())};
   }

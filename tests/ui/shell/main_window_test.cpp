@@ -20,7 +20,6 @@ TEST_F(MainWindowTest, StartsWithItsPathsPlacementRecentFilesAndAnUntitledDefaul
   CPrivateProfile::SetValueString(Ini(), "MenuMain", "Top", "15360");
   CPrivateProfile::SetValueString(Ini(), "MenuMain", "Left", "3000");
   WriteRecentFiles(Ini(), {"/w/a&b.kvx", "", "/w/擁壁.kvx", ""});
-  incPublicDataStd::gDataChanged = true;  // left over from another window: start-up clears it
 
   frmMenuMain& window = Start();
   EXPECT_EQ(window.windowTitle().toStdString(), "Brenholt") << "caption before the first show";
@@ -28,10 +27,8 @@ TEST_F(MainWindowTest, StartsWithItsPathsPlacementRecentFilesAndAnUntitledDefaul
   EXPECT_EQ(window.Paths().fmtFile, exeFolder_ + "/Kelvadoran.FMT");
   EXPECT_EQ(window.Paths().userDataFolder, scratch_.In("data home/Tovimark/Brenholt"));
   EXPECT_TRUE(std::filesystem::is_directory(window.Paths().userDataFolder));
-  EXPECT_EQ(incPublicDataStd::gIniFile, Ini());
-  EXPECT_EQ(incPublicDataStd::gUserDataFolder, window.Paths().userDataFolder);
-  EXPECT_EQ(incPublicDataStd::gInputFile, "");
-  EXPECT_FALSE(incPublicDataStd::gDataChanged);
+  EXPECT_EQ(Window().Session().InputFile(), "");
+  EXPECT_FALSE(Window().Session().Changed());
   EXPECT_EQ(window.Session().Design(), InputDesign{});
 
   EXPECT_EQ(window.pos().x(), 200) << "3000 twips at 15 twips a pixel";
@@ -148,7 +145,7 @@ TEST_F(MainWindowTest, RefreshesTheButtonsFromTheInputFlagsOfTheDesignRead) {
     const std::string path = Wall("refresh" + std::to_string(n++) + ".kvx");
     SaveDesign(path, d);
     OpenThroughDialog(path);
-    ASSERT_EQ(incPublicDataStd::gInputFile, path) << row.name;
+    ASSERT_EQ(Window().Session().InputFile(), path) << row.name;
     EXPECT_EQ(Button(7)->isEnabled(), row.sp1Enabled) << row.name;
     EXPECT_EQ(Button(8)->isEnabled(), row.sp2Enabled) << row.name;
     EXPECT_EQ(Button(10)->isEnabled(), row.calculable) << row.name;
@@ -259,7 +256,7 @@ class ExitQuestion : public MainWindowTest {
       SaveDesign(path, ConfirmedDesign("出口"));
       OpenThroughDialog(path);
     }
-    incPublicDataStd::gDataChanged = true;
+    SetChanged(true);
     messages_.shown.clear();
     dialogs_.shown.clear();
     CPrivateProfile::SetValueString(Ini(), "MenuMain", "Top", "");
@@ -285,7 +282,7 @@ TEST_F(ExitQuestion, AsksWithTheFileNameAndCancelKeepsEverything) {
             "現在編集中の入力ﾃﾞｰﾀがあります。上書き保存してから終了しますか？\n\n"
             "編集中のﾌｧｲﾙ名：" +
                 Wall("a.kvx"));
-  EXPECT_TRUE(incPublicDataStd::gDataChanged);
+  EXPECT_TRUE(Window().Session().Changed());
   EXPECT_FALSE(PositionStored()) << "the position is written only when the program ends";
   EXPECT_TRUE(window.isEnabled());
 }
@@ -306,7 +303,7 @@ TEST_F(ExitQuestion, YesSavesAndEndsOrStaysWhenTheSaveDoesNotHappen) {
     messages_.answers = {MessageAnswer::Yes};
     EXPECT_TRUE(window.close());
     EXPECT_TRUE(std::filesystem::exists(Wall("a.kvx"))) << "saved under its name";
-    EXPECT_FALSE(incPublicDataStd::gDataChanged);
+    EXPECT_FALSE(Window().Session().Changed());
     EXPECT_TRUE(PositionStored());
   }
   {
@@ -319,7 +316,7 @@ TEST_F(ExitQuestion, YesSavesAndEndsOrStaysWhenTheSaveDoesNotHappen) {
     ASSERT_EQ(messages_.shown.size(), 2u);
     EXPECT_EQ(messages_.shown[1].title, "ﾃﾞｰﾀﾌｧｲﾙ書き込みｴﾗｰ");
     EXPECT_EQ(window.Session().Design().Jyoken.Title, "出口");
-    EXPECT_TRUE(incPublicDataStd::gDataChanged);
+    EXPECT_TRUE(Window().Session().Changed());
     EXPECT_FALSE(PositionStored());
   }
   {
@@ -329,7 +326,7 @@ TEST_F(ExitQuestion, YesSavesAndEndsOrStaysWhenTheSaveDoesNotHappen) {
     EXPECT_FALSE(window.close());
     ASSERT_EQ(dialogs_.shown.size(), 1u);
     EXPECT_FALSE(dialogs_.shown[0].open);
-    EXPECT_TRUE(incPublicDataStd::gDataChanged);
+    EXPECT_TRUE(Window().Session().Changed());
     EXPECT_TRUE(window.isEnabled());
 
     dialogs_.choices = {Wall("c.kvx")};
@@ -341,7 +338,7 @@ TEST_F(ExitQuestion, YesSavesAndEndsOrStaysWhenTheSaveDoesNotHappen) {
 
 TEST_F(ExitQuestion, NotAskedWithoutChanges) {
   frmMenuMain& window = StartChanged("");
-  incPublicDataStd::gDataChanged = false;
+  SetChanged(false);
   EXPECT_TRUE(window.close());
   EXPECT_TRUE(messages_.shown.empty());
   EXPECT_TRUE(PositionStored());

@@ -1,8 +1,7 @@
-#include "reports/stability/chapter_frame.h"
+#include "reports/frame/chapter_frame.h"
 
 #include <cstddef>
 
-#include "core/global_data.h"
 #include "core/run_time_error.h"
 #include "print/report_writer.h"
 
@@ -29,7 +28,7 @@ Verdict SafetyFactorVerdict(bool passes) {
 }
 
 Section::Section(ReportRun& run, const std::string& key) : run_(run) {
-  basResOutPrn::LoadTemplate(run_, incPublicDataStd::gFmtFile, key, levels_, texts_);
+  basResOutPrn::LoadTemplate(run_, run_.TemplatePath, key, levels_, texts_);
   basResOutPrn::OpenPrintFile(run_);
 }
 

@@ -1,4 +1,4 @@
-#include "reports/stability/paged_row_table.h"
+#include "reports/frame/paged_row_table.h"
 
 #include <algorithm>
 

@@ -1,14 +1,14 @@
 // The frame the chapter writers share: sections, their slots, the failure exit, and the paging of
 // a table of numbered rows.
-#include "reports/stability/chapter_frame.h"
+#include "reports/frame/chapter_frame.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "core/run_time_error.h"
-#include "reports/stability/paged_row_table.h"
-#include "tests/reports/stability/chapter_test_support.h"
+#include "reports/frame/paged_row_table.h"
+#include "tests/reports/frame/chapter_test_support.h"
 
 using namespace chapter_frame;
 

@@ -1,9 +1,9 @@
-#include "reports/stability/pressure_parts_table.h"
+#include "reports/frame/pressure_parts_table.h"
 
 #include "core/pressure.h"
 #include "core/run_time_error.h"
 #include "print/heading_numbering.h"
-#include "reports/stability/paged_row_table.h"
+#include "reports/frame/paged_row_table.h"
 
 namespace chapter_frame {
 

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "core/cp932.h"
-#include "core/global_data.h"
 #include "core/text_file.h"
 #include "print/report_run.h"
 #include "print/report_writer.h"
@@ -18,8 +17,7 @@
 class ChapterTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    savedFmtFile_ = incPublicDataStd::gFmtFile;
-    incPublicDataStd::gFmtFile = kShippedTemplate;
+    run.TemplatePath = kShippedTemplate;
     run.gPrnFile = basResOutPrn::NewPrintFile(run);
     run.gHeadingMargin = {0, 0, 2, 4, 6, 0};  // levels 1–5; element 0 unused
   }
@@ -28,7 +26,6 @@ class ChapterTest : public ::testing::Test {
     for (const std::string& f : run.gPrnFiles) std::remove(f.c_str());
     for (const std::string& f : run.gFigFiles) std::remove(f.c_str());
     if (!ownTemplate_.empty()) std::remove(ownTemplate_.c_str());
-    incPublicDataStd::gFmtFile = savedFmtFile_;
   }
   // Makes the run read a template file of these lines (UTF-8, written in CP932 with CR LF).
   void UseTemplate(std::initializer_list<const char*> lines) {
@@ -39,7 +36,7 @@ class ChapterTest : public ::testing::Test {
     TextFileWriter out(ownTemplate_);
     for (const std::string& line : lines) out.WriteLine(line);
     out.Close();
-    incPublicDataStd::gFmtFile = ownTemplate_;
+    run.TemplatePath = ownTemplate_;
     run.Template.reset();
   }
   // Makes the run read the shipped template with the section `key` missing.
@@ -66,7 +63,6 @@ class ChapterTest : public ::testing::Test {
   basResOutPrn::ReportRun run;
 
  private:
-  std::string savedFmtFile_;
   std::string ownTemplate_;
 };
 

@@ -7,7 +7,7 @@
 
 #include <vector>
 
-#include "reports/stability/chapter_frame.h"
+#include "reports/frame/chapter_frame.h"
 
 class clsPressure;
 

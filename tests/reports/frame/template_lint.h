@@ -1,0 +1,34 @@
+// The lines of the report template each chapter writer prints, with the fields it fills: the
+// template lint test checks every listed line against the shipped template. Each chapter lists its
+// sections in a file of its own (template_lines_<chapter>.cpp) and adds its function to
+// kChapterLines in the lint test.
+#pragma once
+
+#include <cstddef>
+#include <initializer_list>
+#include <map>
+#include <string>
+#include <vector>
+
+struct PrintedLine {
+  long index;
+  std::size_t numericFields;  // 0 and 0 for a line printed as it stands
+  std::size_t textFields;
+};
+
+using PrintedSections = std::map<std::string, std::vector<PrintedLine>>;
+
+inline std::vector<PrintedLine> Verbatim(std::initializer_list<long> indexes) {
+  std::vector<PrintedLine> lines;
+  for (long i : indexes) lines.push_back({i, 0, 0});
+  return lines;
+}
+
+inline std::vector<PrintedLine> operator+(std::vector<PrintedLine> a,
+                                          const std::vector<PrintedLine>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+// The sections of the chapter 安定計算 (weights, residual water, buoyancy, stability checks).
+PrintedSections StabilityChapterLines();
