@@ -1,0 +1,35 @@
+// The generated designs the report and figure tests draw on: each one calculates, and together they
+// hold every feature those tests count on meeting.
+#include "tests/generated_designs.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/design_rules.h"
+#include "design/calculation_driver.h"
+#include "design/calculation_results.h"
+
+TEST(GeneratedDesigns, EachCalculatesAndTogetherTheyCoverEveryFeature) {
+  int methods[3] = {}, cut = 0, seismic = 0, water = 0, buoyancy = 0, cohesive = 0, passive = 0,
+      key = 0, toe = 0, loads = 0;
+  for (const GeneratedDesign& g : GeneratedDesigns(40)) {
+    CalculationResults results;
+    std::string reason;
+    EXPECT_TRUE(basCalcMain::RunCalculation(g.Design, results, reason)) << g.Name << ": " << reason;
+    ++methods[static_cast<int>(SpMethodDispatch(g.Design.SpMethod))];
+    cut += g.Design.SpMethod.KiridoSW != 0;
+    seismic += HasSeismicCases(g.Design.Jyoken);
+    water += g.Design.Keijyo.Hwb > 0;
+    buoyancy += g.Design.Keijyo.Hwf > 0;
+    cohesive += g.Design.Zairyo.C > 0;
+    passive += g.Design.Jyoken.IsPp == 2;
+    key += g.Design.Tokki.IsTokki == 1;
+    toe += HasToeSlab(g.Design.Keijyo);
+    loads += g.Design.Sonota.Gairyoku.Count() > 0;
+  }
+  for (int count : methods) EXPECT_GE(count, 5) << "each earth-pressure method";
+  for (int count : {cut, seismic, water, buoyancy, cohesive, passive, key, toe, loads}) {
+    EXPECT_GE(count, 3);
+  }
+}
