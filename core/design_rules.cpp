@@ -15,3 +15,7 @@ bool HasSeismicCases(const CInpJyoken& jyoken) { return jyoken.KH > kPresenceTol
 bool HasToeSlab(const CInpKeijyo& keijyo) {
   return keijyo.H1 > kPresenceTolerance && keijyo.B1 > kPresenceTolerance;
 }
+
+bool ShearKeyIsReported(const CInpTokki& tokki) { return tokki.IsTokki == 1; }
+
+bool StemChecksAreReported(const CInpKeijyo& keijyo) { return keijyo.H1 > kPresenceTolerance; }

@@ -1,6 +1,7 @@
 // The rules that decide which parts of a design are calculated, and so which results exist to be
-// reported: the earth-pressure method, the seismic cases and the toe slab. Every step and every
-// reader decides by these functions, never by its own test of the inputs.
+// reported: the earth-pressure method, the seismic cases, the toe slab, the shear key and the
+// stem. Every step and every reader decides by these functions, never by its own test of the
+// inputs.
 #pragma once
 
 #include "core/input_model.h"
@@ -22,3 +23,12 @@ bool HasSeismicCases(const CInpJyoken& jyoken);
 
 // HasToeSlab: the toe slab is designed only when H1 and B1 are both above the presence tolerance.
 bool HasToeSlab(const CInpKeijyo& keijyo);
+
+// The shear-key check is calculated for any IsTokki other than 0, but reported (its chapter, its
+// summary section and its chart) only for IsTokki 1.
+bool ShearKeyIsReported(const CInpTokki& tokki);
+
+// The stem is always calculated, but its checks are reported apart from the wall (summary section,
+// results tab, print-menu chapter) only when a footing lies below it: H1 above the presence
+// tolerance.
+bool StemChecksAreReported(const CInpKeijyo& keijyo);

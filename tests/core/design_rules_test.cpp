@@ -44,3 +44,16 @@ TEST(DesignRules, SeismicCasesAndToeSlabNeedMoreThanThePresenceTolerance) {
     EXPECT_EQ(HasToeSlab(k), c.want) << "H1 " << c.H1 << ", B1 " << c.B1;
   }
 }
+
+TEST(DesignRules, TheShearKeyIsReportedForIsTokki1AndTheStemAboveAFootingOfMoreThanTheTolerance) {
+  CInpTokki t;
+  for (const auto& [isTokki, want] : {std::pair{0L, false}, {1L, true}, {2L, false}}) {
+    t.IsTokki = isTokki;
+    EXPECT_EQ(ShearKeyIsReported(t), want) << "IsTokki " << isTokki << ": 2 is calculated only";
+  }
+  CInpKeijyo k;
+  for (const auto& [h1, want] : {std::pair{0.0, false}, {0.001, false}, {0.0011, true}}) {
+    k.H1 = h1;
+    EXPECT_EQ(StemChecksAreReported(k), want) << "H1 " << h1;
+  }
+}

@@ -32,3 +32,6 @@ inline std::vector<PrintedLine> operator+(std::vector<PrintedLine> a,
 
 // The sections of the chapter 安定計算 (weights, residual water, buoyancy, stability checks).
 PrintedSections StabilityChapterLines();
+// The sections of the chapters 突起の照査, たて壁の設計 (weights and stresses), つま先版の設計 and
+// of the summary 結果一覧.
+PrintedSections MemberChapterLines();

@@ -24,12 +24,13 @@ const char* const kFmtFile = "Kelvadoran.FMT";  // beside the test executable, a
 // The width a template line's text may take, in CP932 bytes (the template's own convention).
 constexpr std::size_t kLineWidth = 86;
 
-// The pictures of the template's conventions: forces and moments, lengths, volumes, and factors
-// (unit weights too); intensities share the force picture.
-const std::set<std::string> kPictures = {"####0.00", "##0.000", "###0.000", "##0.00"};
+// The pictures of the template's conventions: forces and moments, lengths, volumes, factors (unit
+// weights and stresses too), and section sizes in mm; intensities share the force picture.
+const std::set<std::string> kPictures = {"####0.00", "##0.000", "###0.000", "##0.00", "####0"};
 
 // Every chapter's printed lines.
-const std::vector<PrintedSections (*)()> kChapterLines = {StabilityChapterLines};
+const std::vector<PrintedSections (*)()> kChapterLines = {StabilityChapterLines,
+                                                          MemberChapterLines};
 
 }  // namespace
 
