@@ -14,7 +14,6 @@
 #include <QVBoxLayout>
 
 #include "core/design_rules.h"
-#include "core/tolerance.h"
 #include "ui/dialogs/window_placement.h"
 #include "ui/shell/message_boxes.h"
 #include "ui/shell/screen_geometry.h"
@@ -197,10 +196,10 @@ void frmMenuMain::RefreshMenuButtons() {
   for (int i = 0; i < 7; ++i) SetButtonConfirmed(*cmdMenu_[i], confirmed[i]);
 
   // The distributions are entered only for the user-distribution method, the seismic one only
-  // for a seismic coefficient of at least 0.001. A disabled button keeps its last colour.
+  // for a seismic design. A disabled button keeps its last colour.
   const bool userDistribution =
       SpMethodDispatch(d.SpMethod) == EarthPressureMethod::UserDistribution;
-  const bool seismic = userDistribution && d.Jyoken.KH >= kPresenceTolerance;
+  const bool seismic = userDistribution && HasSeismicCases(d.Jyoken);
   cmdMenu_[7]->setEnabled(userDistribution);
   if (userDistribution) SetButtonConfirmed(*cmdMenu_[7], d.Sp[kNormalState].InpFlg);
   cmdMenu_[8]->setEnabled(seismic);
