@@ -15,7 +15,10 @@
 
 #include "core/design_rules.h"
 #include "ui/dialogs/window_placement.h"
+#include "ui/shell/about_box.h"
 #include "ui/shell/message_boxes.h"
+#include "ui/shell/modal_windows.h"
+#include "ui/shell/page_setup.h"
 #include "ui/shell/screen_geometry.h"
 #include "ui/shell/toolbar_icons.h"
 
@@ -104,6 +107,7 @@ void frmMenuMain::BuildMenus() {
 
   QAction* mnuAbout = menuBar()->addAction(Text("&?"));
   mnuAbout->setObjectName("mnuAbout");
+  connect(mnuAbout, &QAction::triggered, this, [this] { ShowAbout(); });
 
   tbrMenu_ = addToolBar(Text("tbrMenu"));
   tbrMenu_->setObjectName("tbrMenu");
@@ -255,7 +259,19 @@ void frmMenuMain::ToolbarButton(const std::string& key) {
   }
 }
 
-void frmMenuMain::PrinterSetup() { const CommandScope scope(*this); }
+void frmMenuMain::PrinterSetup() {
+  {
+    const CommandScope scope(*this);
+    RunPageSetup(services_.pageSetup, this, paths_.iniFile);
+  }
+  raise();
+  activateWindow();
+}
+
+void frmMenuMain::ShowAbout() {
+  frmAbout about(services_.messages, services_.screen.Metrics(), this);
+  services_.windows.Show(about);
+}
 
 void frmMenuMain::closeEvent(QCloseEvent* event) {
   {
