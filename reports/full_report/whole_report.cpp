@@ -121,7 +121,7 @@ std::string ChapterErrorLine(int printItem) {
 bool ChapterApplies(int printItem, const InputDesign& design) {
   switch (printItem) {
     case kShearKey:
-      return ShearKeyIsReported(design.Tokki);
+      return HasShearKey(design.Tokki);
     case kToeSlab:
       return HasToeSlab(design.Keijyo);
     default:

@@ -53,7 +53,7 @@ std::string ChapterName(int printItem);
 std::string ChapterErrorLine(int printItem);
 
 // Whether a chapter's writers run for this design: the shear-key chapter only for a reported key
-// (ShearKeyIsReported), the toe-slab chapter only with a toe slab (HasToeSlab), every other one
+// (HasShearKey), the toe-slab chapter only with a toe slab (HasToeSlab), every other one
 // always. A chapter that does not apply keeps an empty print file.
 bool ChapterApplies(int printItem, const InputDesign& design);
 // Whether the print menu offers a chapter to be ticked: a chapter that applies, the stem chapter

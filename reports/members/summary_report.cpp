@@ -151,7 +151,7 @@ SummaryData GatherSummary(const InputDesign& design, const CalculationResults& r
   for (long i = 1; i <= results.gAnteiCount; ++i) {
     data.Stability.push_back(GatherStabilityRows(*checked::Present(results.gAntei[i])));
   }
-  if (ShearKeyIsReported(design.Tokki)) {
+  if (HasShearKey(design.Tokki)) {
     for (long i = 1; i <= results.gAnteiCount; ++i) {
       const std::string& title = results.gAntei[i]->Title;
       const CTokki& key = *checked::Present(results.gTokki[i]);

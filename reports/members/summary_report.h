@@ -49,7 +49,7 @@ struct ShearKeyRows {
 struct SummaryData {
   std::string DesignTitle;
   std::vector<StabilityRows> Stability;
-  std::vector<ShearKeyRows> ShearKey;  // empty unless the key is reported (ShearKeyIsReported)
+  std::vector<ShearKeyRows> ShearKey;  // empty unless the key is reported (HasShearKey)
   std::vector<StressRows> Stem;        // empty unless StemChecksAreReported
   std::vector<StressRows> ToeSlab;     // empty unless HasToeSlab
 };
