@@ -170,11 +170,15 @@ void PrintThrust(chapter_frame::ReportRun& run, const TrialWedgeCase& c) {
     s.Filled(7, {c.Pa});
     s.Filled(8, denominator);
     s.Blank();
-    for (long line : {9, 10, 11}) s.Verbatim(line);
-    s.Blank();
-    s.Filled(12, {u.W, u.U, u.Omega, u.Fai, u.CL, u.Fai});
-    s.Filled(13, {u.Pa});
-    s.Filled(14, {u.Omega, u.Fai});
+    if (c.TwoWedges) {
+      for (long line : {9, 10, 11}) s.Verbatim(line);
+      s.Blank();
+      s.Filled(12, {u.W, u.U, u.Omega, u.Fai, u.CL, u.Fai});
+      s.Filled(13, {u.Pa});
+      s.Filled(14, {u.Omega, u.Fai});
+    } else {
+      s.Filled(34, {u.Pa});
+    }
   } else {
     for (long line : {15, 16, 17}) s.Verbatim(line);
     s.Blank();
@@ -183,14 +187,18 @@ void PrintThrust(chapter_frame::ReportRun& run, const TrialWedgeCase& c) {
     s.Filled(20, {c.Pa});
     s.Filled(21, denominator);
     s.Blank();
-    for (long line : {22, 23, 24}) s.Verbatim(line);
-    s.Blank();
-    s.Filled(25, {u.We, u.Omega, u.Fai, c.Theta, u.CL, u.Fai});
-    s.Filled(26, {u.Pa});
-    s.Filled(27, {u.Omega, u.Fai});
+    if (c.TwoWedges) {
+      for (long line : {22, 23, 24}) s.Verbatim(line);
+      s.Blank();
+      s.Filled(25, {u.We, u.Omega, u.Fai, c.Theta, u.CL, u.Fai});
+      s.Filled(26, {u.Pa});
+      s.Filled(27, {u.Omega, u.Fai});
+    } else {
+      s.Filled(34, {u.Pa});
+    }
     s.Blank();
     s.Filled(28, {g.W, g.U, c.Theta, g.We});
-    s.Filled(29, {u.W, u.U, c.Theta, u.We});
+    if (c.TwoWedges) s.Filled(29, {u.W, u.U, c.Theta, u.We});
     s.Filled(30, {c.KH, c.Theta});
   }
   s.Blank();
@@ -342,7 +350,12 @@ TrialWedgeCase GatherCase(const CSpTry& search, const clsSpAnt& distribution) {
   c.Delta = governing.Delta;
   c.Jei = search.Jei;
   c.Pa = search.Pa;
-  if (c.KiridoType == kCutBehindHeel) c.Upper = MakeTerms(*checked::Item(search.Omega2, P));
+  if (c.KiridoType == kCutBehindHeel) {
+    c.Upper = MakeTerms(*checked::Item(search.Omega2, P));
+    // A single wedge's upper record repeats the trial's own slip angle; an upper wedge slides on
+    // the cut face, steeper than every slip plane that reaches it.
+    c.TwoWedges = c.Upper.Omega != c.Governing.Omega;
+  }
 
   c.Bunpu = search.Bunpu;
   c.H1 = search.Hc - search.Hcw;

@@ -56,10 +56,11 @@ struct TrialWedgeCase {
   double KH = 0;             // kh of the search
   double Theta = 0;          // its seismic angle atan(kh), degrees
   WedgeTerms Governing;      // the governing trial
-  WedgeTerms Upper;  // KiridoType 3: its upper wedge (zeros but the angles for a single one)
-  double Delta = 0;  // wall friction angle of the governing trial, degrees
-  double Jei = 0;    // back-face angle α, degrees
-  double Pa = 0;     // governing thrust, kN
+  WedgeTerms Upper;        // KiridoType 3: its upper wedge (zeros but the angles for a single one)
+  bool TwoWedges = false;  // KiridoType 3: the governing trial meets the cut face (E acts)
+  double Delta = 0;        // wall friction angle of the governing trial, degrees
+  double Jei = 0;          // back-face angle α, degrees
+  double Pa = 0;           // governing thrust, kN
   // Ka = 2·Pa / (γ·h1² + 2·γ·h1·h2 + γ'·h2²), with the surcharge q = Q1 for Bunpu 2.
   long Bunpu = 1;
   double H1 = 0, H2 = 0, Q1 = 0, Ka = 0;

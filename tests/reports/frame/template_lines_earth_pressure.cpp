@@ -53,7 +53,8 @@ PrintedSections EarthPressureChapterLines() {
                                     {27, 2, 0},
                                     {28, 4, 0},
                                     {29, 4, 0},
-                                    {30, 2, 0}}},
+                                    {30, 2, 0},
+                                    {34, 1, 0}}},
       {"安定計算_試行くさび_Ka",
        Verbatim({1, 2, 3, 4, 6, 9, 10, 11, 13, 17, 18, 19}) +
            std::vector<PrintedLine>{
