@@ -11,6 +11,7 @@
 
 #include "core/angles.h"
 #include "core/checked.h"
+#include "core/design_rules.h"
 #include "core/input_model.h"
 #include "core/rounding.h"
 #include "core/run_time_error.h"
@@ -147,7 +148,7 @@ bool CalcShearKeys(const InputDesign& design, CalculationResults& results, std::
   std::string what = "突起の照査";
   return RunStep(what, reason, [&] {
     const CInpTokki& tokki = design.Tokki;
-    if (tokki.IsTokki == 0) return;
+    if (!HasShearKey(tokki)) return;
     results.gTokki = {};  // a failed step leaves nothing of an earlier run to be read
     const long caseCount =
         std::min(results.gAnteiCount, static_cast<long>(results.gAntei.size()) - 1);

@@ -63,7 +63,7 @@ class CTokki {
 namespace basCalcMain {
 
 // One shear-key check per stability case into results.gTokki[1 … gAnteiCount], when the design has
-// a key (IsTokki ≠ 0; gTokki is emptied first); without a key gTokki is not touched. False, with
+// a key (HasShearKey; gTokki is emptied first); without a key gTokki is not touched. False, with
 // reason (which case and why), at the first check that fails or object that is missing.
 bool CalcShearKeys(const InputDesign& design, CalculationResults& results, std::string& reason);
 

@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "core/checked.h"
+#include "core/design_rules.h"
 #include "core/input_model.h"
 #include "core/result_arrays.h"
 #include "core/run_time_error.h"
-#include "core/tolerance.h"
 #include "design/calculation_results.h"
 #include "design/toe_soil_weight.h"
 #include "design/wall_weight.h"
@@ -125,10 +125,10 @@ WeightReportData GatherWeights(double kh, const colWeightItem& wc, double he,
   return data;
 }
 
-WeightTablesPrinted DecideWeightTables(double hs, double kh) {
-  if (hs >= kPresenceTolerance) return {true, kh > kPresenceTolerance};
-  if (kh >= kPresenceTolerance) return {false, true};
-  return {true, false};
+WeightTablesPrinted DecideWeightTables(const InputDesign& design) {
+  const bool seismic = HasSeismicCases(design.Jyoken);
+  if (HasFrontGround(design.Keijyo)) return {true, seismic};
+  return {!seismic, seismic};
 }
 
 void WriteNormalWeights(chapter_frame::ReportRun& run, const WeightReportData& data,
@@ -195,7 +195,7 @@ bool PrintStabilityWeights(chapter_frame::ReportRun& run, const BlockFigureEntry
   return chapter_frame::RunWriter(run, chapter_frame::kLinesPerPage, [&] {
     const InputDesign& design = *checked::Present(run.Design);
     const CalculationResults& results = *checked::Present(run.Results);
-    const WeightTablesPrinted printed = DecideWeightTables(design.Keijyo.Hs, design.Jyoken.KH);
+    const WeightTablesPrinted printed = DecideWeightTables(design);
     if (printed.Normal) {
       WriteNormalWeights(run, GatherWeightState(design, results, kNormalState), printed.Seismic,
                          figure);

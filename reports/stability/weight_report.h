@@ -50,13 +50,14 @@ struct WeightReportData {
 WeightReportData GatherWeights(double kh, const colWeightItem& wc, double he,
                                const colWeightItem& wsf);
 
-// Which tables print: with front ground (Hs ≥ 0.001) the normal one, and the seismic one when
-// kH > 0.001; without, exactly one: the seismic one from kH 0.001 on.
+// Which tables print: with front ground (HasFrontGround) the normal one, and the seismic one when
+// the design is seismic (HasSeismicCases); without, exactly one: the seismic one when the design
+// is seismic, else the normal one.
 struct WeightTablesPrinted {
   bool Normal = false;
   bool Seismic = false;
 };
-WeightTablesPrinted DecideWeightTables(double hs, double kh);
+WeightTablesPrinted DecideWeightTables(const InputDesign& design);
 
 // The normal-state section (opening the chapter) and the seismic-state section.
 void WriteNormalWeights(chapter_frame::ReportRun& run, const WeightReportData& data,
