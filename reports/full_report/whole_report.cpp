@@ -20,6 +20,9 @@
 #include "reports/members/toe_slab_report.h"
 #include "reports/stability/buoyancy_report.h"
 #include "reports/stability/stability_report.h"
+#include "reports/stability/ten_slice_report.h"
+#include "reports/stability/trial_wedge_report.h"
+#include "reports/stability/user_distribution_report.h"
 #include "reports/stability/water_report.h"
 #include "reports/stability/weight_report.h"
 
@@ -32,12 +35,27 @@ using Writer = std::function<bool(ReportRun&)>;
 constexpr char kNumberingSection[] = "Chapter";
 constexpr char kFormFeed = '\x0C';
 
+// The earth-pressure sections by the design's method (SpMethodDispatch), of the stability results
+// (blnAntei true) or of the stem's (false).
+Writer EarthPressureReport(const InputDesign& design, bool blnAntei) {
+  switch (SpMethodDispatch(design.SpMethod)) {
+    case EarthPressureMethod::TrialWedge:
+      return [=](ReportRun& run) { return basResOutAntSpTry::PrintTrialWedge(run, blnAntei); };
+    case EarthPressureMethod::TenSlices:
+      return [=](ReportRun& run) { return basResOutAntSpTryX::PrintNonlinear(run, blnAntei); };
+    case EarthPressureMethod::UserDistribution:
+      break;
+  }
+  return [=](ReportRun& run) { return basResOutAntSpInp::PrintDirectInput(run, blnAntei); };
+}
+
 // The writers of a chapter, in the order they append to its print file.
 std::vector<Writer> ChapterWriters(int printItem, const InputDesign& design) {
   switch (printItem) {
     case kStability: {
       std::vector<Writer> writers = {
           [](ReportRun& run) { return basResOutAntWeight::PrintStabilityWeights(run); },
+          EarthPressureReport(design, true),
           [](ReportRun& run) { return basResOutAntWp::PrintWaterPressure(run, true); },
           [](ReportRun& run) { return basResOutAntUp::PrintBuoyancy(run); },
       };
@@ -49,13 +67,13 @@ std::vector<Writer> ChapterWriters(int printItem, const InputDesign& design) {
     case kStem:
       return {
           [](ReportRun& run) { return basResOutTateWeight::PrintStemWeights(run); },
+          EarthPressureReport(design, false),
           [](ReportRun& run) { return basResOutAntWp::PrintWaterPressure(run, false); },
           [](ReportRun& run) { return basResOutTateStress::PrintStemStresses(run); },
       };
     case kToeSlab:
       return {[](ReportRun& run) { return basResOutMae::PrintToeSlab(run); }};
     default:
-      (void)design;
       return {};
   }
 }
