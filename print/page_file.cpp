@@ -63,7 +63,7 @@ std::pair<double, double> ReadPair(const FieldReader& in, std::string_view line)
 }
 
 PageFile ParsePageFile(const std::string& path) {
-  FieldReader in(path);
+  FieldReader in(path, kMaxPageFileBytes);
   PageFile page;
   page.Title = in.Line();
   std::tie(page.Width, page.Height) = ReadPair(in, in.Line());
@@ -93,6 +93,9 @@ void ReadSubFigureExtents(std::vector<SubFigure>& subFigures) {
 void WritePageFile(const std::string& path, const std::vector<SubFigure>& subFigures,
                    std::string_view title, double width, double height) {
   const std::string bytes = PageFileBytes(subFigures, title, width, height);
+  if (bytes.size() > kMaxPageFileBytes) {
+    throw RunTimeError(kErrSubscriptOutOfRange, "a page file larger than any page file can be");
+  }
   WriteFileWhole(path, bytes);
 }
 
