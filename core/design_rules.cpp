@@ -1,5 +1,8 @@
 #include "core/design_rules.h"
 
+#include <cmath>
+
+#include "core/angles.h"
 #include "core/tolerance.h"
 
 EarthPressureMethod SpMethodDispatch(const CInpSpMethod& method) {
@@ -37,3 +40,15 @@ bool HasShearKey(const CInpTokki& tokki) {
   constexpr long kKeyProvided = 1;
   return tokki.IsTokki == kKeyProvided;
 }
+
+bool WedgeSearchIsSeismic(double searchKh) {
+  constexpr double kSeismicAngleDegrees = 0.001;  // the smallest seismic angle a search works with
+  return ToDeg(std::atan(searchKh)) >= kSeismicAngleDegrees;
+}
+
+bool TenSliceReportShowsSeismic(const CInpJyoken& jyoken) {
+  constexpr double kTenSliceSeismicKh = 0.01;
+  return jyoken.KH >= kTenSliceSeismicKh;
+}
+
+bool ResultantHasLeverArm(double force) { return std::fabs(force) > kPresenceTolerance; }

@@ -53,3 +53,17 @@ bool ConsidersPassiveResistance(const CInpJyoken& jyoken);
 // A shear key is calculated, drawn, reported and charted only when the design provides one
 // (IsTokki 1); any other code means none.
 bool HasShearKey(const CInpTokki& tokki);
+
+// The form in which a trial-wedge thrust is worked and shown: a search whose seismic angle
+// θ = atan(kh) reaches 0.001 degree balances We = (W − U)/cos θ at θ (the seismic form); below
+// that it balances W − U (the normal form), also in a seismic state whose search reused the
+// normal one (kh 0).
+bool WedgeSearchIsSeismic(double searchKh);
+
+// The ten-slice report shows the seismic state only for kH of at least 0.01 (compared exactly): a
+// kH above 0.001 and below 0.01 makes seismic stability cases but no seismic slice table.
+bool TenSliceReportShowsSeismic(const CInpJyoken& jyoken);
+
+// A resultant has a point of action (a lever arm) only when its force is beyond the presence
+// tolerance; a smaller force, parts that cancel included, is placed nowhere.
+bool ResultantHasLeverArm(double force);

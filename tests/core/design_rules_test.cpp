@@ -118,3 +118,23 @@ TEST(DesignRules, PassiveResistanceAndShearKeyOnlyForTheirOwnCode) {
     EXPECT_EQ(HasShearKey(t), want) << "IsTokki " << code;
   }
 }
+
+TEST(DesignRules, WedgeFormTenSliceSeismicStateAndLeverArmAtTheirTolerances) {
+  // θ = atan(kh) in degrees against 0.001°: tan(0.001°) = 1.74533e-5.
+  const struct {
+    double kh;
+    bool want;
+  } wedges[] = {{0, false}, {1.7e-5, false}, {1.7454e-5, true}, {0.2, true}};
+  for (const auto& c : wedges) EXPECT_EQ(WedgeSearchIsSeismic(c.kh), c.want) << "kh " << c.kh;
+
+  CInpJyoken j;
+  for (const auto& [kh, want] : {std::pair{0.005, false}, {0.0099, false}, {0.01, true}}) {
+    j.KH = kh;
+    EXPECT_EQ(TenSliceReportShowsSeismic(j), want) << "kH " << kh;
+  }
+
+  for (const auto& [p, want] :
+       {std::pair{0.001, false}, {-0.001, false}, {0.0011, true}, {-0.0011, true}}) {
+    EXPECT_EQ(ResultantHasLeverArm(p), want) << "force " << p;
+  }
+}
