@@ -52,3 +52,5 @@ bool TenSliceReportShowsSeismic(const CInpJyoken& jyoken) {
 }
 
 bool ResultantHasLeverArm(double force) { return std::fabs(force) > kPresenceTolerance; }
+
+bool StemChecksAreReported(const CInpKeijyo& keijyo) { return keijyo.H1 > kPresenceTolerance; }

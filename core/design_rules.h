@@ -67,3 +67,8 @@ bool TenSliceReportShowsSeismic(const CInpJyoken& jyoken);
 // A resultant has a point of action (a lever arm) only when its force is beyond the presence
 // tolerance; a smaller force, parts that cancel included, is placed nowhere.
 bool ResultantHasLeverArm(double force);
+
+// The stem is always calculated, but its checks are reported apart from the wall (summary section,
+// results tab, print-menu chapter) only when a footing lies below it: H1 above the presence
+// tolerance.
+bool StemChecksAreReported(const CInpKeijyo& keijyo);

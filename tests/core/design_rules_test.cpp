@@ -138,3 +138,11 @@ TEST(DesignRules, WedgeFormTenSliceSeismicStateAndLeverArmAtTheirTolerances) {
     EXPECT_EQ(ResultantHasLeverArm(p), want) << "force " << p;
   }
 }
+
+TEST(DesignRules, TheStemChecksAreReportedAboveAFootingOfMoreThanTheTolerance) {
+  CInpKeijyo k;
+  for (const auto& [h1, want] : {std::pair{0.0, false}, {0.001, false}, {0.0011, true}}) {
+    k.H1 = h1;
+    EXPECT_EQ(StemChecksAreReported(k), want) << "H1 " << h1;
+  }
+}
