@@ -26,13 +26,19 @@ std::string NewTempFileName();
 std::string NewUniqueFile(const std::string& folder, const std::string& prefix,
                           const std::string& suffix, unsigned mode);
 
+// What a replaced file must survive. A durable file (the design, the settings) is written out to
+// the disk before it replaces the old one, so that a power cut leaves one or the other; a
+// temporary file (a report's print, figure and page files) need only appear whole or not at all.
+enum class Persistence { Durable, Temporary };
+
 // Replaces the file at path by one that write() fills under a temporary name in the same folder and
 // that is then renamed over it: a failure at any point leaves the old file as it was and removes
 // the temporary one. Saving through a link replaces the file it points to; the file keeps its
 // permissions. A folder or a read-only file at path is refused (kErrPathAccess). Throws
 // RunTimeError with the number of the failure, also whatever write() throws.
 void ReplaceFile(const std::string& path,
-                 const std::function<void(const std::string& tempPath)>& write);
+                 const std::function<void(const std::string& tempPath)>& write,
+                 Persistence persistence = Persistence::Durable);
 
 // Twips (1/1440 inch) to millimetres.
 double TwipsToMm(long twips);

@@ -211,11 +211,14 @@ bool CombineChapters(const WholeReport& report, const std::array<bool, kChapterC
     return false;
   }
   try {
-    Win32API::ReplaceFile(report.CombinedFile, [&](const std::string& tempPath) {
-      TextFileWriter file(tempPath);
-      file.WriteBytes(combined);
-      file.Close();
-    });
+    Win32API::ReplaceFile(
+        report.CombinedFile,
+        [&](const std::string& tempPath) {
+          TextFileWriter file(tempPath);
+          file.WriteBytes(combined);
+          file.Close();
+        },
+        Win32API::Persistence::Temporary);
   } catch (const RunTimeError&) {
     reason = "印刷ﾌｧｲﾙを書き込めません。";
     return false;

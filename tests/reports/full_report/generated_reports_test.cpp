@@ -70,7 +70,8 @@ std::vector<std::string> CalculatedMargins(const InputDesign& d, const Calculati
 // The margin of every check row of a summary: the third of the three numbers after the check's
 // name (value, limit, margin), ending in the verdict.
 std::vector<std::string> PrintedMargins(const basResOutPrn::PrintFileContent& summary) {
-  static const std::regex row(R"((-?[0-9]+\.[0-9]+) +\S+ +(-?[0-9]+\.[0-9]+) +(-?[0-9]+\.[0-9]+) +(OK|OUT) *$)");
+  static const std::regex row(
+      R"((-?[0-9]+\.[0-9]+) +\S+ +(-?[0-9]+\.[0-9]+) +(-?[0-9]+\.[0-9]+) +(OK|OUT) *$)");
   std::vector<std::string> m;
   for (const auto& page : summary.Pages) {
     for (const auto& line : page.Lines) {
@@ -96,8 +97,7 @@ void ExpectReadsBackWhole(const std::string& path) {
       }
       basResOutPrnZ::PageFile pageFile;
       basResOutPrnZ::ReadFailure failure;
-      ASSERT_TRUE(basResOutPrnZ::ReadPageFile(line.PageFile, pageFile, failure))
-          << failure.Reason;
+      ASSERT_TRUE(basResOutPrnZ::ReadPageFile(line.PageFile, pageFile, failure)) << failure.Reason;
       for (const auto& sub : pageFile.Figures) {
         basResOutPrnZ::FigureFile figure;
         EXPECT_TRUE(basResOutPrnZ::ReadFigureFile(sub.File, figure, failure)) << failure.Reason;
@@ -111,8 +111,8 @@ void ExpectReadsBackWhole(const std::string& path) {
 std::string ViewerDump(const std::string& path) {
   std::string out;
 #ifdef PAXOLET_EXE
-  const std::string command = "QT_QPA_PLATFORM=offscreen \"" PAXOLET_EXE "\" --dump \"" + path +
-                              "\" 2>/dev/null";
+  const std::string command =
+      "QT_QPA_PLATFORM=offscreen \"" PAXOLET_EXE "\" --dump \"" + path + "\" 2>/dev/null";
   if (std::FILE* p = ::popen(command.c_str(), "r")) {
     char buf[4096];
     for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, p)) > 0;) out.append(buf, n);
