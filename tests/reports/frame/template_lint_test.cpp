@@ -22,10 +22,10 @@ namespace {
 const char* const kFmtFile = "Kelvadoran.FMT";  // beside the test executable, as beside the program
 
 // The pictures of the template's conventions: forces and moments, lengths, volumes, and factors
-// (unit weights too); intensities share the force picture; earth-pressure coefficients; numbers
-// of layers and slices.
-const std::set<std::string> kPictures = {"####0.00", "##0.000",  "###0.000",
-                                         "##0.00",   "##0.0000", "#0"};
+// (unit weights too); intensities share the force picture; the weights and forces of trial
+// wedges; earth-pressure coefficients; numbers of layers and slices.
+const std::set<std::string> kPictures = {"####0.00",  "##0.000",  "###0.000", "##0.00",
+                                         "#####0.00", "##0.0000", "#0"};
 
 // Every chapter's printed lines.
 const std::vector<PrintedSections (*)()> kChapterLines = {StabilityChapterLines,
