@@ -330,6 +330,10 @@ TrialWedgeCase GatherCase(const CSpTry& search, const clsSpAnt& distribution) {
   TrialWedgeCase c;
   c.KiridoType = search.KiridoType;
   const long P = search.Pmax;
+  // Position k of Omega2 is the upper wedge of trial k only while the two lists run parallel.
+  if (c.KiridoType == kCutBehindHeel && search.Omega2.Count() != search.Omega.Count()) {
+    throw RunTimeError(kErrObjectMissing, "upper-wedge records not parallel to the trials");
+  }
   for (long k : TrialWindow(c.KiridoType, search.Omega.Count(), P)) {
     c.Trials.push_back(MakeRow(*checked::Item(search.Omega, k), k == P));
     if (c.KiridoType == kCutBehindHeel) {

@@ -8,6 +8,7 @@
 #include <charconv>
 #include <cmath>
 #include <functional>
+#include <memory>
 #include <regex>
 #include <string>
 #include <vector>
@@ -26,6 +27,7 @@
 #include "reports/stability/ten_slice_report.h"
 #include "reports/stability/trial_wedge_report.h"
 #include "reports/stability/user_distribution_report.h"
+#include "tests/design/realistic_wall.h"
 #include "tests/generated_designs.h"
 #include "tests/reports/frame/chapter_test_support.h"
 
@@ -387,4 +389,128 @@ TEST_F(EarthPressureChapterTest, TwentyDesignsOfEveryMethodAndCutSlopePrintTheCa
   }
   for (int count : methods) EXPECT_GE(count, 3) << "every method";
   for (int type : {1, 2, 3}) EXPECT_GE(cutTypes[type], 1) << "cut type " << type;
+}
+
+namespace {
+
+// The level backfill of the worked example: H 5, γ 18, φ 30, a vertical back face, no wall
+// friction, no surcharge, no water. The search tries ω = 30° … 89° (60 trials); the governing one
+// is ω = 60° = 45° + φ/2 (trial 31) with Pa = γ·H²/2·tan²(45° − φ/2) = 18·25/2/3 = 75.00 kN, its
+// neighbours 74.94; Ka = 2·75/(18·5²) = 0.3333; no cohesion: Zc = 0.
+InputDesign WorkedExample() {
+  InputDesign d;
+  d.Keijyo.H1 = 0;
+  d.Keijyo.H2 = 5;
+  d.Keijyo.B1 = 0;
+  d.Keijyo.B2 = 1;
+  d.Keijyo.B3 = 1;
+  d.Keijyo.B4 = 0;
+  d.Zairyo.Gs = 18;
+  d.Zairyo.Fai = 30;
+  d.Morido.Morido = 1;
+  d.Morido.Q = 0;
+  d.SpMethod.DeltaSW = 2;
+  d.SpMethod.Delta1 = 0;
+  d.SpMethod.Delta2 = 0;
+  return d;
+}
+
+std::string Joined(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& l : lines) text += l + "\n";
+  return text;
+}
+
+}  // namespace
+
+TEST_F(EarthPressureChapterTest, TheWorkedLevelBackfillShowsTheWindowAroundOmegaSixty) {
+  ASSERT_TRUE(Calculate(WorkedExample()));
+  ASSERT_EQ(results_.gSpTry[1]->Omega.Count(), 60);
+  ASSERT_EQ(results_.gSpTry[1]->Pmax, 31);
+  const std::string text = Joined(Lines(Write(true)));
+  EXPECT_NE(text.find("      59.00    135.19      0.00      0.00      0.00    135.19      0.00     "
+                      "74.94\n"),
+            std::string::npos)
+      << text;
+  EXPECT_NE(text.find("最大  60.00    129.90"), std::string::npos) << "the governing row, marked";
+  EXPECT_NE(text.find("      61.00    124.72"), std::string::npos);
+  EXPECT_EQ(Count(text, "最大  "), 1u);
+  EXPECT_NE(text.find("=   0.000 m\n"), std::string::npos) << "Zc";
+  EXPECT_NE(text.find(" =    75.00 kN\n"), std::string::npos) << "Pa";
+  EXPECT_NE(text.find("=   0.3333\n"), std::string::npos) << "Ka";
+  ExpectTheCalculation(true);
+}
+
+TEST_F(EarthPressureChapterTest, AGoverningSingleWedgeBehindACutSlopeHasNoUpperWedge) {
+  // The worked example with a cut face at 1 m rising at 60°: ω = 30° … 52° meet it (two wedges),
+  // the governing ω = 60° does not: E = 0 and the cut-slope section says so.
+  InputDesign d = WorkedExample();
+  d.SpMethod.KiridoSW = 1;
+  d.SpMethod.X = 1;
+  d.SpMethod.THT = 60;
+  d.SpMethod.Fai = 35;
+  ASSERT_TRUE(Calculate(d));
+  ASSERT_EQ(results_.gSpTry[1]->KiridoType, 3);
+  ASSERT_EQ(results_.gSpTry[1]->Pmax, 31);
+  const std::string text = Joined(Lines(Write(true)));
+  EXPECT_EQ(Count(text, "－C･L･cosφ＋E･cos(ω－φ)"), 1u);
+  EXPECT_EQ(Count(text, "単一のくさびのため，E =     0.00 kN"), 1u);
+  EXPECT_EQ(Count(text, "E = ─"), 0u) << "no formula of an upper wedge that is not there";
+  EXPECT_NE(text.find(" =    75.00 kN\n"), std::string::npos);
+  ExpectTheCalculation(true);
+}
+
+TEST_F(EarthPressureChapterTest,
+       ASeismicStateThatReusesTheNormalSearchShowsItsTermsInTheNormalForm) {
+  // Pe 1: the seismic search is the normal one without surcharge (kh 0), with back water 1.5 m:
+  // its thrust is (W − U)·sin(ω − φ)…, with W and U as the trials list them, and the terms give the
+  // printed thrust (checked by the read-back).
+  InputDesign d = RealisticLeaningWall();
+  d.SpMethod.Pe = 1;
+  ASSERT_TRUE(Calculate(d));
+  ASSERT_EQ(results_.gSpTry[2]->KH, 0);
+  for (bool antei : {true, false}) {
+    const std::string text = Joined(Lines(Write(antei)));
+    EXPECT_EQ(Count(text, "(W－U)･sin(ω－φ)－C･L･cosφ\n"), 2u) << "both states";
+    EXPECT_EQ(Count(text, "We"), 0u);
+    ExpectTheCalculation(antei);
+  }
+}
+
+TEST_F(EarthPressureChapterTest, ABrokenSearchFailsTheReportBeforeAnythingIsWritten) {
+  InputDesign d = WorkedExample();
+  d.Jyoken.KH = 0.2;
+  d.SpMethod.Pe = 0;
+  d.SpMethod.KiridoSW = 1;
+  d.SpMethod.X = 1;
+  d.SpMethod.THT = 60;
+  d.SpMethod.Fai = 35;
+  ASSERT_TRUE(Calculate(d));
+  const CalculationResults calculated = results_;
+  const auto broken = [&](const std::function<void(CSpTry&)>& damage) {
+    auto search = std::make_shared<CSpTry>(*calculated.gSpTry[2]);
+    damage(*search);
+    return search;
+  };
+  const struct {
+    std::shared_ptr<CSpTry> search;
+    const char* catches;
+  } cases[] = {
+      {broken([](CSpTry& s) { s.Pmax = 0; }), "no governing trial"},
+      {broken([](CSpTry& s) { s.Pmax = s.Omega.Count() + 1; }), "Pmax past the trials"},
+      {broken([](CSpTry& s) { s.Omega2.Remove(s.Pmax); }), "the governing upper record missing"},
+      {broken([](CSpTry& s) { s.Omega.Clear(); }), "a search without trials"},
+      {nullptr, "no seismic search"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.catches);
+    results_ = calculated;
+    results_.gSpTry[2] = c.search;
+    run.gPrnFile = basResOutPrn::NewPrintFile(run);
+    EXPECT_FALSE(basResOutAntSpTry::PrintTrialWedge(run, true, NoFigure));
+    EXPECT_TRUE(Bytes().empty()) << "the normal state is not written either";
+    EXPECT_FALSE(run.gPrnFileNo);
+  }
+  // The stem's results are its own: the damaged stability search does not touch them.
+  EXPECT_TRUE(basResOutAntSpTry::PrintTrialWedge(run, false, NoFigure));
 }
