@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/checked.h"
+#include "core/design_rules.h"
 #include "core/input_model.h"
 #include "core/pressure.h"
 #include "core/result_arrays.h"
@@ -28,9 +29,6 @@ namespace basCalcMain {
 namespace {
 
 using basToolsStd::RoundHalfUp;
-
-// passive resistance of the front soil: IsPp 1 leaves it out of the sliding check.
-constexpr long kPassiveNotConsidered = 1;
 
 // Front soil stands on the toe slab deep and wide enough to be weighed and to get its row.
 bool HasFrontSoilRow(const CInpKeijyo& k) {
@@ -78,7 +76,7 @@ std::shared_ptr<clsAntei> MakeStabilityCase(const InputDesign& design, const std
   c->B = keijyo.B1 + keijyo.B2 + keijyo.B3 - keijyo.B4;
   c->Myu = jyoken.Myu;
   c->C = jyoken.CB;
-  c->Pp = jyoken.IsPp == kPassiveNotConsidered ? 0 : loads.PassivePh;
+  c->Pp = PassiveResistanceConsidered(jyoken) ? loads.PassivePh : 0;
   c->Fat = 1;
   // Allowable eccentricity B/n, not rounded.
   c->Ea = checked::Div(c->B, normal ? jyoken.N : jyoken.Ne);
@@ -141,7 +139,7 @@ StabilityCaseLoads ReadStabilityCaseLoads(const InputDesign& design,
   l.UpP = up.p;
   l.UpM = up.M;
 
-  if (design.Jyoken.IsPp != kPassiveNotConsidered) {
+  if (PassiveResistanceConsidered(design.Jyoken)) {
     l.PassivePh = checked::Present(results.gSpCoulomb[s])->Ph;
   }
 
