@@ -32,3 +32,7 @@ inline std::vector<PrintedLine> operator+(std::vector<PrintedLine> a,
 
 // The sections of the chapter 安定計算 (weights, residual water, buoyancy, stability checks).
 PrintedSections StabilityChapterLines();
+// The sections of the chapter 設計条件.
+PrintedSections DesignConditionLines();
+// The passive-resistance sections of the chapter 安定計算.
+PrintedSections PassiveResistanceLines();

@@ -25,11 +25,14 @@ const char* const kFmtFile = "Kelvadoran.FMT";  // beside the test executable, a
 constexpr std::size_t kLineWidth = 86;
 
 // The pictures of the template's conventions: forces and moments, lengths, volumes, and factors
-// (unit weights too); intensities share the force picture.
-const std::set<std::string> kPictures = {"####0.00", "##0.000", "###0.000", "##0.00"};
+// (unit weights too); intensities share the force picture, allowable stresses the length picture;
+// earth-pressure coefficients; row numbers.
+const std::set<std::string> kPictures = {"####0.00", "##0.000",  "###0.000",
+                                         "##0.00",   "##0.0000", "#0"};
 
 // Every chapter's printed lines.
-const std::vector<PrintedSections (*)()> kChapterLines = {StabilityChapterLines};
+const std::vector<PrintedSections (*)()> kChapterLines = {
+    StabilityChapterLines, DesignConditionLines, PassiveResistanceLines};
 
 }  // namespace
 
