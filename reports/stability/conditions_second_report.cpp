@@ -186,7 +186,7 @@ DesignConditions2ReportData GatherDesignConditions2(const InputDesign& design) {
   DesignConditions2ReportData d;
   d.Qa = design.Qa.Qa;
   d.Qae = design.Qa.Qae;
-  d.PassiveConsidered = PassiveResistanceConsidered(design.Jyoken);
+  d.PassiveConsidered = ConsidersPassiveResistance(design.Jyoken);
   d.PassiveZone = PassiveZoneHasDepth(design.Jyoken, design.Keijyo);
   d.D = design.Jyoken.D;
   d.Hs = design.Keijyo.Hs;

@@ -79,7 +79,7 @@ PassiveStateData GatherPassiveState(const CSpCoulomb& passive) {
 
 PassiveReportData GatherPassive(const InputDesign& design, const CalculationResults& results) {
   PassiveReportData data;
-  data.Considered = PassiveResistanceConsidered(design.Jyoken);
+  data.Considered = ConsidersPassiveResistance(design.Jyoken);
   if (!data.Considered) return data;
   data.HasZone = PassiveZoneHasDepth(design.Jyoken, design.Keijyo);
   data.Seismic = HasSeismicCases(design.Jyoken);

@@ -46,7 +46,7 @@ class MainWindowTest : public ::testing::Test {
   MainWindowTest()
       : exeFolder_(scratch_.In("bin")),
         dataHome_("XDG_DATA_HOME", scratch_.In("data home").c_str()),
-        services_{messages_, dialogs_, system_, screen_, inputDialogs_} {
+        services_{messages_, dialogs_, system_, screen_, inputDialogs_, windows_, pageSetup_} {
     std::filesystem::create_directories(exeFolder_);
     std::filesystem::create_directories(scratch_.In("walls"));
   }
@@ -115,6 +115,8 @@ class MainWindowTest : public ::testing::Test {
   RecordingSystem system_;
   FixedScreen screen_;
   ScriptedInputDialogs inputDialogs_;
+  ScriptedWindows windows_;
+  ScriptedPageSetup pageSetup_;
   ShellServices services_;
   std::unique_ptr<frmMenuMain> window_;
 };
