@@ -181,7 +181,7 @@ TEST_F(ConditionsReportTest, DefaultDesignMatchesItsHandCheckedChapter) {
       "\r\n"
       "  ?R2土圧の算定方法\r\n"
       "\r\n"
-      "  土圧は試行くさび法により求める。壁面摩擦角 δ は標準値とする。\r\n"
+      "  土圧は試行くさび法により求める（壁面摩擦角 δ は標準値）。\r\n"
       "  土圧分布は三角形分布とする（土圧係数は土の重量から求める）。\r\n"
       "\r\n"
       "  ──────────────────────────────\r\n"
