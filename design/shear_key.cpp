@@ -39,6 +39,8 @@ void CTokki::SetHo(double ho) {
   if (ho > 0) Ho = ho;
 }
 
+bool CTokki::HasForceToResist() const { return Ho > kPresenceTolerance; }
+
 void CTokki::ClearResults() {
   Error = 0;
   L1 = L2 = Q3 = Q4 = Hk = Fk = YudoFk = Ht = Mt = 0;
@@ -112,7 +114,7 @@ void CTokki::Compute() {
 
   // Hk = R_front·tanφ + R_back·μ + c·L1.
   Hk = RoundHalfUp(checked::Finite(frontReaction * tanFai + backReaction * Myu + C * L1), 2);
-  const bool demand = Ho > kPresenceTolerance;
+  const bool demand = HasForceToResist();
   Fk = demand ? RoundHalfUp(checked::Div(Hk, Ho), 2) : kNoDemand;
   HanteiFk = std::fabs(Fk - Fka) < kFactorTolerance || Fk > Fka;
   YudoFk = RoundHalfUp(checked::Div(Fk, Fka), 2);

@@ -55,6 +55,10 @@ class CTokki {
   // ends with the section's error number in Error.
   void Calc();
 
+  // Whether there is a horizontal force to resist: Ho above 0.001. Without one Fk is 99.99 by
+  // convention and the key carries nothing (Ht = Mt = 0).
+  bool HasForceToResist() const;
+
  private:
   void ClearResults();
   void Compute();

@@ -7,10 +7,10 @@
 
 #include <functional>
 #include <string>
-#include <vector>
 
 #include "print/figures/block_figure.h"
 #include "reports/frame/chapter_frame.h"
+#include "reports/frame/weight_block_table.h"
 
 class colWeightItem;
 struct InputDesign;
@@ -18,24 +18,11 @@ struct CalculationResults;
 
 namespace basResOutAntWeight {
 
-inline constexpr long kMaxBlockRows = 20;
-
 // The block-division figure of a state: the page file's path, "" when it could not be drawn.
 using BlockFigureEntry = std::function<std::string(chapter_frame::ReportRun&, long loadState,
                                                    double widthMm, double heightMm)>;
 
-struct WeightBlockRow {
-  long SectType = 0;  // 1 rectangle, 2 triangle
-  std::string Title;
-  double Size1 = 0, Size2 = 0, Vol = 0;
-  double G = 0;  // unit weight, printed positive also for a removed block
-  double Weight = 0, X = 0, y = 0, Mx = 0, My = 0;
-};
-
-struct WeightTable {
-  std::vector<WeightBlockRow> Rows;
-  double Vol = 0, Weight = 0, Mx = 0, My = 0;  // the row "単位幅当り"
-};
+using chapter_frame::WeightTable;
 
 struct WeightReportData {
   double KH = 0;

@@ -24,8 +24,8 @@ QPushButton* MakeButton(const char* name, const QString& text, QStyle::StandardP
 }  // namespace
 
 InputDialog::InputDialog(const QString& ownCaption, const std::string& section,
-                         const DialogEnvironment& env, QWidget* parent)
-    : QDialog(parent), section_(section), env_(env), content_(new QVBoxLayout) {
+                         const DialogEnvironment& env, QWidget* parent, Frame frame)
+    : QDialog(parent), section_(section), env_(env) {
   setFont(ProgramFont());
   setWindowTitle(ownCaption);
   cmdOK_ = MakeButton("cmdOK", QStringLiteral("OK(&O)"), QStyle::SP_DialogOkButton, this);
@@ -36,7 +36,12 @@ InputDialog::InputDialog(const QString& ownCaption, const std::string& section,
   cmdCancel_->setProperty(kSkipsRangeCheck, true);
   connect(cmdOK_, &QPushButton::clicked, this, [this] { OnOK(); });
   connect(cmdCancel_, &QPushButton::clicked, this, [this] { OnCancel(); });
+  if (frame == Frame::Resizable) {
+    content_ = nullptr;
+    return;
+  }
 
+  content_ = new QVBoxLayout;
   auto* buttons = new QVBoxLayout;
   buttons->addWidget(cmdOK_);
   buttons->addWidget(cmdCancel_);
@@ -62,7 +67,7 @@ void InputDialog::Open() {
   if (opened_) return;
   opened_ = true;
   if (!UsrCaption.empty()) setWindowTitle(QString::fromStdString(UsrCaption));
-  layout()->activate();  // the designed size, for centring
+  if (layout()) layout()->activate();  // the designed size, for centring
   window_placement::Restore(*this, env_.iniFile, section_);
   // No help system is installed with the program: without a help file the button stays disabled.
   cmdHelp_->setEnabled(!UsrHelpFile.empty());
@@ -84,6 +89,7 @@ void InputDialog::OnOK() {
       if (!box->CheckBeforeSave()) return;
     }
   }
+  if (!CheckOtherControls()) return;
   bool cancel = false;
   if (SaveData) SaveData(cancel);
   UsrTag = "OK";

@@ -3,12 +3,13 @@
 // dialog's binding and shows it with ShowModal. Opening applies the caption, restores the
 // placement, disables help without a help file, runs the dialog's own set-up, raises LoadData and
 // re-runs the enabling rules; OK checks every numeric box first (a box that is empty, unreadable
-// or out of range is named and nothing is stored), then raises SaveData and closes unless it was
-// cancelled; Cancel closes without raising anything. However the dialog closes, its placement is
-// written to its section of the settings file.
+// or out of range is named and nothing is stored) and then the dialog's other controls, then raises
+// SaveData and closes unless it was cancelled; Cancel closes without raising anything. However the
+// dialog closes, its placement is written to its section of the settings file.
 #pragma once
 
 #include <QDialog>
+#include <array>
 #include <functional>
 #include <string>
 
@@ -48,12 +49,17 @@ class InputDialog : public QDialog {
   const std::string& Section() const { return section_; }
 
  protected:
+  // Fixed: laid out once around Content() and the button column, at a fixed size. Resizable: no
+  // layout; the dialog places its controls and Buttons() itself as it is resized.
+  enum class Frame { Fixed, Resizable };
+
   InputDialog(const QString& ownCaption, const std::string& section, const DialogEnvironment& env,
-              QWidget* parent);
+              QWidget* parent, Frame frame = Frame::Fixed);
 
   // Where a dialog lays out its controls, left of the buttons.
   QVBoxLayout* Content() const { return content_; }
   MessageService& Messages() const { return *env_.messages; }
+  const std::string& IniFile() const { return env_.iniFile; }
   // A numeric box named name (its objectName) with its caption, format and range.
   NumberBox* MakeBox(const QString& name, const QString& caption, const char* format,
                      double minimum, double maximum, QWidget* parent);
@@ -61,6 +67,11 @@ class InputDialog : public QDialog {
   virtual void BeforeLoad() {}
   // The enabling rules re-run after LoadData, so that enabled states match the loaded values.
   virtual void AfterLoad() {}
+  // OK's check of the controls that are no numeric box, after the boxes and before anything is
+  // stored; false keeps the dialog open.
+  virtual bool CheckOtherControls() { return true; }
+  // OK, Cancel and Help.
+  std::array<QPushButton*, 3> Buttons() const { return {cmdOK_, cmdCancel_, cmdHelp_}; }
   // OK: checks every numeric box in tab order, raises SaveData, sets UsrTag, closes.
   virtual void OnOK();
   virtual void OnCancel();
@@ -70,7 +81,7 @@ class InputDialog : public QDialog {
  private:
   std::string section_;
   DialogEnvironment env_;
-  QVBoxLayout* content_;
+  QVBoxLayout* content_;  // null in a resizable frame
   QPushButton* cmdOK_;
   QPushButton* cmdCancel_;
   QPushButton* cmdHelp_;

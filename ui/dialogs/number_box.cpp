@@ -19,13 +19,6 @@ QString Formatted(double x, const std::string& format) {
   return QString::fromStdString(number_format::Format(x, format));
 }
 
-// What the user may type: an optional minus sign (so that a negative value reaches the range
-// check instead of vanishing), digits, and at most the format's decimals.
-QRegularExpression TypingPattern(int decimals) {
-  if (decimals == 0) return QRegularExpression(QStringLiteral("-?[0-9]*"));
-  return QRegularExpression(QStringLiteral("-?[0-9]*(\\.[0-9]{0,%1})?").arg(decimals));
-}
-
 // A focus change that leaves the box for another control of the same window; the focus going
 // to another window (a message box), to a popup, or nowhere (the window closing) is no such move.
 bool LeavesForControlOfWindow(const QFocusEvent* event, const QWidget* box) {
@@ -54,8 +47,8 @@ NumberBox::NumberBox(const QString& caption, const char* format, double minimum,
       maximum_(maximum),
       messages_(messages) {
   Edit()->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  Edit()->setValidator(
-      new QRegularExpressionValidator(TypingPattern(number_format::Decimals(format_)), Edit()));
+  Edit()->setValidator(new QRegularExpressionValidator(
+      QRegularExpression(QString::fromStdString(number_format::TypingPattern(format_))), Edit()));
   SetEditWidth(EditWidthHint());
   connect(Edit(), &QLineEdit::textEdited, this, &NumberBox::OnTextEdited);
   SetValue(maximum);
@@ -92,8 +85,7 @@ void NumberBox::OnTextEdited(const QString& text) {
 }
 
 QString NumberBox::RangeMessageText() const {
-  return QStringLiteral("入力範囲：") + Formatted(minimum_, format_) + QStringLiteral(" ～ ") +
-         Formatted(maximum_, format_);
+  return QString::fromStdString(number_format::RangeMessage(minimum_, maximum_, format_));
 }
 
 bool NumberBox::InRange() const { return !value_ || (*value_ >= minimum_ && *value_ <= maximum_); }

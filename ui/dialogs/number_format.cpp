@@ -25,4 +25,14 @@ std::string Format(double x, std::string_view pattern) {
   return std::string(buf, r.ptr);
 }
 
+std::string RangeMessage(double minimum, double maximum, std::string_view pattern) {
+  return "入力範囲：" + Format(minimum, pattern) + " ～ " + Format(maximum, pattern);
+}
+
+std::string TypingPattern(std::string_view pattern) {
+  const int decimals = Decimals(pattern);
+  if (decimals == 0) return "-?[0-9]*";
+  return "-?[0-9]*(\\.[0-9]{0," + std::to_string(decimals) + "})?";
+}
+
 }  // namespace number_format

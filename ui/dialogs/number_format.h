@@ -15,4 +15,12 @@ int Decimals(std::string_view pattern);
 // that is not finite.
 std::string Format(double x, std::string_view pattern);
 
+// The range message of a value in the pattern's form: "入力範囲：" minimum " ～ " maximum.
+std::string RangeMessage(double minimum, double maximum, std::string_view pattern);
+
+// What the user may type into a value of the pattern (a regular expression): an optional minus
+// sign, so that a negative value reaches the range check instead of vanishing, digits, and at most
+// the pattern's decimals.
+std::string TypingPattern(std::string_view pattern);
+
 }  // namespace number_format
