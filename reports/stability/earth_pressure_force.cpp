@@ -27,21 +27,25 @@ void PrintForceBody(Section& s, long firstHeader, bool antei, const ForceData& d
   const long f = firstHeader;
   chapter_frame::PrintPressurePartsTable(s, data.Parts, {f, f + 5, f + 8, f + 9});
   // y = My / Ph, the totals of the table.
-  s.Blank();
-  s.Verbatim(f + 12);
-  if (ResultantHasLeverArm(data.Ph)) {
-    s.Filled(f + 13, {data.My});
-    s.Filled(f + 14, {data.y});
-    s.Filled(f + 15, {data.Ph});
-  } else {
-    s.Filled(f + 19, {data.y});
-  }
+  s.KeptTogether([&] {
+    s.Blank();
+    s.Verbatim(f + 12);
+    if (ResultantHasLeverArm(data.Ph)) {
+      s.Filled(f + 13, {data.My});
+      s.Filled(f + 14, {data.y});
+      s.Filled(f + 15, {data.Ph});
+    } else {
+      s.Filled(f + 19, {data.y});
+    }
+  });
   if (!antei) return;
   // Pv = Ph·tan(δ + α),  Mx = Pv·X.
-  s.Blank();
-  s.Verbatim(f + 16);
-  s.Filled(f + 17, {data.Ph, data.Delta, data.Jei, data.Pv});
-  s.Filled(f + 18, {data.Pv, data.X, data.Mx});
+  s.KeptTogether([&] {
+    s.Blank();
+    s.Verbatim(f + 16);
+    s.Filled(f + 17, {data.Ph, data.Delta, data.Jei, data.Pv});
+    s.Filled(f + 18, {data.Pv, data.X, data.Mx});
+  });
 }
 
 void PrintForceSection(chapter_frame::ReportRun& run, const ForceSectionCopy& copy, bool antei,

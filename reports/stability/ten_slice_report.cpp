@@ -42,26 +42,30 @@ void PrintSlices(chapter_frame::ReportRun& run, const TenSliceReportData& data, 
   s.Verbatim(14);
   for (long line = 15; line <= 18; ++line) s.Verbatim(line);
   // Pa = ((W − U)·sin(ω − φ) − C·L·cos φ) / cos(ω − φ − δ − α), or with We·sin(ω − φ + θ).
-  s.Blank();
-  if (!c.SeismicForm) {
-    for (long line : {19, 20, 21}) s.Verbatim(line);
-  } else {
-    for (long line : {22, 23, 24}) s.Verbatim(line);
-    s.Filled(25, {c.KH, c.Theta});
-  }
-  s.Filled(26, {c.Fai, c.Force.Delta, c.Force.Jei});
-  s.Verbatim(27);
-  if (c.CutSlope) {
-    s.Verbatim(28);
-    s.Verbatim(29);
-  }
+  s.KeptTogether([&] {
+    s.Blank();
+    if (!c.SeismicForm) {
+      for (long line : {19, 20, 21}) s.Verbatim(line);
+    } else {
+      for (long line : {22, 23, 24}) s.Verbatim(line);
+      s.Filled(25, {c.KH, c.Theta});
+    }
+    s.Filled(26, {c.Fai, c.Force.Delta, c.Force.Jei});
+    s.Verbatim(27);
+    if (c.CutSlope) {
+      s.Verbatim(28);
+      s.Verbatim(29);
+    }
+  });
   // Zc = 2·c/γ·tan(45° + φ/2).
-  s.Blank();
-  s.Verbatim(31);
-  s.Blank();
-  s.Filled(35, {c.C, c.Fai});
-  s.Filled(36, {c.C, c.Gs, c.Fai, c.Zc});
-  s.Filled(37, {c.Gs});
+  s.KeptTogether([&] {
+    s.Blank();
+    s.Verbatim(31);
+    s.Blank();
+    s.Filled(35, {c.C, c.Fai});
+    s.Filled(36, {c.C, c.Gs, c.Fai, c.Zc});
+    s.Filled(37, {c.Gs});
+  });
   s.Close();
 }
 

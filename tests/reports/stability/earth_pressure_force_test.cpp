@@ -138,9 +138,16 @@ TEST_F(ForceSectionTest, ThePartsTablePagesByItsShareAndLabelsRunOn) {
       Write(earth_pressure_force::kTrialWedgeCopy, true, Force(13), 30),
       opening + kHeader + first + pageBreak + kHeader + second + totals + kLeverArm + kComponent)
       << "13 rows: 10, then a page break, the header again and 3 with the totals";
+  // 12 rows stay together on the page (12 ≤ 10 + 2); the lever arm that no longer fits below them
+  // starts the next page whole.
   const auto twelve = Write(earth_pressure_force::kTrialWedgeCopy, true, Force(12), 30);
-  EXPECT_EQ(std::count(twelve.begin(), twelve.end(), "FF"), 0) << "12 rows stay together";
-  EXPECT_EQ(std::count(twelve.begin(), twelve.end(), "L10⑫"), 1);
+  const auto at = [&](const char* token) {
+    return std::find(twelve.begin(), twelve.end(), token) - twelve.begin();
+  };
+  EXPECT_EQ(std::count(twelve.begin(), twelve.end(), "FF"), 1);
+  EXPECT_LT(at("L10⑫"), at("FF"));
+  EXPECT_EQ(twelve.at(at("FF") + 1), "-") << "then the lever arm";
+  EXPECT_EQ(at("FF") + 2, at("L15"));
 }
 
 TEST_F(ForceSectionTest, AResultantWithoutAPointOfActionSaysSoInsteadOfDividing) {
