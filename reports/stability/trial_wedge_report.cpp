@@ -114,20 +114,6 @@ void PrintTrialsCutBehind(chapter_frame::ReportRun& run, const TrialWedgeReportD
   s.Close();
 }
 
-// Zc = 2·c/γ·tan(45° + φ/2).
-void PrintCrackDepth(chapter_frame::ReportRun& run, const TrialWedgeCase& c) {
-  Section s(run, "安定計算_試行くさび_Zc");
-  s.KeptTogether([&] {
-    s.Blank();
-    s.Verbatim(1);
-    s.Blank();
-    s.Filled(2, {c.C, c.Fai});
-    s.Filled(3, {c.C, c.Gs, c.Fai, c.Zc});
-    s.Filled(4, {c.Gs});
-  });
-  s.Close();
-}
-
 // Pa = ((W − U)·sin(ω − φ) − C·L·cos φ [+ E·cos(ω − φ)]) / cos(ω − φ − δ − α), or in the seismic
 // form with We·sin(ω − φ + θ), We = (W − U)/cos θ; the upper wedge's E alike with δ = α = 0. Each
 // formula stays on one page with its terms.
@@ -276,7 +262,7 @@ void PrintDistribution(chapter_frame::ReportRun& run, const TrialWedgeCase& c) {
 }
 
 void PrintCase(chapter_frame::ReportRun& run, const TrialWedgeReportData& data, long state,
-               const earth_pressure_force::FigureEntry& figure) {
+               const earth_pressure_sections::FigureEntry& figure) {
   const TrialWedgeCase& c = data.Case[state];
   switch (c.KiridoType) {
     case kCutAtHeel:
@@ -289,12 +275,12 @@ void PrintCase(chapter_frame::ReportRun& run, const TrialWedgeReportData& data, 
       PrintTrialsNoCut(run, data, state);
       break;
   }
-  PrintCrackDepth(run, c);
+  earth_pressure_sections::PrintCrackDepth(run, c.C, c.Fai, c.Gs, c.Zc);
   PrintThrust(run, c);
   PrintCoefficient(run, c);
   PrintDistribution(run, c);
-  earth_pressure_force::PrintForceSection(run, earth_pressure_force::kTrialWedgeCopy, data.Antei,
-                                          state, c.Force, figure);
+  earth_pressure_sections::PrintForceSection(run, earth_pressure_sections::kTrialWedgeCopy,
+                                             data.Antei, state, c.Force, figure);
 }
 
 TrialWedgeReportData Collect(const InputDesign& design, const ByLoadState<CSpTry>& searches,
@@ -384,8 +370,8 @@ TrialWedgeCase GatherCase(const CSpTry& search, const clsSpAnt& distribution) {
   for (const auto& j : distribution.Jiban) {
     c.Layers.push_back({j->H, j->Gs, j->GH, j->GHU, j->GHL, j->KaU, j->PaU, j->PaL});
   }
-  c.Force = earth_pressure_force::GatherForce(distribution,
-                                              earth_pressure_force::kTrialWedgeCopy.MaxParts);
+  c.Force = earth_pressure_sections::GatherForce(distribution,
+                                                 earth_pressure_sections::kTrialWedgeCopy.MaxParts);
   return c;
 }
 
@@ -400,14 +386,14 @@ TrialWedgeReportData CollectStemWedges(const InputDesign& design,
 }
 
 void WriteTrialWedge(chapter_frame::ReportRun& run, const TrialWedgeReportData& data,
-                     const earth_pressure_force::FigureEntry& figure) {
+                     const earth_pressure_sections::FigureEntry& figure) {
   for (long state : {kNormalState, kSeismicState}) {
     if (data.Printed[state]) PrintCase(run, data, state, figure);
   }
 }
 
 bool PrintTrialWedge(chapter_frame::ReportRun& run, bool blnAntei,
-                     const earth_pressure_force::FigureEntry& figure) {
+                     const earth_pressure_sections::FigureEntry& figure) {
   return chapter_frame::RunWriter(run, chapter_frame::kLinesPerPage, [&] {
     const InputDesign& design = *checked::Present(run.Design);
     const CalculationResults& results = *checked::Present(run.Results);

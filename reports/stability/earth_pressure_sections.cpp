@@ -1,11 +1,24 @@
-#include "reports/stability/earth_pressure_force.h"
+#include "reports/stability/earth_pressure_sections.h"
 
 #include "core/design_rules.h"
 #include "earth_pressure/sp_distribution.h"
 
-namespace earth_pressure_force {
+namespace earth_pressure_sections {
 
 using chapter_frame::Section;
+
+void PrintCrackDepth(chapter_frame::ReportRun& run, double C, double Fai, double Gs, double Zc) {
+  Section s(run, "安定計算_試行くさび_Zc");
+  s.KeptTogether([&] {
+    s.Blank();
+    s.Verbatim(1);
+    s.Blank();
+    s.Filled(2, {C, Fai});
+    s.Filled(3, {C, Gs, Fai, Zc});
+    s.Filled(4, {Gs});
+  });
+  s.Close();
+}
 
 ForceData GatherForce(const SpDistribution& distribution, long maxParts) {
   ForceData d;
@@ -68,4 +81,4 @@ void PrintForceSection(chapter_frame::ReportRun& run, const ForceSectionCopy& co
   s.Close();
 }
 
-}  // namespace earth_pressure_force
+}  // namespace earth_pressure_sections
