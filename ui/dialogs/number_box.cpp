@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 #include "core/number_text.h"
@@ -17,6 +18,27 @@ namespace {
 
 QString Formatted(double x, const std::string& format) {
   return QString::fromStdString(number_format::Format(x, format));
+}
+
+// x as the box shows a value the program set: in the format when that shows it whole, else with
+// every digit it has, at the 15 significant digits the input data file keeps (so that a value
+// computed in the dialog shows as 0.495, not as its binary neighbour 0.49500000000000005).
+QString ShownWhole(double x, const std::string& format) {
+  const std::string formatted = number_format::Format(x, format);
+  std::string whole = number_text::General(x);
+  double shown = 0;
+  double kept = 0;
+  if (!number_text::Parse(whole, kept)) return QString::fromStdString(formatted);
+  if (number_text::Parse(formatted, shown) && shown == kept) {
+    return QString::fromStdString(formatted);
+  }
+  if (whole.find('E') != std::string::npos) {  // a box shows no exponent: 5E-05 as 0.00005
+    char buffer[400];  // the longest fixed text of a double is some 330 characters
+    const auto end =
+        std::to_chars(buffer, buffer + sizeof buffer, kept, std::chars_format::fixed).ptr;
+    whole.assign(buffer, end);
+  }
+  return QString::fromStdString(whole);
 }
 
 // What the user may type: an optional minus sign (so that a negative value reaches the range
@@ -69,7 +91,7 @@ bool NumberBox::SetValue(std::optional<double> value) {
   value_ = value;
   typed_ = false;
   readable_ = true;
-  Edit()->setText(value ? Formatted(*value, format_) : QString());
+  Edit()->setText(value ? ShownWhole(*value, format_) : QString());
   if (changed) emit Changed();
   return true;
 }
@@ -105,13 +127,13 @@ bool NumberBox::CheckRange() {
   return false;
 }
 
+bool NumberBox::PassesBeforeSave() const {
+  return value_.has_value() && readable_ && (!typed_ || InRange());
+}
+
 bool NumberBox::CheckBeforeSave() {
-  bool passes = value_.has_value() && readable_;
-  if (!passes) {
-    ShowRangeMessage(Name());
-  } else {
-    passes = CheckRange();
-  }
+  const bool passes = PassesBeforeSave();
+  if (!passes) ShowRangeMessage(Name());
   if (!passes && Edit()->isEnabled() && Edit()->isVisibleTo(window())) {
     Edit()->setFocus(Qt::OtherFocusReason);
     Edit()->selectAll();
