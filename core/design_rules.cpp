@@ -1,5 +1,8 @@
 #include "core/design_rules.h"
 
+#include <cmath>
+
+#include "core/angles.h"
 #include "core/tolerance.h"
 
 EarthPressureMethod SpMethodDispatch(const CInpSpMethod& method) {
@@ -10,8 +13,44 @@ EarthPressureMethod SpMethodDispatch(const CInpSpMethod& method) {
                                           : EarthPressureMethod::TrialWedge;
 }
 
-bool HasSeismicCases(const CInpJyoken& jyoken) { return jyoken.KH > kPresenceTolerance; }
+bool HasSeismicCases(const CInpJyoken& jyoken) { return HasSeismicCases(jyoken.KH); }
+
+bool HasSeismicCases(double kH) { return kH > kPresenceTolerance; }
 
 bool HasToeSlab(const CInpKeijyo& keijyo) {
   return keijyo.H1 > kPresenceTolerance && keijyo.B1 > kPresenceTolerance;
 }
+
+bool HasFrontSoil(const CInpKeijyo& keijyo) {
+  return keijyo.Hs - keijyo.H1 > kPresenceTolerance && keijyo.B1 > kPresenceTolerance;
+}
+
+bool HasFrontGround(const CInpKeijyo& keijyo) { return keijyo.Hs >= kPresenceTolerance; }
+
+bool ResidualWaterActs(double DH) { return DH >= kPresenceTolerance; }
+
+bool BuoyancyActs(double p) { return p >= kPresenceTolerance; }
+
+bool ConsidersPassiveResistance(const CInpJyoken& jyoken) {
+  constexpr long kPassiveConsidered = 2;
+  return jyoken.IsPp == kPassiveConsidered;
+}
+
+bool HasShearKey(const CInpTokki& tokki) {
+  constexpr long kKeyProvided = 1;
+  return tokki.IsTokki == kKeyProvided;
+}
+
+bool WedgeSearchIsSeismic(double searchKh) {
+  constexpr double kSeismicAngleDegrees = 0.001;  // the smallest seismic angle a search works with
+  return ToDeg(std::atan(searchKh)) >= kSeismicAngleDegrees;
+}
+
+bool TenSliceReportShowsSeismic(const CInpJyoken& jyoken) {
+  constexpr double kTenSliceSeismicKh = 0.01;
+  return jyoken.KH >= kTenSliceSeismicKh;
+}
+
+bool ResultantHasLeverArm(double force) { return std::fabs(force) > kPresenceTolerance; }
+
+bool StemChecksAreReported(const CInpKeijyo& keijyo) { return keijyo.H1 > kPresenceTolerance; }

@@ -1,6 +1,8 @@
-// The rules that decide which parts of a design are calculated, and so which results exist to be
-// reported: the earth-pressure method, the seismic cases and the toe slab. Every step and every
-// reader decides by these functions, never by its own test of the inputs.
+// The rules that decide which parts of a design are calculated, act and are reported: the
+// earth-pressure method, the seismic state, the toe slab, the front ground and the soil on the
+// toe, the residual water and the buoyancy of a state, the passive resistance and the shear key.
+// The calculation, every chapter, every figure and every window decide by these functions, never
+// by a test of their own on the inputs or the results. Lengths m, intensities kN/m², forces kN.
 #pragma once
 
 #include "core/input_model.h"
@@ -16,9 +18,57 @@ enum class EarthPressureMethod {
 // Bunpu the ten slices, any other Method the user distribution.
 EarthPressureMethod SpMethodDispatch(const CInpSpMethod& method);
 
-// Seismic stability cases and the seismic stem case exist only for kH above the presence
-// tolerance (kH 0.001 is not seismic).
+// The seismic state: its stability cases, its stem case, its seismic distribution input and
+// every seismic section of the report exist only for kH above the presence tolerance (kH 0.001
+// is not seismic).
 bool HasSeismicCases(const CInpJyoken& jyoken);
+bool HasSeismicCases(double kH);
 
 // HasToeSlab: the toe slab is designed only when H1 and B1 are both above the presence tolerance.
 bool HasToeSlab(const CInpKeijyo& keijyo);
+
+// Soil stands on the toe slab, deeper (Hs − H1) and wider (B1) than the presence tolerance: it is
+// weighed block by block, is a load of every stability case and is drawn on the block figure.
+bool HasFrontSoil(const CInpKeijyo& keijyo);
+
+// Ground stands in front of the wall (Hs at least the presence tolerance): its soil and water
+// can differ between the states, so the weight tables print the normal state apart from the
+// seismic one.
+bool HasFrontGround(const CInpKeijyo& keijyo);
+
+// The residual water of a state acts when its head difference DH = back level − front level is
+// at least the presence tolerance (the back level the higher): it then has a distribution, a
+// load row and a report table; a lower back level applies nothing, whatever |DH|·γw gives.
+bool ResidualWaterActs(double DH);
+
+// The buoyancy of a state acts when its net upward force p (kN) is at least the presence
+// tolerance: the state then has a case with buoyancy ignored and one with it considered, and
+// the report shows its distribution; otherwise one case and the report says it does not act.
+bool BuoyancyActs(double p);
+
+// The passive resistance of the front soil is calculated, added to the sliding resistance and
+// reported only when the design considers it (IsPp 2); any other code leaves it out.
+bool ConsidersPassiveResistance(const CInpJyoken& jyoken);
+
+// A shear key is calculated, drawn, reported and charted only when the design provides one
+// (IsTokki 1); any other code means none.
+bool HasShearKey(const CInpTokki& tokki);
+
+// The form in which a trial-wedge thrust is worked and shown: a search whose seismic angle
+// θ = atan(kh) reaches 0.001 degree balances We = (W − U)/cos θ at θ (the seismic form); below
+// that it balances W − U (the normal form), also in a seismic state whose search reused the
+// normal one (kh 0).
+bool WedgeSearchIsSeismic(double searchKh);
+
+// The ten-slice report shows the seismic state only for kH of at least 0.01 (compared exactly): a
+// kH above 0.001 and below 0.01 makes seismic stability cases but no seismic slice table.
+bool TenSliceReportShowsSeismic(const CInpJyoken& jyoken);
+
+// A resultant has a point of action (a lever arm) only when its force is beyond the presence
+// tolerance; a smaller force, parts that cancel included, is placed nowhere.
+bool ResultantHasLeverArm(double force);
+
+// The stem is always calculated, but its checks are reported apart from the wall (summary section,
+// results tab, print-menu chapter) only when a footing lies below it: H1 above the presence
+// tolerance.
+bool StemChecksAreReported(const CInpKeijyo& keijyo);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/checked.h"
+#include "core/design_rules.h"
 #include "core/rounding.h"
 #include "core/tolerance.h"
 
@@ -150,7 +151,7 @@ void clsPressure::Calc() {
     p = checked::Finite(sumP);
     M = checked::Finite(sumM);
     // Parts that cancel leave no force to place: no lever arm then.
-    y = std::fabs(p) > kPresenceTolerance ? R3(checked::Div(M, p)) : 0;
+    y = ResultantHasLeverArm(p) ? R3(checked::Div(M, p)) : 0;
     ELY = R3(WL + y);
   } catch (const RunTimeError& e) {
     ClearResults();

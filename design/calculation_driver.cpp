@@ -39,9 +39,8 @@ std::string Negative(const std::string& name) {
   return name + "が負の値のため計算できません。0以上の値を入力して下さい。";
 }
 
-// The stability cases: per state one case, or two when the state's net buoyancy counts (at least
-// the presence tolerance: ignored, then considered); the seismic state only when the design is
-// seismic. At most four.
+// The stability cases: per state one case, or two when the state's buoyancy acts (ignored, then
+// considered); the seismic state only when the design is seismic. At most four.
 bool CalcStabilityCases(const InputDesign& design, CalculationResults& results,
                         std::string& reason) {
   struct StateCases {
@@ -57,7 +56,7 @@ bool CalcStabilityCases(const InputDesign& design, CalculationResults& results,
   results.gAnteiCount = 0;
   for (const auto& s : states) {
     if (s.state == kSeismicState && !HasSeismicCases(design.Jyoken)) break;
-    if (results.gUpPressure[s.state]->p >= kPresenceTolerance) {
+    if (BuoyancyActs(results.gUpPressure[s.state]->p)) {
       if (!AddStabilityCase(design, results, s.ignored, s.state, 0, reason)) return false;
       if (!AddStabilityCase(design, results, s.considered, s.state, 1, reason)) return false;
     } else {
@@ -123,11 +122,11 @@ bool CheckCalculationInputs(const InputDesign& design, std::string& reason) {
       {morido.Morido == 2 && !(morido.N > 0), NotPositive("盛土勾配(1:n)のｎ")},
       {morido.Morido == 3 && !(morido.X2 > kPresenceTolerance), TooSmall("盛土傾斜部幅X2")},
       // Shear key: its width is the depth of the section checked at its root.
-      {tokki.IsTokki != 0 && !(tokki.B > kPresenceTolerance), TooSmall("突起幅Ｂ6")},
+      {HasShearKey(tokki) && !(tokki.B > kPresenceTolerance), TooSmall("突起幅Ｂ6")},
       // The ground reaction exists only under the base: a key beyond it would be loaded by a
       // reaction extrapolated past the toe or the heel. A key ending at the heel as typed
       // (3.67 + 0.01 on 3.68) may miss it by a bit of binary rounding.
-      {tokki.IsTokki != 0 && !(tokki.X >= 0 && tokki.X + tokki.B - baseWidth <= kPresenceTolerance),
+      {HasShearKey(tokki) && !(tokki.X >= 0 && tokki.X + tokki.B - baseWidth <= kPresenceTolerance),
        "突起の位置（Ｂ5～Ｂ5＋Ｂ6 = " + number_text::General(tokki.X) + "～" +
            number_text::General(tokki.X + tokki.B) +
            "m）が底版幅（Ｂ1＋Ｂ2＋Ｂ3－Ｂ4 = " + number_text::General(baseWidth) +

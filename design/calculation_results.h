@@ -2,7 +2,7 @@
 // readers know (gAntei, gTokki, gTate, gMaeStress, …); arrays count from 1 as the program does
 // (LoadState 1..2, stability case 1..4, element [0] unused) and hold read-only objects: test an
 // element's presence with `if (results.gTokki[n])`, read it with `results.gAntei[n]->Keijyo`.
-// A run fills what its design calls for (SpMethodDispatch, IsTokki, HasToeSlab, gAnteiCount,
+// A run fills what its design calls for (SpMethodDispatch, HasShearKey, HasToeSlab, gAnteiCount,
 // gTateCount); every other element stays empty, and a failed run leaves the value equal to
 // CalculationResults{}.
 #pragma once

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/checked.h"
+#include "core/design_rules.h"
 #include "core/input_model.h"
 #include "core/rounding.h"
 #include "core/step_failure.h"
@@ -54,7 +55,7 @@ void clsRWp::Calc() {
   }
 }
 
-bool clsRWp::AppliesPressure() const { return DH >= kPresenceTolerance; }
+bool clsRWp::AppliesPressure() const { return ResidualWaterActs(DH); }
 
 namespace basCalcMain {
 

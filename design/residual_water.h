@@ -26,8 +26,8 @@ class clsRWp {  // residual water pressure
   clsPressure Pressure;  // result: the distribution and its resultant p, M, y, ELY about ELDL
   void Calc();
 
-  // Whether the head difference applies water pressure: the back level stands above the front
-  // one by the presence tolerance at least. Otherwise Pressure holds no part, whatever Pw says.
+  // Whether the head difference applies water pressure (ResidualWaterActs). Otherwise Pressure
+  // holds no part, whatever Pw says.
   bool AppliesPressure() const;
 
  private:

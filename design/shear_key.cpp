@@ -11,6 +11,7 @@
 
 #include "core/angles.h"
 #include "core/checked.h"
+#include "core/design_rules.h"
 #include "core/input_model.h"
 #include "core/rounding.h"
 #include "core/run_time_error.h"
@@ -37,6 +38,8 @@ void CTokki::SetSpec(long spec) {
 void CTokki::SetHo(double ho) {
   if (ho > 0) Ho = ho;
 }
+
+bool CTokki::HasForceToResist() const { return Ho > kPresenceTolerance; }
 
 void CTokki::ClearResults() {
   Error = 0;
@@ -111,7 +114,7 @@ void CTokki::Compute() {
 
   // Hk = R_front·tanφ + R_back·μ + c·L1.
   Hk = RoundHalfUp(checked::Finite(frontReaction * tanFai + backReaction * Myu + C * L1), 2);
-  const bool demand = Ho > kPresenceTolerance;
+  const bool demand = HasForceToResist();
   Fk = demand ? RoundHalfUp(checked::Div(Hk, Ho), 2) : kNoDemand;
   HanteiFk = std::fabs(Fk - Fka) < kFactorTolerance || Fk > Fka;
   YudoFk = RoundHalfUp(checked::Div(Fk, Fka), 2);
@@ -147,7 +150,7 @@ bool CalcShearKeys(const InputDesign& design, CalculationResults& results, std::
   std::string what = "突起の照査";
   return RunStep(what, reason, [&] {
     const CInpTokki& tokki = design.Tokki;
-    if (tokki.IsTokki == 0) return;
+    if (!HasShearKey(tokki)) return;
     results.gTokki = {};  // a failed step leaves nothing of an earlier run to be read
     const long caseCount =
         std::min(results.gAnteiCount, static_cast<long>(results.gAntei.size()) - 1);

@@ -55,6 +55,10 @@ class CTokki {
   // ends with the section's error number in Error.
   void Calc();
 
+  // Whether there is a horizontal force to resist: Ho above 0.001. Without one Fk is 99.99 by
+  // convention and the key carries nothing (Ht = Mt = 0).
+  bool HasForceToResist() const;
+
  private:
   void ClearResults();
   void Compute();
@@ -63,7 +67,7 @@ class CTokki {
 namespace basCalcMain {
 
 // One shear-key check per stability case into results.gTokki[1 … gAnteiCount], when the design has
-// a key (IsTokki ≠ 0; gTokki is emptied first); without a key gTokki is not touched. False, with
+// a key (HasShearKey; gTokki is emptied first); without a key gTokki is not touched. False, with
 // reason (which case and why), at the first check that fails or object that is missing.
 bool CalcShearKeys(const InputDesign& design, CalculationResults& results, std::string& reason);
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/checked.h"
+#include "core/design_rules.h"
 #include "core/input_model.h"
 #include "core/pressure.h"
 #include "core/result_arrays.h"
@@ -28,14 +29,6 @@ namespace basCalcMain {
 namespace {
 
 using basToolsStd::RoundHalfUp;
-
-// passive resistance of the front soil: IsPp 1 leaves it out of the sliding check.
-constexpr long kPassiveNotConsidered = 1;
-
-// Front soil stands on the toe slab deep and wide enough to be weighed and to get its row.
-bool HasFrontSoilRow(const CInpKeijyo& k) {
-  return k.Hs - k.H1 >= kPresenceTolerance && k.B1 > kPresenceTolerance;
-}
 
 // The "単位幅当り" row of a weight table, which a calculated table always ends with.
 const clsWeightItem& PerMetre(const BodyWeight& body) {
@@ -78,7 +71,7 @@ std::shared_ptr<clsAntei> MakeStabilityCase(const InputDesign& design, const std
   c->B = keijyo.B1 + keijyo.B2 + keijyo.B3 - keijyo.B4;
   c->Myu = jyoken.Myu;
   c->C = jyoken.CB;
-  c->Pp = jyoken.IsPp == kPassiveNotConsidered ? 0 : loads.PassivePh;
+  c->Pp = ConsidersPassiveResistance(jyoken) ? loads.PassivePh : 0;
   c->Fat = 1;
   // Allowable eccentricity B/n, not rounded.
   c->Ea = checked::Div(c->B, normal ? jyoken.N : jyoken.Ne);
@@ -88,18 +81,17 @@ std::shared_ptr<clsAntei> MakeStabilityCase(const InputDesign& design, const std
   auto& rows = c->Kajyu;
   rows.Add(clsAnteiKajyu::Make(kWallTitle, loads.WallWeight, normal ? 0 : loads.WallHe,
                                loads.WallMx, normal ? 0 : loads.WallMHe));
-  // The front soil is weighed when Hs − H1 ≥ 0.001 and B1 ≥ 0.001; its row needs B1 > 0.001.
-  if (HasFrontSoilRow(keijyo)) {
+  if (HasFrontSoil(keijyo)) {
     rows.Add(clsAnteiKajyu::Make(kSoilTitle, loads.SoilWeight, 0, loads.SoilMx, 0));
   }
   // The vertical component keeps its sign: upward on a back face leaning over (α + δ < 0).
   rows.Add(
       clsAnteiKajyu::Make(kEarthPressureTitle, loads.SpPv, loads.SpPh, loads.SpMx, loads.SpMy));
-  if (loads.WaterPw > kPresenceTolerance) {
+  if (loads.WaterActs) {
     rows.Add(clsAnteiKajyu::Make(kWaterTitle, 0, loads.WaterP, 0, loads.WaterM));
   }
   // The net upward water force enters as a negative vertical load with a negative moment.
-  if (buoyancy == 1 && loads.UpP > kPresenceTolerance) {
+  if (buoyancy == 1 && BuoyancyActs(loads.UpP)) {
     rows.Add(clsAnteiKajyu::Make(kBuoyancyTitle, -loads.UpP, 0, -loads.UpM, 0));
   }
   AddOtherLoadRows(rows, design.Sonota, state, 0, 0);  // about the toe and the base
@@ -119,7 +111,7 @@ StabilityCaseLoads ReadStabilityCaseLoads(const InputDesign& design,
   l.WallHe = wall.He;
   l.WallMHe = wall.MHe;
 
-  if (HasFrontSoilRow(design.Keijyo)) {
+  if (HasFrontSoil(design.Keijyo)) {
     const auto& soil = PerMetre(*checked::Present(results.gWsf[s]));
     l.SoilWeight = soil.Weight;
     l.SoilMx = soil.Mx;
@@ -133,7 +125,7 @@ StabilityCaseLoads ReadStabilityCaseLoads(const InputDesign& design,
   l.SpMy = ep.My;
 
   const auto& water = *checked::Present(results.gRWp[s]);
-  l.WaterPw = water.Pw;
+  l.WaterActs = water.AppliesPressure();
   l.WaterP = water.Pressure.p;
   l.WaterM = water.Pressure.M;
 
@@ -141,7 +133,7 @@ StabilityCaseLoads ReadStabilityCaseLoads(const InputDesign& design,
   l.UpP = up.p;
   l.UpM = up.M;
 
-  if (design.Jyoken.IsPp != kPassiveNotConsidered) {
+  if (ConsidersPassiveResistance(design.Jyoken)) {
     l.PassivePh = checked::Present(results.gSpCoulomb[s])->Ph;
   }
 

@@ -20,23 +20,23 @@ namespace basCalcMain {
 
 // The results of the earlier steps that a stability case of one load state reads.
 struct StabilityCaseLoads {
-  double WallWeight = 0;  // wall body per metre ("単位幅当り" Weight of gWc), kN
-  double WallMx = 0;      // its moment about the toe, kN·m
-  double WallHe = 0;      // seismic inertia force of the wall body, kN (seismic state only)
-  double WallMHe = 0;     // its moment about the base, kN·m
-  double SoilWeight = 0;  // front soil per metre ("単位幅当り" Weight of gWsf), kN
-  double SoilMx = 0;      // its moment about the toe, kN·m
-  double SpPv = 0;        // earth pressure, vertical component (negative = upward), kN
-  double SpPh = 0;        // earth pressure, horizontal component, kN
-  double SpMx = 0;        // moment of SpPv about the toe, kN·m
-  double SpMy = 0;        // moment of SpPh about the base, kN·m
-  double WaterPw = 0;     // largest residual water intensity, kN/m²: a water row only above 0.001
-  double WaterP = 0;      // residual water force, kN
-  double WaterM = 0;      // its moment about the base, kN·m
-  double UpP = 0;         // net water force on the base, kN, positive upward
-  double UpM = 0;         // its moment about the toe, kN·m
-  double PassivePh = 0;   // horizontal passive resistance of the front soil, kN
-  double Qa = 0;          // allowable bearing capacity of the state, kN/m²
+  double WallWeight = 0;   // wall body per metre ("単位幅当り" Weight of gWc), kN
+  double WallMx = 0;       // its moment about the toe, kN·m
+  double WallHe = 0;       // seismic inertia force of the wall body, kN (seismic state only)
+  double WallMHe = 0;      // its moment about the base, kN·m
+  double SoilWeight = 0;   // front soil per metre ("単位幅当り" Weight of gWsf), kN
+  double SoilMx = 0;       // its moment about the toe, kN·m
+  double SpPv = 0;         // earth pressure, vertical component (negative = upward), kN
+  double SpPh = 0;         // earth pressure, horizontal component, kN
+  double SpMx = 0;         // moment of SpPv about the toe, kN·m
+  double SpMy = 0;         // moment of SpPh about the base, kN·m
+  bool WaterActs = false;  // the residual water acts (ResidualWaterActs): the case has a water row
+  double WaterP = 0;       // residual water force, kN
+  double WaterM = 0;       // its moment about the base, kN·m
+  double UpP = 0;          // net water force on the base, kN, positive upward
+  double UpM = 0;          // its moment about the toe, kN·m
+  double PassivePh = 0;    // horizontal passive resistance of the front soil, kN
+  double Qa = 0;           // allowable bearing capacity of the state, kN/m²
 };
 
 // The fixed load-row titles of the stability and stem cases, twelve display columns each (two per

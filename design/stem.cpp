@@ -153,7 +153,7 @@ bool CalcStemCase(const InputDesign& design, CalculationResults& results, const 
         basCalcMain::SelectedEarthPressure(design, results, wedge_setup::Frame::Stem, state);
     rows.Add(clsAnteiKajyu::Make(kEarthPressureTitle, 0, earthPressure.Ph, 0, earthPressure.My));
     const clsRWp& water = *checked::Present(results.gTateRWp[state]);
-    if (water.Pw > kPresenceTolerance) {
+    if (water.AppliesPressure()) {
       rows.Add(clsAnteiKajyu::Make(kWaterTitle, 0, water.Pressure.p, 0, water.Pressure.M));
     }
     // The other loads of the state, their arms moved into the stem frame.

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/checked.h"
+#include "core/design_rules.h"
 #include "core/input_model.h"
 #include "core/rounding.h"
 #include "core/step_failure.h"
@@ -58,7 +59,7 @@ bool CalcToeSoilWeights(const InputDesign& design, CalculationResults& results,
     for (int s : {kNormalState, kSeismicState}) {
       results.gWsf[s] = made[s] = std::make_shared<clsWsf>();
     }
-    if (keijyo.Hs - keijyo.H1 < kPresenceTolerance || keijyo.B1 < kPresenceTolerance) {
+    if (!HasFrontSoil(keijyo)) {
       return;  // no soil on the toe: both tables stay empty
     }
     for (int s : {kNormalState, kSeismicState}) {

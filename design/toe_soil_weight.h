@@ -24,7 +24,7 @@ class clsWsf : public BodyWeight {  // front-soil weight
 namespace basCalcMain {
 
 // Replaces results.gWsf(1) and gWsf(2) by new objects; they are calculated only when front soil
-// stands on the toe slab (Hs − H1 ≥ 0.001 and B1 ≥ 0.001), otherwise their tables stay empty.
+// stands on the toe slab (HasFrontSoil), otherwise their tables stay empty.
 // False, with reason, when a calculation fails.
 bool CalcToeSoilWeights(const InputDesign& design, CalculationResults& results,
                         std::string& reason);

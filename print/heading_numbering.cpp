@@ -11,7 +11,7 @@ namespace basResOutPrn {
 namespace {
 
 const char* const kRoman[] = {"i", "ii", "iii", "iv", "v", "vi", "vii", "viii", "ix", "x"};
-const char* const kCircled[] = {"①", "②", "③", "④", "⑤", "⑥", "⑦", "⑧", "⑨", "⑩",
+const char* const kCircled[kCircledLabels] = {"①", "②", "③", "④", "⑤", "⑥", "⑦", "⑧", "⑨", "⑩",
                                 "⑪", "⑫", "⑬", "⑭", "⑮", "⑯", "⑰", "⑱", "⑲", "⑳"};
 
 // Largest number a style shows before it starts again at 1; 0 = no limit.
@@ -84,7 +84,7 @@ std::string FormatHeadingNumber(long style, long& n) {
 }
 
 std::string CircledLabel(long n) {
-  if (n < 1 || n > static_cast<long>(std::size(kCircled))) {
+  if (n < 1 || n > kCircledLabels) {
     throw RunTimeError(kErrSubscriptOutOfRange, "no circled label for this number");
   }
   return kCircled[n - 1];

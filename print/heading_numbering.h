@@ -22,6 +22,7 @@ std::string FormatHeadingNumber(long style, long& n);
 
 // The label of a pressure or load block in a table and in its figure: "①" for 1 … "⑳" for 20;
 // error 9 for any other n.
+inline constexpr long kCircledLabels = 20;
 std::string CircledLabel(long n);
 
 // Advances the counters for a heading of level 1–5 and returns its label followed by one blank;

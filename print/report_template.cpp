@@ -1,5 +1,7 @@
 #include "print/report_template.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstddef>
@@ -57,6 +59,54 @@ std::size_t FindChar(std::string_view bytes, std::size_t pos, char c) {
 }
 
 bool IsPictureByte(char c) { return c == '#' || c == ',' || c == '.' || c == '0'; }
+
+// The characters that make a numeric field right after them an operand of a printed formula.
+bool IsOperator(std::string_view character) {
+  static const std::array<std::string, 11> kOperators = [] {
+    std::array<std::string, 11> bytes;
+    const char* const utf8[] = {"＋", "－", "×", "÷", "±", "・", "･", "+", "-", "*", "/"};
+    for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = cp932::Encode(utf8[i]);
+    return bytes;
+  }();
+  return std::find(kOperators.begin(), kOperators.end(), character) != kOperators.end();
+}
+
+// The blanks right before byte `start` when the character before them is an operator; -1 when
+// the field at `start` is no operand (a table column, a value after "=" or at the line's start).
+long OperandBlanks(std::string_view bytes, std::size_t start) {
+  std::size_t last = std::string_view::npos, lastWidth = 0;
+  for (std::size_t pos = 0; pos < start; pos += CharWidth(bytes, pos)) {
+    if (bytes[pos] != ' ') {
+      last = pos;
+      lastWidth = CharWidth(bytes, pos);
+    }
+  }
+  if (last == std::string_view::npos || !IsOperator(bytes.substr(last, lastWidth))) return -1;
+  return static_cast<long>(start - last - lastWidth);
+}
+
+// Where a filled field goes: bytes [Start, Start + Width) of the template line (0-based) become
+// Text, which may be longer than Width.
+struct Placement {
+  std::size_t Start = 0, Width = 0;
+  std::string Text;
+};
+
+// The placement of a numeric field: its formatted value in place; a negative value that is an
+// operand of a formula in parentheses, so that no two signs stand in a row ("－ (-0.096)"). The
+// parentheses take the field's leading blanks, then the blanks before the field but one, then
+// that one too; only what still lacks room widens the line.
+Placement NumericPlacement(std::string_view bytes, const TemplateField& f, double value) {
+  const std::size_t start = f.Start - 1;
+  const std::string plain = FormatNumericField(value, f.Picture);
+  const long blanks = OperandBlanks(bytes, start);
+  if (blanks < 0 || plain.find('-') == std::string::npos) return {start, plain.size(), plain};
+  const std::string text = "(" + plain.substr(plain.find_first_not_of(' ')) + ")";
+  const std::size_t keep = blanks > 0 && text.size() <= plain.size() + blanks - 1 ? 1 : 0;
+  const std::size_t width = plain.size() + blanks - keep;
+  const std::size_t padded = std::max(width, text.size());
+  return {start + plain.size() - width, width, std::string(padded - text.size(), ' ') + text};
+}
 
 TemplateField MakeField(std::string_view bytes, std::size_t start, std::size_t end) {
   return {static_cast<long>(start + 1), static_cast<long>(end - start),
@@ -239,15 +289,26 @@ void PrintTemplateLine(ReportRun& run, long level, const std::string& text,
       numeric.size() > slots(values.size()) || textual.size() > slots(strs.size())) {
     throw RunTimeError(kErrSubscriptOutOfRange, "more fields in a template line than slots");
   }
-  // The whole line is filled before anything is written: a failure leaves no half line.
-  for (std::size_t j = 0; j < numeric.size(); ++j) {
-    const TemplateField& f = numeric[j];
-    line.replace(f.Start - 1, f.Width, FormatNumericField(values[j + 1], f.Picture));
-  }
+  // The whole line is filled before anything is written: a failure leaves no half line. A text
+  // field overwrites a numeric field inside it; the fields are placed from the right, so that a
+  // widened field moves only what follows it.
+  std::vector<Placement> placements;
   for (std::size_t j = 0; j < textual.size(); ++j) {
     const TemplateField& f = textual[j];
-    line.replace(f.Start - 1, f.Width, FormatTextField(strs[j + 1], f.Picture));
+    placements.push_back({static_cast<std::size_t>(f.Start - 1), static_cast<std::size_t>(f.Width),
+                          FormatTextField(strs[j + 1], f.Picture)});
   }
+  for (std::size_t j = 0; j < numeric.size(); ++j) {
+    const TemplateField& f = numeric[j];
+    const Placement p = NumericPlacement(line, f, values[j + 1]);  // formats even when covered
+    const bool covered = std::any_of(textual.begin(), textual.end(), [&](const TemplateField& t) {
+      return t.Start <= f.Start && f.Start + f.Width <= t.Start + t.Width;
+    });
+    if (!covered) placements.push_back(p);
+  }
+  std::sort(placements.begin(), placements.end(),
+            [](const Placement& a, const Placement& b) { return a.Start > b.Start; });
+  for (const Placement& p : placements) line.replace(p.Start, p.Width, p.Text);
   if (!run.gPrnFileNo) throw RunTimeError(kErrBadFileName, "no print file is open");
   PrintLinePrefix(run, level);
   run.gPrnFileNo->WriteBytes(line + "\r\n");

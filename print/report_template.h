@@ -5,6 +5,13 @@
 //                  the sign, a "\" before it is kept before the digits; right-aligned, rounded
 //                  half away from zero to the picture's decimals; too wide a number fills the
 //                  field with "*", never a cut number.
+//   operand        a numeric field whose nearest non-blank character before it is an operator
+//                  (＋ － × ÷ ± ・ ･ + - * /) is an operand of a printed formula: a negative value
+//                  there prints in parentheses ("2.730/2 － (-0.096)"). The parentheses take the
+//                  field's leading blanks, then the blanks before the field (one kept after the
+//                  operator when there is room); only a value too wide for all of them widens
+//                  the line, by at most two bytes, moving what follows. A value after "=", a
+//                  bracket or a blank-separated table column is no operand.
 //   text field     "&" … "&" left-aligned, "&>" … "&" right-aligned, a lone "!" after the last
 //                  "&" field one byte; too long a text is cut after its last whole character.
 // Marks are recognised character by character, so the second byte of a double-byte character

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/checked.h"
+#include "core/design_rules.h"
 #include "core/input_model.h"
 #include "core/rounding.h"
 #include "core/tolerance.h"
@@ -38,7 +39,7 @@ struct BlockWall {
   // Soil laid out on the toe takes the inner place of the height chain and moves the top
   // chain's toe widths to its surface; it is drawn only when present beyond the tolerance.
   const bool laidOut = hS >= kPresenceTolerance && k.B1 >= kPresenceTolerance;
-  const bool soilDrawn = (hS > kPresenceTolerance && k.B1 > kPresenceTolerance);
+  const bool soilDrawn = HasFrontSoil(k);
 };
 
 // One drawing at scale s (mm per m): the figure, the wall, and the labels given so far.

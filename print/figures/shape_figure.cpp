@@ -1,5 +1,6 @@
 #include "print/figures/shape_figure.h"
 
+#include "core/design_rules.h"
 #include "core/input_model.h"
 #include "core/tolerance.h"
 #include "print/dimension_lines.h"
@@ -24,7 +25,7 @@ constexpr long kKeyBackTop = 11;
 struct Shape {
   explicit Shape(const InputDesign& design)
       : k(design.Keijyo),
-        key(design.Tokki.IsTokki != 0),
+        key(HasShearKey(design.Tokki)),
         Hk(key ? design.Tokki.H : 0),
         Xk(key ? design.Tokki.X : 0),
         Bk(key ? design.Tokki.B : 0) {}

@@ -7,8 +7,8 @@
 
 namespace chapter_frame {
 
-PressurePartsData GatherPressureParts(const clsPressure& pressure) {
-  if (pressure.Detail.Count() > kMaxPressureParts) {
+PressurePartsData GatherPressureParts(const clsPressure& pressure, long maxParts) {
+  if (pressure.Detail.Count() > maxParts) {
     throw RunTimeError(kErrSubscriptOutOfRange, "more pressure parts than a table holds");
   }
   PressurePartsData data;
@@ -33,7 +33,7 @@ void PrintPressurePartsTable(Section& s, const PressurePartsData& data,
     // A part of another kind has no row line; its label is used up all the same.
     if (r.Section < 0 || r.Section > 2) return;
     s.Filled(lines.Rectangle + r.Section, {r.H, r.p, r.Pi, r.y, r.H, r.Yi, r.Mi},
-             {basResOutPrn::CircledLabel(row)});
+             {row <= basResOutPrn::kCircledLabels ? basResOutPrn::CircledLabel(row) : ""});
   };
   table.Separator = [&] { s.Verbatim(lines.Separator); };
   table.Totals = [&] {

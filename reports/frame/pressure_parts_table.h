@@ -13,7 +13,7 @@ class clsPressure;
 
 namespace chapter_frame {
 
-// Parts a state's table holds at most.
+// Parts a state's table holds at most, unless its section says otherwise.
 inline constexpr long kMaxPressureParts = 10;
 
 struct PressurePartRow {
@@ -27,8 +27,9 @@ struct PressurePartsData {
   double M = 0;  // total moment, kN·m
 };
 
-// The parts, force and moment of a resultant; error 9 for more than 10 parts.
-PressurePartsData GatherPressureParts(const clsPressure& pressure);
+// The parts, force and moment of a resultant; error 9 for more than maxParts parts.
+PressurePartsData GatherPressureParts(const clsPressure& pressure,
+                                      long maxParts = kMaxPressureParts);
 
 // The line indexes of one section's table.
 struct PressurePartsLines {
@@ -38,7 +39,8 @@ struct PressurePartsLines {
   long TotalHeader;  // then the totals line, then the closing line
 };
 
-// Writes the header and the rows as a paged table, then the totals and the closing line.
+// Writes the header and the rows as a paged table, then the totals and the closing line. Rows
+// past the twentieth, which have no circled label, are printed without one.
 void PrintPressurePartsTable(Section& s, const PressurePartsData& data,
                              const PressurePartsLines& lines);
 

@@ -1,9 +1,9 @@
 #include "reports/stability/buoyancy_report.h"
 
 #include "core/checked.h"
+#include "core/design_rules.h"
 #include "core/input_model.h"
 #include "core/pressure.h"
-#include "core/tolerance.h"
 #include "design/calculation_results.h"
 
 namespace basResOutAntUp {
@@ -30,24 +30,25 @@ void PrintCase(chapter_frame::ReportRun& run, const BuoyancyReportData& data, lo
     s.Verbatim(1);
     s.Blank();
     s.Verbatim(2);
-    if (data.KH > kPresenceTolerance) {
+    if (HasSeismicCases(data.KH)) {
       s.Blank(2);
       s.Verbatim(3);
     }
   } else {
-    if (data.p[1] > kPresenceTolerance) {
+    if (BuoyancyActs(data.p[1])) {
       s.FormFeed();  // the normal state ended with its figure
     } else {
       s.Blank(2);
     }
     s.Verbatim(4);
   }
-  if (data.p[state] < kPresenceTolerance) {
+  const bool acts = BuoyancyActs(data.p[state]);
+  if (!acts) {
     s.Blank();
     s.Verbatim(18);
   }
   s.Close();
-  if (data.p[state] > kPresenceTolerance) PrintFigure(run, data, state, figure);
+  if (acts) PrintFigure(run, data, state, figure);
 }
 
 }  // namespace
@@ -58,11 +59,11 @@ BuoyancyReportData GatherBuoyancy(double kh, const clsPressure& normal,
   data.KH = kh;
   data.p[1] = normal.p;
   data.p[2] = seismic.p;
-  data.Printed[1] = data.p[1] > kPresenceTolerance || data.p[2] > kPresenceTolerance;
-  data.Printed[2] = data.Printed[1] && kh > kPresenceTolerance;
+  data.Printed[1] = BuoyancyActs(data.p[1]) || BuoyancyActs(data.p[2]);
+  data.Printed[2] = data.Printed[1] && HasSeismicCases(kh);
   const clsPressure* uplift[3] = {nullptr, &normal, &seismic};
   for (long state : {1, 2}) {
-    if (data.Printed[state] && data.p[state] > kPresenceTolerance) {
+    if (data.Printed[state] && BuoyancyActs(data.p[state])) {
       data.State[state] = chapter_frame::GatherPressureParts(*uplift[state]);
     }
   }

@@ -25,8 +25,9 @@ struct BuoyancyReportData {
   bool Printed[3] = {false, false, false};
 };
 
-// Which states are printed (none unless a state has buoyancy; then state 1, and state 2 when
-// kH > 0.001), then the parts of the printed states that show a table (error 9 past 10 parts).
+// Which states are printed (none unless the buoyancy of a state acts; then state 1, and state 2
+// when the design is seismic), then the parts of the printed states that show a table (error 9 past
+// 10 parts).
 BuoyancyReportData GatherBuoyancy(double kh, const clsPressure& normal, const clsPressure& seismic);
 
 void WriteBuoyancy(chapter_frame::ReportRun& run, const BuoyancyReportData& data,

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/checked.h"
+#include "core/design_rules.h"
 #include "core/input_model.h"
 #include "core/run_time_error.h"
 #include "design/calculation_results.h"
@@ -38,7 +39,7 @@ void PrintLoadSummary(chapter_frame::ReportRun& run, const StabilityReportData& 
 // Sliding: Fs = (ΣV·μ + c·B' + Pp/2) / |ΣH|, with B' the contact width the calculation used.
 void PrintSliding(chapter_frame::ReportRun& run, const StabilityReportData& data,
                   const StabilityCaseData& c) {
-  const bool passive = data.IsPp != 1;
+  const bool passive = data.Passive;
   Section s(run, passive ? "安定計算_滑動照査(2)" : "安定計算_滑動照査(1)");
   s.Blank();
   s.Filled(1);
@@ -179,7 +180,7 @@ StabilityReportData GatherStability(const InputDesign& design, const Calculation
     throw RunTimeError(kErrSubscriptOutOfRange, "more stability cases than a calculation makes");
   }
   StabilityReportData data;
-  data.IsPp = design.Jyoken.IsPp;
+  data.Passive = ConsidersPassiveResistance(design.Jyoken);
   for (long i = 1; i <= results.gAnteiCount; ++i) {
     data.Cases.push_back(GatherCase(*checked::Present(results.gAntei[i])));
   }

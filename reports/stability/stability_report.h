@@ -55,7 +55,7 @@ struct StabilityCaseData {
 };
 
 struct StabilityReportData {
-  long IsPp = 1;  // 1 passive resistance not considered, 2 considered
+  bool Passive = false;  // the sliding check counts the passive resistance of the front soil
   std::vector<StabilityCaseData> Cases;
 };
 

@@ -1,9 +1,9 @@
 #include "reports/stability/water_report.h"
 
 #include "core/checked.h"
+#include "core/design_rules.h"
 #include "core/input_model.h"
 #include "core/pressure.h"
-#include "core/tolerance.h"
 #include "design/calculation_results.h"
 #include "design/residual_water.h"
 
@@ -14,11 +14,9 @@ using chapter_frame::Section;
 
 constexpr const char* kKey = "安定計算_残留水圧";
 
-// Whether a state ends with its figure and table: it has water pressure, and the distribution has
+// Whether a state ends with its figure and table: its water acts, and the distribution has
 // pressure within the reported height (the stem's may lie wholly below the stem base).
-bool ShowsFigure(const WaterStateData& s) {
-  return s.Pw > kPresenceTolerance && !s.Parts.Parts.empty();
-}
+bool ShowsFigure(const WaterStateData& s) { return s.Acts && !s.Parts.Parts.empty(); }
 
 void PrintFigure(chapter_frame::ReportRun& run, const WaterReportData& data, long state,
                  const WaterFigureEntry& figure) {
@@ -36,7 +34,7 @@ void PrintCase(chapter_frame::ReportRun& run, const WaterReportData& data, long 
   if (state == 1) {
     s.FormFeed();
     s.Verbatim(1);
-    if (data.KH > kPresenceTolerance) {
+    if (HasSeismicCases(data.KH)) {
       s.Blank();
       s.Verbatim(2);
     }
@@ -58,7 +56,7 @@ void PrintCase(chapter_frame::ReportRun& run, const WaterReportData& data, long 
   } else {
     s.Filled(20, {d.Pw});
   }
-  if (d.Pw > kPresenceTolerance && !ShowsFigure(d)) {
+  if (d.Acts && !ShowsFigure(d)) {
     s.Blank();
     s.Verbatim(21);
   }
@@ -81,9 +79,9 @@ WaterStateData GatherWaterState(const clsRWp& rwp, bool withParts) {
 }
 
 void DecidePrintedStates(WaterReportData& data) {
-  const bool any = data.State[1].DH > kPresenceTolerance || data.State[2].DH > kPresenceTolerance;
+  const bool any = data.State[1].Acts || data.State[2].Acts;
   data.Printed[1] = any;
-  data.Printed[2] = any && data.KH > kPresenceTolerance;
+  data.Printed[2] = any && HasSeismicCases(data.KH);
 }
 
 void WriteWaterPressure(chapter_frame::ReportRun& run, const WaterReportData& data,

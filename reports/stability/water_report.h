@@ -44,8 +44,8 @@ struct WaterReportData {
 // The printed values of one state; its parts only when `withParts` (error 9 past 10 parts).
 WaterStateData GatherWaterState(const clsRWp& rwp, bool withParts);
 
-// Which states are printed: none unless a state has a head difference; then state 1, and state 2
-// when kH > 0.001.
+// Which states are printed: none unless the water of a state acts; then state 1, and state 2 when
+// the design is seismic.
 void DecidePrintedStates(WaterReportData& data);
 
 // Writes the printed states.

@@ -1,105 +1,48 @@
 #include "reports/stability/weight_report.h"
 
-#include <cmath>
-
 #include "core/checked.h"
+#include "core/design_rules.h"
 #include "core/input_model.h"
 #include "core/result_arrays.h"
-#include "core/run_time_error.h"
-#include "core/tolerance.h"
 #include "design/calculation_results.h"
 #include "design/toe_soil_weight.h"
 #include "design/wall_weight.h"
 #include "design/weight_item.h"
-#include "print/report_writer.h"
-#include "reports/frame/paged_row_table.h"
 
 namespace basResOutAntWeight {
 namespace {
 
 using chapter_frame::Section;
 
-WeightTable GatherTable(const colWeightItem& list) {
-  WeightTable t;
-  const long blocks = list.Count() - 2;
-  if (blocks > kMaxBlockRows) {
-    throw RunTimeError(kErrSubscriptOutOfRange, "more blocks than a weight table holds");
-  }
-  for (long i = 1; i <= blocks; ++i) {
-    const auto& item = *checked::Item(list, i);
-    t.Rows.push_back({item.SectType, item.Title, item.Size1, item.Size2, item.Vol,
-                      std::fabs(item.G), item.Weight, item.X, item.y, item.Mx, item.My});
-  }
-  const auto perMetre = list.Item("単位幅当り");
-  if (!perMetre) throw RunTimeError(kErrObjectMissing, "weight table without its row per metre");
-  t.Vol = perMetre->Vol;
-  t.Weight = perMetre->Weight;
-  t.Mx = perMetre->Mx;
-  t.My = perMetre->My;
-  return t;
+// The head lines of the table run from line 7 to headLast.
+chapter_frame::WeightTableLines Layout(long headLast, bool seismic) {
+  return {7, headLast, seismic};
 }
 
-// The layout of a state's section: its head lines and the first line of its rows.
-struct Layout {
-  long headLast;  // head lines 7 … headLast
-  bool seismic;
-  long Row() const { return headLast + 1; }  // rectangle row; the triangle row follows
-  long Separator() const { return headLast + 3; }
-  long TotalHead() const { return headLast + 4; }
-  long WeightLine() const { return headLast + 7; }  // W = ΣW, the first line below the table
-};
-
-void PrintBlockTable(Section& s, const WeightTable& t, const Layout& layout) {
-  const auto head = [&] {
-    for (long line = 7; line <= layout.headLast; ++line) s.Verbatim(line);
-  };
-  head();
-  chapter_frame::PagedRowTableLines table;
-  table.Header = head;
-  table.Row = [&](long row) {
-    const WeightBlockRow& r = t.Rows[row - 1];
-    const long line = r.SectType == 1 ? layout.Row() : layout.Row() + 1;
-    if (layout.seismic) {
-      s.Filled(line, {r.Size1, r.Size2, r.Vol, r.G, r.Weight, r.X, r.y, r.Mx, r.My}, {r.Title});
-    } else {
-      s.Filled(line, {r.Size1, r.Size2, r.Vol, r.G, r.Weight, r.X, r.Mx}, {r.Title});
-    }
-  };
-  table.Separator = [&] { s.Verbatim(layout.Separator()); };
-  table.Totals = [&] {
-    s.Verbatim(layout.TotalHead());
-    if (layout.seismic) {
-      s.Filled(layout.TotalHead() + 1, {t.Vol, t.Weight, t.Mx, t.My});
-    } else {
-      s.Filled(layout.TotalHead() + 1, {t.Vol, t.Weight, t.Mx});
-    }
-  };
-  table.Closing = [&] { s.Verbatim(layout.TotalHead() + 2); };
-  // A further page starts with a form feed unless nothing stands on the current page yet.
-  table.PageBreak = [&] { basResOutPrn::EnsureLinesLeft(s.Run(), s.Run().gLinesPerPage, 0); };
-  if (!t.Rows.empty())
-    chapter_frame::PagedRowTable(s.Run(), static_cast<long>(t.Rows.size()), table);
-}
+// W = ΣW, the first line below the table.
+long WeightLine(const chapter_frame::WeightTableLines& lines) { return lines.TotalHead() + 3; }
 
 // The wall body's table, named when the soil over the toe has a table too.
-void PrintBodyTable(Section& s, const WeightReportData& data, const Layout& layout) {
+void PrintBodyTable(Section& s, const WeightReportData& data,
+                    const chapter_frame::WeightTableLines& layout) {
   if (!data.Wsf.Rows.empty()) {
     s.Blank();
     s.Verbatim(5);
   }
-  PrintBlockTable(s, data.Wc, layout);
+  chapter_frame::PrintWeightTable(s, data.Wc, layout);
   s.Blank();
-  s.Filled(layout.WeightLine(), {data.Wc.Weight});
+  s.Filled(WeightLine(layout), {data.Wc.Weight});
 }
 
 // The soil over the toe, when there is any, on a page of its own: its table and its weight.
-void PrintSoilTable(Section& s, const WeightReportData& data, const Layout& layout) {
+void PrintSoilTable(Section& s, const WeightReportData& data,
+                    const chapter_frame::WeightTableLines& layout) {
   if (data.Wsf.Rows.empty()) return;
   s.FormFeed();
   s.Verbatim(6);
-  PrintBlockTable(s, data.Wsf, layout);
+  chapter_frame::PrintWeightTable(s, data.Wsf, layout);
   s.Blank();
-  s.Filled(layout.WeightLine(), {data.Wsf.Weight});
+  s.Filled(WeightLine(layout), {data.Wsf.Weight});
 }
 
 // The chapter's and the section's headings: the weight tables open the stability chapter.
@@ -116,24 +59,23 @@ WeightReportData GatherWeights(double kh, const colWeightItem& wc, double he,
                                const colWeightItem& wsf) {
   WeightReportData data;
   data.KH = kh;
-  data.Wc = GatherTable(wc);
+  data.Wc = chapter_frame::GatherWeightTable(wc);
   data.WcHe = he;
-  const auto perMetre = wc.Item("単位幅当り");
-  data.WcX = perMetre->X;
-  data.WcY = perMetre->y;
-  if (wsf.Count() > 2) data.Wsf = GatherTable(wsf);
+  data.WcX = data.Wc.X;
+  data.WcY = data.Wc.y;
+  if (wsf.Count() > 2) data.Wsf = chapter_frame::GatherWeightTable(wsf);
   return data;
 }
 
-WeightTablesPrinted DecideWeightTables(double hs, double kh) {
-  if (hs >= kPresenceTolerance) return {true, kh > kPresenceTolerance};
-  if (kh >= kPresenceTolerance) return {false, true};
-  return {true, false};
+WeightTablesPrinted DecideWeightTables(const InputDesign& design) {
+  const bool seismic = HasSeismicCases(design.Jyoken);
+  if (HasFrontGround(design.Keijyo)) return {true, seismic};
+  return {!seismic, seismic};
 }
 
 void WriteNormalWeights(chapter_frame::ReportRun& run, const WeightReportData& data,
                         bool seismicFollows, const BlockFigureEntry& figure) {
-  const Layout layout{11, false};
+  const auto layout = Layout(11, false);
   Section s(run, "安定計算_重量(1)");
   PrintChapterHead(s);
   if (seismicFollows) {
@@ -156,7 +98,7 @@ void WriteNormalWeights(chapter_frame::ReportRun& run, const WeightReportData& d
 
 void WriteSeismicWeights(chapter_frame::ReportRun& run, const WeightReportData& data,
                          bool normalWritten, const BlockFigureEntry& figure) {
-  const Layout layout{12, true};
+  const auto layout = Layout(12, true);
   Section s(run, "安定計算_重量(2)");
   if (normalWritten) {
     s.FormFeed();
@@ -195,7 +137,7 @@ bool PrintStabilityWeights(chapter_frame::ReportRun& run, const BlockFigureEntry
   return chapter_frame::RunWriter(run, chapter_frame::kLinesPerPage, [&] {
     const InputDesign& design = *checked::Present(run.Design);
     const CalculationResults& results = *checked::Present(run.Results);
-    const WeightTablesPrinted printed = DecideWeightTables(design.Keijyo.Hs, design.Jyoken.KH);
+    const WeightTablesPrinted printed = DecideWeightTables(design);
     if (printed.Normal) {
       WriteNormalWeights(run, GatherWeightState(design, results, kNormalState), printed.Seismic,
                          figure);

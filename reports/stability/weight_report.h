@@ -7,10 +7,10 @@
 
 #include <functional>
 #include <string>
-#include <vector>
 
 #include "print/figures/block_figure.h"
 #include "reports/frame/chapter_frame.h"
+#include "reports/frame/weight_block_table.h"
 
 class colWeightItem;
 struct InputDesign;
@@ -18,24 +18,11 @@ struct CalculationResults;
 
 namespace basResOutAntWeight {
 
-inline constexpr long kMaxBlockRows = 20;
-
 // The block-division figure of a state: the page file's path, "" when it could not be drawn.
 using BlockFigureEntry = std::function<std::string(chapter_frame::ReportRun&, long loadState,
                                                    double widthMm, double heightMm)>;
 
-struct WeightBlockRow {
-  long SectType = 0;  // 1 rectangle, 2 triangle
-  std::string Title;
-  double Size1 = 0, Size2 = 0, Vol = 0;
-  double G = 0;  // unit weight, printed positive also for a removed block
-  double Weight = 0, X = 0, y = 0, Mx = 0, My = 0;
-};
-
-struct WeightTable {
-  std::vector<WeightBlockRow> Rows;
-  double Vol = 0, Weight = 0, Mx = 0, My = 0;  // the row "単位幅当り"
-};
+using chapter_frame::WeightTable;
 
 struct WeightReportData {
   double KH = 0;
@@ -50,13 +37,14 @@ struct WeightReportData {
 WeightReportData GatherWeights(double kh, const colWeightItem& wc, double he,
                                const colWeightItem& wsf);
 
-// Which tables print: with front ground (Hs ≥ 0.001) the normal one, and the seismic one when
-// kH > 0.001; without, exactly one: the seismic one from kH 0.001 on.
+// Which tables print: with front ground (HasFrontGround) the normal one, and the seismic one when
+// the design is seismic (HasSeismicCases); without, exactly one: the seismic one when the design
+// is seismic, else the normal one.
 struct WeightTablesPrinted {
   bool Normal = false;
   bool Seismic = false;
 };
-WeightTablesPrinted DecideWeightTables(double hs, double kh);
+WeightTablesPrinted DecideWeightTables(const InputDesign& design);
 
 // The normal-state section (opening the chapter) and the seismic-state section.
 void WriteNormalWeights(chapter_frame::ReportRun& run, const WeightReportData& data,

@@ -1,5 +1,5 @@
-// The rules that decide which parts of a design are calculated: the earth-pressure method, the
-// seismic cases and the toe slab, each at its boundary.
+// The rules that decide which parts of a design are calculated, act and are reported, each at its
+// boundary.
 #include "core/design_rules.h"
 
 #include <gtest/gtest.h>
@@ -27,20 +27,122 @@ TEST(SpMethodDispatch, ChoosesByMethodThenBunpu) {
   }
 }
 
-TEST(DesignRules, SeismicCasesAndToeSlabNeedMoreThanThePresenceTolerance) {
-  CInpJyoken j;
-  for (const auto& [kh, want] : {std::pair{0.0, false}, {0.001, false}, {0.0011, true}}) {
-    j.KH = kh;
-    EXPECT_EQ(HasSeismicCases(j), want) << "kH " << kh;
-  }
+// Every "does it act" rule at exactly its tolerance (0.001), just below and just above it: the
+// sense of each comparison (above, or at least) is what the calculation, the chapters, the
+// figures and the windows must share.
+TEST(DesignRules, EachRuleDecidesAtExactlyItsTolerance) {
+  constexpr double kBelow = 0.0009, kAt = 0.001, kAbove = 0.0011;
   const struct {
-    double H1, B1;
+    const char* rule;
+    double at;
+    bool below, exactly, above;
+    bool (*decide)(double x);
+  } rules[] = {
+      {"seismic: kH above", kAt, false, false, true,
+       [](double x) {
+         CInpJyoken j;
+         j.KH = x;
+         return HasSeismicCases(j) && HasSeismicCases(x);
+       }},
+      {"seismic (the kH form alone)", kAt, false, false, true,
+       [](double x) { return HasSeismicCases(x); }},
+      {"toe slab: H1 above", kAt, false, false, true,
+       [](double x) {
+         CInpKeijyo k;
+         k.H1 = x;
+         k.B1 = 1;
+         return HasToeSlab(k);
+       }},
+      {"toe slab: B1 above", kAt, false, false, true,
+       [](double x) {
+         CInpKeijyo k;
+         k.H1 = 0.5;
+         k.B1 = x;
+         return HasToeSlab(k);
+       }},
+      {"front soil: Hs − H1 above", kAt, false, false, true,
+       [](double x) {
+         CInpKeijyo k;
+         k.H1 = 0;  // Hs − H1 exactly x, free of the subtraction's rounding
+         k.Hs = x;
+         k.B1 = 1;
+         return HasFrontSoil(k);
+       }},
+      {"front soil: B1 above", kAt, false, false, true,
+       [](double x) {
+         CInpKeijyo k;
+         k.H1 = 0.5;
+         k.Hs = 1.5;
+         k.B1 = x;
+         return HasFrontSoil(k);
+       }},
+      {"front ground: Hs at least", kAt, false, true, true,
+       [](double x) {
+         CInpKeijyo k;
+         k.Hs = x;
+         return HasFrontGround(k);
+       }},
+      {"residual water: DH at least", kAt, false, true, true,
+       [](double x) { return ResidualWaterActs(x); }},
+      {"buoyancy: p at least", kAt, false, true, true, [](double x) { return BuoyancyActs(x); }},
+  };
+  for (const auto& r : rules) {
+    EXPECT_EQ(r.decide(kBelow), r.below) << r.rule << ", just below";
+    EXPECT_EQ(r.decide(kAt), r.exactly) << r.rule << ", exactly at";
+    EXPECT_EQ(r.decide(kAbove), r.above) << r.rule << ", just above";
+  }
+  // Water lower behind the wall, and an upward net water force of the other sign, never act.
+  EXPECT_FALSE(ResidualWaterActs(-0.5)) << "a back level below the front one";
+  EXPECT_FALSE(BuoyancyActs(-3.2)) << "water on the toe outweighing the uplift";
+  CInpKeijyo noSlab;
+  noSlab.H1 = 0;
+  noSlab.Hs = 1;
+  noSlab.B1 = 1;
+  EXPECT_TRUE(HasFrontSoil(noSlab)) << "ground on a base without a raised slab";
+  noSlab.H1 = 1.2;
+  EXPECT_FALSE(HasFrontSoil(noSlab)) << "ground below the top of the slab";
+  EXPECT_TRUE(HasFrontGround(noSlab)) << "but ground in front all the same";
+}
+
+TEST(DesignRules, PassiveResistanceAndShearKeyOnlyForTheirOwnCode) {
+  // A file may hold any whole number: only the code that means "yes" turns a part on, so the
+  // calculation, the chapter and the figure cannot disagree over an unknown code.
+  for (const auto& [code, want] : {std::pair{1L, false}, {2L, true}, {0L, false}, {3L, false}}) {
+    CInpJyoken j;
+    j.IsPp = code;
+    EXPECT_EQ(ConsidersPassiveResistance(j), want) << "IsPp " << code;
+  }
+  for (const auto& [code, want] : {std::pair{0L, false}, {1L, true}, {2L, false}, {-1L, false}}) {
+    CInpTokki t;
+    t.IsTokki = code;
+    EXPECT_EQ(HasShearKey(t), want) << "IsTokki " << code;
+  }
+}
+
+TEST(DesignRules, WedgeFormTenSliceSeismicStateAndLeverArmAtTheirTolerances) {
+  // θ = atan(kh) in degrees against 0.001°: tan(0.001°) = 1.74533e-5.
+  const struct {
+    double kh;
     bool want;
-  } slabs[] = {{0.5, 1.0, true}, {0.001, 1.0, false}, {0.5, 0.001, false}, {0.0011, 0.0011, true}};
-  for (const auto& c : slabs) {
-    CInpKeijyo k;
-    k.H1 = c.H1;
-    k.B1 = c.B1;
-    EXPECT_EQ(HasToeSlab(k), c.want) << "H1 " << c.H1 << ", B1 " << c.B1;
+  } wedges[] = {{0, false}, {1.7e-5, false}, {1.7454e-5, true}, {0.2, true}};
+  for (const auto& c : wedges) EXPECT_EQ(WedgeSearchIsSeismic(c.kh), c.want) << "kh " << c.kh;
+
+  CInpJyoken j;
+  for (const auto& [kh, want] : {std::pair{0.005, false}, {0.0099, false}, {0.01, true}}) {
+    j.KH = kh;
+    EXPECT_EQ(TenSliceReportShowsSeismic(j), want) << "kH " << kh;
+  }
+
+  for (const auto& [p, want] :
+       {std::pair{0.001, false}, {-0.001, false}, {0.0011, true}, {-0.0011, true}}) {
+    EXPECT_EQ(ResultantHasLeverArm(p), want) << "force " << p;
+  }
+}
+
+TEST(DesignRules, TheStemChecksAreReportedAboveAFootingOfMoreThanTheTolerance) {
+  CInpKeijyo k;
+  for (const auto& [h1, want] : {std::pair{0.0, false}, {0.001, false}, {0.0011, true}}) {
+    k.H1 = h1;
+    EXPECT_EQ(StemChecksAreReported(k), want) << "H1 " << h1;
   }
 }

@@ -58,7 +58,7 @@ StabilityCaseLoads AllLoads() {
   l.SpPh = 100;
   l.SpMx = -37.5;
   l.SpMy = 200;
-  l.WaterPw = 19.6;
+  l.WaterActs = true;
   l.WaterP = 39.2;
   l.WaterM = 42.47;
   l.UpP = 50;
@@ -183,25 +183,29 @@ TEST_F(StabilityAssembly, CriteriaFollowTheLoadState) {
 
 TEST_F(StabilityAssembly, RowsAppearOnlyWhenTheirLoadIsPresent) {
   const struct {
-    double H1, B1, Hs, Pw, UpP;
+    double H1, B1, Hs;
+    bool waterActs;
+    double UpP;
     long buoyancy;
     long rows;
     const char* catches;
   } cases[] = {
-      {0.5, 1.0, 0.5005, 19.6, 50, 1, 4, "soil 0.0005 above the slab: no soil row"},
-      {0.5, 0.001, 1.5, 19.6, 50, 1, 4, "B1 = 0.001 exactly: no soil row"},
-      {0.5, 1.0, 1.5, 19.6, 50, 0, 4, "buoyancy ignored: no buoyancy row, whatever the uplift"},
-      {0.5, 1.0, 1.5, 0.001, 50, 1, 4, "Pw not above 0.001: no water row"},
-      {0.5, 1.0, 1.5, 19.6, 0.001, 1, 4, "net uplift not above 0.001: no buoyancy row"},
-      {0.5, 1.0, 1.5, 19.6, -3, 1, 4, "a net downward water load is no buoyancy"},
-      {0.5, 1.0, 1.5, 19.6, 50, 1, 5, "all five fixed rows"},
+      {0.5, 1.0, 0.5005, true, 50, 1, 4, "soil 0.0005 above the slab: no soil row"},
+      {0.5, 0.001, 1.5, true, 50, 1, 4, "B1 = 0.001 exactly: no soil row"},
+      {0.5, 1.0, 1.5, true, 50, 0, 4, "buoyancy ignored: no buoyancy row, whatever the uplift"},
+      {0.5, 1.0, 1.5, false, 50, 1, 4, "water that does not act: no water row"},
+      {0.5, 1.0, 1.5, true, 0.0009, 1, 4, "net uplift below 0.001: no buoyancy row"},
+      {0.5, 1.0, 1.5, true, 0.001, 1, 5,
+       "net uplift of exactly 0.001 acts: the state was split, so its considered case has the row"},
+      {0.5, 1.0, 1.5, true, -3, 1, 4, "a net downward water load is no buoyancy"},
+      {0.5, 1.0, 1.5, true, 50, 1, 5, "all five fixed rows"},
   };
   for (const auto& c : cases) {
     design_.Keijyo.H1 = c.H1;
     design_.Keijyo.B1 = c.B1;
     design_.Keijyo.Hs = c.Hs;
     StabilityCaseLoads loads = AllLoads();
-    loads.WaterPw = c.Pw;
+    loads.WaterActs = c.waterActs;
     loads.UpP = c.UpP;
     const auto k = basCalcMain::MakeStabilityCase(design_, "常時", 1, c.buoyancy, loads);
     EXPECT_EQ(k->Kajyu.Count(), c.rows) << c.catches;
@@ -302,6 +306,9 @@ void FillStateResults(CalculationResults& results, long s) {
   results.gSpTryXInp[s] = distribution(std::make_shared<clsSpInp>(), 2000);
   results.gSpInp[s] = distribution(std::make_shared<clsSpInp>(), 3000);
   auto water = std::make_shared<clsRWp>();
+  // The normal water acts; the seismic back level lies below the front one, whose |ΔH|·γw
+  // still gives a Pw, and so acts not.
+  water->DH = s == 1 ? 0.5 : -0.5;
   water->Pw = 50 + s;
   water->Pressure.p = 60 + s;
   water->Pressure.M = 70 + s;
@@ -359,7 +366,7 @@ TEST_F(StabilityAssembly, EachStateReadsItsOwnResultsAndTheDistributionOfItsMeth
     EXPECT_DOUBLE_EQ(l.WallMHe, 20 + s) << s;
     EXPECT_DOUBLE_EQ(l.SoilWeight, 30 + s) << s;
     EXPECT_DOUBLE_EQ(l.SoilMx, 40 + s) << s;
-    EXPECT_DOUBLE_EQ(l.WaterPw, 50 + s) << s;
+    EXPECT_EQ(l.WaterActs, s == 1) << s;
     EXPECT_DOUBLE_EQ(l.WaterP, 60 + s) << s;
     EXPECT_DOUBLE_EQ(l.WaterM, 70 + s) << s;
     EXPECT_DOUBLE_EQ(l.UpP, 80 + s) << s;

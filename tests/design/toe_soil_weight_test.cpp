@@ -184,7 +184,9 @@ TEST_F(CalcToeSoilWeights, PresenceOfTheSoilOnTheToe) {
     const char* catches;
   } cases[] = {
       {0, 0.0005, 1, 0, "less than 0.001 of soil: not computed, both tables empty"},
-      {0, 0.001, 1, 2, "exactly 0.001 is computed, but no layer is above 0.001: summary rows only"},
+      {0, 0.001, 1, 0, "exactly 0.001 is not above the tolerance: not computed"},
+      {0.5, 1.5, 0.001, 0,
+       "a toe of exactly 0.001: not computed, as the stability cases have no soil row for it"},
       {0.5, 1.5, 0.0009, 0, "a toe narrower than 0.001: not computed"},
   };
   for (const auto& c : cases) {
@@ -204,14 +206,15 @@ TEST_F(CalcToeSoilWeights, PresenceOfTheSoilOnTheToe) {
       << "an uncomputed table has no per-metre row";
 }
 
-TEST_F(CalcToeSoilWeights, AToeOfExactly0001IsComputedWithoutTheSubmergedRectangle) {
-  // B1 0.001 passes the step's "at least 0.001" but not the block's "above 0.001".
+TEST_F(CalcToeSoilWeights, AToeJustWiderThan0001IsComputedBlockByBlock) {
+  // B1 0.0011 is above the tolerance: soil on the toe, every block of it, the submerged rectangle
+  // over the 0.0011 m toe too.
   UseExampleWall();
-  Keijyo().B1 = 0.001;
+  Keijyo().B1 = 0.0011;
   std::string reason;
   ASSERT_TRUE(basCalcMain::CalcToeSoilWeights(design_, results_, reason)) << reason;
   EXPECT_EQ(Titles(results_.gWsf[kNormalState]->Weight),
-            (std::vector<std::string>{"(a)", "(b)", "(c)", "合計", "単位幅当り"}));
+            (std::vector<std::string>{"(a)", "(b)", "(c)", "(d)", "合計", "単位幅当り"}));
 }
 
 TEST_F(CalcToeSoilWeights, AZeroWallHeightFailsTheStepVisibly) {

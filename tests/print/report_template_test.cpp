@@ -206,6 +206,66 @@ TEST_F(TemplateLineTest, FillsEveryKindOfField) {
   }
 }
 
+TEST_F(TemplateLineTest, ANegativeOperandOfAFormulaPrintsInParentheses) {
+  // "2.730/2 － -0.096" reads as two signs in a row; a negative value right after an operator is
+  // bracketed. The brackets take the field's own leading blanks, then the blanks before it (one
+  // kept when there is room), and widen the line only for what is still missing.
+  const struct {
+    const char* text;
+    std::vector<double> values;
+    std::vector<std::string> strs;
+    const char* want;  // after the body indentation of 2 blanks
+    const char* catches;
+  } cases[] = {
+      {"e = ##0.000 － ##0.000 = ##0.000",
+       {1.365, -0.096, 1.461},
+       {},
+       "e =   1.365 －(-0.096) =   1.461",
+       "the blank before the field makes room: same length"},
+      {"a ＋  ##0.000 b", {-0.5}, {}, "a ＋ (-0.500) b", "two blanks: one is kept"},
+      {"####0.00 － ####0.00",
+       {10, -1.5},
+       {},
+       "   10.00 －  (-1.50)",
+       "room inside the field: nothing moves"},
+      {"6×##0.000 m", {-0.096}, {}, "6×(-0.096) m", "no blank before: the line widens by one"},
+      {"6×##0.000 &  &",
+       {-12.345},
+       {"OK"},
+       "6×(-12.345) OK  ",
+       "widest value: two bytes more, and the text field after it moves along"},
+      {"= ##0.000 ##0.000 ##0.000",
+       {-0.096, 1, -2},
+       {},
+       "=  -0.096   1.000  -2.000",
+       "after \"=\" and in a table's columns a value is no operand"},
+      {"(##0.000", {-0.096}, {}, "( -0.096", "after a bracket: no second bracket"},
+      {"－ ##0.000", {-0.0004}, {}, "－   0.000", "a value that rounds to 0 has no sign"},
+      {"－ ##0.000", {-1000}, {}, "－ *******", "too wide a value stays stars"},
+      {"－ ##0.000", {0.096}, {}, "－   0.096", "a positive operand prints as it is"},
+      {"x -  ##0.00", {-0.5}, {}, "x - (-0.50)", "ASCII minus"},
+      {"x +  ##0.00", {-0.5}, {}, "x + (-0.50)", "ASCII plus"},
+      {"x /  ##0.00", {-0.5}, {}, "x / (-0.50)", "ASCII slash"},
+      {"x *  ##0.00", {-0.5}, {}, "x * (-0.50)", "ASCII star"},
+      {"x ×  ##0.00", {-0.5}, {}, "x × (-0.50)", "times"},
+      {"x ÷  ##0.00", {-0.5}, {}, "x ÷ (-0.50)", "divide"},
+      {"x ±  ##0.00", {-0.5}, {}, "x ± (-0.50)", "plus-minus"},
+      {"x ･  ##0.00", {-0.5}, {}, "x ･ (-0.50)", "half-width middle dot"},
+      {"x ・  ##0.00", {-0.5}, {}, "x ・ (-0.50)", "middle dot"},
+      {"表 ##0.00", {-0.5}, {}, "表  -0.50", "a kanji whose trail byte is 0x5C is no operator"},
+  };
+  for (const auto& c : cases) {
+    run.gPrnFile = NewPrintFile(run);
+    OpenPrintFile(run);
+    ValueSlots v{};
+    TextSlots s{};
+    for (std::size_t j = 0; j < c.values.size(); ++j) v[j + 1] = c.values[j];
+    for (std::size_t j = 0; j < c.strs.size(); ++j) s[j + 1] = c.strs[j];
+    PrintTemplateLine(run, 0, c.text, v, s);
+    EXPECT_EQ(Written(), Cp(std::string("  ") + c.want + "\r\n")) << c.catches;
+  }
+}
+
 TEST_F(TemplateLineTest, StartsAHeadingLineWithItsMarkerAndLabel) {
   ResetHeadingState(run, 3, {1, 2, 0, 0}, {0, 2, 0, 0});
   strs[1] = "安定計算";

@@ -29,8 +29,8 @@ struct LineLayout {
 // Sections whose layout this test holds, with the fields of each of its lines as its writer fills
 // them. The sections of the chapter writers are checked, line by line, beside those writers.
 const std::map<std::string, std::vector<LineLayout>> kSections = {
-    // Cohesion height: heading; c and φ; Zc; γ.
-    {"安定計算_試行くさび_Zc", {{1, 0, 0}, {2, 2, 0}, {3, 1, 0}, {4, 1, 0}}},
+    // Cohesion height: heading; c and φ; Zc with c, γ and φ substituted; γ.
+    {"安定計算_試行くさび_Zc", {{1, 0, 0}, {2, 2, 0}, {3, 4, 0}, {4, 1, 0}}},
 };
 
 // Section keys in file order: outside a section every line that is neither empty nor a comment.

@@ -12,6 +12,8 @@
 #include "ui/shell/file_dialog.h"
 #include "ui/shell/main_window.h"
 #include "ui/shell/message_boxes.h"
+#include "ui/shell/modal_windows.h"
+#include "ui/shell/page_setup.h"
 #include "ui/shell/process_start.h"
 #include "ui/shell/program_paths.h"
 #include "ui/shell/screen_geometry.h"
@@ -32,7 +34,10 @@ int main(int argc, char** argv) {
   QtSystem system;
   QtScreenGeometry screen;
   ExecModalDialogs inputDialogs;
-  const ShellServices services{messages, fileDialogs, system, screen, inputDialogs};
+  ExecModalWindows windows;
+  QtPageSetup pageSetup;
+  const ShellServices services{messages,     fileDialogs, system,   screen,
+                               inputDialogs, windows,     pageSetup};
 
   frmMenuMain window(StartUpPaths(Win32API::ExeFolder(), RunningExecutableName()), services);
   window.show();

@@ -14,9 +14,11 @@
 #include <QVBoxLayout>
 
 #include "core/design_rules.h"
-#include "core/tolerance.h"
 #include "ui/dialogs/window_placement.h"
+#include "ui/shell/about_box.h"
 #include "ui/shell/message_boxes.h"
+#include "ui/shell/modal_windows.h"
+#include "ui/shell/page_setup.h"
 #include "ui/shell/screen_geometry.h"
 #include "ui/shell/toolbar_icons.h"
 
@@ -105,6 +107,7 @@ void frmMenuMain::BuildMenus() {
 
   QAction* mnuAbout = menuBar()->addAction(Text("&?"));
   mnuAbout->setObjectName("mnuAbout");
+  connect(mnuAbout, &QAction::triggered, this, [this] { ShowAbout(); });
 
   tbrMenu_ = addToolBar(Text("tbrMenu"));
   tbrMenu_->setObjectName("tbrMenu");
@@ -197,10 +200,10 @@ void frmMenuMain::RefreshMenuButtons() {
   for (int i = 0; i < 7; ++i) SetButtonConfirmed(*cmdMenu_[i], confirmed[i]);
 
   // The distributions are entered only for the user-distribution method, the seismic one only
-  // for a seismic coefficient of at least 0.001. A disabled button keeps its last colour.
+  // for a seismic design. A disabled button keeps its last colour.
   const bool userDistribution =
       SpMethodDispatch(d.SpMethod) == EarthPressureMethod::UserDistribution;
-  const bool seismic = userDistribution && d.Jyoken.KH >= kPresenceTolerance;
+  const bool seismic = userDistribution && HasSeismicCases(d.Jyoken);
   cmdMenu_[7]->setEnabled(userDistribution);
   if (userDistribution) SetButtonConfirmed(*cmdMenu_[7], d.Sp[kNormalState].InpFlg);
   cmdMenu_[8]->setEnabled(seismic);
@@ -256,7 +259,19 @@ void frmMenuMain::ToolbarButton(const std::string& key) {
   }
 }
 
-void frmMenuMain::PrinterSetup() { const CommandScope scope(*this); }
+void frmMenuMain::PrinterSetup() {
+  {
+    const CommandScope scope(*this);
+    RunPageSetup(services_.pageSetup, this, paths_.iniFile);
+  }
+  raise();
+  activateWindow();
+}
+
+void frmMenuMain::ShowAbout() {
+  frmAbout about(services_.messages, services_.screen.Metrics(), this);
+  services_.windows.Show(about);
+}
 
 void frmMenuMain::closeEvent(QCloseEvent* event) {
   {

@@ -22,6 +22,8 @@ class CSystem;
 class FileDialogPlatform;
 class MessageBoxes;
 class ModalDialogs;
+class ModalWindows;
+class PageSetupPlatform;
 class ScreenGeometry;
 
 // The platform services of the windows; each outlives the windows that use it.
@@ -31,6 +33,8 @@ struct ShellServices {
   CSystem& system;
   ScreenGeometry& screen;
   ModalDialogs& inputDialogs;  // the modal show of the input dialogs
+  ModalWindows& windows;       // the modal show of the about box, results window and print menu
+  PageSetupPlatform& pageSetup;
 };
 
 // The product title: the caption of an untitled design and the end of every other caption.
@@ -65,6 +69,8 @@ class frmMenuMain : public QMainWindow {
   void OpenRecentFile(int index);              // recent file index 0..3 ("FileName1".."FileName4")
   void ToolbarButton(const std::string& key);  // "New", "Open", "SaveAs", "Save", "Printer"
   void PrinterSetup();
+  // The about box, modal (the "&?" menu).
+  void ShowAbout();
 
   // Recolours and enables the menu buttons from the input flags (on every activation).
   void RefreshMenuButtons();

@@ -10,10 +10,16 @@
 #include <string>
 #include <vector>
 
+// The width a template line's text may take, in CP932 bytes (the template's own convention), and
+// the one exception it makes: a table row of eleven columns.
+inline constexpr std::size_t kLineWidth = 86;
+inline constexpr std::size_t kElevenColumnLineWidth = 88;
+
 struct PrintedLine {
   long index;
   std::size_t numericFields;  // 0 and 0 for a line printed as it stands
   std::size_t textFields;
+  std::size_t width = kLineWidth;
 };
 
 using PrintedSections = std::map<std::string, std::vector<PrintedLine>>;
@@ -32,3 +38,9 @@ inline std::vector<PrintedLine> operator+(std::vector<PrintedLine> a,
 
 // The sections of the chapter 安定計算 (weights, residual water, buoyancy, stability checks).
 PrintedSections StabilityChapterLines();
+// The earth-pressure sections of the chapters 安定計算 and たて壁の設計 (trial wedge, ten slices,
+// user distribution, earth-pressure force).
+PrintedSections EarthPressureChapterLines();
+// The sections of the chapters 突起の照査, たて壁の設計 (weights and stresses), つま先版の設計 and
+// of the summary 結果一覧.
+PrintedSections MemberChapterLines();

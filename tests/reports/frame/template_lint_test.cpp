@@ -21,15 +21,15 @@ namespace {
 
 const char* const kFmtFile = "Kelvadoran.FMT";  // beside the test executable, as beside the program
 
-// The width a template line's text may take, in CP932 bytes (the template's own convention).
-constexpr std::size_t kLineWidth = 86;
-
 // The pictures of the template's conventions: forces and moments, lengths, volumes, and factors
-// (unit weights too); intensities share the force picture.
-const std::set<std::string> kPictures = {"####0.00", "##0.000", "###0.000", "##0.00"};
+// (unit weights and stresses too); intensities share the force picture; earth-pressure
+// coefficients; numbers of layers and slices; section sizes in mm.
+const std::set<std::string> kPictures = {"####0.00", "##0.000", "###0.000", "##0.00",
+                                         "##0.0000", "#0",      "####0"};
 
 // Every chapter's printed lines.
-const std::vector<PrintedSections (*)()> kChapterLines = {StabilityChapterLines};
+const std::vector<PrintedSections (*)()> kChapterLines = {
+    StabilityChapterLines, EarthPressureChapterLines, MemberChapterLines};
 
 }  // namespace
 
@@ -53,7 +53,7 @@ TEST(ReportTemplate, EveryPrintedLineHasExactlyTheFieldsItsWriterFills) {
       for (const TemplateField& f : numeric) {
         EXPECT_TRUE(kPictures.contains(f.Picture)) << f.Picture << " is no picture of the template";
       }
-      EXPECT_LE(bytes.size(), kLineWidth) << texts[line.index];
+      EXPECT_LE(bytes.size(), line.width) << texts[line.index];
     }
   }
 }

@@ -87,7 +87,7 @@ void AddBlockTable(Expected& e, const colWeightItem& list, bool seismic) {
 
 Expected ExpectedWeights(const InputDesign& d, const CalculationResults& r) {
   Expected e;
-  const auto printed = basResOutAntWeight::DecideWeightTables(d.Keijyo.Hs, d.Jyoken.KH);
+  const auto printed = basResOutAntWeight::DecideWeightTables(d);
   for (long state : {kNormalState, kSeismicState}) {
     if (state == kNormalState ? !printed.Normal : !printed.Seismic) continue;
     const bool seismic = state == kSeismicState;

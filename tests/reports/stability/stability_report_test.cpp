@@ -32,7 +32,9 @@ clsAntei ToeTriangleCase(double h = 100) {
   return a;
 }
 
-StabilityReportData OneCase(const clsAntei& a, long isPp = 1) { return {isPp, {GatherCase(a)}}; }
+StabilityReportData OneCase(const clsAntei& a, bool passive = false) {
+  return {passive, {GatherCase(a)}};
+}
 
 }  // namespace
 
@@ -131,10 +133,10 @@ TEST_F(StabilityReportTest, SelectsItsLinesByCaseCountPassiveResistanceAndReacti
     std::vector<std::pair<std::string, std::size_t>> counts;
     const char* catches;
   } cases[] = {
-      {{1, {GatherCase(trapezoid)}},
+      {{false, {GatherCase(trapezoid)}},
        {{"\f", 1}, {"常時･浮力無視", 0}, {"安定性の照査", 1}, {"p1,p2 =", 1}, {"p1 =", 1}},
        "one case: no case title; a trapezoid prints p1 and p2 together"},
-      {{1, {GatherCase(trapezoid), GatherCase(toe), GatherCase(heel)}},
+      {{false, {GatherCase(trapezoid), GatherCase(toe), GatherCase(heel)}},
        {{"\f", 3},
         {"常時･浮力無視", 1},
         {"常時･浮力考慮", 1},
@@ -147,10 +149,10 @@ TEST_F(StabilityReportTest, SelectsItsLinesByCaseCountPassiveResistanceAndReacti
         {"ここに，p1", 3}},
        "every case on a page of its own with its title; separators between its three rows only; "
        "the reaction lines by the shape; the legend for every shape"},
-      {{1, {GatherCase(trapezoid), GatherCase(toe)}},
+      {{false, {GatherCase(trapezoid), GatherCase(toe)}},
        {{"\f", 2}, {"常時･浮力無視", 1}, {"常時･浮力考慮", 1}, {"安定性の照査", 1}},
        "two cases: each titled, the chapter heading once"},
-      {{1, {GatherCase(trapezoid), GatherCase(toe), GatherCase(heel), GatherCase(heelToo)}},
+      {{false, {GatherCase(trapezoid), GatherCase(toe), GatherCase(heel), GatherCase(heelToo)}},
        {{"\f", 4},
         {"常時･浮力無視", 1},
         {"常時･浮力考慮", 1},
@@ -161,7 +163,7 @@ TEST_F(StabilityReportTest, SelectsItsLinesByCaseCountPassiveResistanceAndReacti
         {"地盤反力度の照査", 4},
         {"かかとを頂点", 2}},
        "four cases, the most a calculation makes: every one titled, with all four sections"},
-      {{2, {GatherCase(toe)}},
+      {{true, {GatherCase(toe)}},
        {{"受働抵抗力", 2}, {"   0.00/2", 1}},
        "passive resistance considered: the second sliding section with Pp / 2"},
   };

@@ -84,6 +84,8 @@ TEST_F(WaterReportTest, PrintsNeitherOneOrBothStatesWithTheirPageBreaks) {
   const clsRWp water = Water();
   const clsRWp none = Water(1.0, 1.0);     // ΔH 0
   const clsRWp reverse = Water(2.0, 1.0);  // front water higher: ΔH −1.00
+  clsRWp least = Water();  // a head difference of exactly the tolerance, which the water acts at
+  least.DH = 0.001;
   const struct {
     double kh;
     const clsRWp& normal;
@@ -97,6 +99,7 @@ TEST_F(WaterReportTest, PrintsNeitherOneOrBothStatesWithTheirPageBreaks) {
       {0.2, none, water, 2, 1, 1, "water in the seismic state only: it follows on the same page"},
       {0.2, water, none, 2, 2, 1, "water in the normal state only: the seismic one without figure"},
       {0, none, water, 1, 1, 0, "seismic water but no seismic state: the normal state alone"},
+      {0.2, least, none, 2, 2, 1, "ΔH of exactly 0.001 acts in the calculation: printed too"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.catches);
@@ -186,4 +189,34 @@ TEST_F(BuoyancyReportTest, ATrapezoidGivesTwoRowsAndOnlyStatesWithBuoyancyGetAFi
   const auto seismicOnly = basResOutAntUp::GatherBuoyancy(0.001, none, uplift);
   EXPECT_TRUE(seismicOnly.Printed[1]);
   EXPECT_FALSE(seismicOnly.Printed[2]) << "kH exactly 0.001 has no seismic state";
+}
+
+TEST_F(BuoyancyReportTest, AStateShowsItsFigureOrSaysItHasNoBuoyancyAtExactlyTheTolerance) {
+  // The calculation splits a state into two cases from a net uplift of 0.001 on; the section must
+  // show that state's buoyancy there, not drop both its figure and its "none" line.
+  clsPressure seismic;
+  seismic.p = 22.5;
+  const struct {
+    double p;
+    std::size_t figures, noneLines;
+    const char* catches;
+  } cases[] = {
+      {0.0009, 1, 1, "just below: the normal state says it has none"},
+      {0.001, 2, 0, "exactly 0.001 acts: its figure"},
+      {0.0011, 2, 0, "just above: its figure"},
+  };
+  const auto figure = [](basResOutPrn::ReportRun&, long, double, double) { return std::string(); };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.catches);
+    TextFileWriter(run.gPrnFile).Close();
+    clsPressure normal;
+    normal.p = c.p;
+    const auto data = basResOutAntUp::GatherBuoyancy(0.2, normal, seismic);
+    ASSERT_TRUE(chapter_frame::RunWriter(run, chapter_frame::kLinesPerPage, [&] {
+      basResOutAntUp::WriteBuoyancy(run, data, figure);
+    }));
+    const std::string text = Text();
+    EXPECT_EQ(Count(text, "?FG;000;000;"), c.figures);
+    EXPECT_EQ(Count(text, "浮力は作用しない"), c.noneLines);
+  }
 }

@@ -243,13 +243,20 @@ TEST(WeightTables, ChoiceOverFrontGroundAndKh) {
     const char* catches;
   } cases[] = {
       {0, 0, true, false, "no front ground, no seismic state: the normal table"},
-      {0, 0.001, false, true, "no front ground, kH exactly 0.001: the seismic table alone"},
+      {0, 0.001, true, false,
+       "no front ground, kH exactly 0.001: no seismic case, so the normal table, not the seismic"},
+      {0, 0.0011, false, true, "no front ground, kH just above 0.001: the seismic table alone"},
       {1, 0.001, true, false, "front ground, kH exactly 0.001: the normal table alone"},
+      {0.001, 0.2, true, true, "front ground of exactly 0.001: both"},
+      {0.0009, 0.2, false, true, "front ground below 0.001: none, the seismic table alone"},
       {1, 0.2, true, true, "front ground and kH 0.2: both"},
       {0, 0.2, false, true, "no front ground, kH 0.2: the seismic table alone"},
   };
   for (const auto& c : cases) {
-    const WeightTablesPrinted p = DecideWeightTables(c.hs, c.kh);
+    InputDesign d;
+    d.Keijyo.Hs = c.hs;
+    d.Jyoken.KH = c.kh;
+    const WeightTablesPrinted p = DecideWeightTables(d);
     EXPECT_EQ(p.Normal, c.normal) << c.catches;
     EXPECT_EQ(p.Seismic, c.seismic) << c.catches;
   }

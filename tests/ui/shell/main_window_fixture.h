@@ -49,7 +49,7 @@ class MainWindowTest : public ::testing::Test {
       : exeFolder_(scratch_.In("bin")),
         dataHome_("XDG_DATA_HOME", scratch_.In("data home").c_str()),
         configHome_("XDG_CONFIG_HOME", scratch_.In("config home").c_str()),
-        services_{messages_, dialogs_, system_, screen_, inputDialogs_} {
+        services_{messages_, dialogs_, system_, screen_, inputDialogs_, windows_, pageSetup_} {
     std::filesystem::create_directories(exeFolder_);
     std::filesystem::create_directories(scratch_.In("walls"));
     std::filesystem::create_directories(SettingsFolder());  // for settings written before Start
@@ -124,6 +124,8 @@ class MainWindowTest : public ::testing::Test {
   RecordingSystem system_;
   FixedScreen screen_;
   ScriptedInputDialogs inputDialogs_;
+  ScriptedWindows windows_;
+  ScriptedPageSetup pageSetup_;
   ShellServices services_;
   std::unique_ptr<frmMenuMain> window_;
 };

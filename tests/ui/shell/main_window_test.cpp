@@ -117,10 +117,16 @@ TEST_F(MainWindowTest, RefreshesTheButtonsFromTheInputFlagsOfTheDesignRead) {
       {"trial wedge: no distribution to enter", [](InputDesign&) {}, false, false, true},
       {"user distribution, kH 0: the normal one only",
        [](InputDesign& d) { d.SpMethod.Method = 2; }, true, false, true},
-      {"user distribution, kH 0.001: both",
+      {"user distribution, kH 0.001: not seismic, so the normal one only",
        [](InputDesign& d) {
          d.SpMethod.Method = 2;
          d.Jyoken.KH = 0.001;
+       },
+       true, false, true},
+      {"user distribution, kH just above 0.001: both",
+       [](InputDesign& d) {
+         d.SpMethod.Method = 2;
+         d.Jyoken.KH = 0.0011;
        },
        true, true, true},
       {"user distribution, kH just below 0.001: the normal one only",

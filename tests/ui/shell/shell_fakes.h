@@ -6,6 +6,7 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <QDialog>
 #include <QPushButton>
 #include <QRect>
 #include <QString>
@@ -24,6 +25,8 @@
 #include "ui/dialogs/modal_dialogs.h"
 #include "ui/shell/file_dialog.h"
 #include "ui/shell/message_boxes.h"
+#include "ui/shell/modal_windows.h"
+#include "ui/shell/page_setup.h"
 #include "ui/shell/process_start.h"
 #include "ui/shell/screen_geometry.h"
 
@@ -88,6 +91,44 @@ class ScriptedInputDialogs : public ModalDialogs {
     shown.push_back({dialog.windowTitle().toStdString(), dialog.Section(),
                      owner == nullptr || owner->isEnabled(), dialog.result() == QDialog::Accepted});
     return dialog.result();
+  }
+};
+
+// Shows no window modally: shows it, lets the test act in it as the user would, then closes it if
+// the test left it open; records each window's object name and whether its owner was disabled.
+class ScriptedWindows : public ModalWindows {
+ public:
+  std::function<void(QDialog&)> act;
+  struct Shown {
+    std::string name;
+    bool ownerEnabled;
+  };
+  std::vector<Shown> shown;
+
+  int Show(QDialog& window) override {
+    window.show();
+    const QWidget* owner = window.parentWidget();
+    shown.push_back({window.objectName().toStdString(), owner == nullptr || owner->isEnabled()});
+    if (act) act(window);
+    if (window.isVisible()) window.close();
+    return window.result();
+  }
+};
+
+// Answers the page-setup dialog: records the request, then confirms it with the margins given
+// (or cancels when none are given).
+class ScriptedPageSetup : public PageSetupPlatform {
+ public:
+  std::optional<CPageSetupDialog> answer;
+  std::vector<CPageSetupDialog> requests;
+  std::vector<bool> ownerEnabled;
+
+  bool Show(QWidget* owner, CPageSetupDialog& request) override {
+    requests.push_back(request);
+    ownerEnabled.push_back(owner == nullptr || owner->isEnabled());
+    if (!answer) return false;
+    request = *answer;
+    return true;
   }
 };
 

@@ -1,0 +1,66 @@
+#include "reports/frame/weight_block_table.h"
+
+#include <cmath>
+
+#include "core/checked.h"
+#include "core/run_time_error.h"
+#include "design/weight_item.h"
+#include "print/report_writer.h"
+#include "reports/frame/paged_row_table.h"
+
+namespace chapter_frame {
+
+WeightTable GatherWeightTable(const colWeightItem& list) {
+  WeightTable t;
+  const long blocks = list.Count() - 2;
+  if (blocks > kMaxBlockRows) {
+    throw RunTimeError(kErrSubscriptOutOfRange, "more blocks than a weight table holds");
+  }
+  for (long i = 1; i <= blocks; ++i) {
+    const auto& item = *checked::Item(list, i);
+    t.Rows.push_back({item.SectType, item.Title, item.Size1, item.Size2, item.Vol,
+                      std::fabs(item.G), item.Weight, item.X, item.y, item.Mx, item.My});
+  }
+  const auto perMetre = list.Item("単位幅当り");
+  if (!perMetre) throw RunTimeError(kErrObjectMissing, "weight table without its row per metre");
+  t.Vol = perMetre->Vol;
+  t.Weight = perMetre->Weight;
+  t.Mx = perMetre->Mx;
+  t.My = perMetre->My;
+  t.X = perMetre->X;
+  t.y = perMetre->y;
+  return t;
+}
+
+void PrintWeightTable(Section& s, const WeightTable& t, const WeightTableLines& lines) {
+  const auto head = [&] {
+    for (long line = lines.HeadFirst; line <= lines.HeadLast; ++line) s.Verbatim(line);
+  };
+  head();
+  PagedRowTableLines table;
+  table.Header = head;
+  table.Row = [&](long row) {
+    const WeightBlockRow& r = t.Rows[row - 1];
+    const long line = r.SectType == 1 ? lines.Row() : lines.Row() + 1;
+    if (lines.Seismic) {
+      s.Filled(line, {r.Size1, r.Size2, r.Vol, r.G, r.Weight, r.X, r.y, r.Mx, r.My}, {r.Title});
+    } else {
+      s.Filled(line, {r.Size1, r.Size2, r.Vol, r.G, r.Weight, r.X, r.Mx}, {r.Title});
+    }
+  };
+  table.Separator = [&] { s.Verbatim(lines.Separator()); };
+  table.Totals = [&] {
+    s.Verbatim(lines.TotalHead());
+    if (lines.Seismic) {
+      s.Filled(lines.TotalHead() + 1, {t.Vol, t.Weight, t.Mx, t.My});
+    } else {
+      s.Filled(lines.TotalHead() + 1, {t.Vol, t.Weight, t.Mx});
+    }
+  };
+  table.Closing = [&] { s.Verbatim(lines.TotalHead() + 2); };
+  // A further page starts with a form feed unless nothing stands on the current page yet.
+  table.PageBreak = [&] { basResOutPrn::EnsureLinesLeft(s.Run(), s.Run().gLinesPerPage, 0); };
+  if (!t.Rows.empty()) PagedRowTable(s.Run(), static_cast<long>(t.Rows.size()), table);
+}
+
+}  // namespace chapter_frame

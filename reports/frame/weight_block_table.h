@@ -1,0 +1,54 @@
+// The table of the blocks a body's weight is summed from (the wall body, the soil over the toe, the
+// stem): per block its label, sizes, volume, unit weight, weight, lever arm and moment (and, in
+// the seismic state, the height of its centroid and the moment of the inertia force), then the
+// totals of the row "単位幅当り". Lengths m, volumes m³, unit weights kN/m³, weights kN, moments
+// kN·m, per metre of wall, as the calculation stored them.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "reports/frame/chapter_frame.h"
+
+class colWeightItem;
+
+namespace chapter_frame {
+
+// Block rows a weight table holds at most.
+inline constexpr long kMaxBlockRows = 20;
+
+struct WeightBlockRow {
+  long SectType = 0;  // 1 rectangle, any other value a triangle
+  std::string Title;
+  double Size1 = 0, Size2 = 0, Vol = 0;
+  double G = 0;  // unit weight, printed positive also for a removed block
+  double Weight = 0, X = 0, y = 0, Mx = 0, My = 0;
+};
+
+struct WeightTable {
+  std::vector<WeightBlockRow> Rows;
+  double Vol = 0, Weight = 0, Mx = 0, My = 0;  // the row "単位幅当り"
+  double X = 0, y = 0;                         // its centroid, m
+};
+
+// The block rows of a weight list (all but its two summary rows) and its row "単位幅当り". Error 9
+// for more than 20 block rows, 91 for a list without its row "単位幅当り".
+WeightTable GatherWeightTable(const colWeightItem& list);
+
+// The line indexes of one section's table: header lines HeadFirst … HeadLast (repeated on every
+// further page), then the rectangle row, the triangle row, the separator, the rule above the
+// totals, the totals and the closing rule.
+struct WeightTableLines {
+  long HeadFirst;
+  long HeadLast;
+  bool Seismic;  // rows and totals with the centroid heights and My
+  long Row() const { return HeadLast + 1; }
+  long Separator() const { return HeadLast + 3; }
+  long TotalHead() const { return HeadLast + 4; }
+};
+
+// Writes the header and the rows, paged (a further page starts with a form feed unless nothing
+// stands on the current page yet), then the totals and the closing rule; nothing without rows.
+void PrintWeightTable(Section& s, const WeightTable& t, const WeightTableLines& lines);
+
+}  // namespace chapter_frame

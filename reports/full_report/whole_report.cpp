@@ -1,0 +1,241 @@
+#include "reports/full_report/whole_report.h"
+
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/design_rules.h"
+#include "core/input_model.h"
+#include "core/run_time_error.h"
+#include "core/settings_file.h"
+#include "core/text_file.h"
+#include "core/win32_api.h"
+#include "print/heading_numbering.h"
+#include "print/report_writer.h"
+#include "reports/members/shear_key_report.h"
+#include "reports/members/stem_stress_report.h"
+#include "reports/members/stem_weight_report.h"
+#include "reports/members/summary_report.h"
+#include "reports/members/toe_slab_report.h"
+#include "reports/stability/buoyancy_report.h"
+#include "reports/stability/stability_report.h"
+#include "reports/stability/ten_slice_report.h"
+#include "reports/stability/trial_wedge_report.h"
+#include "reports/stability/user_distribution_report.h"
+#include "reports/stability/water_report.h"
+#include "reports/stability/weight_report.h"
+
+namespace whole_report {
+namespace {
+
+using basResOutPrn::ReportRun;
+using Writer = std::function<bool(ReportRun&)>;
+
+constexpr char kNumberingSection[] = "Chapter";
+constexpr char kFormFeed = '\x0C';
+
+// The earth-pressure sections by the design's method (SpMethodDispatch), of the stability results
+// (blnAntei true) or of the stem's (false).
+Writer EarthPressureReport(const InputDesign& design, bool blnAntei) {
+  switch (SpMethodDispatch(design.SpMethod)) {
+    case EarthPressureMethod::TrialWedge:
+      return [=](ReportRun& run) { return basResOutAntSpTry::PrintTrialWedge(run, blnAntei); };
+    case EarthPressureMethod::TenSlices:
+      return [=](ReportRun& run) { return basResOutAntSpTryX::PrintNonlinear(run, blnAntei); };
+    case EarthPressureMethod::UserDistribution:
+      break;
+  }
+  return [=](ReportRun& run) { return basResOutAntSpInp::PrintDirectInput(run, blnAntei); };
+}
+
+// The writers of a chapter, in the order they append to its print file.
+std::vector<Writer> ChapterWriters(int printItem, const InputDesign& design) {
+  switch (printItem) {
+    case kStability: {
+      std::vector<Writer> writers = {
+          [](ReportRun& run) { return basResOutAntWeight::PrintStabilityWeights(run); },
+          EarthPressureReport(design, true),
+          [](ReportRun& run) { return basResOutAntWp::PrintWaterPressure(run, true); },
+          [](ReportRun& run) { return basResOutAntUp::PrintBuoyancy(run); },
+      };
+      writers.push_back([](ReportRun& run) { return basResOutAntAntei::PrintStability(run); });
+      return writers;
+    }
+    case kShearKey:
+      return {[](ReportRun& run) { return basResOutTokki::PrintShearKey(run); }};
+    case kStem:
+      return {
+          [](ReportRun& run) { return basResOutTateWeight::PrintStemWeights(run); },
+          EarthPressureReport(design, false),
+          [](ReportRun& run) { return basResOutAntWp::PrintWaterPressure(run, false); },
+          [](ReportRun& run) { return basResOutTateStress::PrintStemStresses(run); },
+      };
+    case kToeSlab:
+      return {[](ReportRun& run) { return basResOutMae::PrintToeSlab(run); }};
+    default:
+      return {};
+  }
+}
+
+// A report run over the design, its results and the template, with the heading state of a new
+// report.
+ReportRun StartRun(const InputDesign& design, const CalculationResults& results,
+                   const std::string& templatePath, const NumberingSettings& numbering) {
+  ReportRun run;
+  run.Design = &design;
+  run.Results = &results;
+  run.TemplatePath = templatePath;
+  basResOutPrn::ResetHeadingState(run, numbering.Method, numbering.Styles, numbering.Margins);
+  return run;
+}
+
+// A new print file for the run to write into; "" (and the run's print file cleared, so that no
+// writer appends to an earlier file) when it cannot be made.
+std::string NewPrintFileOrNone(ReportRun& run) {
+  try {
+    run.gPrnFile = basResOutPrn::NewPrintFile(run);
+  } catch (const RunTimeError&) {
+    run.gPrnFile.clear();
+  }
+  return run.gPrnFile;
+}
+
+void RecordFigureFailures(const ReportRun& run, std::size_t from, int printItem,
+                          std::vector<ChapterFigureFailure>& failures) {
+  for (std::size_t i = from; i < run.FigureFailures.size(); ++i) {
+    failures.push_back({printItem, run.FigureFailures[i]});
+  }
+}
+
+ReportFiles FilesOf(const ReportRun& run) { return {run.gPrnFiles, run.gFigFiles}; }
+
+}  // namespace
+
+NumberingSettings ReadNumberingSettings(const std::string& iniFile) {
+  const auto read = [&](const std::string& key) {
+    return CPrivateProfile::GetValueLong(iniFile, kNumberingSection, key);
+  };
+  NumberingSettings s;
+  s.Method = read("Method");
+  for (std::size_t level = 0; level < s.Styles.size(); ++level) {
+    s.Styles[level] = read("Style" + std::to_string(level + 1));
+    s.Margins[level] = read("Margin" + std::to_string(level + 1));
+  }
+  return s;
+}
+
+std::string ChapterName(int printItem) {
+  static const char* const kNames[] = {"設計条件",     "安定計算",       "突起の照査",
+                                       "たて壁の設計", "つま先版の設計", "結果一覧"};
+  if (printItem < 0 || printItem > kSummary) return "";
+  return kNames[printItem];
+}
+
+std::string ChapterErrorLine(int printItem) {
+  return "･『" + ChapterName(printItem) + "』の印刷ﾌｧｲﾙ生成ｴﾗｰ";
+}
+
+bool ChapterApplies(int printItem, const InputDesign& design) {
+  switch (printItem) {
+    case kShearKey:
+      return HasShearKey(design.Tokki);
+    case kToeSlab:
+      return HasToeSlab(design.Keijyo);
+    default:
+      return printItem >= 0 && printItem < kChapterCount;
+  }
+}
+
+bool ChapterOffered(int printItem, const InputDesign& design) {
+  if (printItem == kStem) return StemChecksAreReported(design.Keijyo);
+  return ChapterApplies(printItem, design);
+}
+
+std::string WholeReport::FailedChaptersMessage() const {
+  std::string message;
+  for (int item : FailedChapters) message += "\n" + ChapterErrorLine(item);
+  return message;
+}
+
+WholeReport WriteWholeReport(const InputDesign& design, const CalculationResults& results,
+                             const std::string& templatePath, const NumberingSettings& numbering) {
+  ReportRun run = StartRun(design, results, templatePath, numbering);
+  WholeReport report;
+  for (int item = 0; item < kChapterCount; ++item) {
+    const std::size_t figuresBefore = run.FigureFailures.size();
+    report.ChapterFiles[item] = NewPrintFileOrNone(run);
+    bool written = !report.ChapterFiles[item].empty();
+    if (written && ChapterApplies(item, design)) {
+      for (const Writer& writer : ChapterWriters(item, design)) {
+        if (!writer(run)) written = false;  // the chapter's later writers still run
+      }
+    }
+    if (!written) report.FailedChapters.push_back(item);
+    RecordFigureFailures(run, figuresBefore, item, report.FigureFailures);
+  }
+  report.CombinedFile = NewPrintFileOrNone(run);
+  report.Files = FilesOf(run);
+
+  std::array<bool, kChapterCount> offered{};
+  for (int item = 0; item < kChapterCount; ++item) offered[item] = ChapterOffered(item, design);
+  std::string reason;
+  CombineChapters(report, offered, reason);  // a failure leaves the combined file empty
+  return report;
+}
+
+bool CombineChapters(const WholeReport& report, const std::array<bool, kChapterCount>& ticked,
+                     std::string& reason) {
+  reason.clear();
+  std::string combined;
+  bool first = true;
+  for (int item = 0; item < kChapterCount; ++item) {
+    if (!ticked[item]) continue;
+    if (!first) combined += kFormFeed;
+    first = false;
+    std::string bytes;
+    if (report.ChapterFiles[item].empty() || !ReadFileBytes(report.ChapterFiles[item], bytes)) {
+      reason = "『" + ChapterName(item) + "』の印刷ﾌｧｲﾙを読み込めません。";
+      return false;
+    }
+    // Every line of a chapter ends with its line end, also the last one.
+    if (!bytes.empty() && bytes.back() != '\n' && bytes.back() != kFormFeed) bytes += "\r\n";
+    combined += bytes;
+  }
+  if (first) {
+    reason = "印刷項目はひとつ以上選択して下さい。";
+    return false;
+  }
+  if (report.CombinedFile.empty()) {
+    reason = "印刷ﾌｧｲﾙを作成できません。";
+    return false;
+  }
+  try {
+    Win32API::ReplaceFile(report.CombinedFile, [&](const std::string& tempPath) {
+      TextFileWriter file(tempPath);
+      file.WriteBytes(combined);
+      file.Close();
+    });
+  } catch (const RunTimeError&) {
+    reason = "印刷ﾌｧｲﾙを書き込めません。";
+    return false;
+  }
+  return true;
+}
+
+SummaryReport WriteSummary(const InputDesign& design, const CalculationResults& results,
+                           const std::string& templatePath, const NumberingSettings& numbering) {
+  ReportRun run = StartRun(design, results, templatePath, numbering);
+  SummaryReport summary;
+  summary.PrintFile = NewPrintFileOrNone(run);
+  summary.Written = !summary.PrintFile.empty() && basResOutIchiran::PrintSummary(run);
+  summary.Files = FilesOf(run);
+  return summary;
+}
+
+void RemoveReportFiles(const ReportFiles& files) {
+  for (const std::string& f : files.PrintFiles) Win32API::RemoveFile(f);
+  for (const std::string& f : files.FigureFiles) Win32API::RemoveFile(f);
+}
+
+}  // namespace whole_report

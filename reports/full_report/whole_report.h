@@ -1,0 +1,125 @@
+// The whole calculation report of a calculated design, written the one way the print menu, the
+// results window, the tests and the benchmark all use:
+//   WriteWholeReport  the five chapter print files in PrintItem order (設計条件, 安定計算,
+//   突起の照査,
+//                     たて壁の設計, つま先版の設計), each written by its chapter writers; heading
+//                     numbers run on from chapter to chapter from the numbering settings; a sixth
+//                     print file holds the chapters joined with a form feed between two of them.
+//   CombineChapters   rebuilds that sixth file from the chapters the user ticked.
+//   WriteSummary      the one-file summary 結果一覧 of the results window.
+// Every file made is a temporary file listed in the result; the window that asked for them owns
+// them and deletes them (RemoveReportFiles) when it closes. Nothing here shows a message: failed
+// chapters and failed figures come back as values, with the lines the windows show.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "print/report_run.h"
+
+struct InputDesign;
+struct CalculationResults;
+
+namespace whole_report {
+
+// PrintItem: the index of a chapter in the print menu and in the chapter files.
+inline constexpr int kDesignConditions = 0;
+inline constexpr int kStability = 1;
+inline constexpr int kShearKey = 2;
+inline constexpr int kStem = 3;
+inline constexpr int kToeSlab = 4;
+inline constexpr int kChapterCount = 5;
+
+// The numbering settings a report is written with (section "Chapter" of the settings file, read
+// by the caller): the numbering method (0 none, 1 each level alone, 2 joined with "-", 3 with
+// "."), and the style and margin (half-width blanks) of heading levels 1–4. A report always
+// numbers from 1, so "Init" is not among them.
+struct NumberingSettings {
+  long Method = 0;
+  std::array<long, 4> Styles{};
+  std::array<long, 4> Margins{};
+};
+
+// The settings as stored in section "Chapter" of the settings file (a missing key reads as 0).
+NumberingSettings ReadNumberingSettings(const std::string& iniFile);
+
+// The chapter's name as the print menu captions it: "設計条件" … "つま先版の設計"; "結果一覧" for
+// the summary (kSummary).
+inline constexpr int kSummary = kChapterCount;
+std::string ChapterName(int printItem);
+// "･『" name "』の印刷ﾌｧｲﾙ生成ｴﾗｰ": the line a window shows for a chapter (or the summary) whose
+// print file could not be written whole.
+std::string ChapterErrorLine(int printItem);
+
+// Whether a chapter's writers run for this design: the shear-key chapter only for a reported key
+// (HasShearKey), the toe-slab chapter only with a toe slab (HasToeSlab), every other one
+// always. A chapter that does not apply keeps an empty print file.
+bool ChapterApplies(int printItem, const InputDesign& design);
+// Whether the print menu offers a chapter to be ticked: a chapter that applies, the stem chapter
+// only above a footing (StemChecksAreReported).
+bool ChapterOffered(int printItem, const InputDesign& design);
+
+// A figure that could not be made, and the chapter (or kSummary) it belongs to.
+struct ChapterFigureFailure {
+  int PrintItem = 0;
+  basResOutPrn::FigureFailure Figure;
+  bool operator==(const ChapterFigureFailure&) const = default;
+};
+
+// The temporary files a report run made: its print files, then its figure and page files.
+struct ReportFiles {
+  std::vector<std::string> PrintFiles;
+  std::vector<std::string> FigureFiles;
+};
+
+struct WholeReport {
+  // The print file of each chapter, by PrintItem; "" when it could not be made (that chapter is
+  // then among the failed ones, and none of its writers ran).
+  std::array<std::string, kChapterCount> ChapterFiles;
+  // The sixth print file, for the chapters joined; "" when it could not be made.
+  std::string CombinedFile;
+  // Chapters whose print file could not be made or one of whose writers failed, by PrintItem; the
+  // other chapters are whole. A failed chapter's file keeps what was written before the failure.
+  std::vector<int> FailedChapters;
+  // Figures that could not be made, in the order they were asked for; their chapters are whole
+  // all the same, with an empty figure line where the figure would stand.
+  std::vector<ChapterFigureFailure> FigureFailures;
+  ReportFiles Files;
+
+  // The message of a report with failed chapters: a line feed and the ChapterErrorLine before each
+  // of them, in PrintItem order; "" when every chapter was written.
+  std::string FailedChaptersMessage() const;
+};
+
+// Writes every chapter of `design` and its calculated `results` from the report template file at
+// templatePath, with the heading state set from `numbering` once for the whole report (level 1,
+// counters 0), then joins every chapter the print menu offers into the combined file as
+// CombineChapters does. Every writer of a chapter runs even when an earlier one of the same
+// chapter failed.
+WholeReport WriteWholeReport(const InputDesign& design, const CalculationResults& results,
+                             const std::string& templatePath, const NumberingSettings& numbering);
+
+// Rebuilds report.CombinedFile from the chapters ticked (by PrintItem), in PrintItem order, with
+// one form feed between two chapters and none before the first or after the last; a ticked
+// chapter with an empty file adds nothing but its form feed. The file is replaced whole: after a
+// failure it holds what it held before. False with `reason` when no chapter is ticked or a file
+// could not be read or written.
+bool CombineChapters(const WholeReport& report, const std::array<bool, kChapterCount>& ticked,
+                     std::string& reason);
+
+struct SummaryReport {
+  std::string PrintFile;  // "" when it could not be made
+  bool Written = false;   // false: show ChapterErrorLine(kSummary) and start no viewer
+  ReportFiles Files;
+};
+
+// Writes the summary 結果一覧 of `design` and its calculated `results` into a new print file, with
+// the heading state set from `numbering`.
+SummaryReport WriteSummary(const InputDesign& design, const CalculationResults& results,
+                           const std::string& templatePath, const NumberingSettings& numbering);
+
+// Deletes every file listed; a file already gone or that cannot be deleted is passed over.
+void RemoveReportFiles(const ReportFiles& files);
+
+}  // namespace whole_report

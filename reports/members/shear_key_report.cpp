@@ -1,0 +1,153 @@
+#include "reports/members/shear_key_report.h"
+
+#include "core/checked.h"
+#include "core/input_model.h"
+#include "core/run_time_error.h"
+#include "design/calculation_results.h"
+#include "design/shear_key.h"
+#include "design/stability_case.h"
+
+namespace basResOutTokki {
+namespace {
+
+using chapter_frame::Section;
+
+// mm per m: the key width is the depth of its root section.
+constexpr double kMmPerM = 1000;
+
+void PrintKeyData(chapter_frame::ReportRun& run, const ShearKeyReportData& data) {
+  Section s(run, "突起_突起諸元");
+  run.gPageLineCount = 0;  // the chapter's file starts with it
+  s.Verbatim(1);
+  s.Blank(2);
+  s.Verbatim(2);
+  s.Blank(2);
+  const double values[] = {data.X, data.B, data.H, data.Fai, data.C, data.Myu};
+  for (long line = 3; line <= 8; ++line) {
+    s.Filled(line, {values[line - 3]});
+    s.Blank(line < 8 ? 1 : 2);
+  }
+  s.Verbatim(9);
+  s.Blank();
+  for (long line : {10, 11, 12}) s.Verbatim(line);
+  s.Blank(2);
+  s.Verbatim(13);
+  s.Blank();
+  for (long line : {14, 15, 16}) s.Verbatim(line);
+  s.Close();
+}
+
+// Fs = Hk / Ho ≥ Fa; without a force to resist the key is not needed and Fs stays 99.99.
+void PrintSliding(Section& s, const ShearKeyCaseData& c) {
+  s.Verbatim(10);
+  s.Blank();
+  if (c.HasForceToResist) {
+    s.Filled(11, {c.Hk});
+    s.FilledVerdict(12, {c.Fk, c.Fka}, c.Sliding);
+    s.Filled(13, {c.Ho});
+  } else {
+    s.FilledVerdict(25, {c.Fk, c.Fka}, c.Sliding);
+  }
+}
+
+// σ = ±Mt / Z and τ = Ht / A on the root section b = 1000 mm wide, h = the key width deep.
+void PrintRootSection(Section& s, const ShearKeyReportData& data, const ShearKeyCaseData& c) {
+  const double depthMm = data.B * kMmPerM;
+  const member_stress::StressCheck& st = c.Stress;
+  s.Verbatim(14);
+  s.Blank();
+  s.Filled(15, {c.Ht});
+  s.Blank();
+  s.Filled(16, {c.Mt});
+  s.Blank();
+  s.Filled(17, {c.Mt});
+  s.Verbatim(18);
+  s.Filled(19, {depthMm});
+  s.Blank();
+  s.FilledVerdict(20, {st.Compression, st.Sca}, st.CompressionVerdict);
+  s.Blank();
+  s.FilledVerdict(21, {st.Tension, st.Scat}, st.TensionVerdict);
+  s.Blank();
+  s.Filled(22, {c.Ht});
+  s.FilledVerdict(23, {st.Shear, st.Tca}, st.ShearVerdict);
+  s.Filled(24, {depthMm});
+}
+
+void PrintCheckResult(chapter_frame::ReportRun& run, const ShearKeyReportData& data,
+                      const ShearKeyCaseData& c) {
+  Section s(run, "突起_照査結果");
+  s.FormFeed();  // every case, the first too, on a page of its own
+  if (data.Cases.size() > 1) {
+    s.Filled(1, {}, {c.Title});
+    s.Blank();
+  }
+  const double reactions[] = {c.Ho, c.Q1, c.Q2, c.Q3, c.Q4, c.Bd, c.L1};
+  for (long line = 2; line <= 8; ++line) {
+    s.Filled(line, {reactions[line - 2]});
+    s.Blank();
+  }
+  s.Filled(9, {c.L2});
+  s.Blank(2);
+  PrintSliding(s, c);
+  s.Blank(2);
+  PrintRootSection(s, data, c);
+  s.Close();
+}
+
+}  // namespace
+
+ShearKeyCaseData GatherCase(const std::string& title, const CTokki& key) {
+  ShearKeyCaseData c;
+  c.Title = title;
+  c.Ho = key.Ho;
+  c.Q1 = key.Q1;
+  c.Q2 = key.Q2;
+  c.Q3 = key.Q3;
+  c.Q4 = key.Q4;
+  c.Bd = key.Bd;
+  c.L1 = key.L1;
+  c.L2 = key.L2;
+  c.Hk = key.Hk;
+  c.Fk = key.Fk;
+  c.Fka = key.Fka;
+  c.HasForceToResist = key.HasForceToResist();
+  c.Sliding = chapter_frame::SafetyFactorVerdict(key.HanteiFk);
+  c.Ht = key.Ht;
+  c.Mt = key.Mt;
+  c.Stress = member_stress::GatherStressCheck(key.Stress);
+  return c;
+}
+
+ShearKeyReportData GatherShearKey(const InputDesign& design, const CalculationResults& results) {
+  if (results.gAnteiCount > kMaxCases) {
+    throw RunTimeError(kErrSubscriptOutOfRange, "more stability cases than a calculation makes");
+  }
+  const CInpTokki& tokki = design.Tokki;
+  ShearKeyReportData data;
+  data.X = tokki.X;
+  data.B = tokki.B;
+  data.H = tokki.H;
+  data.Fai = tokki.Fai;
+  data.C = tokki.C;
+  data.Myu = tokki.Myu;
+  for (long i = 1; i <= results.gAnteiCount; ++i) {
+    const clsAntei& stabilityCase = *checked::Present(results.gAntei[i]);
+    data.Cases.push_back(GatherCase(stabilityCase.Title, *checked::Present(results.gTokki[i])));
+  }
+  return data;
+}
+
+void WriteShearKey(chapter_frame::ReportRun& run, const ShearKeyReportData& data) {
+  PrintKeyData(run, data);
+  for (const ShearKeyCaseData& c : data.Cases) PrintCheckResult(run, data, c);
+}
+
+bool PrintShearKey(chapter_frame::ReportRun& run) {
+  return chapter_frame::RunWriter(run, chapter_frame::kLinesPerPage, [&] {
+    const ShearKeyReportData data =
+        GatherShearKey(*checked::Present(run.Design), *checked::Present(run.Results));
+    WriteShearKey(run, data);
+  });
+}
+
+}  // namespace basResOutTokki

@@ -1,0 +1,138 @@
+#include "reports/members/stem_stress_report.h"
+
+#include "core/checked.h"
+#include "core/run_time_error.h"
+#include "design/calculation_results.h"
+#include "design/stem.h"
+#include "print/report_writer.h"
+
+namespace basResOutTateStress {
+namespace {
+
+using chapter_frame::Section;
+
+constexpr double kMmPerM = 1000;
+
+// Counted lines of the resultant section and of the stress-check section after their two blank
+// lines: each starts a new page when it would not end on the current one (a long load table).
+constexpr long kResultantLines = 16;
+constexpr long kStressCheckLines = 15;
+
+void PrintStressLoads(chapter_frame::ReportRun& run, const StemStressReportData& data,
+                      std::size_t caseIndex) {
+  const StemCaseData& c = data.Cases[caseIndex];
+  Section s(run, "たて壁_応力度(1)");
+  s.FormFeed();  // every case, the first too, on a page of its own
+  if (caseIndex == 0) {
+    s.Verbatim(1);
+    s.Blank();
+  }
+  if (data.Cases.size() > 1) s.Filled(2, {}, {c.Title});
+  for (long line : {3, 4, 5, 6, 7}) s.Verbatim(line);
+  for (std::size_t r = 0; r < c.LoadRows.size(); ++r) {
+    const StemLoadRow& row = c.LoadRows[r];
+    s.Filled(8, {row.V, row.H, row.Mx, row.My}, {row.Title});
+    if (r + 1 < c.LoadRows.size()) s.Verbatim(9);
+  }
+  s.Verbatim(10);
+  s.Filled(11, {c.Vo, c.Ho, c.Mx, c.My});
+  s.Verbatim(12);
+  s.Close();
+}
+
+// N = ΣV, S = ΣH, M = N·e with e = B/2 − X and X = (ΣV·x − ΣH·y) / ΣV.
+void PrintStressResultant(chapter_frame::ReportRun& run, const StemCaseData& c) {
+  Section s(run, "たて壁_応力度(2)");
+  basResOutPrn::EnsureLinesLeft(run, 2 + kResultantLines, 2);
+  s.Verbatim(1);
+  s.Blank();
+  s.Filled(2, {c.Vo});
+  s.Blank();
+  s.Filled(3, {c.Ho});
+  s.Blank();
+  s.Filled(4, {c.Vo, c.E, c.Mo});
+  s.Blank();
+  s.Verbatim(5);
+  s.Blank();
+  s.Filled(6, {c.B});
+  s.Filled(7, {c.X, c.E});
+  s.Verbatim(8);
+  s.Blank();
+  s.Filled(9, {c.Mx, c.My});
+  s.Filled(10, {c.X});
+  s.Filled(11, {c.Vo});
+  s.Close();
+}
+
+// σ = N/A ± M/Z and τ = S/A on the base section b = 1000 mm wide, h = B deep.
+void PrintStressCheck(chapter_frame::ReportRun& run, const StemCaseData& c) {
+  const double depthMm = c.B * kMmPerM;
+  const member_stress::StressCheck& st = c.Stress;
+  Section s(run, "たて壁_応力度(3)");
+  basResOutPrn::EnsureLinesLeft(run, 2 + kStressCheckLines, 2);
+  s.Verbatim(1);
+  s.Blank();
+  s.Filled(2, {c.Vo, c.Mo});
+  s.Verbatim(3);
+  s.Filled(4, {depthMm, depthMm});
+  s.Blank();
+  s.FilledVerdict(5, {st.Compression, st.Sca}, st.CompressionVerdict);
+  s.Blank();
+  s.FilledVerdict(6, {st.Tension, st.Scat}, st.TensionVerdict);
+  s.Blank(2);
+  s.Verbatim(7);
+  s.Blank();
+  s.Filled(8, {c.Ho});
+  s.FilledVerdict(9, {st.Shear, st.Tca}, st.ShearVerdict);
+  s.Filled(10, {depthMm});
+  s.Close();
+}
+
+}  // namespace
+
+StemCaseData GatherCase(const CTate& t) {
+  if (t.Kajyu.Count() > kMaxLoadRows) {
+    throw RunTimeError(kErrSubscriptOutOfRange, "more load rows than a stem case holds");
+  }
+  StemCaseData c;
+  c.Title = t.Title;
+  for (const auto& row : t.Kajyu)
+    c.LoadRows.push_back({row->Title, row->V, row->H, row->Mx, row->My});
+  c.Vo = t.Vo;
+  c.Ho = t.Ho;
+  c.Mx = t.Mx;
+  c.My = t.My;
+  c.B = t.B;
+  c.X = t.X;
+  c.E = t.E;
+  c.Mo = t.Mo;
+  c.Stress = member_stress::GatherStressCheck(t.Stress);
+  return c;
+}
+
+StemStressReportData GatherStemStresses(const CalculationResults& results) {
+  if (results.gTateCount > kMaxCases) {
+    throw RunTimeError(kErrSubscriptOutOfRange, "more stem cases than a calculation makes");
+  }
+  StemStressReportData data;
+  for (long i = 1; i <= results.gTateCount; ++i) {
+    data.Cases.push_back(GatherCase(*checked::Present(results.gTate[i])));
+  }
+  return data;
+}
+
+void WriteStemStresses(chapter_frame::ReportRun& run, const StemStressReportData& data) {
+  for (std::size_t i = 0; i < data.Cases.size(); ++i) {
+    PrintStressLoads(run, data, i);
+    PrintStressResultant(run, data.Cases[i]);
+    PrintStressCheck(run, data.Cases[i]);
+  }
+}
+
+bool PrintStemStresses(chapter_frame::ReportRun& run) {
+  return chapter_frame::RunWriter(run, chapter_frame::kLinesPerPage, [&] {
+    WriteStemStresses(run, GatherStemStresses(*checked::Present(run.Results)));
+  });
+}
+
+}  // namespace basResOutTateStress

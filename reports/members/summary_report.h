@@ -1,0 +1,77 @@
+// The summary 結果一覧 that the results window shows: every check of every case, one row each,
+// with the value checked, the limit, the calculation's margin and its verdict, in four tables:
+// stability (sliding, eccentricity, ground reaction at toe and heel), shear key (sliding and the
+// root section), stem and toe slab (section stresses). A check the calculation could not make
+// (a case whose resultant lies off its base, or that does not load the ground) prints OUT without
+// numbers. Values as the calculation stored them.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "reports/frame/chapter_frame.h"
+
+struct InputDesign;
+struct CalculationResults;
+class CStress;
+
+namespace basResOutIchiran {
+
+// Cases a table holds at most: the stability cases and the stem cases a calculation makes.
+inline constexpr long kMaxStabilityCases = 4;
+inline constexpr long kMaxStemCases = 2;
+
+// One check of one case.
+struct CheckRow {
+  bool Computed = true;  // false: the check could not be made; it failed, with no numbers
+  double Value = 0;      // the value checked (the achieved factor for a safety factor)
+  double Limit = 0;      // the allowable (the required factor)
+  double Margin = 0;     // SafetyMargin as the calculation stored it
+  chapter_frame::Verdict Verdict;
+};
+
+struct StabilityRows {
+  std::string Title;
+  CheckRow Sliding, Eccentricity, P1, P2;
+};
+
+struct StressRows {
+  std::string Title;
+  CheckRow Compression, Tension, Shear;
+};
+
+struct ShearKeyRows {
+  std::string Title;
+  CheckRow Sliding;
+  StressRows Root;
+};
+
+struct SummaryData {
+  std::string DesignTitle;
+  std::vector<StabilityRows> Stability;
+  std::vector<ShearKeyRows> ShearKey;  // empty unless the key is reported (HasShearKey)
+  std::vector<StressRows> Stem;        // empty unless StemChecksAreReported
+  std::vector<StressRows> ToeSlab;     // empty unless HasToeSlab
+};
+
+// The compressive, tensile and shear rows of a section check: the values the verdicts judged (the
+// larger compression of the two faces, the face in greater tension, Tc).
+StressRows GatherStressRows(const std::string& title, const CStress& stress);
+
+// Every table of the summary. Error 9 for more cases than a calculation makes, 91 for a result a
+// printed table needs but the results lack.
+SummaryData GatherSummary(const InputDesign& design, const CalculationResults& results);
+
+// The counted lines a stress table of n cases takes after its blank lines (heading, header, rows,
+// separators, closing rule): the space it needs on a page.
+long StressTableLines(long caseCount);
+long ShearKeyTableLines(long caseCount);
+
+void WriteSummary(chapter_frame::ReportRun& run, const SummaryData& data);
+
+// The entry: the summary into run.gPrnFile (a new print file, the heading state already set).
+// True when it was written whole, false after a run-time error, the print file keeping what was
+// written before it.
+bool PrintSummary(chapter_frame::ReportRun& run);
+
+}  // namespace basResOutIchiran

@@ -1,0 +1,107 @@
+#include "reports/members/toe_slab_report.h"
+
+#include "core/checked.h"
+#include "core/input_model.h"
+#include "core/pressure.h"
+#include "core/run_time_error.h"
+#include "design/calculation_results.h"
+#include "design/section_stress.h"
+#include "design/stability_case.h"
+
+namespace basResOutMae {
+namespace {
+
+using chapter_frame::Section;
+
+constexpr double kMmPerM = 1000;
+
+// The design loads over the wall outline; then, on the next page, the load on the slab as
+// numbered blocks with the section forces, labelled as the figure beside the table labels them.
+void PrintToeSectionForces(chapter_frame::ReportRun& run, const ToeSlabReportData& data,
+                           long caseNumber, const ToeFigureEntry& designLoads,
+                           const ToeFigureEntry& loadBlocks) {
+  const ToeCaseData& c = data.Cases[caseNumber - 1];
+  Section s(run, "つま先版_設計断面力");
+  if (caseNumber == 1) {
+    run.gPageLineCount = 0;  // the chapter's file starts with it
+    s.Verbatim(1);
+    s.Blank();
+  } else {
+    s.FormFeed();
+  }
+  if (data.Cases.size() > 1) {
+    s.Filled(2, {}, {c.Title});
+    s.Blank();
+  }
+  s.Verbatim(3);
+  s.Blank(2);
+  s.FigureRefLine(designLoads(run, caseNumber, 120, 200));
+  s.FormFeed();
+  s.Verbatim(4);
+  s.Blank();
+  s.FigureRefLine(loadBlocks(run, caseNumber, 80, 80));
+  chapter_frame::PrintPressurePartsTable(s, c.Loads, {6, 11, 14, 15});
+  s.Close();
+}
+
+// σ = ±M/Z and τ = S/A on the section b = 1000 mm wide, h = the slab thickness deep.
+void PrintToeStresses(chapter_frame::ReportRun& run, const ToeSlabReportData& data,
+                      const ToeCaseData& c) {
+  const member_stress::StressCheck& st = c.Stress;
+  Section s(run, "つま先版_応力度");
+  s.Blank(2);
+  s.Verbatim(1);
+  s.Blank();
+  s.Verbatim(2);
+  s.Blank();
+  s.Filled(3, {c.Loads.M});
+  s.Verbatim(4);
+  s.Filled(5, {data.DepthMm});
+  s.Blank();
+  s.FilledVerdict(6, {st.Compression, st.Sca}, st.CompressionVerdict);
+  s.Blank();
+  s.FilledVerdict(7, {st.Tension, st.Scat}, st.TensionVerdict);
+  s.Blank(2);
+  s.Verbatim(8);
+  s.Blank();
+  s.Filled(9, {c.Loads.p});
+  s.FilledVerdict(10, {st.Shear, st.Tca}, st.ShearVerdict);
+  s.Filled(11, {data.DepthMm});
+  s.Close();
+}
+
+}  // namespace
+
+ToeSlabReportData GatherToeSlab(const InputDesign& design, const CalculationResults& results) {
+  if (results.gAnteiCount > kMaxCases) {
+    throw RunTimeError(kErrSubscriptOutOfRange, "more stability cases than a calculation makes");
+  }
+  ToeSlabReportData data;
+  data.DepthMm = design.Keijyo.H1 * kMmPerM;
+  for (long i = 1; i <= results.gAnteiCount; ++i) {
+    ToeCaseData c;
+    c.Title = checked::Present(results.gAntei[i])->Title;
+    c.Loads = chapter_frame::GatherPressureParts(*checked::Present(results.gMaePressure[i]));
+    c.Stress = member_stress::GatherStressCheck(*checked::Present(results.gMaeStress[i]));
+    data.Cases.push_back(c);
+  }
+  return data;
+}
+
+void WriteToeSlab(chapter_frame::ReportRun& run, const ToeSlabReportData& data,
+                  const ToeFigureEntry& designLoads, const ToeFigureEntry& loadBlocks) {
+  for (long n = 1; n <= static_cast<long>(data.Cases.size()); ++n) {
+    PrintToeSectionForces(run, data, n, designLoads, loadBlocks);
+    PrintToeStresses(run, data, data.Cases[n - 1]);
+  }
+}
+
+bool PrintToeSlab(chapter_frame::ReportRun& run, const ToeFigureEntry& designLoads,
+                  const ToeFigureEntry& loadBlocks) {
+  return chapter_frame::RunWriter(run, chapter_frame::kLinesPerPage, [&] {
+    WriteToeSlab(run, GatherToeSlab(*checked::Present(run.Design), *checked::Present(run.Results)),
+                 designLoads, loadBlocks);
+  });
+}
+
+}  // namespace basResOutMae

@@ -1,0 +1,67 @@
+#include "reports/stability/earth_pressure_force.h"
+
+#include "core/design_rules.h"
+#include "earth_pressure/sp_distribution.h"
+
+namespace earth_pressure_force {
+
+using chapter_frame::Section;
+
+ForceData GatherForce(const SpDistribution& distribution, long maxParts) {
+  ForceData d;
+  d.Parts = chapter_frame::GatherPressureParts(distribution.Pressure, maxParts);
+  d.Ph = distribution.Ph;
+  d.My = distribution.My;
+  d.Parts.p = d.Ph;
+  d.Parts.M = d.My;
+  d.y = distribution.y;
+  d.X = distribution.X;
+  d.Pv = distribution.Pv;
+  d.Mx = distribution.Mx;
+  d.Delta = distribution.Delta;
+  d.Jei = distribution.Jei;
+  return d;
+}
+
+void PrintForceBody(Section& s, long firstHeader, bool antei, const ForceData& data) {
+  const long f = firstHeader;
+  chapter_frame::PrintPressurePartsTable(s, data.Parts, {f, f + 5, f + 8, f + 9});
+  // y = My / Ph, the totals of the table.
+  s.Blank();
+  s.Verbatim(f + 12);
+  if (ResultantHasLeverArm(data.Ph)) {
+    s.Filled(f + 13, {data.My});
+    s.Filled(f + 14, {data.y});
+    s.Filled(f + 15, {data.Ph});
+  } else {
+    s.Filled(f + 19, {data.y});
+  }
+  if (!antei) return;
+  // Pv = Ph·tan(δ + α),  Mx = Pv·X.
+  s.Blank();
+  s.Verbatim(f + 16);
+  s.Filled(f + 17, {data.Ph, data.Delta, data.Jei, data.Pv});
+  s.Filled(f + 18, {data.Pv, data.X, data.Mx});
+}
+
+void PrintForceSection(chapter_frame::ReportRun& run, const ForceSectionCopy& copy, bool antei,
+                       long loadState, const ForceData& data, const FigureEntry& figure) {
+  constexpr double kFigureWidthMm = 125;
+  constexpr double kFigureHeightMm = 80;
+  Section s(run, "安定計算_土圧力");
+  if (copy.StartsPage) {
+    s.FormFeed();
+    s.Verbatim(1);
+    s.Blank(2);
+  } else {
+    s.Blank(2);
+    s.Verbatim(1);
+    s.Blank();
+  }
+  s.FigureRefLine(figure(run, antei, loadState, kFigureWidthMm, kFigureHeightMm));
+  s.Blank();
+  PrintForceBody(s, 3, antei, data);
+  s.Close();
+}
+
+}  // namespace earth_pressure_force

@@ -1,0 +1,59 @@
+// The earth-pressure force of one load state, which closes the trial-wedge and the ten-slice
+// reports ("安定計算_土圧力") and forms the body of the user-distribution report: the distribution
+// figure, the table of its rectangle and triangle parts with their forces, lever arms and
+// moments, the resultant Ph with its moment My about the bottom of the distribution and its lever
+// arm y, and, in the stability chapter only, the vertical component Pv = Ph·tan(δ + α) and its
+// moment Mx about the toe. Forces kN, moments kN·m, lengths m, angles degrees (α signed, negative
+// for a back face leaning over the backfill), printed as the calculation stored them.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "reports/frame/chapter_frame.h"
+#include "reports/frame/pressure_parts_table.h"
+
+class SpDistribution;
+
+namespace earth_pressure_force {
+
+// The earth-pressure figure of a state: the page file's path, "" when it could not be drawn.
+using FigureEntry = std::function<std::string(chapter_frame::ReportRun&, bool blnAntei,
+                                              long loadState, double widthMm, double heightMm)>;
+
+struct ForceData {
+  chapter_frame::PressurePartsData Parts;  // the parts; their totals are Ph and My
+  double Ph = 0;                           // horizontal resultant, kN
+  double My = 0;                           // its moment about the bottom of the distribution, kN·m
+  double y = 0;                            // its lever arm above the bottom of the distribution, m
+  double X = 0;      // horizontal distance of the point of action from the toe, m
+  double Pv = 0;     // vertical component, kN
+  double Mx = 0;     // moment of Pv about the toe, kN·m
+  double Delta = 0;  // wall friction angle δ, degrees
+  double Jei = 0;    // back-face angle α, degrees
+};
+
+// The printed values of a distribution; error 9 for more than maxParts parts.
+ForceData GatherForce(const SpDistribution& distribution, long maxParts);
+
+// The two copies of the force section: the trial-wedge report's continues the page of its
+// distribution table and holds at most 10 parts; the ten-slice report's starts a page and holds
+// at most 50.
+struct ForceSectionCopy {
+  bool StartsPage;
+  long MaxParts;
+};
+inline constexpr ForceSectionCopy kTrialWedgeCopy{false, chapter_frame::kMaxPressureParts};
+inline constexpr ForceSectionCopy kTenSliceCopy{true, 50};
+
+// The section "安定計算_土圧力" of one state, with its 125 × 80 mm figure.
+void PrintForceSection(chapter_frame::ReportRun& run, const ForceSectionCopy& copy, bool antei,
+                       long loadState, const ForceData& data, const FigureEntry& figure);
+
+// What follows the figure in a section laid out as "安定計算_土圧力" from its line firstHeader on
+// (3 there): the table (header lines firstHeader … +4, rows +5 … +7 by kind, separator +8, totals
+// +9, +10, closing +11), the lever arm y = My / Ph (+12 … +15, or +19 for a resultant without
+// one) and, in the stability chapter, the vertical component and its moment (+16 … +18).
+void PrintForceBody(chapter_frame::Section& s, long firstHeader, bool antei, const ForceData& data);
+
+}  // namespace earth_pressure_force

@@ -1,0 +1,133 @@
+#include "reports/stability/ten_slice_report.h"
+
+#include "core/angles.h"
+#include "core/checked.h"
+#include "core/design_rules.h"
+#include "core/input_model.h"
+#include "core/run_time_error.h"
+#include "design/calculation_results.h"
+#include "earth_pressure/sp_distribution.h"
+#include "earth_pressure/ten_slice.h"
+#include "earth_pressure/trial_wedge.h"
+
+namespace basResOutAntSpTryX {
+namespace {
+
+using chapter_frame::Section;
+
+void PrintSlices(chapter_frame::ReportRun& run, const TenSliceReportData& data, long state) {
+  const TenSliceCase& c = data.Case[state];
+  Section s(run, "安定計算_試行くさび_非線形分布");
+  s.FormFeed();
+  if (state == kNormalState) {
+    s.Verbatim(1);
+    s.Blank();
+    s.Verbatim(2);
+    s.Verbatim(3);
+    if (data.Printed[kSeismicState]) {
+      s.Blank();
+      s.Verbatim(4);
+    }
+  } else {
+    s.Verbatim(5);
+  }
+  s.Blank();
+  for (long line = 6; line <= 11; ++line) s.Verbatim(line);
+  for (std::size_t r = 0; r < c.Slices.size(); ++r) {
+    const SliceRow& x = c.Slices[r];
+    s.Filled(12, {static_cast<double>(r), x.y, x.H, x.Omega, x.W, x.U, x.CL, x.Pa, x.Pah,
+                  x.DeltaPah, x.phi});
+    if (r + 1 < c.Slices.size()) s.Verbatim(13);
+  }
+  s.Verbatim(14);
+  for (long line = 15; line <= 18; ++line) s.Verbatim(line);
+  // Pa = ((W − U)·sin(ω − φ) − C·L·cos φ) / cos(ω − φ − δ − α), or with We·sin(ω − φ + θ).
+  s.Blank();
+  if (!c.SeismicForm) {
+    for (long line : {19, 20, 21}) s.Verbatim(line);
+  } else {
+    for (long line : {22, 23, 24}) s.Verbatim(line);
+    s.Filled(25, {c.KH, c.Theta});
+  }
+  s.Filled(26, {c.Fai, c.Force.Delta, c.Force.Jei});
+  s.Verbatim(27);
+  // Zc = 2·c/γ·tan(45° + φ/2).
+  s.Blank();
+  s.Verbatim(31);
+  s.Blank();
+  s.Filled(35, {c.C, c.Fai});
+  s.Filled(36, {c.C, c.Gs, c.Fai, c.Zc});
+  s.Filled(37, {c.Gs});
+  s.Close();
+}
+
+TenSliceReportData Collect(const InputDesign& design, const ByLoadState<CSpTry>& searches,
+                           const ByLoadState<Collection<clsSpTryXPhi>>& slices,
+                           const ByLoadState<clsSpInp>& distributions, bool antei) {
+  TenSliceReportData data;
+  data.Antei = antei;
+  data.Printed[kSeismicState] = TenSliceReportShowsSeismic(design.Jyoken);
+  for (long state : {kNormalState, kSeismicState}) {
+    if (!data.Printed[state]) continue;
+    data.Case[state] =
+        GatherCase(*checked::Present(searches[state]), *checked::Present(slices[state]),
+                   *checked::Present(distributions[state]));
+  }
+  return data;
+}
+
+}  // namespace
+
+TenSliceCase GatherCase(const CSpTry& search, const Collection<clsSpTryXPhi>& slices,
+                        const clsSpInp& distribution) {
+  TenSliceCase c;
+  c.KH = search.KH;
+  c.Theta = ToDeg(checked::Atan(search.KH));
+  c.SeismicForm = WedgeSearchIsSeismic(search.KH);
+  c.Gs = search.Gs;
+  c.C = search.C;
+  c.Fai = search.Fai;
+  c.Zc = search.Zc;
+  if (slices.Count() > kMaxSlices) {
+    throw RunTimeError(kErrSubscriptOutOfRange, "more slice records than the slice table holds");
+  }
+  for (const auto& x : slices) {
+    c.Slices.push_back(
+        {x->y, x->H, x->Omega, x->W, x->U, x->CL, x->Pa, x->Pah, x->DeltaPah, x->phi});
+  }
+  c.Force =
+      earth_pressure_force::GatherForce(distribution, earth_pressure_force::kTenSliceCopy.MaxParts);
+  return c;
+}
+
+TenSliceReportData CollectStabilityWedges(const InputDesign& design,
+                                          const CalculationResults& results) {
+  return Collect(design, results.gSpTry, results.gSpTryXPhi, results.gSpTryXInp, true);
+}
+
+TenSliceReportData CollectStemWedges(const InputDesign& design, const CalculationResults& results) {
+  return Collect(design, results.gTateSpTry, results.gTateSpTryXPhi, results.gTateSpTryXInp, false);
+}
+
+void WriteNonlinear(chapter_frame::ReportRun& run, const TenSliceReportData& data,
+                    const earth_pressure_force::FigureEntry& figure) {
+  for (long state : {kNormalState, kSeismicState}) {
+    if (!data.Printed[state]) continue;
+    PrintSlices(run, data, state);
+    earth_pressure_force::PrintForceSection(run, earth_pressure_force::kTenSliceCopy, data.Antei,
+                                            state, data.Case[state].Force, figure);
+  }
+}
+
+bool PrintNonlinear(chapter_frame::ReportRun& run, bool blnAntei,
+                    const earth_pressure_force::FigureEntry& figure) {
+  return chapter_frame::RunWriter(run, chapter_frame::kLinesPerPage, [&] {
+    const InputDesign& design = *checked::Present(run.Design);
+    const CalculationResults& results = *checked::Present(run.Results);
+    const TenSliceReportData data =
+        blnAntei ? CollectStabilityWedges(design, results) : CollectStemWedges(design, results);
+    WriteNonlinear(run, data, figure);
+  });
+}
+
+}  // namespace basResOutAntSpTryX

@@ -1,0 +1,81 @@
+#include "reports/stability/user_distribution_report.h"
+
+#include "core/checked.h"
+#include "core/design_rules.h"
+#include "core/input_model.h"
+#include "design/calculation_results.h"
+#include "earth_pressure/sp_distribution.h"
+
+namespace basResOutAntSpInp {
+namespace {
+
+using chapter_frame::Section;
+
+void PrintCase(chapter_frame::ReportRun& run, const UserDistributionReportData& data, long state,
+               const earth_pressure_force::FigureEntry& figure) {
+  constexpr double kFigureWidthMm = 125;
+  constexpr double kFigureHeightMm = 90;
+  Section s(run, "安定計算_直接入力");
+  s.FormFeed();
+  if (state == kNormalState) {
+    s.Verbatim(1);
+    s.Blank();
+    s.Verbatim(4);
+    if (data.Printed[kSeismicState]) {
+      s.Blank();
+      s.Verbatim(2);
+    }
+  } else {
+    s.Verbatim(3);
+  }
+  s.Verbatim(25);
+  s.Blank(2);
+  s.FigureRefLine(figure(run, data.Antei, state, kFigureWidthMm, kFigureHeightMm));
+  earth_pressure_force::PrintForceBody(s, 5, data.Antei, data.Case[state]);
+  s.Close();
+}
+
+UserDistributionReportData Collect(const InputDesign& design,
+                                   const ByLoadState<clsSpInp>& distributions, bool antei) {
+  UserDistributionReportData data;
+  data.Antei = antei;
+  data.Printed[kSeismicState] = HasSeismicCases(design.Jyoken);
+  for (long state : {kNormalState, kSeismicState}) {
+    if (!data.Printed[state]) continue;
+    data.Case[state] =
+        earth_pressure_force::GatherForce(*checked::Present(distributions[state]), kMaxParts);
+  }
+  return data;
+}
+
+}  // namespace
+
+UserDistributionReportData CollectStabilityDistribution(const InputDesign& design,
+                                                        const CalculationResults& results) {
+  return Collect(design, results.gSpInp, true);
+}
+
+UserDistributionReportData CollectStemDistribution(const InputDesign& design,
+                                                   const CalculationResults& results) {
+  return Collect(design, results.gTateSpInp, false);
+}
+
+void WriteDirectInput(chapter_frame::ReportRun& run, const UserDistributionReportData& data,
+                      const earth_pressure_force::FigureEntry& figure) {
+  for (long state : {kNormalState, kSeismicState}) {
+    if (data.Printed[state]) PrintCase(run, data, state, figure);
+  }
+}
+
+bool PrintDirectInput(chapter_frame::ReportRun& run, bool blnAntei,
+                      const earth_pressure_force::FigureEntry& figure) {
+  return chapter_frame::RunWriter(run, chapter_frame::kLinesPerPage, [&] {
+    const InputDesign& design = *checked::Present(run.Design);
+    const CalculationResults& results = *checked::Present(run.Results);
+    const UserDistributionReportData data = blnAntei ? CollectStabilityDistribution(design, results)
+                                                     : CollectStemDistribution(design, results);
+    WriteDirectInput(run, data, figure);
+  });
+}
+
+}  // namespace basResOutAntSpInp

@@ -1,0 +1,225 @@
+// The whole report as the print menu writes it: five chapter files in chapter order, heading
+// numbers running on through them, the chapters that do not apply left empty, the combined file
+// with a form feed between two chapters only, failed chapters with their error lines, and the
+// numbering settings read from the settings file.
+#include "reports/full_report/whole_report.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "core/cp932.h"
+#include "core/input_model.h"
+#include "core/settings_file.h"
+#include "core/text_file.h"
+#include "design/calculation_driver.h"
+#include "design/calculation_results.h"
+#include "tests/design/realistic_wall.h"
+#include "tests/scoped_env.h"
+#include "tests/test_temp_path.h"
+
+using namespace whole_report;
+
+namespace {
+
+const char* const kTemplate = "Kelvadoran.FMT";  // beside the test executable
+
+std::string FileText(const std::string& path) {
+  std::string bytes;
+  EXPECT_TRUE(ReadFileBytes(path, bytes)) << path;
+  return cp932::Decode(bytes);
+}
+
+std::string FileBytes(const std::string& path) {
+  std::string bytes;
+  EXPECT_TRUE(ReadFileBytes(path, bytes)) << path;
+  return bytes;
+}
+
+class WholeReportTest : public ::testing::Test {
+ protected:
+  void Calculate(const InputDesign& design) {
+    design_ = design;
+    std::string reason;
+    ASSERT_TRUE(basCalcMain::RunCalculation(design_, results_, reason)) << reason;
+  }
+  const WholeReport& Write(const std::string& templatePath = kTemplate,
+                           const NumberingSettings& numbering = {}) {
+    report_ = WriteWholeReport(design_, results_, templatePath, numbering);
+    return report_;
+  }
+  void TearDown() override { RemoveReportFiles(report_.Files); }
+
+  InputDesign design_;
+  CalculationResults results_;
+  WholeReport report_;
+};
+
+// The numbering the tests write with: "1." for a chapter, "1-1" for a section.
+NumberingSettings JoinedNumbers() {
+  NumberingSettings n;
+  n.Method = 2;
+  n.Styles = {1, 1, 2, 4};
+  n.Margins = {0, 2, 4, 6};
+  return n;
+}
+
+}  // namespace
+
+TEST_F(WholeReportTest, WritesFiveChapterFilesAndTheCombinedOneInChapterOrder) {
+  Calculate(RealisticLeaningWall());
+  const WholeReport& r = Write();
+  EXPECT_TRUE(r.FailedChapters.empty()) << r.FailedChaptersMessage();
+  EXPECT_EQ(r.FailedChaptersMessage(), "");
+  EXPECT_TRUE(r.FigureFailures.empty());
+  ASSERT_EQ(r.Files.PrintFiles.size(), 6u) << "five chapters and the combined file";
+  for (int item = 0; item < kChapterCount; ++item) {
+    EXPECT_EQ(r.ChapterFiles[item], r.Files.PrintFiles[item]) << "chapter " << item;
+  }
+  EXPECT_EQ(r.CombinedFile, r.Files.PrintFiles[5]);
+  EXPECT_NE(FileText(r.ChapterFiles[kStability]).find("?R1安定計算"), std::string::npos);
+  EXPECT_FALSE(r.Files.FigureFiles.empty());
+
+  // The combined file: every chapter the print menu offers, a form feed between two of them.
+  std::string expected;
+  for (int item = 0; item < kChapterCount; ++item) {
+    if (!ChapterOffered(item, design_)) continue;
+    if (!expected.empty() || item > 0) expected += '\x0C';
+    expected += FileBytes(r.ChapterFiles[item]);
+  }
+  if (!ChapterOffered(kDesignConditions, design_)) expected.erase(0, 1);
+  EXPECT_EQ(FileBytes(r.CombinedFile), expected);
+}
+
+TEST_F(WholeReportTest, HeadingNumbersRunOnFromChapterToChapter) {
+  Calculate(RealisticLeaningWall());
+  const WholeReport& r = Write(kTemplate, JoinedNumbers());
+  // Every chapter heading, through the chapter files in order: "1.", "2.", … with no number
+  // repeated or left out, since the counters are set once for the whole report.
+  std::vector<std::string> labels;
+  std::vector<std::string> expected;
+  for (const std::string& file : r.ChapterFiles) {
+    const std::string text = FileText(file);
+    for (auto at = text.find("?R1"); at != std::string::npos; at = text.find("?R1", at + 1)) {
+      labels.push_back(text.substr(at + 3, text.find(' ', at) - at - 3));
+      expected.push_back(std::to_string(expected.size() + 1) + ".");
+    }
+  }
+  EXPECT_GE(labels.size(), 4u) << "stability, shear key, stem and toe slab";
+  EXPECT_EQ(labels, expected);
+}
+
+TEST_F(WholeReportTest, AChapterThatDoesNotApplyKeepsAnEmptyFileAndIsNotCombined) {
+  InputDesign d = RealisticLeaningWall();
+  d.Tokki.IsTokki = 0;
+  d.Keijyo.B1 = 0;
+  Calculate(d);
+  const WholeReport& r = Write();
+  EXPECT_TRUE(r.FailedChapters.empty()) << r.FailedChaptersMessage();
+  EXPECT_EQ(FileBytes(r.ChapterFiles[kShearKey]), "");
+  EXPECT_EQ(FileBytes(r.ChapterFiles[kToeSlab]), "");
+  EXPECT_EQ(FileText(r.CombinedFile).find("突起"), std::string::npos);
+}
+
+TEST_F(WholeReportTest, ChapterApplicationFollowsTheDesignRules) {
+  InputDesign d;
+  const struct {
+    long isTokki;
+    double h1, b1;
+    std::array<bool, kChapterCount> applies, offered;
+    const char* catches;
+  } cases[] = {
+      {1, 0.5, 1.0, {1, 1, 1, 1, 1}, {1, 1, 1, 1, 1}, "everything"},
+      {0, 0.5, 1.0, {1, 1, 0, 1, 1}, {1, 1, 0, 1, 1}, "no key"},
+      {2, 0.5, 1.0, {1, 1, 0, 1, 1}, {1, 1, 0, 1, 1}, "a key calculated only is not printed"},
+      {1, 0.5, 0.001, {1, 1, 1, 1, 0}, {1, 1, 1, 1, 0}, "toe slab of B1 0.001"},
+      {1,
+       0.001,
+       1.0,
+       {1, 1, 1, 1, 0},
+       {1, 1, 1, 0, 0},
+       "footing of 0.001: stem written, not offered"},
+  };
+  for (const auto& c : cases) {
+    d.Tokki.IsTokki = c.isTokki;
+    d.Keijyo.H1 = c.h1;
+    d.Keijyo.B1 = c.b1;
+    for (int item = 0; item < kChapterCount; ++item) {
+      EXPECT_EQ(ChapterApplies(item, d), c.applies[item]) << c.catches << ", chapter " << item;
+      EXPECT_EQ(ChapterOffered(item, d), c.offered[item]) << c.catches << ", chapter " << item;
+    }
+  }
+}
+
+TEST_F(WholeReportTest, AFailedChapterIsListedWithItsErrorLineAndTheOthersAreWhole) {
+  Calculate(RealisticLeaningWall());
+  // The template without the stability chapter's buoyancy section.
+  const std::string fmt = TestTempPath("no_buoyancy.FMT");
+  {
+    TextFileReader in(kTemplate);
+    TextFileWriter out(fmt);
+    for (std::string line; in.ReadLine(line);) out.WriteLine(line == "安定計算_浮力" ? "'" : line);
+    out.Close();
+  }
+  const WholeReport& r = Write(fmt);
+  std::remove(fmt.c_str());
+  EXPECT_EQ(r.FailedChapters, std::vector<int>{kStability});
+  EXPECT_EQ(r.FailedChaptersMessage(), "\n･『安定計算』の印刷ﾌｧｲﾙ生成ｴﾗｰ");
+  const std::string stability = FileText(r.ChapterFiles[kStability]);
+  EXPECT_NE(stability.find("地盤反力度の照査"), std::string::npos)
+      << "the writers after the failed one still ran";
+}
+
+TEST_F(WholeReportTest, PrintFilesThatCannotBeMadeFailEveryChapterWithoutWritingElsewhere) {
+  Calculate(InputDesign{});
+  const ScopedEnv noTemp("TMPDIR", "/nonexistent-brenholt-folder");
+  const WholeReport& r = Write();
+  EXPECT_EQ(r.FailedChapters, (std::vector<int>{0, 1, 2, 3, 4}));
+  for (const std::string& f : r.ChapterFiles) EXPECT_EQ(f, "");
+  EXPECT_EQ(r.CombinedFile, "");
+  EXPECT_TRUE(r.Files.FigureFiles.empty()) << "no writer ran";
+  std::string reason;
+  EXPECT_FALSE(CombineChapters(r, {true, true, true, true, true}, reason));
+  EXPECT_FALSE(reason.empty());
+}
+
+TEST_F(WholeReportTest, CombiningTheTickedChaptersRebuildsTheSixthFile) {
+  Calculate(RealisticLeaningWall());
+  const WholeReport& r = Write();
+  std::string reason;
+  ASSERT_TRUE(CombineChapters(r, {true, false, false, true, false}, reason)) << reason;
+  const std::string once = FileBytes(r.CombinedFile);
+  EXPECT_EQ(once, FileBytes(r.ChapterFiles[kDesignConditions]) + "\x0C" +
+                      FileBytes(r.ChapterFiles[kStem]));
+  ASSERT_TRUE(CombineChapters(r, {true, false, false, true, false}, reason));
+  EXPECT_EQ(FileBytes(r.CombinedFile), once) << "rebuilt, not appended to";
+
+  EXPECT_FALSE(CombineChapters(r, {false, false, false, false, false}, reason));
+  EXPECT_EQ(reason, "印刷項目はひとつ以上選択して下さい。");
+  EXPECT_EQ(FileBytes(r.CombinedFile), once) << "a refused combination leaves the file as it was";
+}
+
+TEST(NumberingSettings, AreReadFromTheChapterSectionWithMissingKeysAsZero) {
+  const std::string ini = TestTempPath("numbering.INI");
+  for (const auto& [key, value] : {std::pair{"Method", "3"},
+                                   {"Init", "5"},
+                                   {"Style1", "2"},
+                                   {"Style2", "8"},
+                                   {"Margin1", "1"},
+                                   {"Margin4", "6"}}) {
+    ASSERT_TRUE(CPrivateProfile::SetValueString(ini, "Chapter", key, value));
+  }
+  const NumberingSettings s = ReadNumberingSettings(ini);
+  std::remove(ini.c_str());
+  EXPECT_EQ(s.Method, 3);
+  EXPECT_EQ(s.Styles, (std::array<long, 4>{2, 8, 0, 0}));
+  EXPECT_EQ(s.Margins, (std::array<long, 4>{1, 0, 0, 6}));
+}
+
+TEST(ChapterErrorLine, NamesTheChapterOrTheSummary) {
+  EXPECT_EQ(ChapterErrorLine(kDesignConditions), "･『設計条件』の印刷ﾌｧｲﾙ生成ｴﾗｰ");
+  EXPECT_EQ(ChapterErrorLine(kToeSlab), "･『つま先版の設計』の印刷ﾌｧｲﾙ生成ｴﾗｰ");
+  EXPECT_EQ(ChapterErrorLine(kSummary), "･『結果一覧』の印刷ﾌｧｲﾙ生成ｴﾗｰ");
+}
