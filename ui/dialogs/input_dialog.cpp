@@ -27,21 +27,26 @@ QPushButton* MakeButton(const char* name, const QString& text, QStyle::StandardP
 }  // namespace
 
 InputDialog::InputDialog(const QString& ownCaption, const std::string& section,
-                         const DialogEnvironment& env, QWidget* parent)
-    : QDialog(parent), section_(section), env_(env), content_(new QVBoxLayout) {
+                         const DialogEnvironment& env, QWidget* parent, Frame frame)
+    : QDialog(parent), section_(section), env_(env) {
   setFont(ProgramFont());
   setWindowTitle(ownCaption);
-  buttonColumn_ = new QWidget(this);
-  cmdOK_ = MakeButton("cmdOK", QStringLiteral("OK(&O)"), QStyle::SP_DialogOkButton, buttonColumn_);
+  // A fixed dialog keeps its buttons in a column of their own, so that they can be moved behind
+  // its controls in the tab order once these exist; a resizable one places them itself.
+  QWidget* buttonParent = this;
+  if (frame == Frame::Fixed) buttonParent = buttonColumn_ = new QWidget(this);
+  cmdOK_ = MakeButton("cmdOK", QStringLiteral("OK(&O)"), QStyle::SP_DialogOkButton, buttonParent);
   cmdCancel_ = MakeButton("cmdCancel", QStringLiteral("ｷｬﾝｾﾙ(&C)"), QStyle::SP_DialogCancelButton,
-                          buttonColumn_);
+                          buttonParent);
   cmdHelp_ =
-      MakeButton("cmdHelp", QStringLiteral("ﾍﾙﾌﾟ(&H)"), QStyle::SP_DialogHelpButton, buttonColumn_);
+      MakeButton("cmdHelp", QStringLiteral("ﾍﾙﾌﾟ(&H)"), QStyle::SP_DialogHelpButton, buttonParent);
   cmdOK_->setProperty(kSkipsRangeCheck, true);
   cmdCancel_->setProperty(kSkipsRangeCheck, true);
   connect(cmdOK_, &QPushButton::clicked, this, [this] { OnOK(); });
   connect(cmdCancel_, &QPushButton::clicked, this, [this] { OnCancel(); });
+  if (frame == Frame::Resizable) return;
 
+  content_ = new QVBoxLayout;
   auto* buttons = new QVBoxLayout(buttonColumn_);
   buttons->setContentsMargins(0, 0, 0, 0);
   buttons->addWidget(cmdOK_);
@@ -68,7 +73,7 @@ void InputDialog::Open() {
   if (opened_) return;
   opened_ = true;
   if (!UsrCaption.empty()) setWindowTitle(QString::fromStdString(UsrCaption));
-  layout()->activate();  // the designed size, for centring
+  if (layout()) layout()->activate();  // the designed size, for centring
   window_placement::Restore(*this, env_.iniFile, section_);
   // No help system is installed with the program: without a help file the button stays disabled.
   cmdHelp_->setEnabled(!UsrHelpFile.empty());
@@ -81,7 +86,16 @@ void InputDialog::Open() {
 
 void InputDialog::PutButtonsLastInTabOrder() {
   // The buttons are made before the dialog's own controls, so they head the focus chain. A widget
-  // that joins a window is appended to the window's chain: the column leaves and joins again.
+  // that joins a window is appended to the window's chain: the buttons leave and join again, in a
+  // fixed dialog with their column, in a resizable one (which places them itself) one by one.
+  if (buttonColumn_ == nullptr) {
+    for (QPushButton* button : Buttons()) {
+      button->setParent(nullptr);
+      button->setParent(this);
+      button->show();  // shown with the dialog
+    }
+    return;
+  }
   root_->removeWidget(buttonColumn_);
   buttonColumn_->setParent(nullptr);
   root_->addWidget(buttonColumn_);
@@ -122,6 +136,7 @@ void InputDialog::OnOK() {
       }
     }
   }
+  if (!CheckOtherControls()) return;
   bool cancel = false;
   if (SaveData) SaveData(cancel);
   UsrTag = "OK";

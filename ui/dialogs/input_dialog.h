@@ -5,12 +5,13 @@
 // re-runs the enabling rules, and puts the focus on the first input control (the buttons come
 // last in the tab order, so that Enter or Space in an untouched dialog confirms nothing); OK checks
 // every numeric box first, enabled or not (a box that is empty, unreadable or holds a typed value
-// out of range is shown, named, and nothing is stored), then raises SaveData and closes unless it
-// was cancelled; Cancel closes without raising anything. However the dialog closes, its placement
-// is written to its section of the settings file.
+// out of range is shown, named, and nothing is stored) and then the dialog's other controls, then
+// raises SaveData and closes unless it was cancelled; Cancel closes without raising anything.
+// However the dialog closes, its placement is written to its section of the settings file.
 #pragma once
 
 #include <QDialog>
+#include <array>
 #include <functional>
 #include <string>
 
@@ -51,12 +52,17 @@ class InputDialog : public QDialog {
   const std::string& Section() const { return section_; }
 
  protected:
+  // Fixed: laid out once around Content() and the button column, at a fixed size. Resizable: no
+  // layout; the dialog places its controls and Buttons() itself as it is resized.
+  enum class Frame { Fixed, Resizable };
+
   InputDialog(const QString& ownCaption, const std::string& section, const DialogEnvironment& env,
-              QWidget* parent);
+              QWidget* parent, Frame frame = Frame::Fixed);
 
   // Where a dialog lays out its controls, left of the buttons.
   QVBoxLayout* Content() const { return content_; }
   MessageService& Messages() const { return *env_.messages; }
+  const std::string& IniFile() const { return env_.iniFile; }
   // A numeric box named name (its objectName) with its caption, format and range.
   NumberBox* MakeBox(const QString& name, const QString& caption, const char* format,
                      double minimum, double maximum, QWidget* parent);
@@ -70,6 +76,11 @@ class InputDialog : public QDialog {
   // The range check of the box that has the focus, for a control that changes what is shown
   // without taking the focus (a tab bar): false, after the range message, when it must not.
   bool CheckFocusedBox();
+  // OK's check of the controls that are no numeric box, after the boxes and before anything is
+  // stored; false keeps the dialog open.
+  virtual bool CheckOtherControls() { return true; }
+  // OK, Cancel and Help.
+  std::array<QPushButton*, 3> Buttons() const { return {cmdOK_, cmdCancel_, cmdHelp_}; }
   // OK: checks every numeric box in tab order, raises SaveData, sets UsrTag, closes.
   virtual void OnOK();
   virtual void OnCancel();
@@ -79,12 +90,13 @@ class InputDialog : public QDialog {
  private:
   std::string section_;
   DialogEnvironment env_;
-  QVBoxLayout* content_;
-  QHBoxLayout* root_;
-  QWidget* buttonColumn_;
+  QVBoxLayout* content_ = nullptr;   // null in a resizable frame
+  QHBoxLayout* root_ = nullptr;      // null in a resizable frame
+  QWidget* buttonColumn_ = nullptr;  // null in a resizable frame
   QPushButton* cmdOK_;
   QPushButton* cmdCancel_;
   QPushButton* cmdHelp_;
+
   void PutButtonsLastInTabOrder();
   void FocusFirstInput();
 

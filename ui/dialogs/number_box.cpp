@@ -7,7 +7,6 @@
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
 #include "core/number_text.h"
@@ -18,34 +17,6 @@ namespace {
 
 QString Formatted(double x, const std::string& format) {
   return QString::fromStdString(number_format::Format(x, format));
-}
-
-// x as the box shows a value the program set: in the format when that shows it whole, else with
-// every digit it has, at the 15 significant digits the input data file keeps (so that a value
-// computed in the dialog shows as 0.495, not as its binary neighbour 0.49500000000000005).
-QString ShownWhole(double x, const std::string& format) {
-  const std::string formatted = number_format::Format(x, format);
-  std::string whole = number_text::General(x);
-  double shown = 0;
-  double kept = 0;
-  if (!number_text::Parse(whole, kept)) return QString::fromStdString(formatted);
-  if (number_text::Parse(formatted, shown) && shown == kept) {
-    return QString::fromStdString(formatted);
-  }
-  if (whole.find('E') != std::string::npos) {  // a box shows no exponent: 5E-05 as 0.00005
-    char buffer[400];  // the longest fixed text of a double is some 330 characters
-    const auto end =
-        std::to_chars(buffer, buffer + sizeof buffer, kept, std::chars_format::fixed).ptr;
-    whole.assign(buffer, end);
-  }
-  return QString::fromStdString(whole);
-}
-
-// What the user may type: an optional minus sign (so that a negative value reaches the range
-// check instead of vanishing), digits, and at most the format's decimals.
-QRegularExpression TypingPattern(int decimals) {
-  if (decimals == 0) return QRegularExpression(QStringLiteral("-?[0-9]*"));
-  return QRegularExpression(QStringLiteral("-?[0-9]*(\\.[0-9]{0,%1})?").arg(decimals));
 }
 
 // A focus change that leaves the box for another control of the same window; the focus going
@@ -76,8 +47,8 @@ NumberBox::NumberBox(const QString& caption, const char* format, double minimum,
       maximum_(maximum),
       messages_(messages) {
   Edit()->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  Edit()->setValidator(
-      new QRegularExpressionValidator(TypingPattern(number_format::Decimals(format_)), Edit()));
+  Edit()->setValidator(new QRegularExpressionValidator(
+      QRegularExpression(QString::fromStdString(number_format::TypingPattern(format_))), Edit()));
   SetEditWidth(EditWidthHint());
   connect(Edit(), &QLineEdit::textEdited, this, &NumberBox::OnTextEdited);
   SetValue(maximum);
@@ -91,7 +62,8 @@ bool NumberBox::SetValue(std::optional<double> value) {
   value_ = value;
   typed_ = false;
   readable_ = true;
-  Edit()->setText(value ? ShownWhole(*value, format_) : QString());
+  Edit()->setText(value ? QString::fromStdString(number_format::Whole(*value, format_))
+                        : QString());
   if (changed) emit Changed();
   return true;
 }
@@ -114,8 +86,7 @@ void NumberBox::OnTextEdited(const QString& text) {
 }
 
 QString NumberBox::RangeMessageText() const {
-  return QStringLiteral("入力範囲：") + Formatted(minimum_, format_) + QStringLiteral(" ～ ") +
-         Formatted(maximum_, format_);
+  return QString::fromStdString(number_format::RangeMessage(minimum_, maximum_, format_));
 }
 
 bool NumberBox::InRange() const { return !value_ || (*value_ >= minimum_ && *value_ <= maximum_); }

@@ -69,6 +69,11 @@ void Dimension(QPainter& painter, QPointF a, QPointF b, const QString& label, bo
   painter.restore();
 }
 
+void Arrow(QPainter& painter, QPointF tail, QPointF tip) {
+  painter.drawLine(tail, tip);
+  Arrowhead(painter, tip, tail);
+}
+
 void Extension(QPainter& painter, QPointF a, QPointF b) {
   painter.save();
   painter.setPen(QPen(Qt::gray, 0.7));

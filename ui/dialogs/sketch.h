@@ -32,6 +32,8 @@ namespace sketch {
 // side when otherSide.
 void Dimension(QPainter& painter, QPointF a, QPointF b, const QString& label,
                bool otherSide = false);
+// A force arrow from tail to tip, the head at tip.
+void Arrow(QPainter& painter, QPointF tail, QPointF tip);
 // A thin extension line from a to b.
 void Extension(QPainter& painter, QPointF a, QPointF b);
 // Downward arrows of a uniform surcharge over the line from a to b, the arrows `length` long.

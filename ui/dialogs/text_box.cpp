@@ -50,7 +50,7 @@ class Cp932Validator : public QValidator {
 
 TextBox::TextBox(const QString& caption, int maxBytesCp932, QWidget* parent)
     : CaptionedBox(caption, true, parent), maxBytes_(maxBytesCp932) {
-  Edit()->setValidator(new Cp932Validator(maxBytes_, Edit()));
+  LimitToCp932(*Edit(), maxBytes_);
 }
 
 bool TextBox::Accepts(const QString& text, int maxBytesCp932) {
@@ -65,3 +65,7 @@ bool TextBox::Accepts(const QString& text, int maxBytesCp932) {
 void TextBox::SetText(const std::string& utf8) { Edit()->setText(QString::fromStdString(utf8)); }
 
 std::string TextBox::Text() const { return Edit()->text().toStdString(); }
+
+void LimitToCp932(QLineEdit& edit, int maxBytesCp932) {
+  edit.setValidator(new Cp932Validator(maxBytesCp932, &edit));
+}

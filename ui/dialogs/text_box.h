@@ -10,6 +10,8 @@
 
 #include "ui/dialogs/captioned_box.h"
 
+class QLineEdit;
+
 class TextBox : public CaptionedBox {
   Q_OBJECT
 
@@ -26,3 +28,7 @@ class TextBox : public CaptionedBox {
  private:
   int maxBytes_;
 };
+
+// Gives any edit field the text box's rule: typing or pasting that TextBox::Accepts would not take
+// is refused, the field keeping its text.
+void LimitToCp932(QLineEdit& edit, int maxBytesCp932);

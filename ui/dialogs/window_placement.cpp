@@ -47,6 +47,30 @@ void Store(const QWidget& window, const std::string& iniFile, const std::string&
   if (const QScreen* screen = ScreenOf(window)) Store(window, MetricsOf(*screen), iniFile, section);
 }
 
+void RestoreSize(QWidget& window, const std::string& iniFile, const std::string& section) {
+  const QScreen* screen = ScreenOf(window);
+  if (screen == nullptr) return;
+  // The size inside the frame: a window not yet shown has no frame to measure.
+  const long width = CPrivateProfile::GetValueLong(iniFile, section, "Width");
+  const long height = CPrivateProfile::GetValueLong(iniFile, section, "Height");
+  if (width > 0)
+    window.resize(TwipsToPixels(width, screen->logicalDotsPerInchX()), window.height());
+  if (height > 0)
+    window.resize(window.width(), TwipsToPixels(height, screen->logicalDotsPerInchY()));
+}
+
+void StoreSize(const QWidget& window, const std::string& iniFile, const std::string& section) {
+  const QScreen* screen = ScreenOf(window);
+  if (screen == nullptr) return;
+  const QSize size = window.size();
+  CPrivateProfile::SetValueString(
+      iniFile, section, "Width",
+      std::to_string(PixelsToTwips(size.width(), screen->logicalDotsPerInchX())));
+  CPrivateProfile::SetValueString(
+      iniFile, section, "Height",
+      std::to_string(PixelsToTwips(size.height(), screen->logicalDotsPerInchY())));
+}
+
 void Restore(QWidget& window, const ScreenMetrics& screen, const std::string& iniFile,
              const std::string& section) {
   const QRect& area = screen.area;

@@ -30,6 +30,12 @@ int TwipsToPixels(long twips, double dotsPerInch);
 void Restore(QWidget& window, const std::string& iniFile, const std::string& section);
 // Writes the window's current Top and Left into section as whole numbers of twips.
 void Store(const QWidget& window, const std::string& iniFile, const std::string& section);
+// A resizable window also keeps its size inside its frame, "Width" and "Height" in twips (a window
+// not yet shown has no frame to measure): RestoreSize applies each
+// only when the stored value is above 0 (a window centred by Restore is centred for its designed
+// size); StoreSize writes both as whole numbers.
+void RestoreSize(QWidget& window, const std::string& iniFile, const std::string& section);
+void StoreSize(const QWidget& window, const std::string& iniFile, const std::string& section);
 // Restore and Store on the given screen instead of the window's own (the main window is told its
 // screen, so that its tests place it on a screen of known size and resolution).
 void Restore(QWidget& window, const ScreenMetrics& screen, const std::string& iniFile,

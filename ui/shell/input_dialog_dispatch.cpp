@@ -2,8 +2,11 @@
 // of the session's design; on OK its binding stores the controls into the copy and confirms the
 // input (InpFlg), the copy becomes the session's design and the design is marked changed. Cancel
 // or closing the dialog changes nothing. The numbering dialog edits the settings file's
-// NumberingSettings instead and never marks the design. "InpSp1", "InpSp2" and "InpSonota" (the
-// grid dialogs) and a tag that names no dialog open nothing.
+// NumberingSettings instead and never marks the design. The grid dialogs hold at most ten rows;
+// the two distribution dialogs, one per load state, carry their state's caption and propose the
+// default distribution of the stored design. A tag that names no dialog opens nothing.
+#include <functional>
+
 #include "ui/dialogs/backfill_binding.h"
 #include "ui/dialogs/backfill_dialog.h"
 #include "ui/dialogs/bearing_capacity_binding.h"
@@ -11,12 +14,16 @@
 #include "ui/dialogs/conditions_binding.h"
 #include "ui/dialogs/conditions_dialog.h"
 #include "ui/dialogs/dialog_binding.h"
+#include "ui/dialogs/earth_pressure_distribution_binding.h"
+#include "ui/dialogs/earth_pressure_distribution_dialog.h"
 #include "ui/dialogs/earth_pressure_method_binding.h"
 #include "ui/dialogs/earth_pressure_method_dialog.h"
 #include "ui/dialogs/materials_binding.h"
 #include "ui/dialogs/materials_dialog.h"
 #include "ui/dialogs/modal_dialogs.h"
 #include "ui/dialogs/numbering_dialog.h"
+#include "ui/dialogs/other_loads_binding.h"
+#include "ui/dialogs/other_loads_dialog.h"
 #include "ui/dialogs/shear_key_binding.h"
 #include "ui/dialogs/shear_key_dialog.h"
 #include "ui/dialogs/wall_shape_binding.h"
@@ -26,12 +33,18 @@
 
 namespace {
 
-// Shows a Dialog bound to the member of design that `input` selects; true when OK stored it.
+// The most rows a grid dialog adds.
+constexpr long kGridRows = 10;
+
+// Shows a Dialog bound to the member of design that `input` selects, after `prepare` has set its
+// protocol properties; true when OK stored it.
 template <class Dialog, class Input>
-bool Edit(ModalDialogs& dialogs, const DialogEnvironment& env, QWidget* owner, Input& input) {
+bool Edit(ModalDialogs& dialogs, const DialogEnvironment& env, QWidget* owner, Input& input,
+          const std::function<void(Dialog&)>& prepare = {}) {
   Dialog dialog(env, owner);
   bool stored = false;
   BindInput(dialog, input, stored);
+  if (prepare) prepare(dialog);
   dialogs.Show(dialog);
   return stored;
 }
@@ -63,6 +76,17 @@ void frmMenuMain::OpenInputDialog(const std::string& tag) {
     stored = Edit<frmInpTokki>(dialogs, env, this, design.Tokki);
   } else if (tag == "InpSpMethod") {
     stored = Edit<frmInpSpMethod>(dialogs, env, this, design.SpMethod);
+  } else if (tag == "InpSp1" || tag == "InpSp2") {
+    const long state = tag == "InpSp1" ? kNormalState : kSeismicState;
+    const InputDesign& storedDesign = session_.Design();
+    stored = Edit<frmInpSp>(dialogs, env, this, design.Sp[state], [&](frmInpSp& dialog) {
+      dialog.UsrCaption = state == kNormalState ? "常時土圧分布の入力" : "地震時土圧分布の入力";
+      dialog.UsrRecMax = kGridRows;
+      dialog.CalcData = [&storedDesign, state, &dialog] { CalcData(storedDesign, state, dialog); };
+    });
+  } else if (tag == "InpSonota") {
+    stored = Edit<frmInpSonota>(dialogs, env, this, design.Sonota,
+                                [](frmInpSonota& dialog) { dialog.UsrRecMax = kGridRows; });
   }
   if (!stored) return;
   session_.Edit(design);

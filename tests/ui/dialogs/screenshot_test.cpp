@@ -12,6 +12,7 @@
 
 #include "core/input_model.h"
 #include "tests/design/realistic_wall.h"
+#include "tests/ui/dialogs/grid_designs.h"
 #include "tests/ui/dialogs/recording_messages.h"
 #include "ui/dialogs/backfill_binding.h"
 #include "ui/dialogs/backfill_dialog.h"
@@ -20,12 +21,16 @@
 #include "ui/dialogs/conditions_binding.h"
 #include "ui/dialogs/conditions_dialog.h"
 #include "ui/dialogs/dialog_binding.h"
+#include "ui/dialogs/earth_pressure_distribution_binding.h"
+#include "ui/dialogs/earth_pressure_distribution_dialog.h"
 #include "ui/dialogs/earth_pressure_method_binding.h"
 #include "ui/dialogs/earth_pressure_method_dialog.h"
 #include "ui/dialogs/materials_binding.h"
 #include "ui/dialogs/materials_dialog.h"
 #include "ui/dialogs/number_box.h"
 #include "ui/dialogs/numbering_dialog.h"
+#include "ui/dialogs/other_loads_binding.h"
+#include "ui/dialogs/other_loads_dialog.h"
 #include "ui/dialogs/shear_key_binding.h"
 #include "ui/dialogs/shear_key_dialog.h"
 #include "ui/dialogs/wall_shape_binding.h"
@@ -72,6 +77,8 @@ TEST(DialogScreenshots, EveryDialogFitsItsContent) {
   cutSlope.KiridoSW = 1;
   cutSlope.DeltaSW = 2;
   cutSlope.THT = 60;
+  CInpSonota loads = TenOtherLoads();
+  CInpSp layers = TenLayerDistribution(5.4, 23.33);
   bool changed = false;
   const auto bound = [&](auto dialog, auto& in) {
     BindInput(*dialog, in, changed);
@@ -88,6 +95,8 @@ TEST(DialogScreenshots, EveryDialogFitsItsContent) {
       {"InpTokki", [&] { return bound(std::make_unique<frmInpTokki>(env), wall.Tokki); }},
       {"InpSpMethod", [&] { return bound(std::make_unique<frmInpSpMethod>(env), wall.SpMethod); }},
       {"InpSpMethod_cut", [&] { return bound(std::make_unique<frmInpSpMethod>(env), cutSlope); }},
+      {"InpSonota", [&] { return bound(std::make_unique<frmInpSonota>(env), loads); }},
+      {"InpSp", [&] { return bound(std::make_unique<frmInpSp>(env), layers); }},
       {"InpRenban", [&] { return std::make_unique<frmInpRenban>(env); }},
       {"InpRenban_margins",
        [&] {

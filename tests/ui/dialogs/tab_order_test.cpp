@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QTest>
 #include <QToolButton>
 
@@ -13,10 +15,12 @@
 #include "ui/dialogs/backfill_dialog.h"
 #include "ui/dialogs/bearing_capacity_dialog.h"
 #include "ui/dialogs/conditions_dialog.h"
+#include "ui/dialogs/earth_pressure_distribution_dialog.h"
 #include "ui/dialogs/earth_pressure_method_dialog.h"
 #include "ui/dialogs/materials_dialog.h"
 #include "ui/dialogs/number_box.h"
 #include "ui/dialogs/numbering_dialog.h"
+#include "ui/dialogs/other_loads_dialog.h"
 #include "ui/dialogs/shear_key_dialog.h"
 #include "ui/dialogs/text_box.h"
 #include "ui/dialogs/wall_shape_dialog.h"
@@ -32,15 +36,15 @@ const QWidget* Control(const QWidget* w) {
   return w;
 }
 
-// Names of the named input controls in the dialog's focus chain, boxes by their own name; with
-// buttons, the push buttons too.
+// Names of the named input controls (boxes by their own name, option buttons, check boxes, grids)
+// in the dialog's focus chain; with buttons, the push buttons too.
 QStringList FocusOrder(const QWidget& dialog, bool buttons = false) {
   QStringList names;
   for (QWidget* w = dialog.nextInFocusChain(); w != &dialog; w = w->nextInFocusChain()) {
     const QWidget* named = Control(w);
-    if (named == w && (!qobject_cast<QAbstractButton*>(w) || qobject_cast<QToolButton*>(w))) {
-      continue;  // no input control, or a tab bar's scroll button
-    }
+    const bool input = qobject_cast<QAbstractItemView*>(w) ||
+                       (qobject_cast<QAbstractButton*>(w) && !qobject_cast<QToolButton*>(w));
+    if (named == w && !input) continue;  // no input control, or a tab bar's scroll button
     if (!named->objectName().isEmpty() &&
         (buttons || !named->objectName().startsWith(QLatin1String("cmd")))) {
       names << named->objectName();
@@ -59,6 +63,8 @@ std::vector<std::unique_ptr<InputDialog>> EveryDialog(const DialogEnvironment& e
   dialogs.push_back(std::make_unique<frmInpTokki>(env));
   dialogs.push_back(std::make_unique<frmInpSpMethod>(env));
   dialogs.push_back(std::make_unique<frmInpRenban>(env));
+  dialogs.push_back(std::make_unique<frmInpSp>(env));
+  dialogs.push_back(std::make_unique<frmInpSonota>(env));
   return dialogs;
 }
 
@@ -109,7 +115,8 @@ TEST(TabOrder, AnOpenedDialogStartsInItsFirstInputAndEnterOrSpaceThereStoresNoth
   RecordingMessages messages;
   const DialogEnvironment env{"", &messages};
   const char* const firstInputs[] = {"txtTitle",     "numQa(1)", "numGs(1)",     "numH1",
-                                     "optMorido(1)", "chkTokki", "optMethod(1)", "numInit"};
+                                     "optMorido(1)", "chkTokki", "optMethod(1)", "numInit",
+                                     "numXp",        "vaSpread1"};
   std::vector<std::unique_ptr<InputDialog>> dialogs = EveryDialog(env);
   for (size_t i = 0; i < dialogs.size(); ++i) {
     InputDialog& dialog = *dialogs[i];
@@ -117,9 +124,12 @@ TEST(TabOrder, AnOpenedDialogStartsInItsFirstInputAndEnterOrSpaceThereStoresNoth
     bool stored = false;
     dialog.SaveData = [&stored](bool&) { stored = true; };
     dialog.Open();
+    // Every input before the first button.
     const QStringList order = FocusOrder(dialog, true);
-    EXPECT_EQ(order.mid(order.size() - 3).join(' ').toStdString(), "cmdOK cmdCancel cmdHelp")
-        << caption;
+    const qsizetype firstButton = order.indexOf(QRegularExpression(QStringLiteral("cmd.*")));
+    ASSERT_GE(firstButton, 1) << caption;
+    EXPECT_EQ(order.lastIndexOf(QRegularExpression(QStringLiteral("(?!cmd).*"))), firstButton - 1)
+        << caption << ": " << order.join(' ').toStdString();
     dialog.show();
     dialog.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog)) << caption;

@@ -13,6 +13,8 @@
 #include "design/stem.h"
 #include "tests/design/realistic_wall.h"
 #include "tests/ui/dialogs/dialog_test_support.h"
+#include "tests/ui/dialogs/grid_designs.h"
+#include "tests/ui/dialogs/grid_test_support.h"
 #include "tests/ui/shell/main_window_fixture.h"
 #include "ui/dialogs/backfill_binding.h"
 #include "ui/dialogs/backfill_dialog.h"
@@ -20,11 +22,14 @@
 #include "ui/dialogs/bearing_capacity_dialog.h"
 #include "ui/dialogs/conditions_binding.h"
 #include "ui/dialogs/conditions_dialog.h"
+#include "ui/dialogs/earth_pressure_distribution_dialog.h"
 #include "ui/dialogs/earth_pressure_method_binding.h"
 #include "ui/dialogs/earth_pressure_method_dialog.h"
+#include "ui/dialogs/grid_dialog.h"
 #include "ui/dialogs/materials_binding.h"
 #include "ui/dialogs/materials_dialog.h"
 #include "ui/dialogs/numbering_dialog.h"
+#include "ui/dialogs/other_loads_dialog.h"
 #include "ui/dialogs/shear_key_binding.h"
 #include "ui/dialogs/shear_key_dialog.h"
 #include "ui/dialogs/wall_shape_binding.h"
@@ -76,7 +81,9 @@ TEST_F(MainWindowTest, EachInputButtonOpensItsDialogWhileTheWindowIsDisabled) {
       {0, "設計条件の入力", "InpJyoken"},       {1, "地盤の許容支持力度の入力", "InpQa"},
       {2, "材料条件の入力", "InpZairyo"},       {3, "躯体形状の入力", "InpKeijyo"},
       {4, "盛土形状の入力", "InpMorido"},       {5, "突起の入力", "InpTokki"},
-      {6, "適用土圧公式の入力", "InpSpMethod"}, {12, "連番条件設定", "InpRenban"},
+      {6, "適用土圧公式の入力", "InpSpMethod"}, {7, "常時土圧分布の入力", "InpSp"},
+      {8, "地震時土圧分布の入力", "InpSp"},     {9, "その他外力の入力", "InpSonota"},
+      {12, "連番条件設定", "InpRenban"},
   };
   inputDialogs_.button = "cmdCancel";
   for (const auto& d : dialogs) {
@@ -153,6 +160,133 @@ TEST_F(MainWindowTest, AWallEnteredThroughTheDialogsCalculatesAsTheSameWallReadF
   CalculationResults fromFile;
   std::string reason;
   ASSERT_TRUE(basCalcMain::RunCalculation(ReadDesign(Wall("realistic.kvx")), fromFile, reason))
+      << reason;
+  EXPECT_EQ(fromDialogs, CheckedValues(fromFile));
+}
+
+TEST_F(MainWindowTest, TheGridDialogsAddTenRowsAtMost) {
+  Start();
+  std::vector<long> limits;
+  inputDialogs_.button = "cmdCancel";
+  inputDialogs_.act = [&](InputDialog& dialog) {
+    limits.push_back(dynamic_cast<GridDialog&>(dialog).UsrRecMax);
+  };
+  for (int button : {7, 8, 9}) Window().PressMenuButton(button);
+  EXPECT_EQ(limits, (std::vector<long>{10, 10, 10}));
+}
+
+TEST_F(MainWindowTest, TheDefaultDistributionComesFromTheStoredDesignAndCancelKeepsTheStoredOne) {
+  Start();
+  InputDesign wall = RealisticLeaningWall();
+  wall.SpMethod.Method = 2;
+  wall.Sp[kSeismicState] = TenLayerDistribution(8, 17.5);
+  SaveDesign(Wall("user.kvx"), wall);
+  OpenThroughDialog(Wall("user.kvx"));
+  const InputDesign stored = Window().Session().Design();
+
+  // The seismic dialog proposes the seismic state: δ = 35 / 2, two layers (water 1.5 behind).
+  long rows = 0;
+  double delta = 0;
+  inputDialogs_.button = "cmdCancel";
+  inputDialogs_.act = [&](InputDialog& dialog) {
+    Press(dialog, "cmdDefault");
+    auto& sp = dynamic_cast<frmInpSp&>(dialog);
+    rows = sp.RowCount();
+    delta = sp.Delta();
+  };
+  Window().PressMenuButton(8);
+  EXPECT_EQ(rows, 2);
+  EXPECT_DOUBLE_EQ(delta, 17.5);
+  EXPECT_EQ(Window().Session().Design(), stored) << "Cancel kept the stored distribution";
+  EXPECT_FALSE(Window().Session().Changed());
+
+  inputDialogs_.button = "cmdOK";
+  Window().PressMenuButton(8);
+  EXPECT_EQ(Window().Session().Design().Sp[kSeismicState].Pa.Count(), 2);
+  EXPECT_EQ(Window().Session().Design().Sp[kNormalState], stored.Sp[kNormalState]);
+  EXPECT_TRUE(Window().Session().Changed());
+}
+
+TEST_F(MainWindowTest, TenOtherLoadsAndTenLayerDistributionsTypedIntoTheGridsCalculate) {
+  Start();
+  InputDesign wall = RealisticLeaningWall();
+  wall.SpMethod.Method = 2;
+  wall.Sp[kNormalState] = TenLayerDistribution(5.4, 23.33);
+  wall.Sp[kSeismicState] = TenLayerDistribution(8.1, 17.5);
+  wall.Sonota = TenOtherLoads();
+
+  // What a new user does in the grid dialogs: add ten rows, then type every cell and choose every
+  // list item, row by row.
+  const auto typeRows = [](InputDialog& dialog, const std::vector<std::vector<QString>>& rows) {
+    for (size_t i = 0; i < rows.size(); ++i) {
+      QAction* add = dialog.findChild<QAction*>(QStringLiteral("mnuEditAdd"));
+      add->trigger();
+    }
+    for (size_t i = 0; i < rows.size(); ++i) {
+      for (size_t j = 0; j < rows[i].size(); ++j) {
+        const int row = static_cast<int>(i) + 1, column = static_cast<int>(j) + 1;
+        if (rows[i][j].startsWith(QLatin1Char('#'))) {
+          ChooseInCell(dialog, row, column, rows[i][j].mid(1).toInt());
+        } else {
+          TypeInCell(dialog, row, column, rows[i][j]);
+        }
+      }
+    }
+  };
+  const auto text = [](double x) { return QString::number(x, 'f', 2); };
+  inputDialogs_.act = [&](InputDialog& dialog) {
+    EnterWall(wall, dialog);
+    if (dynamic_cast<frmInpSonota*>(&dialog)) {
+      std::vector<std::vector<QString>> rows;
+      for (const auto& l : wall.Sonota.Gairyoku) {
+        rows.push_back({QString::fromStdString(l->Name), text(l->Pv), text(l->Ph), text(l->X),
+                        text(l->y), QStringLiteral("#%1").arg(l->Tekiyou)});
+      }
+      typeRows(dialog, rows);
+    }
+    if (auto* sp = dynamic_cast<frmInpSp*>(&dialog)) {
+      const CInpSp& in = wall.Sp[dialog.windowTitle() == "常時土圧分布の入力" ? 1 : 2];
+      Type(*Box(dialog, QStringLiteral("numXp")), text(in.Xp));
+      Type(*Box(dialog, QStringLiteral("numH")), text(in.H));
+      Type(*Box(dialog, QStringLiteral("numJei")), text(in.Jei));
+      Type(*Box(dialog, QStringLiteral("numDelta")), text(in.Delta));
+      std::vector<std::vector<QString>> rows;
+      for (const auto& layer : in.Pa)
+        rows.push_back({text(layer->H), text(layer->PU), text(layer->PL)});
+      typeRows(*sp, rows);
+    }
+  };
+  for (int button = 0; button <= 9; ++button) Window().PressMenuButton(button);
+  for (const ShownInputDialog& shown : inputDialogs_.shown) {
+    EXPECT_TRUE(shown.accepted) << shown.caption;
+  }
+  EXPECT_TRUE(messages_.shown.empty()) << "no range message for a sound wall";
+
+  // The file holds what was typed: the distributions at the 2 decimals typed, every layer with
+  // Delta 0.
+  InputDesign typed = wall;
+  for (CInpSp* sp : {&typed.Sp[1], &typed.Sp[2]}) {
+    for (const auto& layer : sp->Pa) {
+      layer->PU = std::stod(text(layer->PU).toStdString());
+      layer->PL = std::stod(text(layer->PL).toStdString());
+    }
+  }
+  for (bool* flag :
+       {&typed.Jyoken.InpFlg, &typed.Qa.InpFlg, &typed.Zairyo.InpFlg, &typed.Keijyo.InpFlg,
+        &typed.Morido.InpFlg, &typed.Tokki.InpFlg, &typed.SpMethod.InpFlg, &typed.Sp[1].InpFlg,
+        &typed.Sp[2].InpFlg, &typed.Sonota.InpFlg}) {
+    *flag = true;
+  }
+  EXPECT_EQ(Window().Session().Design(), typed) << "every cell arrived as typed";
+
+  Window().PressMenuButton(10);
+  const std::vector<double> fromDialogs = CheckedValues(Window().Session().Results());
+  ASSERT_GT(fromDialogs.size(), 2u) << "the calculation ran";
+
+  SaveDesign(Wall("typed.kvx"), typed);
+  CalculationResults fromFile;
+  std::string reason;
+  ASSERT_TRUE(basCalcMain::RunCalculation(ReadDesign(Wall("typed.kvx")), fromFile, reason))
       << reason;
   EXPECT_EQ(fromDialogs, CheckedValues(fromFile));
 }

@@ -1,0 +1,141 @@
+// The default distribution ("ﾃﾞﾌｫﾙﾄ値"): the acting surface and the layers of the trial wedge for
+// the dialog's state, computed from the stored design: two layers with water behind the wall, one
+// without, none for a wall of 0.001 m or less; a failed trial wedge leaves the dialog as it was;
+// Cancel afterwards keeps the stored distribution, OK stores the proposal like typed values.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "core/input_model.h"
+#include "tests/design/realistic_wall.h"
+#include "tests/ui/dialogs/grid_designs.h"
+#include "tests/ui/dialogs/grid_test_support.h"
+#include "ui/dialogs/earth_pressure_distribution_binding.h"
+#include "ui/dialogs/earth_pressure_distribution_dialog.h"
+
+namespace {
+
+using LayersDialog = OpenGridDialog<frmInpSp, CInpSp>;
+
+struct Layer {
+  double H, PU, PL;
+};
+
+std::vector<Layer> Layers(const frmInpSp& dialog) {
+  std::vector<Layer> layers;
+  for (long i = 1; i <= dialog.RowCount(); ++i)
+    layers.push_back({dialog.LayerH(i), dialog.PU(i), dialog.PL(i)});
+  return layers;
+}
+
+}  // namespace
+
+TEST(DefaultDistribution, ProposesTheTrialWedgeSurfaceAndLayersOfTheDialogsState) {
+  // The realistic wall: H1 0.6, H2 4.0, B1 1.0, B2 1.6, B3 0.9, B4 1.4, water 1.5 behind,
+  // φ 35 and the triangular distribution.
+  //   α  = −atan(1.4 / 4.0) = −19.29°;  Xp = 1.0 + 1.6 + 0.9 − 1.4 + 0.6·tan α = 2.1 − 0.210
+  //   H  = 0.6 + 4.0 = 4.6;  δ = 2/3·35 = 23.33 normal, 35/2 = 17.5 seismic
+  //   layers: 4.6 − 1.5 = 3.1 above the water (γ 20), 1.5 below it (γ' 11)
+  const InputDesign wall = RealisticLeaningWall();
+  for (const long state : {kNormalState, kSeismicState}) {
+    LayersDialog dialog(TenLayerDistribution(5, 20));
+    ASSERT_TRUE(CalcData(wall, state, *dialog));
+    EXPECT_DOUBLE_EQ(dialog->Jei(), -19.29);
+    EXPECT_NEAR(dialog->Xp(), 1.89, 1e-12) << "the setback rounded to 3 decimals";
+    EXPECT_DOUBLE_EQ(dialog->H(), 4.6);
+    EXPECT_DOUBLE_EQ(dialog->Delta(), state == kNormalState ? 23.33 : 17.5);
+    const std::vector<Layer> layers = Layers(*dialog);
+    ASSERT_EQ(layers.size(), 2u) << "ten rows before, the two layers now";
+    EXPECT_NEAR(layers[0].H, 3.1, 1e-12);
+    EXPECT_NEAR(layers[1].H, 1.5, 1e-12);
+    // Triangular: zero at the top; one coefficient K for both layers, so the pressure runs on at
+    // the water level and grows below it by γ'/γ of the rate above:
+    //   PL2 / PL1 = (20·3.1 + 11·1.5) / (20·3.1) = 78.5 / 62
+    EXPECT_EQ(layers[0].PU, 0);
+    EXPECT_GT(layers[0].PL, 0);
+    EXPECT_DOUBLE_EQ(layers[1].PU, layers[0].PL);
+    EXPECT_NEAR(layers[1].PL / layers[0].PL, 78.5 / 62, 1e-12);
+    EXPECT_TRUE(dialog.Messages().shown.empty());
+  }
+}
+
+TEST(DefaultDistribution, MatchesCoulombOnAVerticalBackWithoutWater) {
+  // Vertical back (B4 0), level backfill, no water, no surcharge, φ 30, δ 20 given: Coulomb's
+  //   Ka = cos²φ / (cos δ · (1 + √(sin(φ+δ)·sin φ / cos δ))²) = 0.75 / (0.939693 · 1.638443²)
+  //      = 0.297308
+  // and the horizontal pressure at the base PL = γ·H·Ka·cos δ = 20 · 4.6 · 0.297308 · 0.939693
+  // = 25.7027. The search runs over whole degrees: within 0.1 % of the closed form.
+  InputDesign d = RealisticLeaningWall();
+  d.Keijyo.B4 = 0;
+  d.Keijyo.Hwb = d.Keijyo.Hwbe = 0;
+  d.Keijyo.Hwf = d.Keijyo.Hwfe = 0;
+  d.Morido.Q = 0;
+  d.Zairyo.Fai = 30;
+  d.SpMethod.DeltaSW = 2;
+  d.SpMethod.Delta1 = 20;
+  d.SpMethod.Delta2 = 15;
+  LayersDialog dialog(CInpSp{});
+  ASSERT_TRUE(CalcData(d, kNormalState, *dialog));
+  EXPECT_EQ(dialog->Jei(), 0);
+  EXPECT_DOUBLE_EQ(dialog->Delta(), 20);
+  const std::vector<Layer> layers = Layers(*dialog);
+  ASSERT_EQ(layers.size(), 1u) << "one layer without water";
+  EXPECT_DOUBLE_EQ(layers[0].H, 4.6);
+  EXPECT_EQ(layers[0].PU, 0);
+  EXPECT_NEAR(layers[0].PL, 25.7027, 25.7027 * 1e-3);
+}
+
+TEST(DefaultDistribution, AWallOfAThousandthOrLessProposesNoLayer) {
+  InputDesign d = RealisticLeaningWall();
+  d.Keijyo.H1 = 0;
+  d.Keijyo.H2 = 0.001;
+  d.Keijyo.B4 = 0;
+  d.Keijyo.Hwb = d.Keijyo.Hwbe = d.Keijyo.Hwf = d.Keijyo.Hwfe = d.Keijyo.Hs = 0;
+  LayersDialog dialog(TenLayerDistribution(5, 20));
+  ASSERT_TRUE(CalcData(d, kNormalState, *dialog));
+  EXPECT_DOUBLE_EQ(dialog->H(), 0.001);
+  EXPECT_EQ(dialog->RowCount(), 0);
+}
+
+TEST(DefaultDistribution, AFailedTrialWedgeLeavesTheDialogAsItWas) {
+  InputDesign d = RealisticLeaningWall();
+  d.Keijyo.H2 = 0;  // no back face: its inclination B4 / H2 cannot be formed
+  CInpSp shown = TenLayerDistribution(5, 20);
+  LayersDialog dialog(shown);
+  TypeInCell(*dialog, 3, 2, QStringLiteral("7.77"));
+  EXPECT_FALSE(CalcData(d, kNormalState, *dialog));
+  EXPECT_EQ(dialog->RowCount(), 10);
+  EXPECT_EQ(dialog->PU(3), 7.77) << "what the user typed is still there";
+  EXPECT_DOUBLE_EQ(dialog->Xp(), shown.Xp);
+  EXPECT_DOUBLE_EQ(dialog->Delta(), shown.Delta);
+  EXPECT_TRUE(dialog.Messages().shown.empty()) << "no message";
+}
+
+TEST(DefaultDistribution, CancelAfterTheDefaultKeepsTheStoredDistributionOkStoresTheProposal) {
+  const InputDesign wall = RealisticLeaningWall();
+  const CInpSp stored = TenLayerDistribution(5, 20);
+  {
+    LayersDialog dialog(stored);
+    dialog->CalcData = [&] { CalcData(wall, kNormalState, *dialog); };
+    Press(*dialog, "cmdDefault");
+    EXPECT_EQ(dialog->RowCount(), 2);
+    Press(*dialog, "cmdCancel");
+    EXPECT_EQ(dialog.Stored(), stored);
+    EXPECT_FALSE(dialog.Changed());
+  }
+  LayersDialog dialog(stored);
+  dialog->CalcData = [&] { CalcData(wall, kNormalState, *dialog); };
+  Press(*dialog, "cmdDefault");
+  const std::vector<Layer> proposal = Layers(*dialog);
+  Press(*dialog, "cmdOK");
+  ASSERT_EQ(dialog.Stored().Pa.Count(), 2);
+  EXPECT_TRUE(dialog.Stored().InpFlg);
+  EXPECT_DOUBLE_EQ(dialog.Stored().Jei, -19.29);
+  for (long i = 1; i <= 2; ++i) {
+    const clsInpSpPa& layer = *dialog.Stored().Pa.Item(i);
+    EXPECT_EQ(layer.H, proposal[i - 1].H);
+    EXPECT_EQ(layer.PU, proposal[i - 1].PU) << "the proposal's unrounded value";
+    EXPECT_EQ(layer.PL, proposal[i - 1].PL);
+    EXPECT_EQ(layer.Delta, 0);
+  }
+}

@@ -1,0 +1,19 @@
+// Binding of a user earth-pressure distribution (one load state) to its dialog; the main window
+// calls these around the dialog's opening and its OK, and CalcData when the dialog asks for the
+// default distribution. LoadData shows every layer, also beyond the dialog's row limit; SaveData
+// rebuilds the layers from the grid in grid order, each with Delta = 0 (the row has no such
+// column), then confirms the input (InpFlg).
+#pragma once
+
+class CInpSp;
+class frmInpSp;
+struct InputDesign;
+
+void LoadData(const CInpSp& in, frmInpSp& dialog);
+void SaveData(const frmInpSp& dialog, CInpSp& in);
+
+// The default distribution of state loadState (kNormalState, kSeismicState): the acting surface
+// and the layers that the trial-wedge method gives for `design` (the inputs as stored, not what
+// the dialog shows), unrounded. Replaces the four boxes and every grid row. False, with the dialog
+// unchanged, when the trial wedge fails. Touches no input object and no calculation result.
+bool CalcData(const InputDesign& design, long loadState, frmInpSp& dialog);
