@@ -9,50 +9,69 @@
 namespace cp932 {
 namespace {
 
-// One conversion through a fresh iconv descriptor; false on any character the table lacks. The
-// output grows through a small fixed buffer, so converting a whole file allocates about the size of
-// its result and nothing zero-filled in proportion to the input.
-bool Convert(const char* to, const char* from, std::string_view in, std::string& out) {
-  out.clear();
-  iconv_t cd = iconv_open(to, from);
-  if (cd == reinterpret_cast<iconv_t>(-1)) return false;
-  out.reserve(in.size());
-  char chunk[4096];
-  char* src = const_cast<char*>(in.data());
-  size_t srcLeft = in.size();
-  // Converts what is left (null src: flushes the shift state) through the chunk into out.
-  const auto pump = [&](char** source, size_t* sourceLeft) {
+// An iconv descriptor of one direction, opened once per thread at its first conversion and closed
+// when the thread ends: opening one loads the conversion tables, which costs more than converting
+// a line, and a print file is read line by line. A descriptor is never shared between threads.
+class Converter {
+ public:
+  Converter(const char* to, const char* from) : cd_(iconv_open(to, from)) {}
+  ~Converter() {
+    if (IsOpen()) iconv_close(cd_);
+  }
+  Converter(const Converter&) = delete;
+  Converter& operator=(const Converter&) = delete;
+
+  // Converts in whole into out; false on any character the table lacks (out is then empty). The
+  // output grows through a small fixed buffer, so converting a whole file allocates about the size
+  // of its result and nothing zero-filled in proportion to the input.
+  bool Run(std::string_view in, std::string& out) {
+    out.clear();
+    if (!IsOpen()) return false;
+    // Back to the initial state: a conversion that failed half-way leaves nothing for the next.
+    iconv(cd_, nullptr, nullptr, nullptr, nullptr);
+    out.reserve(in.size());
+    char* src = const_cast<char*>(in.data());
+    size_t srcLeft = in.size();
+    const bool ok = Pump(&src, &srcLeft, out) && Pump(nullptr, nullptr, out);
+    if (!ok) out.clear();
+    return ok;
+  }
+
+ private:
+  bool IsOpen() const { return cd_ != reinterpret_cast<iconv_t>(-1); }
+
+  // Converts what is left (null source: flushes the shift state) through a chunk into out.
+  bool Pump(char** source, size_t* sourceLeft, std::string& out) {
+    char chunk[4096];
     for (;;) {
       char* dst = chunk;
       size_t dstLeft = sizeof chunk;
-      const size_t r = iconv(cd, source, sourceLeft, &dst, &dstLeft);
+      const size_t r = iconv(cd_, source, sourceLeft, &dst, &dstLeft);
       out.append(chunk, dst - chunk);
       if (r != static_cast<size_t>(-1)) return true;
       if (errno != E2BIG) return false;  // EILSEQ, or EINVAL for a cut sequence at the end
     }
-  };
-  const bool ok = pump(&src, &srcLeft) && pump(nullptr, nullptr);
-  iconv_close(cd);
-  if (!ok) out.clear();
-  return ok;
+  }
+
+  iconv_t cd_;
+};
+
+Converter& ToCp932() {
+  thread_local Converter converter("CP932", "UTF-8");
+  return converter;
+}
+
+Converter& FromCp932() {
+  thread_local Converter converter("UTF-8", "CP932");
+  return converter;
 }
 
 }  // namespace
 
-bool TryEncode(std::string_view utf8, std::string& out) {
-  if (!Convert("CP932", "UTF-8", utf8, out)) {
-    out.clear();
-    return false;
-  }
-  return true;
-}
+bool TryEncode(std::string_view utf8, std::string& out) { return ToCp932().Run(utf8, out); }
 
 bool TryDecode(std::string_view cp932Bytes, std::string& out) {
-  if (!Convert("UTF-8", "CP932", cp932Bytes, out)) {
-    out.clear();
-    return false;
-  }
-  return true;
+  return FromCp932().Run(cp932Bytes, out);
 }
 
 std::string Encode(std::string_view utf8) {

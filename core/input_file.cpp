@@ -1,11 +1,11 @@
 #include "core/input_file.h"
 
-#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <limits>
+#include <utility>
 
 #include "core/checked.h"
 #include "core/input_model.h"
@@ -40,16 +40,8 @@ std::string NumberItem(double value) {
   // -0 counts as "0 or more": it gets the blank, and its text has no sign of its own.
   const bool negative = value < 0;
   const double magnitude = std::fabs(value);
-  std::string text = number_text::General(magnitude);
-  double back = 0;
-  if (!number_text::Parse(text, back)) {
-    // Next to the largest double, 15 digits round up past it (1.79769313486232E+308) and the
-    // reader would refuse the file; cut the 17-digit text toward zero to 15 digits instead.
-    const std::string exact = number_text::General(magnitude, 17);
-    const size_t exponent = exact.find('E');
-    text = exact.substr(0, std::min<size_t>(exponent, 16)) + exact.substr(exponent);
-  }
-  return (negative ? "-" : " ") + text + " ";
+  // General's text reads back, the largest doubles too (cut toward zero there).
+  return (negative ? "-" : " ") + number_text::General(magnitude) + " ";
 }
 
 std::string WholeItem(long value) {

@@ -1,18 +1,75 @@
 #include "core/number_text.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
+#include <cstddef>
+#include <limits>
 #include <system_error>
 
 namespace number_text {
+namespace {
+
+// The text of x by to_chars in `format`, `precision` digits.
+std::string ToChars(double x, std::chars_format format, int precision) {
+  char buf[64];
+  const auto r = std::to_chars(buf, buf + sizeof buf, x, format, precision);
+  return std::string(buf, r.ptr);
+}
+
+// Mantissa digits past the point, without the zeros that end them ("1.500" → "1.5", "2.0" → "2").
+std::string WithoutTrailingZeros(std::string mantissa) {
+  if (mantissa.find('.') == std::string::npos) return mantissa;
+  mantissa.erase(mantissa.find_last_not_of('0') + 1);
+  if (mantissa.back() == '.') mantissa.pop_back();
+  return mantissa;
+}
+
+}  // namespace
 
 std::string General(double x, int digits) {
-  char buf[64];
-  auto r = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::general, digits);
-  std::string s(buf, r.ptr);
+  std::string s = ToChars(x, std::chars_format::general, digits);
+  double back = 0;
+  if (std::isfinite(x) &&
+      std::from_chars(s.data(), s.data() + s.size(), back).ec == std::errc::result_out_of_range) {
+    // Rounded up past the largest double: the exact digits cut to `digits` instead. Only the
+    // largest magnitudes get here, and they are written with an exponent anyway.
+    const std::string exact =
+        ToChars(x, std::chars_format::scientific, std::numeric_limits<double>::max_digits10 - 1);
+    const std::size_t e = exact.find('e');
+    const std::size_t kept = (exact[0] == '-' ? 1 : 0) + 1 + (digits > 1 ? digits : 0);
+    s = WithoutTrailingZeros(exact.substr(0, std::min(kept, e))) + exact.substr(e);
+  }
   for (char& c : s) {
     if (c == 'e') c = 'E';
   }
   return s;
+}
+
+std::string Plain(double x, int digits) {
+  const std::string general = General(x, digits);
+  const std::size_t e = general.find('E');
+  if (e == std::string::npos) return general;
+  const bool negative = general[0] == '-';
+  std::string figures;  // the significant digits, without sign and point
+  for (std::size_t i = negative ? 1 : 0; i < e; ++i) {
+    if (general[i] != '.') figures += general[i];
+  }
+  int exponent = 0;  // the power of ten of the first figure
+  std::from_chars(general.data() + e + (general[e + 1] == '+' ? 2 : 1),
+                  general.data() + general.size(), exponent);
+  std::string text;
+  if (exponent < 0) {
+    text = "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + figures;
+  } else {
+    const std::size_t whole = static_cast<std::size_t>(exponent) + 1;
+    if (figures.size() <= whole) {
+      text = figures + std::string(whole - figures.size(), '0');
+    } else {
+      text = figures.substr(0, whole) + "." + figures.substr(whole);
+    }
+  }
+  return (negative ? "-" : "") + text;
 }
 
 bool Parse(std::string_view text, double& value) {

@@ -8,8 +8,15 @@
 namespace number_text {
 
 // The general decimal text of x: at most `digits` significant digits, trailing zeros dropped, a
-// point as separator, exponent form "1E-05" / "1.5E+15" below 1E-04 or from 10^digits on.
+// point as separator, exponent form "1E-05" / "1.5E+15" below 1E-04 or from 10^digits on. Every
+// finite x gets a text that reads back as a finite double: next to the largest double, where
+// rounding would carry past it (1.7976931348623157E+308 to 1.79769313486232E+308), the digits
+// are cut toward zero instead (1.79769313486231E+308).
 std::string General(double x, int digits = 15);
+
+// The same digits as General, written out without an exponent ("1E-05" is "0.00001", "1.5E+15"
+// is "1500000000000000"): a value of finite x written in full that reads back as General's.
+std::string Plain(double x, int digits = 15);
 
 // Parses a whole decimal number: at most one sign, digits with an optional point (".6", "-.25",
 // "0.6"), an optional exponent ("1E-05"). False when the text is not entirely such a number.

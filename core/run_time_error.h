@@ -10,6 +10,7 @@
 // Error numbers. 0 means success everywhere.
 inline constexpr int kErrInvalidCall = 5;  // invalid argument: sqrt of a negative, asin(2), …
 inline constexpr int kErrOverflow = 6;     // a result beyond the range of a double (inf)
+inline constexpr int kErrOutOfMemory = 7;  // memory ran out while a file was read
 inline constexpr int kErrSubscriptOutOfRange = 9;  // an index outside a fixed bound
 inline constexpr int kErrDivisionByZero = 11;      // a divisor of zero, or 0/0
 inline constexpr int kErrTypeMismatch = 13;        // a text that is not of the expected type

@@ -1,8 +1,5 @@
 #include "core/settings_file.h"
 
-#include <sys/stat.h>
-
-#include <cerrno>
 #include <charconv>
 #include <string_view>
 #include <vector>
@@ -141,10 +138,14 @@ Place Locate(const std::vector<Line>& lines, std::string_view section, std::stri
 enum class Loaded { Ok, Missing, Failed };
 
 Loaded LoadBytes(const std::string& path, std::string& bytes) {
-  struct stat st;
-  if (::stat(path.c_str(), &st) != 0) return errno == ENOENT ? Loaded::Missing : Loaded::Failed;
-  if (!S_ISREG(st.st_mode)) return Loaded::Failed;
-  return ReadFileBytes(path, bytes) ? Loaded::Ok : Loaded::Failed;
+  switch (ReadRegularFile(path, kMaxTextFileBytes, bytes)) {
+    case 0:
+      return Loaded::Ok;
+    case kErrFileNotFound:
+      return Loaded::Missing;
+    default:
+      return Loaded::Failed;
+  }
 }
 
 // A name as CP932 without its surrounding blanks; false when it cannot be converted or is empty.

@@ -1,6 +1,12 @@
 #include "core/text_file.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
+#include <cstdint>
+#include <new>
 
 #include "core/cp932.h"
 #include "core/run_time_error.h"
@@ -45,29 +51,57 @@ void TextFileWriter::Close() {
   if (!flushed || !closed) throw RunTimeError(kErrDiskFull, "could not write the file out");
 }
 
-bool ReadFileBytes(const std::string& path, std::string& bytes) {
+int ReadRegularFile(const std::string& path, std::size_t maxBytes, std::string& bytes) {
   bytes.clear();
-  // stdio rather than a stream: a stream throws when asked to read a folder.
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (!file) return false;
-  char buffer[65536];
-  size_t n;
-  while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0) bytes.append(buffer, n);
-  const bool ok = !std::ferror(file);
-  std::fclose(file);
-  if (!ok) bytes.clear();
-  return ok;
+  // Looked at before it is opened: opening a device can act on it.
+  struct stat st;
+  if (::stat(path.c_str(), &st) != 0) return errno == ENOENT ? kErrFileNotFound : kErrPathAccess;
+  if (!S_ISREG(st.st_mode)) return kErrPathAccess;
+  // Non-blocking, so that a FIFO put in the file's place since cannot make the open wait for a
+  // writer; the descriptor is then checked again, and the stat above no longer counts.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return errno == ENOENT ? kErrFileNotFound : kErrPathAccess;
+  const struct Closer {
+    int fd;
+    ~Closer() { ::close(fd); }
+  } closer{fd};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return kErrPathAccess;
+  if (static_cast<std::uintmax_t>(st.st_size) > maxBytes) return kErrSubscriptOutOfRange;
+  try {
+    bytes.reserve(static_cast<std::size_t>(st.st_size));
+    char buffer[65536];
+    for (;;) {
+      const ssize_t n = ::read(fd, buffer, sizeof buffer);
+      if (n == 0) return 0;
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0 || bytes.size() + static_cast<std::size_t>(n) > maxBytes) {
+        const int number = n < 0 ? kErrPathAccess : kErrSubscriptOutOfRange;
+        bytes.clear();
+        return number;
+      }
+      bytes.append(buffer, static_cast<std::size_t>(n));
+    }
+  } catch (const std::bad_alloc&) {
+    std::string().swap(bytes);
+    return kErrOutOfMemory;
+  }
 }
 
-TextFileReader::TextFileReader(const std::string& path) {
-  std::FILE* probe = std::fopen(path.c_str(), "rb");
-  if (!probe) {
-    throw RunTimeError(errno == ENOENT ? kErrFileNotFound : kErrPathAccess, "cannot open " + path);
-  }
-  std::fclose(probe);
+bool ReadFileBytes(const std::string& path, std::string& bytes, std::size_t maxBytes) {
+  return ReadRegularFile(path, maxBytes, bytes) == 0;
+}
+
+TextFileReader::TextFileReader(const std::string& path, std::size_t maxBytes) {
   std::string bytes;
-  if (!ReadFileBytes(path, bytes)) throw RunTimeError(kErrPathAccess, "cannot read " + path);
-  if (!cp932::TryDecode(bytes, text_)) throw RunTimeError(kErrTypeMismatch, "not CP932 text");
+  const int number = ReadRegularFile(path, maxBytes, bytes);
+  if (number != 0) throw RunTimeError(number, "cannot read " + path);
+  bool decoded = false;
+  try {
+    decoded = cp932::TryDecode(bytes, text_);
+  } catch (const std::bad_alloc&) {
+    throw RunTimeError(kErrOutOfMemory, "out of memory reading " + path);
+  }
+  if (!decoded) throw RunTimeError(kErrTypeMismatch, "not CP932 text");
 }
 
 bool TextFileReader::ReadLine(std::string& utf8) {

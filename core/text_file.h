@@ -3,6 +3,7 @@
 // RunTimeError with its number, for the enclosing procedure to catch.
 #pragma once
 
+#include <cstddef>
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -29,11 +30,16 @@ class TextFileWriter {
   std::FILE* file_ = nullptr;
 };
 
+// Largest file read whole unless the reader names a bound of its own, bytes. The input data file,
+// the settings file and the report template are tens of kilobytes; print/ bounds its report files
+// (print, figure and page files) by their formats, all well below this ceiling.
+inline constexpr std::size_t kMaxTextFileBytes = std::size_t{64} << 20;
+
 class TextFileReader {
  public:
-  // Reads the whole file and decodes it; kErrFileNotFound when it does not exist, kErrPathAccess
-  // when it cannot be read, kErrTypeMismatch when its bytes are not CP932.
-  explicit TextFileReader(const std::string& path);
+  // Reads the whole file as ReadRegularFile does and decodes it; RunTimeError with
+  // ReadRegularFile's number when it cannot be read, kErrTypeMismatch when its bytes are not CP932.
+  explicit TextFileReader(const std::string& path, std::size_t maxBytes = kMaxTextFileBytes);
 
   // The next line without its end (CR LF, a lone CR or a lone LF); false at the end of the file.
   bool ReadLine(std::string& utf8);
@@ -52,5 +58,14 @@ class TextFileReader {
 // full disk kErrDiskFull, anything else kErrPathAccess.
 int FileErrorNumber(int err);
 
-// The whole file as raw bytes; false when it cannot be read.
-bool ReadFileBytes(const std::string& path, std::string& bytes);
+// Reads the file at path whole into bytes, as raw bytes, when it is a regular file of at most
+// maxBytes. 0 then, else the run-time error number: kErrFileNotFound when it does not exist,
+// kErrPathAccess when it is no regular file (a folder, a device, a FIFO, a socket) or cannot be
+// read, kErrSubscriptOutOfRange when it holds more than maxBytes, kErrOutOfMemory when memory ran
+// out; bytes is then empty. It never waits for a FIFO's writer, never reads a device, and never
+// holds more than maxBytes, even of a file that grows while it is read.
+int ReadRegularFile(const std::string& path, std::size_t maxBytes, std::string& bytes);
+
+// ReadRegularFile as a yes or no.
+bool ReadFileBytes(const std::string& path, std::string& bytes,
+                   std::size_t maxBytes = kMaxTextFileBytes);

@@ -168,7 +168,7 @@ void ReadSection(FieldReader& in, const std::string& title, FigureBuffer& fig) {
 }
 
 FigureFile ParseFigureFile(const std::string& path) {
-  FieldReader in(path);
+  FieldReader in(path, kMaxFigureFileBytes);
   FigureFile figure;
   figure.Producer = in.Line();
   figure.Title = in.Line();
@@ -224,6 +224,9 @@ void WriteFigureFile(const std::string& path, const FigureBuffer& drawing,
                      const TextStyleTable& textStyles, std::string_view producer,
                      std::string_view title) {
   const std::string bytes = FigureFileBytes(drawing, textStyles, producer, title);
+  if (bytes.size() > kMaxFigureFileBytes) {
+    throw RunTimeError(kErrSubscriptOutOfRange, "a figure file larger than any figure file can be");
+  }
   WriteFileWhole(path, bytes);
 }
 

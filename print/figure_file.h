@@ -12,6 +12,7 @@
 // every text's reference point and far corner.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -20,6 +21,23 @@
 #include "print/style_tables.h"
 
 namespace basResOutPrnZ {
+
+// Largest figure file there can be, bytes: every list of the drawing at its bound, every line at
+// its longest. Lines: producer, title and extents; each section's title, rows and "END" (points
+// 600, rectangles 2, segments 600, circles 100, arcs 100, arrows 500, texts 500 of two lines):
+// 2,919 lines. The longest rows are the extents line (six numbers, ", " between them, blanks to
+// a zone) and an arc's row (its number, five numbers, a style of at most 20 characters), each
+// number at most kMaxNumberChars: under 2,000 bytes with CR LF. A figure's text is a label, a
+// value or a name, and the producer a program's file name, each far shorter. At 2,048 bytes a
+// line: 5,978,112 bytes. A drawing whose file would be larger (texts of kilobytes) is not
+// written, so every figure file the program writes reads back; a larger file is refused unread.
+inline constexpr std::size_t kMaxFigureFileLines =
+    3 + (kMaxFigPoints + 2) + (kMaxFigRects + 2) + (kMaxFigLines + 2) + (kMaxFigCircles + 2) +
+    (kMaxFigArcs + 2) + (kMaxFigArrows + 2) + (2 * kMaxFigTexts + 2);
+inline constexpr std::size_t kMaxFigureLineBytes = 2048;
+inline constexpr std::size_t kMaxFigureFileBytes = kMaxFigureFileLines * kMaxFigureLineBytes;
+static_assert(6 * kMaxNumberChars + 5 * 2 + 13 + 2 <= kMaxFigureLineBytes, "extents line");
+static_assert(4 + 5 * kMaxNumberChars + 20 + 6 * 2 + 2 <= kMaxFigureLineBytes, "arc row");
 
 struct FigureExtents {
   double W = 0;  // Xmax - Xmin, mm
@@ -45,15 +63,17 @@ struct FigureFile {
 FigureExtents MeasureFigure(const FigureBuffer& drawing, const TextStyleTable& textStyles);
 
 // Writes the figure file of `drawing` to path, whole or not at all: the file is written under a
-// temporary name and renamed over path, so a failure (a full disk, a text CP932 cannot hold)
-// leaves path as it was. Errors as they come (RunTimeError).
+// temporary name and renamed over path, so a failure (a full disk, a text CP932 cannot hold, a
+// file larger than kMaxFigureFileBytes: error 9) leaves path as it was. Errors as they come
+// (RunTimeError).
 void WriteFigureFile(const std::string& path, const FigureBuffer& drawing,
                      const TextStyleTable& textStyles, std::string_view producer,
                      std::string_view title);
 
-// Reads the figure file at path. False when it cannot be read whole (missing, truncated, a field
-// that is not a number, a row out of order, a point number that names no point, a bound
-// exceeded): figure is then empty and failure says what and where.
+// Reads the figure file at path. False when it cannot be read whole (missing, no regular file,
+// larger than kMaxFigureFileBytes, truncated, a field that is not a number, a row out of order, a
+// point number that names no point, a bound exceeded): figure is then empty and failure says what
+// and where.
 bool ReadFigureFile(const std::string& path, FigureFile& figure, ReadFailure& failure);
 
 }  // namespace basResOutPrnZ

@@ -20,10 +20,18 @@ std::string_view Trimmed(std::string_view s) {
   return s;
 }
 
-std::string OpenFailure(int number) {
+}  // namespace
+
+std::string ReadFileFailure(int number, std::size_t maxBytes) {
   switch (number) {
     case kErrFileNotFound:
       return "ファイルがありません";
+    case kErrPathAccess:
+      return "通常のファイルでないか、読めません";
+    case kErrSubscriptOutOfRange:
+      return "ファイルが大きすぎます（上限 " + std::to_string(maxBytes) + " バイト）";
+    case kErrOutOfMemory:
+      return "読み込み中にメモリが足りなくなりました";
     case kErrTypeMismatch:
       return "シフトJISのテキストではありません";
     default:
@@ -31,14 +39,12 @@ std::string OpenFailure(int number) {
   }
 }
 
-}  // namespace
-
-FieldReader::FieldReader(const std::string& path) : path_(path) {
+FieldReader::FieldReader(const std::string& path, std::size_t maxBytes) : path_(path) {
   try {
-    TextFileReader reader(path);
+    TextFileReader reader(path, maxBytes);
     text_ = reader.Text();
   } catch (const RunTimeError& e) {
-    throw RunTimeError(e.Number(), path + ": " + OpenFailure(e.Number()));
+    throw RunTimeError(e.Number(), path + ": " + ReadFileFailure(e.Number(), maxBytes));
   }
 }
 
@@ -112,7 +118,8 @@ double FieldReader::Number(std::string_view field) const {
 
 long FieldReader::Integer(std::string_view field) const {
   const double value = Number(field);
-  if (value != std::floor(value) || std::fabs(value) > std::numeric_limits<int>::max()) {
+  if (value != std::floor(value) || value < std::numeric_limits<int>::min() ||
+      value > std::numeric_limits<int>::max()) {
     Fail(kErrTypeMismatch, "整数として読めません「" + std::string(field) + "」");
   }
   return static_cast<long>(value);

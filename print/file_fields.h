@@ -4,6 +4,8 @@
 #pragma once
 
 #include <cstddef>
+#include <new>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,9 +14,16 @@
 
 namespace basResOutPrnZ {
 
-// Why a file could not be read: the run-time error number (53 no file, 75 unreadable, 13 not
-// CP932 text or a field that is not a number, 62 the file ends too early, 9 a bound exceeded or a
-// row out of order) and a sentence naming the file and the line, for the engineer.
+// Longest text of a number in a report file, characters: a sign, the 309 whole digits of the
+// largest double, a point and 6 decimals.
+inline constexpr std::size_t kMaxNumberChars = 1 + 309 + 1 + 6;
+// Longest path of a file, bytes (PATH_MAX of this system).
+inline constexpr std::size_t kMaxPathBytes = 4096;
+
+// Why a file could not be read: the run-time error number (53 no file, 75 no regular file or
+// unreadable, 13 not CP932 text or a field that is not a number, 62 the file ends too early, 9 a
+// bound exceeded, the file's size included, or a row out of order, 7 memory ran out) and a
+// sentence naming the file and the line, for the engineer.
 struct ReadFailure {
   int Number = 0;
   std::string Reason;
@@ -22,8 +31,9 @@ struct ReadFailure {
 
 class FieldReader {
  public:
-  // Reads the whole file; RunTimeError 53, 75 or 13 when it cannot.
-  explicit FieldReader(const std::string& path);
+  // Reads the whole file, a regular file of at most maxBytes (ReadRegularFile); RunTimeError
+  // 53, 75, 9, 7 or 13 with a sentence naming the file when it cannot.
+  FieldReader(const std::string& path, std::size_t maxBytes);
 
   // The rest of the current line, and on to the next; kErrInputPastEnd at the end of the file.
   std::string Line();
@@ -64,8 +74,13 @@ void PadToNextZone(std::string& line);
 // over path once written out, so a failure (a full disk) leaves path as it was. RunTimeError.
 void WriteFileWhole(const std::string& path, const std::string& bytes);
 
-// Runs read(), which may throw RunTimeError, and turns that error into `failure`. True when
-// read() returned.
+// Why a whole file could not be read, for the engineer: the sentence of a ReadRegularFile (or
+// decoding) error number; maxBytes is the bound the file was read with.
+std::string ReadFileFailure(int number, std::size_t maxBytes);
+
+// Runs read() and turns whatever it throws into `failure`: a RunTimeError as it is, running out of
+// memory as error 7, any other exception as error 51 (a fault of the program); nothing a file
+// holds ends the program. True when read() returned.
 template <class Read>
 bool ReadReported(ReadFailure& failure, Read&& read) {
   failure = {};
@@ -74,8 +89,14 @@ bool ReadReported(ReadFailure& failure, Read&& read) {
     return true;
   } catch (const RunTimeError& e) {
     failure = {e.Number(), e.what()};
-    return false;
+  } catch (const std::bad_alloc&) {
+    failure = {kErrOutOfMemory, ReadFileFailure(kErrOutOfMemory, 0)};
+  } catch (const std::length_error&) {  // a string or a list asked to grow past what it can hold
+    failure = {kErrOutOfMemory, ReadFileFailure(kErrOutOfMemory, 0)};
+  } catch (const std::exception& e) {
+    failure = {kErrInternal, std::string("読み込み中のプログラムの誤り: ") + e.what()};
   }
+  return false;
 }
 
 }  // namespace basResOutPrnZ

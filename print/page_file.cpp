@@ -1,6 +1,5 @@
 #include "print/page_file.h"
 
-#include <charconv>
 #include <cmath>
 #include <string>
 #include <tuple>
@@ -9,6 +8,7 @@
 
 #include "core/checked.h"
 #include "core/cp932.h"
+#include "core/number_text.h"
 #include "core/run_time_error.h"
 
 namespace basResOutPrnZ {
@@ -20,16 +20,12 @@ constexpr char kPageEnd[] = "END";
 constexpr double kPageNumberZero = 1e-9;
 
 // The general form of x: its shortest decimal text at 15 significant digits, without an
-// exponent and without a "0" before the point below 1.
+// exponent and without a "0" before the point below 1. It reads back for every finite x, the
+// largest doubles included (number_text::Plain cuts them toward zero rather than past the range).
 std::string General(double x) {
   checked::Finite(x);
   if (std::fabs(x) < kPageNumberZero) return "0";
-  char buffer[400];
-  auto r = std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::scientific, 14);
-  double at15 = 0;
-  std::from_chars(buffer, r.ptr, at15);
-  r = std::to_chars(buffer, buffer + sizeof buffer, at15, std::chars_format::fixed);
-  std::string text(buffer, r.ptr);
+  std::string text = number_text::Plain(x);
   const std::size_t zero = text[0] == '-' ? 1 : 0;
   if (text.compare(zero, 2, "0.") == 0) text.erase(zero, 1);
   return text;
@@ -67,7 +63,7 @@ std::pair<double, double> ReadPair(const FieldReader& in, std::string_view line)
 }
 
 PageFile ParsePageFile(const std::string& path) {
-  FieldReader in(path);
+  FieldReader in(path, kMaxPageFileBytes);
   PageFile page;
   page.Title = in.Line();
   std::tie(page.Width, page.Height) = ReadPair(in, in.Line());
@@ -97,6 +93,9 @@ void ReadSubFigureExtents(std::vector<SubFigure>& subFigures) {
 void WritePageFile(const std::string& path, const std::vector<SubFigure>& subFigures,
                    std::string_view title, double width, double height) {
   const std::string bytes = PageFileBytes(subFigures, title, width, height);
+  if (bytes.size() > kMaxPageFileBytes) {
+    throw RunTimeError(kErrSubscriptOutOfRange, "a page file larger than any page file can be");
+  }
   WriteFileWhole(path, bytes);
 }
 

@@ -12,6 +12,7 @@
 // point (px, py) of sub-figure i lands at (X_i + px, Y_i + py).
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +23,16 @@
 namespace basResOutPrnZ {
 
 inline constexpr long kMaxSubFigures = 10;
+
+// Largest page file there can be, bytes: title, size, a path line and an origin line for each of
+// at most 10 figures, and "END": 23 lines. The longest line is a figure file's path (at most
+// kMaxPathBytes) with CR LF; an origin line holds two numbers of at most kMaxNumberChars with
+// their blanks, and the title is a figure's name. 23 lines of 4,098 bytes: 94,254 bytes. A page
+// whose file would be larger is not written; a larger file is refused unread.
+inline constexpr std::size_t kMaxPageFileLines = 2 + 2 * kMaxSubFigures + 1;
+inline constexpr std::size_t kMaxPageLineBytes = kMaxPathBytes + 2;
+inline constexpr std::size_t kMaxPageFileBytes = kMaxPageFileLines * kMaxPageLineBytes;
+static_assert(2 * (kMaxNumberChars + 2) + 13 + 2 <= kMaxPageLineBytes, "origin line");
 
 // One drawing of the page being built.
 struct SubFigure {
@@ -44,8 +55,8 @@ struct PageFile {
 // RunTimeError with the reader's number when a figure file cannot be read back.
 void ReadSubFigureExtents(std::vector<SubFigure>& subFigures);
 
-// Writes the page file listing `subFigures` (at most 10; error 9 beyond) to path, whole or not at
-// all, like WriteFigureFile.
+// Writes the page file listing `subFigures` (at most 10; error 9 beyond, and for a file larger
+// than kMaxPageFileBytes) to path, whole or not at all, like WriteFigureFile.
 void WritePageFile(const std::string& path, const std::vector<SubFigure>& subFigures,
                    std::string_view title, double width, double height);
 
@@ -55,8 +66,9 @@ void WritePageFile(const std::string& path, const std::vector<SubFigure>& subFig
 void WriteCenteredPageFile(const std::string& path, std::vector<SubFigure>& subFigures,
                            std::string_view title, double width, double height);
 
-// Reads the page file at path. False when it cannot be read whole (missing, truncated, a number
-// that does not parse, more than 10 figures): page is then empty and failure says why.
+// Reads the page file at path. False when it cannot be read whole (missing, no regular file,
+// larger than kMaxPageFileBytes, truncated, a number that does not parse, more than 10 figures):
+// page is then empty and failure says why.
 bool ReadPageFile(const std::string& path, PageFile& page, ReadFailure& failure);
 
 }  // namespace basResOutPrnZ

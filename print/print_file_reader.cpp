@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/cp932.h"
+#include "core/run_time_error.h"
 #include "core/text_file.h"
 
 namespace basResOutPrn {
@@ -188,13 +189,20 @@ PrintFileContent ParsePrintFile(const std::string& bytesCp932) {
 
 bool ReadPrintFile(const std::string& path, PrintFileContent& content, std::string& reason) {
   content = PrintFileContent{};
-  std::string bytes;
-  if (!ReadFileBytes(path, bytes)) {
-    reason = "印刷ファイル " + path + " を読み込めません。";
-    return false;
+  basResOutPrnZ::ReadFailure failure;
+  const bool read = basResOutPrnZ::ReadReported(failure, [&] {
+    std::string bytes;
+    const int number = ReadRegularFile(path, kMaxPrintFileBytes, bytes);
+    if (number != 0) {
+      throw RunTimeError(number, basResOutPrnZ::ReadFileFailure(number, kMaxPrintFileBytes));
+    }
+    content = ParsePrintFile(bytes);
+  });
+  if (!read) {
+    content = PrintFileContent{};
+    reason = "印刷ファイル " + path + " を読み込めません（" + failure.Reason + "）。";
   }
-  content = ParsePrintFile(bytes);
-  return true;
+  return read;
 }
 
 }  // namespace basResOutPrn

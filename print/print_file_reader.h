@@ -12,7 +12,23 @@
 #include <string_view>
 #include <vector>
 
+#include "print/file_fields.h"
+#include "print/report_run.h"
+
 namespace basResOutPrn {
+
+// Largest print file there can be, bytes. Its format bounds its lines, not their number: a line is
+// a template line (its fields keep its length; the template's lines are under 100 bytes) after a
+// heading margin of at most 99 blanks, 2 more and a label, or one of at most kMaxPrintFiles figure
+// lines (a run makes no more figure and page files), each a margin, a path and its tail. The
+// whole report of a design at every bound of its input (4 cases, 10 layers, 10 other loads, every
+// wedge trial) is some tens of pages; 1,000 pages of 72 lines of 256 bytes and the figure lines,
+// 18,853,700 bytes, leave room for every chapter. A larger file is refused unread.
+inline constexpr std::size_t kMaxReportPages = 1000;
+inline constexpr std::size_t kMaxPrintLineBytes = 256;
+inline constexpr std::size_t kMaxPrintFigureLineBytes = 101 + basResOutPrnZ::kMaxPathBytes + 18 + 2;
+inline constexpr std::size_t kMaxPrintFileBytes =
+    kMaxReportPages * 72 * kMaxPrintLineBytes + kMaxPrintFiles * kMaxPrintFigureLineBytes;
 
 enum class PrintLineKind { Text, Heading, Figure };
 
@@ -23,9 +39,6 @@ struct PrintFileLine {
   // UTF-8, the heading marker removed; leading blanks kept: they are the line's indentation. Bytes
   // that are not CP932 text show as "?". Empty for a figure line.
   std::string Text;
-  // Bytes of the UTF-8 character that starts at utf8[i] (1 for a stray byte; never past the end).
-  std::size_t Utf8CharBytes(std::string_view utf8, std::size_t i);
-
   // Width in report columns (1 or 2) of each character of Text, in order.
   std::vector<unsigned char> CharColumns;
   // Figure line: the page file's path as written ("" when the figure could not be made) and the
@@ -56,7 +69,8 @@ std::size_t Utf8CharBytes(std::string_view utf8, std::size_t i);
 std::vector<unsigned char> ReportColumns(std::string_view utf8);
 
 // Reads the print file at path into content. False with a reason when the file cannot be read at
-// all (missing, a folder, refused); content is then empty.
+// all (missing, no regular file, larger than kMaxPrintFileBytes, memory ran out); content is then
+// empty. Nothing it throws is other than a RunTimeError.
 bool ReadPrintFile(const std::string& path, PrintFileContent& content, std::string& reason);
 
 // The same from the file's bytes.

@@ -11,7 +11,7 @@ namespace {
 // read by readRow into a new row. A row past `bound` fails before its fields are read.
 template <class Row, class ReadRow>
 std::vector<Row> ReadTable(const std::string& path, long bound, ReadRow readRow) {
-  FieldReader in(path);
+  FieldReader in(path, kMaxStyleTableBytes);
   in.Line();
   std::vector<Row> rows;
   for (std::string key = in.Field(); key != "END"; key = in.Field()) {

@@ -13,6 +13,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,6 +24,9 @@ namespace basResOutPrnZ {
 
 inline constexpr long kMaxLineStyles = 9;
 inline constexpr long kMaxTextStyles = 2;
+// Largest style table read, bytes: a header line, at most 9 rows of a few short fields and "END"
+// are well under a kilobyte; the bound leaves room for long notes in a table edited by hand.
+inline constexpr std::size_t kMaxStyleTableBytes = 64 * 1024;
 
 inline constexpr char kLineStyleFileName[] = "LINE_PRN.DEF";
 inline constexpr char kTextStyleFileName[] = "STR_PRN.DEF";

@@ -5,15 +5,37 @@
 #include <string>
 
 #include "print/file_fields.h"
+#include "print/report_run.h"
 
 namespace {
 
 bool UsablePageSize(double mm) { return std::isfinite(mm) && mm > 0 && mm <= kMaxFigurePageMm; }
 
-LoadedPage LoadPage(const std::string& path, std::vector<std::string>& problems) {
+// Figure and page files read for one print file so far, and how many there can be: one report
+// run makes at most kMaxPrintFiles of them, so a print file refers to no more. Each file is
+// bounded by its format; this bounds their number, and so what a print file can make the viewer
+// read.
+struct FileBudget {
+  long Read = 0;
+  bool Take() {
+    if (Read >= basResOutPrn::kMaxPrintFiles) return false;
+    ++Read;
+    return true;
+  }
+};
+
+std::string OverBudget(const std::string& path) {
+  return path + ": 図のファイルが " + std::to_string(basResOutPrn::kMaxPrintFiles) +
+         " 個を超えるため読みません";
+}
+
+LoadedPage LoadPage(const std::string& path, FileBudget& budget,
+                    std::vector<std::string>& problems) {
   LoadedPage page;
   basResOutPrnZ::ReadFailure failure;
-  if (!basResOutPrnZ::ReadPageFile(path, page.Page, failure)) {
+  if (!budget.Take()) {
+    page.Problem = OverBudget(path);
+  } else if (!basResOutPrnZ::ReadPageFile(path, page.Page, failure)) {
     page.Problem = failure.Reason;
   } else if (!UsablePageSize(page.Page.Width) || !UsablePageSize(page.Page.Height)) {
     page.Problem = "図のページ " + path + " の大きさが使えません。";
@@ -26,8 +48,10 @@ LoadedPage LoadPage(const std::string& path, std::vector<std::string>& problems)
   for (const basResOutPrnZ::SubFigure& place : page.Page.Figures) {
     LoadedDrawing drawing;
     drawing.Place = place;
-    drawing.Readable = basResOutPrnZ::ReadFigureFile(place.File, drawing.Figure, failure);
-    if (drawing.Readable) {
+    if (!budget.Take()) {
+      problems.push_back(OverBudget(place.File));
+    } else if (basResOutPrnZ::ReadFigureFile(place.File, drawing.Figure, failure)) {
+      drawing.Readable = true;
       page.Readable = true;
     } else {
       problems.push_back(failure.Reason);
@@ -60,6 +84,7 @@ bool LoadReportDocument(const std::string& printFile, const std::string& styleFo
     document.Problems.push_back(failure.Reason + "（文字は標準の大きさで描きます）");
   }
 
+  FileBudget budget;
   for (std::size_t p = 0; p < document.Text.Pages.size(); ++p) {
     for (const basResOutPrn::PrintFileLine& line : document.Text.Pages[p].Lines) {
       if (line.Kind != basResOutPrn::PrintLineKind::Figure) continue;
@@ -69,7 +94,8 @@ bool LoadReportDocument(const std::string& printFile, const std::string& styleFo
         continue;
       }
       if (document.FigurePages.contains(line.PageFile)) continue;
-      document.FigurePages.emplace(line.PageFile, LoadPage(line.PageFile, document.Problems));
+      document.FigurePages.emplace(line.PageFile,
+                                   LoadPage(line.PageFile, budget, document.Problems));
     }
   }
   return true;

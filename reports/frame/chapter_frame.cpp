@@ -34,13 +34,32 @@ Section::Section(ReportRun& run, const std::string& key) : run_(run) {
 
 void Section::Close() { basResOutPrn::ClosePrintFile(run_); }
 
+void Section::Emit(long lines, std::function<void()> write) {
+  if (!holding_) {
+    write();
+    return;
+  }
+  held_.push_back(std::move(write));
+  heldLines_ += lines;
+}
+
 void Section::Verbatim(long index) {
-  basResOutPrn::PrintLinePrefix(run_, levels_.at(index));
-  basResOutPrn::PrintLine(run_, texts_.at(index));
+  Emit(1, [this, index] {
+    basResOutPrn::PrintLinePrefix(run_, levels_.at(index));
+    basResOutPrn::PrintLine(run_, texts_.at(index));
+  });
 }
 
 void Section::Filled(long index, std::initializer_list<double> values,
                      std::initializer_list<std::string> texts) {
+  // The slots are set when the line is written, so that held lines fill as they would at once.
+  Emit(1, [this, index, v = std::vector<double>(values), t = std::vector<std::string>(texts)] {
+    FilledNow(index, v, t);
+  });
+}
+
+void Section::FilledNow(long index, const std::vector<double>& values,
+                        const std::vector<std::string>& texts) {
   std::size_t slot = 1;
   for (double v : values) values_.at(slot++) = v;
   slot = 1;
@@ -53,12 +72,37 @@ void Section::FilledVerdict(long index, std::initializer_list<double> values,
   Filled(index, values, {verdict.Mark, verdict.Text});
 }
 
-void Section::Blank(long n) { basResOutPrn::PrintBlankLines(run_, n); }
+void Section::Blank(long n) {
+  Emit(n, [this, n] { basResOutPrn::PrintBlankLines(run_, n); });
+}
 
-void Section::FormFeed() { basResOutPrn::PrintFormFeed(run_); }
+void Section::FormFeed() {
+  if (holding_) throw RunTimeError(kErrInvalidCall, "a page break inside lines kept together");
+  basResOutPrn::PrintFormFeed(run_);
+}
 
 void Section::FigureRefLine(const std::string& pageFile) {
-  basResOutPrn::PrintFigureRefLine(run_, pageFile);
+  Emit(1, [this, pageFile] { basResOutPrn::PrintFigureRefLine(run_, pageFile); });
+}
+
+void Section::KeptTogether(const std::function<void()>& lines) {
+  if (holding_) throw RunTimeError(kErrInvalidCall, "lines kept together inside others");
+  holding_ = true;
+  try {
+    lines();
+  } catch (...) {
+    holding_ = false;
+    held_.clear();
+    heldLines_ = 0;
+    throw;
+  }
+  holding_ = false;
+  std::vector<std::function<void()>> held = std::move(held_);
+  const long count = heldLines_;
+  held_.clear();
+  heldLines_ = 0;
+  if (run_.gPageLineCount > 0 && run_.gPageLineCount + count > run_.gLinesPerPage) FormFeed();
+  for (const auto& write : held) write();
 }
 
 }  // namespace chapter_frame

@@ -10,6 +10,7 @@
 #include <functional>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "print/report_run.h"
 #include "print/report_template.h"
@@ -63,10 +64,24 @@ class Section {
   // a failed figure: the line is written all the same and the section goes on).
   void FigureRefLine(const std::string& pageFile);
 
+  // Writes the lines `lines` writes through this section on one page: they are held back, counted
+  // and written after a page break when they do not fit on the lines left on the current page
+  // (a check is never split from its verdict). Lines longer than a page start one and run on. The
+  // lines may not break the page themselves (error 5).
+  void KeptTogether(const std::function<void()>& lines);
+
   ReportRun& Run() { return run_; }
 
  private:
+  // Runs `write` now, or holds it back as `lines` lines while a kept-together block is collected.
+  void Emit(long lines, std::function<void()> write);
+  void FilledNow(long index, const std::vector<double>& values,
+                 const std::vector<std::string>& texts);
+
   ReportRun& run_;
+  std::vector<std::function<void()>> held_;  // the lines of the block being collected
+  long heldLines_ = 0;
+  bool holding_ = false;
   basResOutPrn::TemplateLevels levels_{};
   basResOutPrn::TemplateTexts texts_{};
   basResOutPrn::ValueSlots values_{};

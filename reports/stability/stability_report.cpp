@@ -8,6 +8,7 @@
 #include "core/run_time_error.h"
 #include "design/calculation_results.h"
 #include "design/stability_case.h"
+#include "reports/frame/paged_row_table.h"
 
 namespace basResOutAntAntei {
 namespace {
@@ -23,16 +24,28 @@ void PrintLoadSummary(chapter_frame::ReportRun& run, const StabilityReportData& 
     s.Verbatim(1);
     s.Blank();
   }
-  if (data.Cases.size() > 1) s.Filled(2, {}, {c.Title});
-  for (long line : {3, 4, 5, 6, 7}) s.Verbatim(line);
-  for (std::size_t j = 0; j < c.LoadRows.size(); ++j) {
-    const LoadRow& row = c.LoadRows[j];
-    s.Filled(8, {row.V, row.H, row.Mx, row.My}, {row.Title});
-    if (j + 1 < c.LoadRows.size()) s.Verbatim(9);
+  if (data.Cases.size() > 1) {
+    s.Filled(2, {}, {c.Title});
+    s.Blank();
   }
-  s.Verbatim(10);
-  s.Filled(11, {c.V, c.H, c.Mx, c.My});
-  s.Verbatim(12);
+  s.Verbatim(3);
+  const auto header = [&] {
+    for (long line : {4, 5, 6, 7}) s.Verbatim(line);
+  };
+  header();
+  chapter_frame::PagedRowTableLines table;
+  table.Header = header;
+  table.Row = [&](long j) {
+    const LoadRow& row = c.LoadRows[j - 1];
+    s.Filled(8, {row.V, row.H, row.Mx, row.My}, {row.Title});
+  };
+  table.Separator = [&] { s.Verbatim(9); };
+  table.Totals = [&] {
+    s.Verbatim(10);
+    s.Filled(11, {c.V, c.H, c.Mx, c.My});
+  };
+  table.Closing = [&] { s.Verbatim(12); };
+  chapter_frame::PagedRowTable(run, static_cast<long>(c.LoadRows.size()), table);
   s.Close();
 }
 
@@ -41,85 +54,97 @@ void PrintSliding(chapter_frame::ReportRun& run, const StabilityReportData& data
                   const StabilityCaseData& c) {
   const bool passive = data.Passive;
   Section s(run, passive ? "安定計算_滑動照査(2)" : "安定計算_滑動照査(1)");
-  s.Blank();
-  s.Filled(1);
-  s.Blank();
-  if (passive) {
-    for (long line : {2, 3, 4}) s.Filled(line);
+  s.KeptTogether([&] {
     s.Blank();
-  }
-  if (c.Support == CaseSupport::NoLoad) {
-    s.Filled(passive ? 8 : 5, {}, {c.FkVerdict.Text});
-  } else if (passive) {
-    s.Filled(5, {c.V, c.Myu, c.C, c.Bx, c.Pp});
-    s.FilledVerdict(6, {c.Fk, c.Fak}, c.FkVerdict);
-    s.Filled(7, {c.AbsH});
-  } else {
-    s.Filled(2, {c.V, c.Myu, c.C, c.Bx});
-    s.FilledVerdict(3, {c.Fk, c.Fak}, c.FkVerdict);
-    s.Filled(4, {c.AbsH});
-  }
+    s.Filled(1);
+    s.Blank();
+    if (passive) {
+      for (long line : {2, 3, 4}) s.Filled(line);
+      s.Blank();
+    }
+    if (c.Support == CaseSupport::NoLoad) {
+      s.Filled(passive ? 8 : 5, {}, {c.FkVerdict.Text});
+    } else if (passive) {
+      s.Filled(5, {c.V, c.Myu, c.C, c.Bx, c.Pp});
+      s.FilledVerdict(6, {c.Fk, c.Fak}, c.FkVerdict);
+      s.Filled(7, {c.AbsH});
+    } else {
+      s.Filled(2, {c.V, c.Myu, c.C, c.Bx});
+      s.FilledVerdict(3, {c.Fk, c.Fak}, c.FkVerdict);
+      s.Filled(4, {c.AbsH});
+    }
+  });
   s.Close();
 }
 
 // Overturning: e = B/2 − X1 ≤ B/n, X1 = (ΣMx − ΣMy) / ΣV.
 void PrintOverturning(chapter_frame::ReportRun& run, const StabilityCaseData& c) {
   Section s(run, "安定計算_転倒照査");
-  s.Blank();
-  s.Verbatim(1);
-  s.Blank();
-  if (c.Support == CaseSupport::NoLoad) {
-    s.Filled(10, {}, {c.FtVerdict.Text});
-    s.Close();
-    return;
-  }
-  s.FilledVerdict(2, {c.E, c.EaDivisor, c.Ea}, c.FtVerdict);
-  s.Blank();
-  s.Verbatim(3);
-  s.Blank();
-  s.Filled(4, {c.B});
-  s.Filled(5, {c.X1, c.E});
-  s.Verbatim(6);
-  s.Blank();
-  s.Filled(7, {c.Mx, c.My});
-  s.Filled(8, {c.X1});
-  s.Filled(9, {c.V});
+  s.KeptTogether([&] {
+    s.Blank();
+    s.Verbatim(1);
+    s.Blank();
+    if (c.Support == CaseSupport::NoLoad) {
+      s.Filled(10, {}, {c.FtVerdict.Text});
+      return;
+    }
+    s.FilledVerdict(2, {c.E, c.EaDivisor, c.Ea}, c.FtVerdict);
+    s.Blank();
+    s.Verbatim(3);
+    s.Blank();
+    s.Filled(4, {c.B});
+    s.Filled(5, {c.X1, c.E});
+    s.Verbatim(6);
+    s.Blank();
+    s.Filled(7, {c.Mx, c.My});
+    s.Filled(8, {c.X1});
+    s.Filled(9, {c.V});
+  });
   s.Close();
 }
 
-// Ground reaction by the shape of its distribution; none when the resultant is not on the base.
+// Ground reaction by the shape of its distribution; none when nothing bears on the ground or the
+// resultant is not on the base, each with its own reason.
 void PrintBearing(chapter_frame::ReportRun& run, const StabilityCaseData& c) {
   Section s(run, "安定計算_地盤反力度");
-  s.Blank();
-  s.Verbatim(1);
-  s.Blank();
-  if (c.Support != CaseSupport::OnBase) {
-    s.Filled(18, {}, {c.P1Verdict.Text});
-  } else if (c.Keijyo == 0) {
-    s.FilledVerdict(2, {c.V, c.E, c.p1, c.Pa}, c.P1Verdict);
-    s.Verbatim(3);
-    s.FilledVerdict(4, {c.B, c.B, c.p2, c.Pa}, c.P2Verdict);
-  } else if (c.Keijyo == 1) {
-    s.Filled(5, {c.V});
-    s.FilledVerdict(6, {c.p1, c.Pa}, c.P1Verdict);
-    s.Filled(7, {c.X1});
+  s.KeptTogether([&] {
     s.Blank();
-    s.Verbatim(8);
+    s.Verbatim(1);
     s.Blank();
-    s.Filled(9, {c.X1, c.Bx});
-  } else {
-    s.Verbatim(10);
-    s.Blank();
-    s.Filled(11, {c.V});
-    s.FilledVerdict(12, {c.p2, c.Pa}, c.P2Verdict);
-    s.Filled(13, {c.B, c.X1});
-    s.Blank();
-    s.Filled(14, {c.B, c.X1, c.Bx});
-  }
-  for (long line : {15, 16, 17}) {
-    s.Blank();
-    s.Verbatim(line);
-  }
+    if (c.Support == CaseSupport::NoLoad) {
+      s.Filled(21, {}, {c.P1Verdict.Text});
+    } else if (c.Support == CaseSupport::OffBase) {
+      s.Filled(18, {}, {c.P1Verdict.Text});
+    } else if (c.Keijyo == 0) {
+      // p1, p2 = ΣV/B·(1 ± 6·e/B): the substituted fraction, then each edge with its verdict.
+      s.Filled(2, {c.V, c.E});
+      s.Verbatim(3);
+      s.Filled(4, {c.B, c.B});
+      s.Blank();
+      s.FilledVerdict(19, {c.p1, c.Pa}, c.P1Verdict);
+      s.FilledVerdict(20, {c.p2, c.Pa}, c.P2Verdict);
+    } else if (c.Keijyo == 1) {
+      s.Filled(5, {c.V});
+      s.FilledVerdict(6, {c.p1, c.Pa}, c.P1Verdict);
+      s.Filled(7, {c.X1});
+      s.Blank();
+      s.Verbatim(8);
+      s.Blank();
+      s.Filled(9, {c.X1, c.Bx});
+    } else {
+      s.Verbatim(10);
+      s.Blank();
+      s.Filled(11, {c.V});
+      s.FilledVerdict(12, {c.p2, c.Pa}, c.P2Verdict);
+      s.Filled(13, {c.B, c.X1});
+      s.Blank();
+      s.Filled(14, {c.B, c.X1, c.Bx});
+    }
+    for (long line : {15, 16, 17}) {
+      s.Blank();
+      s.Verbatim(line);
+    }
+  });
   s.Close();
 }
 

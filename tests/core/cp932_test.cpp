@@ -3,6 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <string>
+#include <thread>
+#include <vector>
+
 #include "core/run_time_error.h"
 
 TEST(Cp932, MapsTheCharactersTheReportsPrint) {
@@ -62,4 +67,46 @@ TEST(Cp932, ConvertsTextsLongerThanOneConversionStepWhole) {
   std::string out;
   EXPECT_FALSE(cp932::TryDecode(bytes + "\x81", out)) << "a lead byte cut off at the very end";
   EXPECT_TRUE(out.empty()) << "nothing of the converted steps is kept after a failure";
+}
+
+TEST(Cp932, AConversionAfterAFailedOneStartsClean) {
+  // The converters are kept open from one conversion to the next: whatever a refused conversion
+  // left half done must not reach the next one, in either direction.
+  std::string out;
+  for (int round = 0; round < 3; ++round) {
+    EXPECT_FALSE(cp932::TryDecode("躯\x81", out)) << "a lead byte cut off at the end";
+    EXPECT_EQ(cp932::Decode("\x40\x81\x60"), "@～") << "not the cut lead byte joined to 0x40";
+    EXPECT_FALSE(cp932::TryDecode("\x81\x7F", out)) << "a trail byte no character has";
+    EXPECT_EQ(cp932::Decode("\x95\x5C"), "表");
+    EXPECT_FALSE(cp932::TryEncode("\xE8\xBA", out)) << "a UTF-8 sequence cut off at the end";
+    EXPECT_EQ(cp932::Encode("躯体"), "\x8B\xEB\x91\xCC");
+  }
+}
+
+TEST(Cp932, ThreadsConvertAtTheSameTimeWithoutMixingTheirTexts) {
+  // Each thread has converters of its own: one shared descriptor would interleave the texts.
+  const struct {
+    std::string utf8, bytes;
+  } texts[] = {
+      {"常時･浮力無視", "\x8F\xED\x8E\x9E\xA5\x95\x82\x97\xCD\x96\xB3\x8E\x8B"},
+      {"①②③ ～ ⑳", "\x87\x40\x87\x41\x87\x42 \x81\x60 \x87\x53"},
+      {"ﾌﾞﾛｯｸ割図", "\xCC\xDE\xDB\xAF\xB8\x8A\x84\x90\x7D"},
+      {"H = 4.600 m", "H = 4.600 m"},
+  };
+  std::atomic<int> wrong = 0;
+  std::vector<std::thread> threads;
+  for (const auto& t : texts) {
+    threads.emplace_back([&t, &wrong] {
+      std::string utf8 = t.utf8, bytes = t.bytes;
+      for (int i = 0; i < 200; ++i) utf8 += t.utf8, bytes += t.bytes;
+      std::string out;
+      for (int i = 0; i < 300; ++i) {
+        if (!cp932::TryEncode(utf8, out) || out != bytes) ++wrong;
+        if (!cp932::TryDecode(bytes, out) || out != utf8) ++wrong;
+        if (cp932::TryDecode(bytes + "\x81", out)) ++wrong;
+      }
+    });
+  }
+  for (std::thread& t : threads) t.join();
+  EXPECT_EQ(wrong, 0);
 }

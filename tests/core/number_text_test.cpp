@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <limits>
 #include <string>
 
 TEST(NumberText, WritesTheGeneralDecimalForm) {
@@ -18,6 +19,45 @@ TEST(NumberText, WritesTheGeneralDecimalForm) {
       {0.1 + 0.2, "0.3"}, {123456789012345.0, "123456789012345"},
   };
   for (const auto& c : cases) EXPECT_EQ(number_text::General(c.x), c.want) << c.x;
+}
+
+TEST(NumberText, WritesEveryFiniteValueInAFormThatReadsBackWithOrWithoutExponent) {
+  const double largest = std::numeric_limits<double>::max();
+  const std::string largestDigits = "179769313486231" + std::string(294, '0');  // 309 digits
+  const struct {
+    double x;
+    const char* general;
+    std::string plain;
+    double back;  // what both texts read back as
+    const char* catches;
+  } cases[] = {
+      {largest, "1.79769313486231E+308", largestDigits, 1.79769313486231e308,
+       "rounding to 15 digits would carry past the largest double (…232E+308 does not read back)"},
+      {-largest, "-1.79769313486231E+308", "-" + largestDigits, -1.79769313486231e308,
+       "the same at the negative end"},
+      {1.79769313486231e308, "1.79769313486231E+308", largestDigits, 1.79769313486231e308,
+       "the largest 15-digit value in range is written as it is"},
+      {std::numeric_limits<double>::denorm_min(), "4.94065645841247E-324",
+       "0." + std::string(323, '0') + "494065645841247", 4.94065645841247e-324,
+       "the smallest subnormal"},
+      {1e-5, "1E-05", "0.00001", 1e-5, "a small value: exponent, or zeros after the point"},
+      {-2.5e-7, "-2.5E-07", "-0.00000025", -2.5e-7, "negative and small"},
+      {1.5e15, "1.5E+15", "1500000000000000", 1.5e15, "a large value: exponent, or zeros"},
+      {123456789012345678.0, "1.23456789012346E+17", "123456789012346000", 1.23456789012346e17,
+       "digits beyond the 15th are rounded, written out as zeros"},
+      {999999999999999.75, "1E+15", "1000000000000000", 1e15, "rounding carries into a new digit"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(number_text::General(c.x), c.general) << c.catches;
+    EXPECT_EQ(number_text::Plain(c.x), c.plain) << c.catches;
+    for (const std::string& text : {std::string(c.general), c.plain}) {
+      double back = 0;
+      ASSERT_TRUE(number_text::Parse(text, back)) << text << ": " << c.catches;
+      EXPECT_EQ(back, c.back) << text << ": " << c.catches;
+    }
+  }
+  EXPECT_EQ(number_text::Plain(1.5), "1.5") << "no exponent: General's text as it stands";
+  EXPECT_EQ(number_text::Plain(-0.25), "-0.25");
 }
 
 TEST(NumberText, ParsesEveryFormTheFilesHold) {

@@ -3,11 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 
 #include "core/run_time_error.h"
+#include "tests/special_files.h"
 #include "tests/test_temp_path.h"
 
 namespace {
@@ -69,4 +71,42 @@ TEST(TextFile, ReadFileBytesOfAFolderFailsWithoutThrowing) {
   EXPECT_FALSE(ReadFileBytes(std::filesystem::temp_directory_path().string(), bytes));
   EXPECT_EQ(bytes, "");
   EXPECT_FALSE(ReadFileBytes(TempPath("brenholt_no_such_file.txt"), bytes));
+}
+
+TEST(TextFile, ReadsOnlyRegularFilesUpToTheirBoundAndReturnsAtOnceOtherwise) {
+  const SpecialFiles files(TempPath("special"));
+  const std::string small = TempPath("small.txt");
+  WriteRaw(small, "12345");
+  const FifoRelease release(files.Fifo(), std::chrono::seconds(5));
+  const struct {
+    std::string path;
+    std::size_t maxBytes;
+    int number;
+    const char* catches;
+  } cases[] = {
+      {"/dev/zero", kMaxTextFileBytes, kErrPathAccess, "a device: read until memory runs out"},
+      {files.Fifo(), kMaxTextFileBytes, kErrPathAccess, "a FIFO: the open waits for a writer"},
+      {files.Folder(), kMaxTextFileBytes, kErrPathAccess, "a folder"},
+      {files.Sparse("huge", kMaxTextFileBytes + 1), kMaxTextFileBytes, kErrSubscriptOutOfRange,
+       "one byte over the bound: read whole before"},
+      {small, 4, kErrSubscriptOutOfRange, "a bound of the reader's own"},
+      {small, 5, 0, "a file exactly at its bound is read"},
+      {TempPath("missing.txt"), kMaxTextFileBytes, kErrFileNotFound, "no such file"},
+  };
+  for (const auto& c : cases) {
+    const auto start = std::chrono::steady_clock::now();
+    std::string bytes = "stale";
+    EXPECT_EQ(ReadRegularFile(c.path, c.maxBytes, bytes), c.number) << c.catches;
+    EXPECT_EQ(bytes, c.number == 0 ? "12345" : "") << c.catches;
+    int thrown = 0;
+    try {
+      TextFileReader reader(c.path, c.maxBytes);
+    } catch (const RunTimeError& e) {
+      thrown = e.Number();
+    }
+    EXPECT_EQ(thrown, c.number) << c.catches;
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2))
+        << c.catches << ": the reader waited";
+  }
+  std::remove(small.c_str());
 }

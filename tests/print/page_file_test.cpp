@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -57,6 +59,50 @@ TEST_F(FigureFileTest, PageNumbersAreInGeneralFormWithoutExponentAndTheSecondAtT
     ASSERT_TRUE(ReadPageFile(path, back, failure)) << failure.Reason;
     EXPECT_NEAR(back.Width, c.width, 1e-9) << c.catches;
     EXPECT_NEAR(back.Height, c.height, 1e-9) << c.catches;
+  }
+}
+
+TEST_F(FigureFileTest, EveryFiniteSizeAndOriginIsWrittenInAFormThatReadsBack) {
+  // What a value reads back as: itself at 15 significant digits; next to the largest double,
+  // where 15 digits would round past it, its digits cut toward zero; below 1E-9, 0.
+  const double largest = std::numeric_limits<double>::max();
+  const double tiniest = std::numeric_limits<double>::denorm_min();
+  const struct {
+    double x;
+    double back;
+    const char* catches;
+  } cases[] = {
+      {largest, 1.79769313486231e308, "rounded to 15 digits it leaves the range: was written 0"},
+      {-largest, -1.79769313486231e308, "the same at the negative end"},
+      {std::nextafter(largest, 0), 1.79769313486231e308, "the double below the largest"},
+      {1.797693134862315e308, 1.79769313486231e308, "just above the last 15-digit value in range"},
+      {1.79769313486231e308, 1.79769313486231e308, "the last 15-digit value in range"},
+      {1.7976931348623e308, 1.7976931348623e308, "near the top, no rounding at all"},
+      {std::numeric_limits<double>::min(), 0, "the smallest normal double is below 1E-9"},
+      {tiniest, 0, "the smallest subnormal"},
+      {-tiniest, 0, "the smallest negative subnormal"},
+      {2.5e-310, 0, "a subnormal"},
+      {1e-9, 1e-9, "the smallest value written as itself"},
+      {123456789012345.4, 123456789012345, "the 16th digit rounds down"},
+      {123456789012345.6, 123456789012346, "the 16th digit rounds up"},
+      {999999999999999.75, 1e15, "rounding up carries into a 16th digit"},
+      {0.1234567890123456, 0.123456789012346, "below 1: 15 digits after the leading zeros"},
+      {-9.999999999999996e-5, -0.0001, "a small value that rounds up to a power of ten"},
+  };
+  for (const auto& c : cases) {
+    const std::string path = TempPath("extreme.page");
+    SubFigure origin = OnFile("a.fig");
+    origin.X = c.x;
+    origin.Y = -c.x;
+    ASSERT_NO_THROW(WritePageFile(path, {origin}, "t", c.x, 1)) << c.catches;
+    PageFile back;
+    ReadFailure failure;
+    ASSERT_TRUE(ReadPageFile(path, back, failure)) << c.catches << ": " << failure.Reason;
+    ASSERT_EQ(back.Figures.size(), 1u) << c.catches;
+    EXPECT_EQ(back.Width, c.back) << c.catches << "\n" << SizeLine(path);
+    EXPECT_EQ(back.Height, 1) << c.catches;
+    EXPECT_EQ(back.Figures[0].X, c.back) << c.catches;
+    EXPECT_EQ(back.Figures[0].Y, -c.back) << c.catches;
   }
 }
 

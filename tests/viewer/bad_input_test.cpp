@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
+#include <chrono>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -17,7 +19,9 @@
 #include "core/win32_api.h"
 #include "output_mode_support.h"
 #include "print/page_file.h"
+#include "print/print_file_reader.h"
 #include "sample_report.h"
+#include "tests/special_files.h"
 
 namespace {
 
@@ -206,4 +210,74 @@ TEST_F(BadInput, WhatCannotBeReadOrWrittenEndsWithAMessageAndAFailureStatus) {
     EXPECT_NE(r.err.find(c.said), std::string::npos) << c.catches << "\n" << r.err;
     EXPECT_EQ(r.out, "") << c.catches;
   }
+}
+
+TEST_F(BadInput, ADeviceAFifoAFolderOrAFileTooLargeInPlaceOfAReportFileIsAProblemShownAtOnce) {
+  const SpecialFiles files(Path("special"));
+  const FifoRelease release(files.Fifo(), std::chrono::seconds(5));
+  const std::string hugePage = files.Sparse("huge.page", basResOutPrnZ::kMaxPageFileBytes + 1);
+  const std::string hugeFigure = files.Sparse("huge.fig", basResOutPrnZ::kMaxFigureFileBytes + 1);
+  const std::string hugePrint = files.Sparse("huge.prn", basResOutPrn::kMaxPrintFileBytes + 1);
+  const struct {
+    std::string path;  // a page file named by the print file, a figure file by the page
+    std::string figure;
+    const char* catches;
+  } cases[] = {
+      {"/dev/zero", "/dev/zero", "a device: read until memory ran out and the viewer aborted"},
+      {files.Fifo(), files.Fifo(), "a FIFO: the viewer waited for a writer"},
+      {files.Folder(), files.Folder(), "a folder"},
+      {hugePage, hugeFigure, "a file larger than any page or figure file can be"},
+  };
+  const std::string pageBytes = Bytes(page_);
+  for (const auto& c : cases) {
+    // The print file names the path as its page file; a second figure line names a page file
+    // that names the path as its figure file.
+    const std::string page = Path("page.fig");
+    WriteBytes(page, pageBytes);
+    Patch(page, cp932::Encode(figure_), cp932::Encode(c.figure));
+    const std::string printFile = Path("report.prn");
+    WriteBytes(printFile, cp932::Encode("?R1設計条件\r\n  " + c.path + "      ?FG;000;000;\r\n  " +
+                                        page + "      ?FG;000;000;\r\n  後\r\n"));
+    const auto start = std::chrono::steady_clock::now();
+    const ViewerResult dump = RunViewer({"--dump", printFile});
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2)) << c.catches;
+    ASSERT_EQ(dump.status, 0) << c.catches << "\n" << dump.err;
+    EXPECT_NE(dump.out.find("text      |   後"), std::string::npos) << c.catches;
+    EXPECT_NE(dump.out.find(c.path + " could not be read"), std::string::npos) << c.catches << "\n"
+                                                                               << dump.out;
+    EXPECT_NE(dump.out.find("problems: 3\n"), std::string::npos)
+        << "the page, the figure and the page without a figure: " << c.catches << "\n"
+        << dump.out;
+  }
+  for (const std::string& path : {std::string("/dev/zero"), files.Fifo(), hugePrint}) {
+    const auto start = std::chrono::steady_clock::now();
+    const ViewerResult r = RunViewer({"--dump", path});
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2)) << path;
+    EXPECT_EQ(r.status, kExitFailure) << path;
+    EXPECT_NE(r.err.find(path), std::string::npos) << r.err;
+  }
+}
+
+TEST_F(BadInput, APrintFileReferringToMoreFilesThanARunMakesHasTheRestUnread) {
+  // A report run makes at most 100 figure and page files: a print file naming more pages than
+  // that (here the same page under 120 names, each with its figure) has the rest not read.
+  std::string text = "?R1設計条件\r\n";
+  for (int i = 0; i < 120; ++i) {
+    const std::string link = Path("page" + std::to_string(i) + ".fig");
+    QFile::link(QString::fromStdString(page_), QString::fromStdString(link));
+    text += "  " + link + "      ?FG;000;000;\r\n";
+  }
+  const std::string printFile = Path("many.prn");
+  WriteBytes(printFile, cp932::Encode(text));
+  const ViewerResult dump = RunViewer({"--dump", printFile});
+  ASSERT_EQ(dump.status, 0) << dump.err;
+  std::size_t drawn = 0;
+  for (auto at = dump.out.find("drawings 1\n"); at != std::string::npos;
+       at = dump.out.find("drawings 1\n", at + 1)) {
+    ++drawn;
+  }
+  EXPECT_EQ(drawn, 50u) << "50 pages of one figure each: 100 files";
+  EXPECT_NE(dump.out.find("page50.fig: 図のファイルが 100 個を超えるため読みません"),
+            std::string::npos)
+      << dump.out.substr(0, 2000);
 }

@@ -53,6 +53,53 @@ TEST_F(FrameTest, SlotsKeepWhatAnEarlierLineOfTheSameSectionPutThere) {
   EXPECT_EQ(run.gLinesPerPage, 62);
 }
 
+TEST_F(FrameTest, LinesKeptTogetherMoveToTheNextPageWhenTheyDoNotFit) {
+  // A 10-line page: a block of 4 lines (blank, heading, two filled lines) needs lines 7–10 when 6
+  // stand on the page, so it fits; with 7 on the page it starts the next page.
+  const struct {
+    long onPage;
+    bool breaks;
+    const char* catches;
+  } cases[] = {
+      {6, false, "exactly fits: no page break"},
+      {7, true, "one line short: the block starts the next page"},
+      {0, false, "a block longer than a page at the top of one runs on, no empty page"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.catches);
+    EmptyPrintFile();
+    const long blockLines = c.onPage == 0 ? 12 : 4;
+    ASSERT_TRUE(RunWriter(run, 10, [&] {
+      run.gPageLineCount = c.onPage;
+      Section s(run, "試験_節");
+      s.KeptTogether([&] {
+        s.Blank(blockLines - 3);
+        s.Verbatim(1);
+        s.Filled(2, {1.25, 2.5}, {"常時"});
+        s.Filled(3, {7});  // text slot 1 still holds 常時 when the held lines are written
+      });
+      s.Close();
+    }));
+    const std::string text = Text();
+    EXPECT_EQ(Count(text, "\f"), c.breaks ? 1u : 0u);
+    const std::string tail = "  A=  1.3 B=  2.5 常時\r\n  B=  7.0 常時\r\n";
+    ASSERT_GE(text.size(), tail.size());
+    EXPECT_EQ(text.substr(text.size() - tail.size()), tail);
+    EXPECT_EQ(run.gPageLineCount, c.breaks ? blockLines : c.onPage + blockLines);
+  }
+}
+
+TEST_F(FrameTest, NoPageBreakInsideLinesKeptTogether) {
+  EXPECT_FALSE(RunWriter(run, kLinesPerPage, [&] {
+    Section s(run, "試験_節");
+    s.KeptTogether([&] {
+      s.Verbatim(4);
+      s.FormFeed();
+    });
+  }));
+  EXPECT_EQ(Text(), "") << "nothing of the failed block is written";
+}
+
 TEST_F(FrameTest, AFailureReturnsFalseAndTheFileKeepsWhatWasWrittenBefore) {
   EXPECT_FALSE(RunWriter(run, kLinesPerPage, [&] {
     Section s(run, "試験_節");

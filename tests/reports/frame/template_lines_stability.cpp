@@ -38,8 +38,11 @@ PrintedSections StabilityChapterLines() {
            std::vector<PrintedLine>{
                {2, 3, 2}, {4, 1, 0}, {5, 2, 0}, {7, 2, 0}, {8, 1, 0}, {9, 1, 0}, {10, 0, 1}}},
       {"安定計算_地盤反力度",
-       Verbatim({1, 3, 8, 10, 15, 16, 17}) + std::vector<PrintedLine>{{2, 4, 2},
-                                                                      {4, 4, 2},
+       Verbatim({1, 3, 8, 10, 15, 16, 17}) + std::vector<PrintedLine>{{2, 2, 0},
+                                                                      {4, 2, 0},
+                                                                      {19, 2, 2},
+                                                                      {20, 2, 2},
+                                                                      {21, 0, 1},
                                                                       {5, 1, 0},
                                                                       {6, 2, 2},
                                                                       {7, 1, 0},

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "core/design_rules.h"
 #include "core/input_model.h"
 #include "core/pressure.h"
 #include "design/calculation_driver.h"
@@ -109,9 +110,9 @@ Expected ExpectedWeights(const InputDesign& d, const CalculationResults& r) {
 
 Expected ExpectedWater(const InputDesign& d, const ByLoadState<clsRWp>& rwp) {
   Expected e;
-  if (rwp[1]->DH <= 0.001 && rwp[2]->DH <= 0.001) return e;
+  if (!ResidualWaterActs(rwp[1]->DH) && !ResidualWaterActs(rwp[2]->DH)) return e;
   for (long state : {kNormalState, kSeismicState}) {
-    if (state == kSeismicState && d.Jyoken.KH <= 0.001) continue;
+    if (state == kSeismicState && !HasSeismicCases(d.Jyoken)) continue;
     const clsRWp& w = *rwp[state];
     e.Lengths({w.ELRWL, w.ELLWL, w.DH});
     if (!w.AppliesPressure()) {
@@ -127,8 +128,8 @@ Expected ExpectedWater(const InputDesign& d, const ByLoadState<clsRWp>& rwp) {
 Expected ExpectedBuoyancy(const InputDesign& d, const CalculationResults& r) {
   Expected e;
   for (long state : {kNormalState, kSeismicState}) {
-    if (state == kSeismicState && d.Jyoken.KH <= 0.001) continue;
-    if (r.gUpPressure[state]->p > 0.001) AddPressureParts(e, *r.gUpPressure[state]);
+    if (state == kSeismicState && !HasSeismicCases(d.Jyoken)) continue;
+    if (BuoyancyActs(r.gUpPressure[state]->p)) AddPressureParts(e, *r.gUpPressure[state]);
   }
   return e;
 }
@@ -144,8 +145,7 @@ Expected ExpectedStability(const CalculationResults& r) {
     e.Lengths({a.E}).Forces({a.B / a.Ea}).Lengths({a.Ea, a.B, a.X1, a.E});
     e.Forces({a.Mx, a.My}).Lengths({a.X1}).Forces({a.V});
     if (a.Keijyo == 0) {
-      e.Forces({a.V}).Lengths({a.E}).Forces({a.p1, a.Pa});
-      e.Lengths({a.B, a.B}).Forces({a.p2, a.Pa});
+      e.Forces({a.V}).Lengths({a.E, a.B, a.B}).Forces({a.p1, a.Pa, a.p2, a.Pa});
     } else if (a.Keijyo == 1) {
       e.Forces({a.V, a.p1, a.Pa}).Lengths({a.X1, a.X1, a.Bx});
     } else {

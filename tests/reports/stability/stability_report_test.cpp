@@ -8,6 +8,7 @@
 #include <string>
 
 #include "design/stability_case.h"
+#include "print/print_file_reader.h"
 #include "tests/reports/frame/chapter_test_support.h"
 
 using namespace basResOutAntAntei;
@@ -50,16 +51,16 @@ TEST_F(StabilityReportTest, ToeTriangleFixtureMatchesItsHandCheckedPrintFile) {
       "\f  ?R2安定性の照査\r\n"
       "\r\n"
       "      作用力の集計\r\n"
-      "  ──────────────────────────\r\n"
-      "  荷重          鉛直力 V  水平力 H 抵抗ﾓｰﾒﾝﾄ 転倒ﾓｰﾒﾝﾄ\r\n"
-      "                    (kN)      (kN) V･x (kN･m) H･y (kN･m)\r\n"
-      "  ──────────────────────────\r\n"
-      "    躯体自重      300.00      0.00    450.00      0.00\r\n"
-      "    - - - - - - - - - - - - - - - - - - - - - - - - -\r\n"
-      "    土    圧        0.00    100.00      0.00    150.00\r\n"
-      "  ──────────────────────────\r\n"
-      "      合  計      300.00    100.00    450.00    150.00\r\n"
-      "  ──────────────────────────\r\n"
+      "  ──────────────────────────────\r\n"
+      "  荷重            鉛直力 V    水平力 H   抵抗ﾓｰﾒﾝﾄ   転倒ﾓｰﾒﾝﾄ\r\n"
+      "                      (kN)        (kN)  V･x (kN･m)  H･y (kN･m)\r\n"
+      "  ──────────────────────────────\r\n"
+      "    躯体自重        300.00        0.00      450.00        0.00\r\n"
+      "    - - - - - - - - - - - - - - - - - - - - - - - - - - - - -\r\n"
+      "    土    圧          0.00      100.00        0.00      150.00\r\n"
+      "  ──────────────────────────────\r\n"
+      "      合  計        300.00      100.00      450.00      150.00\r\n"
+      "  ──────────────────────────────\r\n"
       "\r\n"
       "      滑動に対する照査\r\n"
       "\r\n"
@@ -142,7 +143,7 @@ TEST_F(StabilityReportTest, SelectsItsLinesByCaseCountPassiveResistanceAndReacti
         {"常時･浮力考慮", 1},
         {"地震時･浮力無視", 1},
         {"安定性の照査", 1},
-        {"  - - - - - - - - - - - - - - - - - - - - - - - - -\r\n", 6},
+        {"  - - - - - - - - - - - - - - - - - - - - - - - - - - - - -\r\n", 6},
         {"受働抵抗力", 0},
         {"つま先を頂点", 1},
         {"かかとを頂点", 1},
@@ -212,6 +213,8 @@ TEST_F(StabilityReportTest, ACaseWithoutAReactionSaysWhyInsteadOfPrintingZeros) 
   } cases[] = {
       {off,
        {{"地盤反力度は算定できない", 1},
+        {"合力の作用位置が底面の外にあるため", 1},
+        {"浮き上がり", 0},
         {"p1 =", 0},
         {"p1,p2 =", 0},
         {"1.80 ≧ Fa", 1},
@@ -222,11 +225,14 @@ TEST_F(StabilityReportTest, ACaseWithoutAReactionSaysWhyInsteadOfPrintingZeros) 
        {{"滑動安全率は算定できない", 1},
         {"合力の作用位置は定まらない", 1},
         {"地盤反力度は算定できない", 1},
+        {"ΣV が 0 以下のため（浮き上がり），地盤反力度は算定できない", 1},
+        {"底面の外", 0},
         {"Fs =", 0},
         {"X1 =", 0},
         {"p1 =", 0},
         {"OUT", 3}},
-       "ΣV ≤ 0.001: one line each, never Fs 0.00 or p1 = 0.00 ≦ qa OK"},
+       "ΣV ≤ 0.001: one line each, the same reason in every section, never Fs 0.00 or p1 = 0.00 "
+       "≦ qa OK"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.catches);
@@ -236,4 +242,67 @@ TEST_F(StabilityReportTest, ACaseWithoutAReactionSaysWhyInsteadOfPrintingZeros) 
     const std::string text = Text();
     for (const auto& [what, n] : c.counts) EXPECT_EQ(Count(text, what), n) << what;
   }
+}
+
+TEST_F(StabilityReportTest, ATrapezoidPrintsItsFractionThenEachEdgeOnALineOfItsOwn) {
+  // B = 3.0, ΣV = 300, X1 = (Mx − My) / 300: 390 → 1.300, e = 1.5 − 1.3 = 0.200 < B/6 = 0.5;
+  //   p1,p2 = 300/3.000·(1 ± 6×0.200/3.000) = 100·(1 ± 0.4) = 140.00 and 60.00.
+  // 510 → X1 = 1.700, e = −0.200: the edges swap, and the negative e is bracketed.
+  const struct {
+    double mx;
+    const char* numerator;
+    const char* p1;
+    const char* p2;
+  } cases[] = {
+      {540, "6 ×   0.200", "p1 =   140.00 kN/m2  ≦  qa =   300.00 kN/m2  OK",
+       "p2 =    60.00 kN/m2  ≦  qa =   300.00 kN/m2  OK"},
+      {660, "6 ×(-0.200)", "p1 =    60.00 kN/m2  ≦  qa =   300.00 kN/m2  OK",
+       "p2 =   140.00 kN/m2  ≦  qa =   300.00 kN/m2  OK"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.numerator);
+    const clsAntei a = Case("常時", 300, 100, c.mx, 150);
+    ASSERT_EQ(a.Keijyo, 0);
+    std::remove(run.gPrnFile.c_str());
+    ASSERT_TRUE(chapter_frame::RunWriter(run, chapter_frame::kLinesPerPage,
+                                         [&] { WriteStability(run, OneCase(a)); }));
+    const std::string text = Text();
+    const auto at = text.find("p1,p2 = ");
+    ASSERT_NE(at, std::string::npos);
+    // The three lines of the fraction hold no edge value, unit or verdict.
+    const auto start = text.rfind("\r\n", text.rfind("\r\n", at) - 1);
+    const auto end = text.find("\r\n", text.find("\r\n", at) + 2);
+    const std::string fraction = text.substr(start, end - start);
+    EXPECT_NE(fraction.find("    300.00"), std::string::npos);
+    EXPECT_NE(fraction.find(c.numerator), std::string::npos);
+    for (const char* stray : {" p1 =", " p2 =", "qa", "kN/m2", "OK"}) {
+      EXPECT_EQ(fraction.find(stray), std::string::npos) << stray;
+    }
+    EXPECT_EQ(Count(text, std::string("\r\n  ") + c.p1 + " \r\n"), 1u);
+    EXPECT_EQ(Count(text, std::string("\r\n  ") + c.p2 + " \r\n"), 1u);
+  }
+}
+
+TEST_F(StabilityReportTest, ALongLoadTableNeverMakesAPageLongerThanItsLength) {
+  // Fifteen load rows (the most a case has) put the load table, the sliding and the overturning
+  // checks on the case's first page; the ground-reaction check no longer fits on its 62 lines and
+  // starts the next page whole.
+  clsAntei a = Case("常時", 300, 100, 600, 150);
+  for (int i = 0; i < 12; ++i) a.Kajyu.Add(clsAnteiKajyu::Make("    外力    ", 0, 0, 0, 0));
+  a.CalcAntei();
+  ASSERT_EQ(a.Kajyu.Count(), 15);
+  ASSERT_TRUE(chapter_frame::RunWriter(run, chapter_frame::kLinesPerPage,
+                                       [&] { WriteStability(run, OneCase(a)); }));
+  const basResOutPrn::PrintFileContent content = basResOutPrn::ParsePrintFile(Bytes());
+  ASSERT_EQ(content.Pages.size(), 2u);
+  for (const auto& page : content.Pages) EXPECT_LE(page.Lines.size(), 62u);
+  const auto pageText = [&](std::size_t i) {
+    std::string t;
+    for (const auto& line : content.Pages[i].Lines) t += line.Text + "\n";
+    return t;
+  };
+  EXPECT_NE(pageText(0).find("転倒に対する照査"), std::string::npos);
+  EXPECT_NE(pageText(0).find("X1 ="), std::string::npos) << "the overturning check stays whole";
+  EXPECT_NE(pageText(1).find("地盤反力度の照査"), std::string::npos);
+  EXPECT_NE(pageText(1).find("ここに，p1"), std::string::npos);
 }

@@ -2,6 +2,8 @@
 // them, the figures and the tables of parts.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <regex>
 #include <string>
 
 #include "core/pressure.h"
@@ -25,6 +27,28 @@ clsRWp Water(double front = 1.0, double back = 3.0, double bottom = 0) {
   w.ELDL = bottom;
   w.Calc();
   return w;
+}
+
+// Every row of a table of parts in `text` computes as printed: h × p (× 1/2) = P, y + h × 1/2,
+// 2/3 or 1/3 = Y and P·Y = M, each within the rounding of the printed values. Returns the rows.
+int ExpectRowsComputeAsPrinted(const std::string& text) {
+  static const std::regex row(
+      R"(([-0-9.]+) × +\(?([-0-9.]+)\)?( × 1/2)? += +([-0-9.]+) +([-0-9.]+) \+ +([-0-9.]+) × )"
+      R"((1/2|2/3|1/3) = +([-0-9.]+) +([-0-9.]+))");
+  int rows = 0;
+  for (std::sregex_iterator m(text.begin(), text.end(), row), end; m != end; ++m, ++rows) {
+    const auto num = [&](int i) { return std::stod((*m)[i].str()); };
+    const double h = num(1), p = num(2), P = num(4), y = num(5), hAgain = num(6), Y = num(8);
+    const double M = num(9);
+    const double f = (*m)[7] == "1/2" ? 0.5 : (*m)[7] == "2/3" ? 2.0 / 3 : 1.0 / 3;
+    SCOPED_TRACE(m->str());
+    EXPECT_EQ(h, hAgain);
+    // Printed h and p are rounded to 0.0005 and 0.005; P itself to 0.005.
+    EXPECT_NEAR(h * p * ((*m)[3].matched ? 0.5 : 1), P, 0.005 + 0.0005 * std::fabs(p) + 0.005 * h);
+    EXPECT_NEAR(y + h * f, Y, 0.0015);
+    EXPECT_NEAR(P * Y, M, 0.005 + 0.0005 * std::fabs(P) + 0.005 * std::fabs(Y));
+  }
+  return rows;
 }
 
 std::string FixedFigure(basResOutPrn::ReportRun&, bool, long state, double, double) {
@@ -66,17 +90,18 @@ TEST_F(WaterReportTest, WaterFixtureMatchesItsHandCheckedPrintFile) {
       "\r\n"
       "\r\n"
       "  水圧図1.pag      ?FG;000;000;\r\n"
-      "  ─────────────────────────────────────────\r\n"
-      "  記号  区間長 水圧強度           水圧    下端高    区間長           作用高    ﾓｰﾒﾝﾄ\r\n"
-      "             h        p              P         y         h                Y      P･Y\r\n"
-      "           (m)  (kN/m2)           (kN)       (m)       (m)              (m)   (kN･m)\r\n"
-      "  ─────────────────────────────────────────\r\n"
-      "  ①     2.000    19.60 ×1/2    19.60     1.000 +   2.000 × 1/3 =   1.667    32.67\r\n"
-      "    - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - -\r\n"
-      "  ②     1.000    19.60          19.60     0.000 +   1.000        =   0.500     9.80\r\n"
-      "  ─────────────────────────────────────────\r\n"
-      "  合計                           39.20                                         42.47\r\n"
-      "  ─────────────────────────────────────────\r\n";
+      "\r\n"
+      "  ───────────────────────────────────────────\r\n"
+      "  記号  区間長    水圧強度              水圧  下端高    区間長           作用高    ﾓｰﾒﾝﾄ\r\n"
+      "             h           p                 P       y         h                Y      P･Y\r\n"
+      "           (m)     (kN/m2)              (kN)     (m)       (m)              (m)   (kN･m)\r\n"
+      "  ───────────────────────────────────────────\r\n"
+      "  ①     2.000 ×    19.60 × 1/2 =    19.60   1.000 +   2.000 × 1/3 =   1.667    32.67\r\n"
+      "    - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - -\r\n"
+      "  ②     1.000 ×    19.60        =    19.60   0.000 +   1.000 × 1/2 =   0.500     9.80\r\n"
+      "  ───────────────────────────────────────────\r\n"
+      "  合計                                 39.20                                       42.47\r\n"
+      "  ───────────────────────────────────────────\r\n";
   EXPECT_EQ(Bytes(), cp932::Encode(golden));
 }
 
@@ -166,17 +191,18 @@ TEST_F(BuoyancyReportTest, ATrapezoidGivesTwoRowsAndOnlyStatesWithBuoyancyGetAFi
       "\r\n"
       "\r\n"
       "        ?FG;000;000;\r\n"
-      "  ─────────────────────────────────────────\r\n"
-      "  記号  区間長 浮力強度           浮力      始点    区間長             腕長    ﾓｰﾒﾝﾄ\r\n"
-      "             b        u              U         x         b                X      U･X\r\n"
-      "           (m)  (kN/m2)           (kN)       (m)       (m)              (m)   (kN･m)\r\n"
-      "  ─────────────────────────────────────────\r\n"
-      "  ①     3.000    10.00 ×1/2    15.00     0.000 +   3.000 × 2/3 =   2.000    30.00\r\n"
-      "    - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - -\r\n"
-      "  ②     3.000     5.00 ×1/2     7.50     0.000 +   3.000 × 1/3 =   1.000     7.50\r\n"
-      "  ─────────────────────────────────────────\r\n"
-      "  合計                           22.50                                         37.50\r\n"
-      "  ─────────────────────────────────────────\r\n"
+      "\r\n"
+      "  ───────────────────────────────────────────\r\n"
+      "  記号  区間長    浮力強度              浮力    始点    区間長             腕長    ﾓｰﾒﾝﾄ\r\n"
+      "             b           u                 U       x         b                X      U･X\r\n"
+      "           (m)     (kN/m2)              (kN)     (m)       (m)              (m)   (kN･m)\r\n"
+      "  ───────────────────────────────────────────\r\n"
+      "  ①     3.000 ×    10.00 × 1/2 =    15.00   0.000 +   3.000 × 2/3 =   2.000    30.00\r\n"
+      "    - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - -\r\n"
+      "  ②     3.000 ×     5.00 × 1/2 =     7.50   0.000 +   3.000 × 1/3 =   1.000     7.50\r\n"
+      "  ───────────────────────────────────────────\r\n"
+      "  合計                                 22.50                                       37.50\r\n"
+      "  ───────────────────────────────────────────\r\n"
       "\f    地震時\r\n"
       "\r\n"
       "  この状態では浮力は作用しない。\r\n";
@@ -218,5 +244,51 @@ TEST_F(BuoyancyReportTest, AStateShowsItsFigureOrSaysItHasNoBuoyancyAtExactlyThe
     const std::string text = Text();
     EXPECT_EQ(Count(text, "?FG;000;000;"), c.figures);
     EXPECT_EQ(Count(text, "浮力は作用しない"), c.noneLines);
+  }
+}
+
+class PressurePartsTableTest : public ChapterTest {
+ protected:
+  std::string Write(const clsPressure& pressure) {
+    EmptyPrintFile();
+    const chapter_frame::PressurePartsData parts = chapter_frame::GatherPressureParts(pressure);
+    EXPECT_TRUE(chapter_frame::RunWriter(run, chapter_frame::kLinesPerPage, [&] {
+      chapter_frame::Section s(run, "安定計算_浮力");
+      chapter_frame::PrintPressurePartsTable(s, parts, {6, 11, 14, 15});
+      s.Close();
+    }));
+    return Text();
+  }
+};
+
+TEST_F(PressurePartsTableTest, EveryRowPrintsTheOperationThatGivesItsResult) {
+  // A rectangle's arm is half its length: "0.000 + 1.000 = 0.500" does not compute as printed.
+  // Water of the worked fixture (a triangle and a rectangle), an uplift trapezoid, a rectangle,
+  // and uplift partly outweighed by the water on the toe (a negative part, its intensity in
+  // brackets after the "×").
+  const auto uplift = [](double length, double atHeel, double atToe) {
+    clsPressure u;
+    u.Qdi.Add(clsPressureLoad::Make(length, length, atHeel, atToe));
+    u.WU = length;
+    u.WL = 0;
+    u.Calc();
+    return u;
+  };
+  const struct {
+    clsPressure pressure;
+    int rows;
+    bool bracketed;
+    const char* what;
+  } cases[] = {
+      {Water().Pressure, 2, false, "a triangle over a rectangle"},
+      {uplift(3, 10, 5), 2, false, "a trapezoid: two triangles"},
+      {uplift(2.4, 12.5, 12.5), 1, false, "a rectangle alone"},
+      {uplift(3, 6, -3), 2, true, "a part of each sign"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string text = Write(c.pressure);
+    EXPECT_EQ(ExpectRowsComputeAsPrinted(text), c.rows) << text;
+    EXPECT_EQ(text.find("×  (-") != std::string::npos, c.bracketed) << text;
   }
 }
