@@ -51,6 +51,10 @@ void PrintSlices(chapter_frame::ReportRun& run, const TenSliceReportData& data, 
   }
   s.Filled(26, {c.Fai, c.Force.Delta, c.Force.Jei});
   s.Verbatim(27);
+  if (c.CutSlope) {
+    s.Verbatim(28);
+    s.Verbatim(29);
+  }
   // Zc = 2·c/γ·tan(45° + φ/2).
   s.Blank();
   s.Verbatim(31);
@@ -88,6 +92,7 @@ TenSliceCase GatherCase(const CSpTry& search, const Collection<clsSpTryXPhi>& sl
   c.C = search.C;
   c.Fai = search.Fai;
   c.Zc = search.Zc;
+  c.CutSlope = search.IsKirido;
   if (slices.Count() > kMaxSlices) {
     throw RunTimeError(kErrSubscriptOutOfRange, "more slice records than the slice table holds");
   }

@@ -38,6 +38,7 @@ struct TenSliceCase {
   double Theta = 0;          // their seismic angle atan(kh), degrees
   bool SeismicForm = false;  // the searches worked with a seismic angle (WedgeSearchIsSeismic)
   double Gs = 0, C = 0, Fai = 0, Zc = 0;  // the backfill and the crack depth
+  bool CutSlope = false;  // a cut slope: a slice's governing wedge may slide on it or be two
   std::vector<SliceRow> Slices;
   earth_pressure_force::ForceData Force;  // the stepped distribution; its δ and α are the wedges'
 };

@@ -78,7 +78,7 @@ void PrintTrialsNoCut(chapter_frame::ReportRun& run, const TrialWedgeReportData&
 void PrintTrialsCutAtHeel(chapter_frame::ReportRun& run, const TrialWedgeReportData& data,
                           long state) {
   const TrialWedgeCase& c = data.Case[state];
-  const auto mark = [](const TrialRow& r) { return std::string(r.Governing ? "(*)" : ""); };
+  const auto mark = [](const TrialRow& r) { return std::string(r.Governing ? "最大" : ""); };
   Section s(run, "安定計算_試行くさび_土圧(切土部／Ｘ＝０)");
   PrintOpening(s, data, state);
   for (long line = 5; line <= 12; ++line) s.Verbatim(line);
@@ -330,6 +330,10 @@ TrialWedgeCase GatherCase(const CSpTry& search, const clsSpAnt& distribution) {
   TrialWedgeCase c;
   c.KiridoType = search.KiridoType;
   const long P = search.Pmax;
+  // Position k of Omega2 is the upper wedge of trial k only while the two lists run parallel.
+  if (c.KiridoType == kCutBehindHeel && search.Omega2.Count() != search.Omega.Count()) {
+    throw RunTimeError(kErrObjectMissing, "upper-wedge records not parallel to the trials");
+  }
   for (long k : TrialWindow(c.KiridoType, search.Omega.Count(), P)) {
     c.Trials.push_back(MakeRow(*checked::Item(search.Omega, k), k == P));
     if (c.KiridoType == kCutBehindHeel) {

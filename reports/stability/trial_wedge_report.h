@@ -81,7 +81,8 @@ struct TrialWedgeReportData {
 std::vector<long> TrialWindow(long kiridoType, long trialCount, long governing);
 
 // The printed values of one state. Error 9 for a governing trial outside the list or more than
-// 10 layers or parts, 91 for a missing trial or upper-wedge record.
+// 10 layers or parts, 91 for a missing trial or upper-wedge record (behind a cut slope every trial
+// has one).
 TrialWedgeCase GatherCase(const CSpTry& search, const clsSpAnt& distribution);
 
 // The printed states of gSpTry and gSpAnt (stability) or gTateSpTry and gTateSpAnt (stem): the

@@ -74,7 +74,7 @@ PrintedSections EarthPressureChapterLines() {
                                                                                    {21, 3, 0},
                                                                                    {22, 1, 0}}},
       {"安定計算_試行くさび_非線形分布",
-       Verbatim({1, 2, 3, 4, 5, 6, 7, 13, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 27, 31}) +
+       Verbatim({1, 2, 3, 4, 5, 6, 7, 13, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 27, 28, 29, 31}) +
            ElevenColumnLines({8, 9, 10, 11, 14}) +
            std::vector<PrintedLine>{{12, 11, 0, kElevenColumnLineWidth},
                                     {25, 2, 0},
