@@ -14,6 +14,7 @@
 #include <QStatusBar>
 #include <QToolBar>
 #include <algorithm>
+#include <limits>
 
 #include "ui/dialogs/grid_model.h"
 #include "ui/dialogs/grid_view.h"
@@ -144,6 +145,7 @@ GridDialog::GridDialog(const QString& ownCaption, const std::string& section,
   toolbar_->setFocusPolicy(Qt::NoFocus);
   status_->setObjectName(QStringLiteral("StatusBar1"));
   hint_->setObjectName(QStringLiteral("Panel1"));
+  hint_->setContentsMargins(4, 0, 0, 0);
   status_->addWidget(hint_, 1);
   BuildCommands();
 
@@ -156,6 +158,11 @@ GridDialog::GridDialog(const QString& ownCaption, const std::string& section,
   connect(grid_->selectionModel(), &QItemSelectionModel::currentChanged, this,
           &GridDialog::ShowCellHint);
   connect(qApp, &QApplication::focusChanged, this, &GridDialog::ShowCellHint);
+}
+
+GridDialog::~GridDialog() {
+  // The hint must not follow focus changes while the grid is being destroyed.
+  disconnect(qApp, nullptr, this, nullptr);
 }
 
 void GridDialog::BuildCommands() {
@@ -251,10 +258,14 @@ void GridDialog::FinishDesign() {
   };
   if (head_) {
     for (QWidget* w : head_->findChildren<QWidget*>()) {
-      if (w->focusPolicy() & Qt::TabFocus) chain(w);
+      if (w->focusPolicy() & Qt::TabFocus) {
+        chain(w);
+        if (firstFocus_ == nullptr) firstFocus_ = w;
+      }
     }
   }
   chain(grid_);
+  if (firstFocus_ == nullptr) firstFocus_ = grid_;
   for (QPushButton* b : Buttons()) chain(b);
   for (QPushButton* b : extraButtons_) chain(b);
 
@@ -285,7 +296,8 @@ QSize GridDialog::ButtonSize() const {
 long GridDialog::RowCount() const { return model_->rowCount(); }
 
 void GridDialog::SetRowCount(long rows) {
-  model_->SetRowCount(static_cast<int>(std::clamp(rows, 0L, long{INT32_MAX})));
+  model_->SetRowCount(
+      static_cast<int>(std::clamp(rows, 0L, static_cast<long>(std::numeric_limits<int>::max()))));
 }
 
 void GridDialog::SetCell(long row, int column, const QVariant& value) {
@@ -306,6 +318,7 @@ void GridDialog::BeforeLoad() { window_placement::RestoreSize(*this, IniFile(), 
 void GridDialog::AfterLoad() {
   if (model_->rowCount() > 0 && !grid_->currentIndex().isValid()) MakeCurrent(0, 0);
   UpdateCommands();
+  firstFocus_->setFocus(Qt::OtherFocusReason);
 }
 
 bool GridDialog::CheckOtherControls() {

@@ -59,6 +59,8 @@ class GridDialog : public InputDialog {
   // The most rows Add and Insert make (the protocol's UsrRecMax); 0 until the main window sets it.
   long UsrRecMax = 0;
 
+  ~GridDialog() override;
+
   long RowCount() const;
   // Sets the number of rows; new rows hold the new-row values, rows beyond it are dropped.
   void SetRowCount(long rows);
@@ -114,6 +116,7 @@ class GridDialog : public InputDialog {
   QLabel* hint_;
   QWidget* head_ = nullptr;
   QFrame* notes_ = nullptr;
+  QWidget* firstFocus_ = nullptr;  // the first control of the tab order, focused on opening
   std::vector<QPushButton*> extraButtons_;
   std::vector<QAction*> addCommands_;  // Add and Insert, in the menu and on the toolbar
 };
