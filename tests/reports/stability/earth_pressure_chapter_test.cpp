@@ -220,12 +220,15 @@ class ReadBack {
       const bool triangle = Has(t, "× 2/3") || Has(t, "× 1/3");
       const double half = triangle ? 0.5 : 1.0;
       const double f = Has(t, "× 2/3") ? 2.0 / 3 : Has(t, "× 1/3") ? 1.0 / 3 : 0.5;
-      Check(v[2], {v[0], v[1]}, [=](const std::vector<double>& x) { return x[0] * x[1] * half; },
-            "part force");
-      Check(v[5], {v[3], v[4]}, [=](const std::vector<double>& x) { return x[0] + x[1] * f; },
-            "part arm");
-      Check(v[6], {v[2], v[5]}, [](const std::vector<double>& x) { return x[0] * x[1]; },
-            "part moment");
+      Check(
+          v[2], {v[0], v[1]}, [=](const std::vector<double>& x) { return x[0] * x[1] * half; },
+          "part force");
+      Check(
+          v[5], {v[3], v[4]}, [=](const std::vector<double>& x) { return x[0] + x[1] * f; },
+          "part arm");
+      Check(
+          v[6], {v[2], v[5]}, [](const std::vector<double>& x) { return x[0] * x[1]; },
+          "part moment");
     } else if (Has(t, "No       y")) {
       SliceTable();
     }

@@ -1,7 +1,7 @@
 // The earth-pressure force section in its two copies, line by line through a template whose lines
 // name themselves: how each copy opens, the paged table of parts, the lever arm, the vertical
 // component of the stability chapter, and a resultant without a point of action.
-#include "reports/stability/earth_pressure_force.h"
+#include "reports/stability/earth_pressure_sections.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,7 @@
 
 namespace {
 
-using earth_pressure_force::ForceData;
+using earth_pressure_sections::ForceData;
 
 std::string Figure(basResOutPrn::ReportRun&, bool, long state, double width, double height) {
   std::ostringstream s;
@@ -94,12 +94,12 @@ class ForceSectionTest : public ChapterTest {
     ChapterTest::SetUp();
     UseTemplate(MarkerTemplate("安定計算_土圧力"));
   }
-  std::vector<std::string> Write(const earth_pressure_force::ForceSectionCopy& copy, bool antei,
+  std::vector<std::string> Write(const earth_pressure_sections::ForceSectionCopy& copy, bool antei,
                                  const ForceData& data, long linesOnPage = 20) {
     EmptyPrintFile();
     run.gPageLineCount = linesOnPage;
     EXPECT_TRUE(chapter_frame::RunWriter(run, chapter_frame::kLinesPerPage, [&] {
-      earth_pressure_force::PrintForceSection(run, copy, antei, 2, data, Figure);
+      earth_pressure_sections::PrintForceSection(run, copy, antei, 2, data, Figure);
     }));
     return Tokens(Text());
   }
@@ -108,14 +108,14 @@ class ForceSectionTest : public ChapterTest {
 TEST_F(ForceSectionTest, EachCopyOpensItsOwnWayAndWritesTheSameBody) {
   const std::vector<std::string> rows = {"L8①", "L11", "L9②", "L11", "L10③", "L12", "L13", "L14"};
   const std::vector<std::string> body = kHeader + rows + kLeverArm;
-  EXPECT_EQ(Write(earth_pressure_force::kTrialWedgeCopy, true, Force(3)),
+  EXPECT_EQ(Write(earth_pressure_sections::kTrialWedgeCopy, true, Force(3)),
             std::vector<std::string>({"-", "-", "L1", "-", "FIG2_125x80", "-"}) + body + kComponent)
       << "the trial-wedge copy continues the page of its distribution";
   EXPECT_EQ(
-      Write(earth_pressure_force::kTenSliceCopy, true, Force(3)),
+      Write(earth_pressure_sections::kTenSliceCopy, true, Force(3)),
       std::vector<std::string>({"FF", "L1", "-", "-", "FIG2_125x80", "-"}) + body + kComponent)
       << "the ten-slice copy starts a page";
-  EXPECT_EQ(Write(earth_pressure_force::kTrialWedgeCopy, false, Force(3)),
+  EXPECT_EQ(Write(earth_pressure_sections::kTrialWedgeCopy, false, Force(3)),
             std::vector<std::string>({"-", "-", "L1", "-", "FIG2_125x80", "-"}) + body)
       << "the stem chapter ends with the lever arm";
 }
@@ -135,16 +135,23 @@ TEST_F(ForceSectionTest, ThePartsTablePagesByItsShareAndLabelsRunOn) {
   const std::vector<std::string> pageBreak = {"L14", "FF"};
   const std::vector<std::string> totals = {"L12", "L13", "L14"};
   EXPECT_EQ(
-      Write(earth_pressure_force::kTrialWedgeCopy, true, Force(13), 30),
+      Write(earth_pressure_sections::kTrialWedgeCopy, true, Force(13), 30),
       opening + kHeader + first + pageBreak + kHeader + second + totals + kLeverArm + kComponent)
       << "13 rows: 10, then a page break, the header again and 3 with the totals";
-  const auto twelve = Write(earth_pressure_force::kTrialWedgeCopy, true, Force(12), 30);
-  EXPECT_EQ(std::count(twelve.begin(), twelve.end(), "FF"), 0) << "12 rows stay together";
-  EXPECT_EQ(std::count(twelve.begin(), twelve.end(), "L10⑫"), 1);
+  // 12 rows stay together on the page (12 ≤ 10 + 2); the lever arm that no longer fits below them
+  // starts the next page whole.
+  const auto twelve = Write(earth_pressure_sections::kTrialWedgeCopy, true, Force(12), 30);
+  const auto at = [&](const char* token) {
+    return std::find(twelve.begin(), twelve.end(), token) - twelve.begin();
+  };
+  EXPECT_EQ(std::count(twelve.begin(), twelve.end(), "FF"), 1);
+  EXPECT_LT(at("L10⑫"), at("FF"));
+  EXPECT_EQ(twelve.at(at("FF") + 1), "-") << "then the lever arm";
+  EXPECT_EQ(at("FF") + 2, at("L15"));
 }
 
 TEST_F(ForceSectionTest, AResultantWithoutAPointOfActionSaysSoInsteadOfDividing) {
-  const auto tokens = Write(earth_pressure_force::kTrialWedgeCopy, true, Force(3, 0.001));
+  const auto tokens = Write(earth_pressure_sections::kTrialWedgeCopy, true, Force(3, 0.001));
   EXPECT_EQ(std::count(tokens.begin(), tokens.end(), "L22 1.67"), 1);
   EXPECT_EQ(std::count(tokens.begin(), tokens.end(), "L16"), 0);
   EXPECT_EQ(std::count(tokens.begin(), tokens.end(), "L20 0.00"), 1) << "Pv still follows";
@@ -157,8 +164,8 @@ TEST_F(ChapterTest, TheForceSectionPrintsSignedAnglesAsTermsOfItsFormulas) {
   d.X = 2.5;
   d.Mx = 47.75;
   EXPECT_TRUE(chapter_frame::RunWriter(run, chapter_frame::kLinesPerPage, [&] {
-    earth_pressure_force::PrintForceSection(run, earth_pressure_force::kTrialWedgeCopy, true, 1, d,
-                                            Figure);
+    earth_pressure_sections::PrintForceSection(run, earth_pressure_sections::kTrialWedgeCopy, true,
+                                               1, d, Figure);
   }));
   const std::string text = Text();
   EXPECT_NE(text.find("75.00×tan( 20.00＋(-5.71)) =    19.10 kN"), std::string::npos) << text;
