@@ -18,6 +18,7 @@
 
 #include "ui/dialogs/grid_model.h"
 #include "ui/dialogs/grid_view.h"
+#include "ui/dialogs/line_icon.h"
 #include "ui/dialogs/message_service.h"
 #include "ui/dialogs/window_placement.h"
 
@@ -48,16 +49,9 @@ constexpr int kRowsShown = 10;
 
 enum class GridPicture { Cut, Copy, Paste, Add, Insert, Delete };
 
-// The toolbar pictures, drawn on a 32-unit square and scaled.
+// The toolbar pictures.
 QIcon GridIcon(GridPicture picture) {
-  QIcon icon;
-  for (const int size : {16, 24, 32}) {
-    QPixmap pixmap(size, size);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.scale(size / 32.0, size / 32.0);
-    p.setPen(QPen(QColor(0x33, 0x33, 0x33), 1.5));
+  return LineIcon([picture](QPainter& p) {
     const auto page = [&p](QRectF r) {
       p.setBrush(Qt::white);
       p.drawRect(r);
@@ -109,10 +103,7 @@ QIcon GridIcon(GridPicture picture) {
         p.drawLine(QPointF(26, 23), QPointF(18, 31));
         break;
     }
-    p.end();
-    icon.addPixmap(pixmap);
-  }
-  return icon;
+  });
 }
 
 // Cells of a tab-separated clipboard text: lines, then the fields of each line; the line end
@@ -247,6 +238,12 @@ void GridDialog::SetNotes(QFrame* notes) {
 void GridDialog::AddButton(QPushButton* button) {
   button->setAutoDefault(false);
   extraButtons_.push_back(button);
+}
+
+QLabel* GridDialog::MakeNote(int index, const QString& text, QWidget* parent) {
+  auto* label = new QLabel(text, parent);
+  label->setObjectName(QStringLiteral("lblBikou%1").arg(index));
+  return label;
 }
 
 void GridDialog::FinishDesign() {

@@ -77,6 +77,8 @@ class GridDialog : public InputDialog {
   void SetNotes(QFrame* notes);
   void AddButton(QPushButton* button);
   void FinishDesign();
+  // A label of the notes frame, lblBikou<index>.
+  static QLabel* MakeNote(int index, const QString& text, QWidget* parent);
 
   // Cell values by row and column, both counted from 1 as the collections count them. A value the
   // column cannot hold (a list index without item) leaves the cell as it was.
