@@ -78,7 +78,7 @@ void PrintTrialsNoCut(chapter_frame::ReportRun& run, const TrialWedgeReportData&
 void PrintTrialsCutAtHeel(chapter_frame::ReportRun& run, const TrialWedgeReportData& data,
                           long state) {
   const TrialWedgeCase& c = data.Case[state];
-  const auto mark = [](const TrialRow& r) { return std::string(r.Governing ? "最大" : ""); };
+  const auto mark = [](const TrialRow& r) { return std::string(r.Governing ? "＊" : ""); };
   Section s(run, "安定計算_試行くさび_土圧(切土部／Ｘ＝０)");
   PrintOpening(s, data, state);
   for (long line = 5; line <= 12; ++line) s.Verbatim(line);
