@@ -14,9 +14,11 @@
 #include <QStatusBar>
 #include <QToolBar>
 #include <algorithm>
+#include <limits>
 
 #include "ui/dialogs/grid_model.h"
 #include "ui/dialogs/grid_view.h"
+#include "ui/dialogs/line_icon.h"
 #include "ui/dialogs/message_service.h"
 #include "ui/dialogs/window_placement.h"
 
@@ -47,16 +49,9 @@ constexpr int kRowsShown = 10;
 
 enum class GridPicture { Cut, Copy, Paste, Add, Insert, Delete };
 
-// The toolbar pictures, drawn on a 32-unit square and scaled.
+// The toolbar pictures.
 QIcon GridIcon(GridPicture picture) {
-  QIcon icon;
-  for (const int size : {16, 24, 32}) {
-    QPixmap pixmap(size, size);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.scale(size / 32.0, size / 32.0);
-    p.setPen(QPen(QColor(0x33, 0x33, 0x33), 1.5));
+  return LineIcon([picture](QPainter& p) {
     const auto page = [&p](QRectF r) {
       p.setBrush(Qt::white);
       p.drawRect(r);
@@ -108,10 +103,7 @@ QIcon GridIcon(GridPicture picture) {
         p.drawLine(QPointF(26, 23), QPointF(18, 31));
         break;
     }
-    p.end();
-    icon.addPixmap(pixmap);
-  }
-  return icon;
+  });
 }
 
 // Cells of a tab-separated clipboard text: lines, then the fields of each line; the line end
@@ -144,6 +136,7 @@ GridDialog::GridDialog(const QString& ownCaption, const std::string& section,
   toolbar_->setFocusPolicy(Qt::NoFocus);
   status_->setObjectName(QStringLiteral("StatusBar1"));
   hint_->setObjectName(QStringLiteral("Panel1"));
+  hint_->setContentsMargins(4, 0, 0, 0);
   status_->addWidget(hint_, 1);
   BuildCommands();
 
@@ -156,6 +149,11 @@ GridDialog::GridDialog(const QString& ownCaption, const std::string& section,
   connect(grid_->selectionModel(), &QItemSelectionModel::currentChanged, this,
           &GridDialog::ShowCellHint);
   connect(qApp, &QApplication::focusChanged, this, &GridDialog::ShowCellHint);
+}
+
+GridDialog::~GridDialog() {
+  // The hint must not follow focus changes while the grid is being destroyed.
+  disconnect(qApp, nullptr, this, nullptr);
 }
 
 void GridDialog::BuildCommands() {
@@ -242,6 +240,12 @@ void GridDialog::AddButton(QPushButton* button) {
   extraButtons_.push_back(button);
 }
 
+QLabel* GridDialog::MakeNote(int index, const QString& text, QWidget* parent) {
+  auto* label = new QLabel(text, parent);
+  label->setObjectName(QStringLiteral("lblBikou%1").arg(index));
+  return label;
+}
+
 void GridDialog::FinishDesign() {
   // Tab order: the head's controls, the grid, then the buttons.
   QWidget* previous = nullptr;
@@ -251,10 +255,14 @@ void GridDialog::FinishDesign() {
   };
   if (head_) {
     for (QWidget* w : head_->findChildren<QWidget*>()) {
-      if (w->focusPolicy() & Qt::TabFocus) chain(w);
+      if (w->focusPolicy() & Qt::TabFocus) {
+        chain(w);
+        if (firstFocus_ == nullptr) firstFocus_ = w;
+      }
     }
   }
   chain(grid_);
+  if (firstFocus_ == nullptr) firstFocus_ = grid_;
   for (QPushButton* b : Buttons()) chain(b);
   for (QPushButton* b : extraButtons_) chain(b);
 
@@ -285,7 +293,8 @@ QSize GridDialog::ButtonSize() const {
 long GridDialog::RowCount() const { return model_->rowCount(); }
 
 void GridDialog::SetRowCount(long rows) {
-  model_->SetRowCount(static_cast<int>(std::clamp(rows, 0L, long{INT32_MAX})));
+  model_->SetRowCount(
+      static_cast<int>(std::clamp(rows, 0L, static_cast<long>(std::numeric_limits<int>::max()))));
 }
 
 void GridDialog::SetCell(long row, int column, const QVariant& value) {
@@ -306,6 +315,7 @@ void GridDialog::BeforeLoad() { window_placement::RestoreSize(*this, IniFile(), 
 void GridDialog::AfterLoad() {
   if (model_->rowCount() > 0 && !grid_->currentIndex().isValid()) MakeCurrent(0, 0);
   UpdateCommands();
+  firstFocus_->setFocus(Qt::OtherFocusReason);
 }
 
 bool GridDialog::CheckOtherControls() {

@@ -121,7 +121,10 @@ bool GridCellDelegate::CheckOpenEditor() {
   QPointer<QWidget> editor = editor_;
   messages_.RangeMessage(editor->window(), QString(),
                          model_.Column(editing_.column()).RangeMessage());
-  if (editor) editor->setFocus(Qt::OtherFocusReason);  // the typed text remains to be mended
+  if (editor) {  // the typed text remains to be mended
+    editor->activateWindow();
+    editor->setFocus(Qt::OtherFocusReason);
+  }
   return false;
 }
 

@@ -265,7 +265,7 @@ TEST(GridEditing, AnEditorClosedUnchangedKeepsTheValueExactly) {
   LoadsDialog dialog(one);
   QLineEdit* editor = OpenEditor(*dialog, 1, 2);
   ASSERT_NE(editor, nullptr);
-  EXPECT_EQ(editor->text(), QStringLiteral("12.35"));
+  EXPECT_EQ(editor->text(), QStringLiteral("12.345678")) << "every digit the value has";
   QTest::keyClick(editor, Qt::Key_Return);
   QApplication::processEvents();
   EXPECT_EQ(dialog->Pv(1), 12.345678);
@@ -501,4 +501,26 @@ TEST(GridPlacement, AStoredWidthOfZeroKeepsTheDesignedSize) {
   CPrivateProfile::SetValueString(ini.path(), "InpSonota", "Height", "0");
   LoadsDialog second(TenOtherLoads(), 10, ini.path());
   EXPECT_EQ(second->size(), designed);
+}
+
+TEST(GridLayout, AtItsDesignedSizeTheGridShowsEveryColumnWholeAndTenRows) {
+  LoadsDialog loads(TenOtherLoads());
+  LayersDialog layers(TenLayerDistribution(5, 20));
+  for (QTableView* grid : {GridOf(*loads), GridOf(*layers)}) {
+    const QWidget* viewport = grid->viewport();
+    const QFontMetrics metrics(grid->horizontalHeader()->font());
+    for (int c = 0; c < grid->model()->columnCount(); ++c) {
+      EXPECT_LE(grid->columnViewportPosition(c) + grid->columnWidth(c), viewport->width())
+          << "column " << c << " whole";
+      const QString header = grid->model()->headerData(c, Qt::Horizontal).toString();
+      EXPECT_LT(metrics.horizontalAdvance(header), grid->columnWidth(c)) << header.toStdString();
+      for (int r = 0; r < grid->model()->rowCount(); ++r) {
+        const QString shown = grid->model()->index(r, c).data().toString();
+        EXPECT_LT(QFontMetrics(grid->font()).horizontalAdvance(shown), grid->columnWidth(c))
+            << shown.toStdString();
+      }
+    }
+    EXPECT_LE(grid->rowViewportPosition(9) + grid->rowHeight(9), viewport->height())
+        << "the tenth row whole";
+  }
 }
