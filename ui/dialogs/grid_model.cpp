@@ -117,7 +117,8 @@ QString GridColumn::Display(const QVariant& value) const {
     case CellKind::Text:
       return value.toString();
     case CellKind::Decimal:
-      return QString::fromStdString(number_format::Format(value.toDouble(), kDecimalFormat));
+      // A loaded value shows every digit it has; a typed one has the format's decimals at most.
+      return QString::fromStdString(number_format::Whole(value.toDouble(), kDecimalFormat));
     case CellKind::List:
       return items.value(value.toInt());
   }

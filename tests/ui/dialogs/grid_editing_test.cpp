@@ -266,7 +266,7 @@ TEST(GridEditing, AnEditorClosedUnchangedKeepsTheValueExactly) {
   LoadsDialog dialog(one);
   QLineEdit* editor = OpenEditor(*dialog, 1, 2);
   ASSERT_NE(editor, nullptr);
-  EXPECT_EQ(editor->text(), QStringLiteral("12.35"));
+  EXPECT_EQ(editor->text(), QStringLiteral("12.345678")) << "every digit the value has";
   QTest::keyClick(editor, Qt::Key_Return);
   QApplication::processEvents();
   EXPECT_EQ(dialog->Pv(1), 12.345678);
