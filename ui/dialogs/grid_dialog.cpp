@@ -227,7 +227,8 @@ QLabel* GridDialog::MakeNote(int index, const QString& text, QWidget* parent) {
 }
 
 void GridDialog::FinishDesign() {
-  // Tab order: the head's controls, the grid, then the buttons.
+  // Tab order: the head's controls (made after the grid), then the grid; the buttons go last when
+  // the dialog opens.
   QWidget* previous = nullptr;
   const auto chain = [&previous](QWidget* w) {
     if (previous) setTabOrder(previous, w);
@@ -235,16 +236,10 @@ void GridDialog::FinishDesign() {
   };
   if (head_) {
     for (QWidget* w : head_->findChildren<QWidget*>()) {
-      if (w->focusPolicy() & Qt::TabFocus) {
-        chain(w);
-        if (firstFocus_ == nullptr) firstFocus_ = w;
-      }
+      if (w->focusPolicy() & Qt::TabFocus) chain(w);
     }
   }
   chain(grid_);
-  if (firstFocus_ == nullptr) firstFocus_ = grid_;
-  for (QPushButton* b : Buttons()) chain(b);
-  for (QPushButton* b : extraButtons_) chain(b);
 
   const int okWidth = ButtonSize().width();
   const int notesWidth = notes_ ? notes_->sizeHint().width() : 0;
@@ -295,7 +290,6 @@ void GridDialog::BeforeLoad() { window_placement::RestoreSize(*this, IniFile(), 
 void GridDialog::AfterLoad() {
   if (model_->rowCount() > 0 && !grid_->currentIndex().isValid()) MakeCurrent(0, 0);
   UpdateCommands();
-  firstFocus_->setFocus(Qt::OtherFocusReason);
 }
 
 bool GridDialog::CheckOtherControls() {

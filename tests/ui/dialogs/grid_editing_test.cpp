@@ -339,6 +339,16 @@ TEST(GridEditing, CutCopyAndPasteMoveBlocksThroughTheClipboardAsTabSeparatedText
   EXPECT_EQ(dialog.Messages().shown[0].text, QStringLiteral("入力範囲：-999.99 ～ 999.99"));
   EXPECT_EQ(dialog->Pv(1), 1.5) << "nothing of the refused paste was written";
 
+  // A loaded value shows, copies and pastes back with every digit it has.
+  dialog->SetPv(1, 12.345678);
+  MakeActive(*dialog, 1, 2);
+  grid->clearSelection();
+  CommandOf(*dialog, "mnuEditCopy")->trigger();
+  MakeActive(*dialog, 5, 2);
+  grid->clearSelection();
+  CommandOf(*dialog, "mnuEditPaste")->trigger();
+  EXPECT_EQ(dialog->Pv(5), 12.345678);
+
   // The grid's own keys.
   MakeActive(*dialog, 1, 1);
   grid->clearSelection();
