@@ -1,7 +1,6 @@
 #include "reports/stability/trial_wedge_report.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "core/angles.h"
 #include "core/checked.h"
@@ -18,7 +17,7 @@ namespace {
 
 using chapter_frame::Section;
 
-constexpr long kNoCutSlope = 1;
+// KiridoType: 2 the cut face meets the heel level at or in front of the heel, 3 behind it.
 constexpr long kCutAtHeel = 2;
 constexpr long kCutBehindHeel = 3;
 
