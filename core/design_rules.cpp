@@ -13,6 +13,19 @@ EarthPressureMethod SpMethodDispatch(const CInpSpMethod& method) {
                                           : EarthPressureMethod::TrialWedge;
 }
 
+bool CoefficientIncludesSurcharge(const CInpSpMethod& method) {
+  constexpr long kBunpuTriangular = 1;
+  return method.Bunpu != kBunpuTriangular;  // the ten slices have Bunpu above 2
+}
+
+bool SeismicEarthPressureAsNormal(const CInpSpMethod& method) {
+  return method.Pe == 1 && SpMethodDispatch(method) != EarthPressureMethod::UserDistribution;
+}
+
+bool CutSlopeConsidered(const CInpSpMethod& method) {
+  return method.KiridoSW != 0 && SpMethodDispatch(method) != EarthPressureMethod::UserDistribution;
+}
+
 bool HasSeismicCases(const CInpJyoken& jyoken) { return HasSeismicCases(jyoken.KH); }
 
 bool HasSeismicCases(double kH) { return kH > kPresenceTolerance; }
@@ -34,6 +47,10 @@ bool BuoyancyActs(double p) { return p >= kPresenceTolerance; }
 bool ConsidersPassiveResistance(const CInpJyoken& jyoken) {
   constexpr long kPassiveConsidered = 2;
   return jyoken.IsPp == kPassiveConsidered;
+}
+
+bool PassiveZoneHasDepth(const CInpJyoken& jyoken, const CInpKeijyo& keijyo) {
+  return keijyo.Hs - jyoken.D > kPresenceTolerance;
 }
 
 bool HasShearKey(const CInpTokki& tokki) {

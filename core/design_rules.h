@@ -1,6 +1,7 @@
 // The rules that decide which parts of a design are calculated, act and are reported: the
 // earth-pressure method, the seismic state, the toe slab, the front ground and the soil on the
-// toe, the residual water and the buoyancy of a state, the passive resistance and the shear key.
+// toe, the residual water and the buoyancy of a state, the passive resistance and its zone, the
+// shear key, and what the trial wedges take from the input (Pe, cut slope, surcharge).
 // The calculation, every chapter, every figure and every window decide by these functions, never
 // by a test of their own on the inputs or the results. Lengths m, intensities kN/m², forces kN.
 #pragma once
@@ -17,6 +18,18 @@ enum class EarthPressureMethod {
 // SpMethodDispatch: Method 1 with Bunpu not above 2 is the trial wedge, Method 1 with a larger
 // Bunpu the ten slices, any other Method the user distribution.
 EarthPressureMethod SpMethodDispatch(const CInpSpMethod& method);
+
+// The trial wedge with Bunpu 1 takes its earth-pressure coefficient from the soil weight alone;
+// with any other Bunpu, and in the ten slices, the surcharge enters the coefficient too.
+bool CoefficientIncludesSurcharge(const CInpSpMethod& method);
+
+// Pe 1 with a trial-wedge method (the trial wedge or the ten slices): the seismic earth pressure
+// is the normal one without surcharge (kh 0, the normal δ and back water level). The user
+// distribution has a seismic distribution of its own and ignores Pe.
+bool SeismicEarthPressureAsNormal(const CInpSpMethod& method);
+
+// The cut slope (KiridoSW not 0) shapes the trial wedges; the user distribution ignores it.
+bool CutSlopeConsidered(const CInpSpMethod& method);
 
 // The seismic state: its stability cases, its stem case, its seismic distribution input and
 // every seismic section of the report exist only for kH above the presence tolerance (kH 0.001
@@ -49,6 +62,11 @@ bool BuoyancyActs(double p);
 // The passive resistance of the front soil is calculated, added to the sliding resistance and
 // reported only when the design considers it (IsPp 2); any other code leaves it out.
 bool ConsidersPassiveResistance(const CInpJyoken& jyoken);
+
+// The passive zone runs from D below the front ground surface down to the base: it has depth only
+// when Hs − D is above the presence tolerance; otherwise no front soil resists and there is no
+// passive resistance to show.
+bool PassiveZoneHasDepth(const CInpJyoken& jyoken, const CInpKeijyo& keijyo);
 
 // A shear key is calculated, drawn, reported and charted only when the design provides one
 // (IsTokki 1); any other code means none.

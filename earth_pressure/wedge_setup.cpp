@@ -4,6 +4,7 @@
 
 #include "core/angles.h"
 #include "core/checked.h"
+#include "core/design_rules.h"
 #include "core/rounding.h"
 #include "core/run_time_error.h"
 #include "core/tolerance.h"
@@ -113,8 +114,8 @@ SolverInputs Derive(const InputDesign& design, Frame frame) {
   }
   s.KX = method.X - setBack;
 
-  // Pe = 1: the seismic earth pressure is the normal one without surcharge.
-  if (method.Pe == 1) {
+  // The seismic earth pressure as the normal one without surcharge.
+  if (SeismicEarthPressureAsNormal(method)) {
     seismic.KH = normal.KH;
     seismic.Delta = normal.Delta;
     seismic.Hw = normal.Hw;
@@ -132,10 +133,10 @@ SolverInputs Derive(const InputDesign& design, Frame frame) {
   s.Gw = zairyo.Gw;
   s.C = zairyo.C;
   s.Fai = zairyo.Fai;
-  s.IsKirido = method.KiridoSW != 0;
+  s.IsKirido = CutSlopeConsidered(method);
   s.KTheta = method.THT;
   s.KFai = method.Fai;
-  s.Bunpu = method.Bunpu == 1 ? 1 : 2;
+  s.Bunpu = CoefficientIncludesSurcharge(method) ? 2 : 1;
   return s;
 }
 

@@ -24,7 +24,10 @@ void PrintLoadSummary(chapter_frame::ReportRun& run, const StabilityReportData& 
     s.Verbatim(1);
     s.Blank();
   }
-  if (data.Cases.size() > 1) s.Filled(2, {}, {c.Title});
+  if (data.Cases.size() > 1) {
+    s.Filled(2, {}, {c.Title});
+    s.Blank();
+  }
   s.Verbatim(3);
   const auto header = [&] {
     for (long line : {4, 5, 6, 7}) s.Verbatim(line);

@@ -85,6 +85,14 @@ TEST(DesignRules, EachRuleDecidesAtExactlyItsTolerance) {
       {"residual water: DH at least", kAt, false, true, true,
        [](double x) { return ResidualWaterActs(x); }},
       {"buoyancy: p at least", kAt, false, true, true, [](double x) { return BuoyancyActs(x); }},
+      {"passive zone: Hs − D above", kAt, false, false, true,
+       [](double x) {
+         CInpJyoken j;
+         j.D = 0;  // Hs − D exactly x
+         CInpKeijyo k;
+         k.Hs = x;
+         return PassiveZoneHasDepth(j, k);
+       }},
   };
   for (const auto& r : rules) {
     EXPECT_EQ(r.decide(kBelow), r.below) << r.rule << ", just below";
@@ -102,6 +110,15 @@ TEST(DesignRules, EachRuleDecidesAtExactlyItsTolerance) {
   noSlab.H1 = 1.2;
   EXPECT_FALSE(HasFrontSoil(noSlab)) << "ground below the top of the slab";
   EXPECT_TRUE(HasFrontGround(noSlab)) << "but ground in front all the same";
+  CInpJyoken ignored;
+  ignored.D = 1.0;
+  CInpKeijyo front;
+  front.Hs = 1.0;
+  EXPECT_FALSE(PassiveZoneHasDepth(ignored, front)) << "the ignored depth takes all the ground";
+  front.Hs = 0;
+  EXPECT_FALSE(PassiveZoneHasDepth(ignored, front)) << "no ground at all";
+  front.Hs = 1.5;
+  EXPECT_TRUE(PassiveZoneHasDepth(ignored, front)) << "0.5 m of front soil resists";
 }
 
 TEST(DesignRules, PassiveResistanceAndShearKeyOnlyForTheirOwnCode) {
@@ -144,5 +161,31 @@ TEST(DesignRules, TheStemChecksAreReportedAboveAFootingOfMoreThanTheTolerance) {
   for (const auto& [h1, want] : {std::pair{0.0, false}, {0.001, false}, {0.0011, true}}) {
     k.H1 = h1;
     EXPECT_EQ(StemChecksAreReported(k), want) << "H1 " << h1;
+  }
+}
+
+TEST(DesignRules, PeCutSlopeAndBunpuActOnlyInTheTrialWedgeMethods) {
+  const struct {
+    long method, bunpu, pe, kirido;
+    bool asNormal, cutSlope, withSurcharge;
+    const char* catches;
+  } cases[] = {
+      {1, 1, 1, 1, true, true, false, "trial wedge, triangular: Pe and the cut slope act"},
+      {1, 2, 0, 0, false, false, true, "trapezoidal: the surcharge enters the coefficient"},
+      {1, 3, 1, 2, true, true, true, "ten slices: any KiridoSW but 0 is a cut slope"},
+      {2, 1, 1, 1, false, false, false, "user distribution: neither Pe nor the cut slope"},
+      {1, 1, 2, 0, false, false, false, "only Pe 1 reuses the normal state"},
+  };
+  for (const auto& c : cases) {
+    CInpSpMethod m;
+    m.Method = c.method;
+    m.Bunpu = c.bunpu;
+    m.Pe = c.pe;
+    m.KiridoSW = c.kirido;
+    EXPECT_EQ(SeismicEarthPressureAsNormal(m), c.asNormal) << c.catches;
+    EXPECT_EQ(CutSlopeConsidered(m), c.cutSlope) << c.catches;
+    if (c.method == 1) {
+      EXPECT_EQ(CoefficientIncludesSurcharge(m), c.withSurcharge) << c.catches;
+    }
   }
 }

@@ -20,6 +20,8 @@
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
+  // The per-user configuration folder is <config home>/Tovimark/<program>.
+  QApplication::setOrganizationName(kVendorName);
   QApplication::setFont(ProgramFont());
   QTranslator toolkitTexts;
   if (toolkitTexts.load(QLocale(QLocale::Japanese, QLocale::Japan), "qtbase", "_",

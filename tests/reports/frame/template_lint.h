@@ -44,3 +44,7 @@ PrintedSections EarthPressureChapterLines();
 // The sections of the chapters 突起の照査, たて壁の設計 (weights and stresses), つま先版の設計 and
 // of the summary 結果一覧.
 PrintedSections MemberChapterLines();
+// The sections of the chapter 設計条件.
+PrintedSections DesignConditionLines();
+// The passive-resistance sections of the chapter 安定計算.
+PrintedSections PassiveResistanceLines();

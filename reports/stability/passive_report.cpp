@@ -1,0 +1,177 @@
+#include "reports/stability/passive_report.h"
+
+#include "core/checked.h"
+#include "core/design_rules.h"
+#include "core/input_model.h"
+#include "core/run_time_error.h"
+#include "design/calculation_results.h"
+#include "earth_pressure/coulomb.h"
+#include "print/heading_numbering.h"
+#include "print/report_writer.h"
+#include "reports/frame/paged_row_table.h"
+
+namespace basResOutAntSpp {
+namespace {
+
+using chapter_frame::Section;
+
+// The passive figure's line ends in two blanks before the marker, not six.
+constexpr long kFigureTailIndent = 2;
+
+// The state named in the heading of its horizontal-force page.
+const char* StateName(long state) { return state == kNormalState ? "（常時）" : "（地震時）"; }
+
+// The head of the passive-resistance sections, and the one line that stands for them when no
+// front soil lies below the ignored depth.
+void PrintHead(chapter_frame::ReportRun& run, const PassiveReportData& data) {
+  Section s(run, "受働抵抗");
+  s.FormFeed();
+  s.Verbatim(1);
+  s.Blank();
+  if (!data.HasZone) {
+    s.Filled(4, {data.Hs, data.D});
+    s.Close();
+    return;
+  }
+  s.Filled(2, {data.D});
+  s.Blank();
+  s.Verbatim(3);
+  s.Blank();
+  s.Close();
+}
+
+// The explanation of a state: the coefficient and intensity formulas.
+void PrintExplanation(chapter_frame::ReportRun& run, const PassiveReportData& data, long state) {
+  const bool normal = state == kNormalState;
+  Section s(run, normal ? "受働抵抗_常時(1)" : "受働抵抗_地震時(1)");
+  if (!normal) {
+    s.FormFeed();
+    s.Verbatim(1);
+  } else if (data.Seismic) {
+    s.Verbatim(1);  // the state is named only when a second one follows
+  }
+  s.Blank();
+  s.Verbatim(2);
+  s.Blank();
+  for (long line = 3; line <= 7; ++line) s.Verbatim(line);
+  for (long line = 8; line <= (normal ? 14 : 16); ++line) {
+    s.Blank();
+    s.Verbatim(line);
+  }
+  s.Close();
+}
+
+}  // namespace
+
+PassiveStateData GatherPassiveState(const CSpCoulomb& passive) {
+  if (passive.Jiban.Count() > kMaxPassiveLayers) {
+    throw RunTimeError(kErrSubscriptOutOfRange, "more passive layers than a table holds");
+  }
+  PassiveStateData data;
+  for (const auto& j : passive.Jiban) {
+    data.Layers.push_back({j->H, j->Gs, j->GH, j->GHU, j->GHL, j->KhU, j->KhL, j->TU, j->TL, j->Fai,
+                           j->CU, j->KaU, j->KaL, j->PaU, j->PaL});
+  }
+  data.Parts = chapter_frame::GatherPressureParts(passive.Pressure);
+  data.Ph = passive.Ph;
+  return data;
+}
+
+PassiveReportData GatherPassive(const InputDesign& design, const CalculationResults& results) {
+  PassiveReportData data;
+  data.Considered = ConsidersPassiveResistance(design.Jyoken);
+  if (!data.Considered) return data;
+  data.HasZone = PassiveZoneHasDepth(design.Jyoken, design.Keijyo);
+  data.Seismic = HasSeismicCases(design.Jyoken);
+  data.D = design.Jyoken.D;
+  data.Hs = design.Keijyo.Hs;
+  for (long state : {kNormalState, kSeismicState}) {
+    data.State[state] = GatherPassiveState(*checked::Present(results.gSpCoulomb[state]));
+  }
+  return data;
+}
+
+void WriteLayerTable(chapter_frame::ReportRun& run, const PassiveReportData& data, long state) {
+  const bool normal = state == kNormalState;
+  const std::vector<PassiveLayerRow>& layers = data.State[state].Layers;
+  Section s(run, normal ? "受働抵抗_常時(2)" : "受働抵抗_地震時(2)");
+  const long headerLast = normal ? 6 : 7;
+  const auto header = [&] {
+    for (long line = 2; line <= headerLast; ++line) s.Verbatim(line);
+  };
+  s.Blank();
+  s.Verbatim(1);
+  header();
+  chapter_frame::PagedRowTableLines table;
+  table.Header = header;
+  table.Row = [&](long row) {
+    const PassiveLayerRow& j = layers[row - 1];
+    const double number = static_cast<double>(row);  // the position in the table, on any page
+    if (normal) {
+      s.Filled(7, {j.GHU, j.PaU});
+      s.Filled(8, {number, j.H, j.Gs, j.GH, j.Fai, j.CU, j.KaU});
+      s.Filled(9, {j.GHL, j.PaL});
+    } else {
+      s.Filled(8, {j.GHU, j.KhU, j.TU, j.KaU, j.PaU});
+      s.Filled(9, {number, j.H, j.Gs, j.GH, j.Fai, j.CU});
+      s.Filled(10, {j.GHL, j.KhL, j.TL, j.KaL, j.PaL});
+    }
+  };
+  table.Separator = [&] { s.Verbatim(headerLast + 4); };
+  table.Closing = [&] { s.Verbatim(headerLast + 5); };
+  chapter_frame::PagedRowTable(run, static_cast<long>(layers.size()), table);
+  s.Close();
+}
+
+void WriteHorizontalForce(chapter_frame::ReportRun& run, const PassiveReportData& data, long state,
+                          const PassiveFigureEntry& figure) {
+  const chapter_frame::PressurePartsData& parts = data.State[state].Parts;
+  Section s(run, "受働抵抗_水平力");
+  s.FormFeed();
+  s.Filled(1, {}, {StateName(state)});
+  s.Blank(2);
+  basResOutPrn::PrintFigureRefLine(run, figure(run, state, 100, 50), kFigureTailIndent);
+  const auto header = [&] {
+    for (long line = 3; line <= 7; ++line) s.Verbatim(line);
+  };
+  header();
+  chapter_frame::PagedRowTableLines table;
+  table.Header = header;
+  table.Row = [&](long row) {
+    const chapter_frame::PressurePartRow& p = parts.Parts[row - 1];
+    // A part of another kind has no row line; its label is used up all the same.
+    if (p.Section < 0 || p.Section > 2) return;
+    s.Filled(8 + p.Section, {p.H, p.p, p.Pi}, {basResOutPrn::CircledLabel(row)});
+  };
+  table.Separator = [&] { s.Verbatim(11); };
+  table.Totals = [&] {
+    s.Verbatim(12);
+    s.Filled(13, {data.State[state].Ph});
+  };
+  table.Closing = [&] { s.Verbatim(14); };
+  chapter_frame::PagedRowTable(run, static_cast<long>(parts.Parts.size()), table);
+  s.Close();
+}
+
+void WritePassiveResistance(chapter_frame::ReportRun& run, const PassiveReportData& data,
+                            const PassiveFigureEntry& figure) {
+  if (!data.Considered) return;
+  PrintHead(run, data);
+  if (!data.HasZone) return;  // no figure of a zone without depth
+  for (long state : {kNormalState, kSeismicState}) {
+    if (state == kSeismicState && !data.Seismic) break;
+    PrintExplanation(run, data, state);
+    WriteLayerTable(run, data, state);
+    WriteHorizontalForce(run, data, state, figure);
+  }
+}
+
+bool PrintPassiveResistance(chapter_frame::ReportRun& run, const PassiveFigureEntry& figure) {
+  return chapter_frame::RunWriter(run, chapter_frame::kLinesPerPage, [&] {
+    const PassiveReportData data =
+        GatherPassive(*checked::Present(run.Design), *checked::Present(run.Results));
+    WritePassiveResistance(run, data, figure);
+  });
+}
+
+}  // namespace basResOutAntSpp
