@@ -39,7 +39,7 @@ struct SubFigure {
   std::string File;  // its figure file
   double X = 0;      // page position of its origin, mm
   double Y = 0;
-  FigureExtents Extent;  // as its figure file holds them
+  FigureExtents Extent;      // as its figure file holds them
   bool ExtentKnown = false;  // Extent set when the figure file was written, or read back
   bool operator==(const SubFigure&) const = default;
 };
