@@ -101,17 +101,6 @@ std::string ExeTitle() {
   return exe.stem().string();
 }
 
-std::string SettingsFilePath(const std::string& exeFolder, const std::string& userDataFolder) {
-  bool exeFolderWritable = false;
-  if (!exeFolder.empty()) {
-    const std::string probe = NewUniqueFile(exeFolder, kTempFilePrefix, ".tmp", 0600);
-    exeFolderWritable = !probe.empty();
-    if (exeFolderWritable) ::unlink(probe.c_str());
-  }
-  if (exeFolderWritable || userDataFolder.empty()) return JoinPath(exeFolder, kSettingsFileName);
-  return JoinPath(userDataFolder, kSettingsFileName);
-}
-
 }  // namespace Win32API
 
 namespace {

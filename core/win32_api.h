@@ -12,7 +12,7 @@ namespace Win32API {
 
 // Prefix of every temporary file the program makes.
 inline constexpr char kTempFilePrefix[] = "~KV";
-// The settings file's name, beside the executable or in the per-user work folder.
+// The settings file's name; the windows decide the per-user folder it lives in.
 inline constexpr char kSettingsFileName[] = "Kelvadoran.INI";
 
 // The temporary folder: $TMPDIR when set, else /tmp.
@@ -50,11 +50,6 @@ bool MakeFolder(const std::string& path);
 std::string ExeFolder();
 // The running executable's file name without its extension; "" when unknown.
 std::string ExeTitle();
-
-// Where the settings file lives: in exeFolder when a file can be created there, else in
-// userDataFolder (an installed program's folder is often read-only). exeFolder's path when
-// userDataFolder is "", so that the failure shows as failed writes rather than a path elsewhere.
-std::string SettingsFilePath(const std::string& exeFolder, const std::string& userDataFolder);
 
 }  // namespace Win32API
 

@@ -2,10 +2,10 @@
 // sequence (the same designs on every run and machine), in which each feature takes its values in
 // turn so that a few dozen designs cover every combination that matters, with dimensions drawn
 // from plausible ranges. Features: earth-pressure method (trial wedge with the triangular and the
-// trapezoidal distribution, ten slices, user distribution), cut slope, embankment shape, water in
-// front and behind (with buoyancy), kH 0 / 0.001 / 0.2, cohesive backfill, passive resistance,
-// shear key, toe slab, other loads. Not every design need calculate: a test takes those that do
-// and says how many.
+// trapezoidal distribution, ten slices, user distribution), cut slope (at the heel and behind it),
+// embankment shape, water in front and behind (with buoyancy), kH 0 / 0.001 / 0.2, cohesive
+// backfill, passive resistance, shear key, toe slab, other loads. Not every design need calculate:
+// a test takes those that do and says how many.
 #pragma once
 
 #include <algorithm>
@@ -175,10 +175,14 @@ inline GeneratedDesign GeneratedDesignAt(int i) {
   }
   if (d.SpMethod.Method == 1 && i % 5 == 3) {
     d.SpMethod.KiridoSW = 1;
-    d.SpMethod.X = draw.Between(0.5, 2.5, 1);
+    // Without a toe slab every other cut face meets the base at the heel itself, so that the
+    // first trial slides along it; otherwise it lies behind the heel (two-wedge trials).
+    const bool atHeel = !toeSlab && i % 10 == 3;
+    const double x = draw.Between(0.5, 2.5, 1);
+    d.SpMethod.X = atHeel ? 0 : x;
     d.SpMethod.THT = draw.Between(50, 75, 0);
     d.SpMethod.Fai = draw.Between(25, 40, 0);
-    feature("cut slope");
+    feature(atHeel ? "cut face at the heel" : "cut slope behind the heel");
   }
   if (d.SpMethod.Pe == 1) feature("Pe 1");
 

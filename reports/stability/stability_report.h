@@ -62,7 +62,9 @@ struct StabilityReportData {
 // One case's printed values and verdicts. Error 9 for more than 20 load rows, 11 for Ea = 0.
 StabilityCaseData GatherCase(const clsAntei& c);
 
-// Writes the four sections of every case of `data`, each case on a new page.
+// Writes the four sections of every case of `data`, each case on a new page: its load table paged
+// as every table is, each check kept on one page (a check that does not fit on the lines left
+// starts the next page).
 void WriteStability(chapter_frame::ReportRun& run, const StabilityReportData& data);
 
 // Every case of the calculation and the design's passive-resistance switch. Error 9 for more

@@ -42,22 +42,21 @@ void PrintSlices(chapter_frame::ReportRun& run, const TenSliceReportData& data, 
   s.Verbatim(14);
   for (long line = 15; line <= 18; ++line) s.Verbatim(line);
   // Pa = ((W − U)·sin(ω − φ) − C·L·cos φ) / cos(ω − φ − δ − α), or with We·sin(ω − φ + θ).
-  s.Blank();
-  if (!c.SeismicForm) {
-    for (long line : {19, 20, 21}) s.Verbatim(line);
-  } else {
-    for (long line : {22, 23, 24}) s.Verbatim(line);
-    s.Filled(25, {c.KH, c.Theta});
-  }
-  s.Filled(26, {c.Fai, c.Force.Delta, c.Force.Jei});
-  s.Verbatim(27);
-  // Zc = 2·c/γ·tan(45° + φ/2).
-  s.Blank();
-  s.Verbatim(31);
-  s.Blank();
-  s.Filled(35, {c.C, c.Fai});
-  s.Filled(36, {c.C, c.Gs, c.Fai, c.Zc});
-  s.Filled(37, {c.Gs});
+  s.KeptTogether([&] {
+    s.Blank();
+    if (!c.SeismicForm) {
+      for (long line : {19, 20, 21}) s.Verbatim(line);
+    } else {
+      for (long line : {22, 23, 24}) s.Verbatim(line);
+      s.Filled(25, {c.KH, c.Theta});
+    }
+    s.Filled(26, {c.Fai, c.Force.Delta, c.Force.Jei});
+    s.Verbatim(27);
+    if (c.CutSlope) {
+      s.Verbatim(28);
+      s.Verbatim(29);
+    }
+  });
   s.Close();
 }
 
@@ -88,6 +87,7 @@ TenSliceCase GatherCase(const CSpTry& search, const Collection<clsSpTryXPhi>& sl
   c.C = search.C;
   c.Fai = search.Fai;
   c.Zc = search.Zc;
+  c.CutSlope = search.IsKirido;
   if (slices.Count() > kMaxSlices) {
     throw RunTimeError(kErrSubscriptOutOfRange, "more slice records than the slice table holds");
   }
@@ -95,8 +95,8 @@ TenSliceCase GatherCase(const CSpTry& search, const Collection<clsSpTryXPhi>& sl
     c.Slices.push_back(
         {x->y, x->H, x->Omega, x->W, x->U, x->CL, x->Pa, x->Pah, x->DeltaPah, x->phi});
   }
-  c.Force =
-      earth_pressure_force::GatherForce(distribution, earth_pressure_force::kTenSliceCopy.MaxParts);
+  c.Force = earth_pressure_sections::GatherForce(distribution,
+                                                 earth_pressure_sections::kTenSliceCopy.MaxParts);
   return c;
 }
 
@@ -110,17 +110,19 @@ TenSliceReportData CollectStemWedges(const InputDesign& design, const Calculatio
 }
 
 void WriteNonlinear(chapter_frame::ReportRun& run, const TenSliceReportData& data,
-                    const earth_pressure_force::FigureEntry& figure) {
+                    const earth_pressure_sections::FigureEntry& figure) {
   for (long state : {kNormalState, kSeismicState}) {
     if (!data.Printed[state]) continue;
     PrintSlices(run, data, state);
-    earth_pressure_force::PrintForceSection(run, earth_pressure_force::kTenSliceCopy, data.Antei,
-                                            state, data.Case[state].Force, figure);
+    const TenSliceCase& c = data.Case[state];
+    earth_pressure_sections::PrintCrackDepth(run, c.C, c.Fai, c.Gs, c.Zc);
+    earth_pressure_sections::PrintForceSection(run, earth_pressure_sections::kTenSliceCopy,
+                                               data.Antei, state, c.Force, figure);
   }
 }
 
 bool PrintNonlinear(chapter_frame::ReportRun& run, bool blnAntei,
-                    const earth_pressure_force::FigureEntry& figure) {
+                    const earth_pressure_sections::FigureEntry& figure) {
   return chapter_frame::RunWriter(run, chapter_frame::kLinesPerPage, [&] {
     const InputDesign& design = *checked::Present(run.Design);
     const CalculationResults& results = *checked::Present(run.Results);

@@ -11,7 +11,7 @@
 
 #include "print/figures/earth_pressure_figure.h"
 #include "reports/frame/chapter_frame.h"
-#include "reports/stability/earth_pressure_force.h"
+#include "reports/stability/earth_pressure_sections.h"
 
 class CSpTry;
 class clsSpInp;
@@ -38,8 +38,10 @@ struct TenSliceCase {
   double Theta = 0;          // their seismic angle atan(kh), degrees
   bool SeismicForm = false;  // the searches worked with a seismic angle (WedgeSearchIsSeismic)
   double Gs = 0, C = 0, Fai = 0, Zc = 0;  // the backfill and the crack depth
+  bool CutSlope = false;  // a cut slope: a slice's governing wedge may slide on it or be two
   std::vector<SliceRow> Slices;
-  earth_pressure_force::ForceData Force;  // the stepped distribution; its δ and α are the wedges'
+  earth_pressure_sections::ForceData
+      Force;  // the stepped distribution; its δ and α are the wedges'
 };
 
 struct TenSliceReportData {
@@ -60,13 +62,13 @@ TenSliceReportData CollectStemWedges(const InputDesign& design, const Calculatio
 
 // Writes the printed states, each beginning on a new page, its force section on the next.
 void WriteNonlinear(chapter_frame::ReportRun& run, const TenSliceReportData& data,
-                    const earth_pressure_force::FigureEntry& figure);
+                    const earth_pressure_sections::FigureEntry& figure);
 
 // The entry, for the stability chapter (blnAntei true) or the stem chapter (false). True when
 // everything was written; false after a run-time error (nothing written when the gathering
 // failed; what was written before the error stays).
 bool PrintNonlinear(
     chapter_frame::ReportRun& run, bool blnAntei,
-    const earth_pressure_force::FigureEntry& figure = basZuSp::MakeEarthPressureFigure);
+    const earth_pressure_sections::FigureEntry& figure = basZuSp::MakeEarthPressureFigure);
 
 }  // namespace basResOutAntSpTryX

@@ -78,7 +78,7 @@ void PrintTrialsNoCut(chapter_frame::ReportRun& run, const TrialWedgeReportData&
 void PrintTrialsCutAtHeel(chapter_frame::ReportRun& run, const TrialWedgeReportData& data,
                           long state) {
   const TrialWedgeCase& c = data.Case[state];
-  const auto mark = [](const TrialRow& r) { return std::string(r.Governing ? "(*)" : ""); };
+  const auto mark = [](const TrialRow& r) { return std::string(r.Governing ? "最大" : ""); };
   Section s(run, "安定計算_試行くさび_土圧(切土部／Ｘ＝０)");
   PrintOpening(s, data, state);
   for (long line = 5; line <= 12; ++line) s.Verbatim(line);
@@ -114,95 +114,90 @@ void PrintTrialsCutBehind(chapter_frame::ReportRun& run, const TrialWedgeReportD
   s.Close();
 }
 
-// Zc = 2·c/γ·tan(45° + φ/2).
-void PrintCrackDepth(chapter_frame::ReportRun& run, const TrialWedgeCase& c) {
-  Section s(run, "安定計算_試行くさび_Zc");
-  s.Blank();
-  s.Verbatim(1);
-  s.Blank();
-  s.Filled(2, {c.C, c.Fai});
-  s.Filled(3, {c.C, c.Gs, c.Fai, c.Zc});
-  s.Filled(4, {c.Gs});
-  s.Close();
-}
-
 // Pa = ((W − U)·sin(ω − φ) − C·L·cos φ [+ E·cos(ω − φ)]) / cos(ω − φ − δ − α), or in the seismic
-// form with We·sin(ω − φ + θ), We = (W − U)/cos θ; the upper wedge's E alike with δ = α = 0.
+// form with We·sin(ω − φ + θ), We = (W − U)/cos θ; the upper wedge's E alike with δ = α = 0. Each
+// formula stays on one page with its terms.
 void PrintThrust(chapter_frame::ReportRun& run, const TrialWedgeCase& c) {
   const WedgeTerms& g = c.Governing;
   const WedgeTerms& u = c.Upper;
   const auto denominator = {g.Omega, g.Fai, c.Delta, c.Jei};
   if (c.KiridoType != kCutBehindHeel) {
     Section s(run, "安定計算_試行くさび_Pa");
+    s.KeptTogether([&] {
+      s.Blank();
+      s.Verbatim(1);
+      s.Blank();
+      if (!c.SeismicForm) {
+        for (long line : {2, 3, 4}) s.Verbatim(line);
+        s.Blank();
+        s.Filled(5, {g.W, g.U, g.Omega, g.Fai, g.CL, g.Fai});
+        s.Filled(6, {c.Pa});
+        s.Filled(7, denominator);
+      } else {
+        for (long line : {8, 9, 10}) s.Verbatim(line);
+        s.Blank();
+        s.Filled(11, {g.We, g.Omega, g.Fai, c.Theta, g.CL, g.Fai});
+        s.Filled(12, {c.Pa});
+        s.Filled(13, denominator);
+        s.Blank();
+        s.Filled(14, {g.W, g.U, c.Theta, g.We});
+        s.Filled(15, {c.KH, c.Theta});
+      }
+      s.Blank();
+      s.Verbatim(16);
+    });
+    s.Close();
+    return;
+  }
+  Section s(run, "安定計算_試行くさび_Pa(X>0)");
+  s.KeptTogether([&] {
     s.Blank();
     s.Verbatim(1);
     s.Blank();
     if (!c.SeismicForm) {
       for (long line : {2, 3, 4}) s.Verbatim(line);
       s.Blank();
-      s.Filled(5, {g.W, g.U, g.Omega, g.Fai, g.CL, g.Fai});
-      s.Filled(6, {c.Pa});
-      s.Filled(7, denominator);
+      s.Filled(5, {g.W, g.U, g.Omega, g.Fai});
+      s.Filled(6, {g.CL, g.Fai, u.Pa, g.Omega, g.Fai});
+      s.Filled(7, {c.Pa});
+      s.Filled(8, denominator);
     } else {
-      for (long line : {8, 9, 10}) s.Verbatim(line);
+      for (long line : {15, 16, 17}) s.Verbatim(line);
       s.Blank();
-      s.Filled(11, {g.We, g.Omega, g.Fai, c.Theta, g.CL, g.Fai});
-      s.Filled(12, {c.Pa});
-      s.Filled(13, denominator);
-      s.Blank();
-      s.Filled(14, {g.W, g.U, c.Theta, g.We});
-      s.Filled(15, {c.KH, c.Theta});
+      s.Filled(18, {g.We, g.Omega, g.Fai, c.Theta});
+      s.Filled(19, {g.CL, g.Fai, u.Pa, g.Omega, g.Fai});
+      s.Filled(20, {c.Pa});
+      s.Filled(21, denominator);
     }
+  });
+  s.KeptTogether([&] {
     s.Blank();
-    s.Verbatim(16);
-    s.Close();
-    return;
-  }
-  Section s(run, "安定計算_試行くさび_Pa(X>0)");
-  s.Blank();
-  s.Verbatim(1);
-  s.Blank();
-  if (!c.SeismicForm) {
-    for (long line : {2, 3, 4}) s.Verbatim(line);
-    s.Blank();
-    s.Filled(5, {g.W, g.U, g.Omega, g.Fai});
-    s.Filled(6, {g.CL, g.Fai, u.Pa, g.Omega, g.Fai});
-    s.Filled(7, {c.Pa});
-    s.Filled(8, denominator);
-    s.Blank();
-    if (c.TwoWedges) {
+    if (!c.TwoWedges) {
+      s.Filled(34, {u.Pa});
+    } else if (!c.SeismicForm) {
       for (long line : {9, 10, 11}) s.Verbatim(line);
       s.Blank();
       s.Filled(12, {u.W, u.U, u.Omega, u.Fai, u.CL, u.Fai});
       s.Filled(13, {u.Pa});
       s.Filled(14, {u.Omega, u.Fai});
     } else {
-      s.Filled(34, {u.Pa});
-    }
-  } else {
-    for (long line : {15, 16, 17}) s.Verbatim(line);
-    s.Blank();
-    s.Filled(18, {g.We, g.Omega, g.Fai, c.Theta});
-    s.Filled(19, {g.CL, g.Fai, u.Pa, g.Omega, g.Fai});
-    s.Filled(20, {c.Pa});
-    s.Filled(21, denominator);
-    s.Blank();
-    if (c.TwoWedges) {
       for (long line : {22, 23, 24}) s.Verbatim(line);
       s.Blank();
       s.Filled(25, {u.We, u.Omega, u.Fai, c.Theta, u.CL, u.Fai});
       s.Filled(26, {u.Pa});
       s.Filled(27, {u.Omega, u.Fai});
-    } else {
-      s.Filled(34, {u.Pa});
+    }
+  });
+  s.KeptTogether([&] {
+    if (c.SeismicForm) {
+      s.Blank();
+      s.Filled(28, {g.W, g.U, c.Theta, g.We});
+      if (c.TwoWedges) s.Filled(29, {u.W, u.U, c.Theta, u.We});
+      s.Filled(30, {c.KH, c.Theta});
     }
     s.Blank();
-    s.Filled(28, {g.W, g.U, c.Theta, g.We});
-    if (c.TwoWedges) s.Filled(29, {u.W, u.U, c.Theta, u.We});
-    s.Filled(30, {c.KH, c.Theta});
-  }
-  s.Blank();
-  for (long line : {31, 32, 33}) s.Verbatim(line);
+    for (long line : {31, 32, 33}) s.Verbatim(line);
+  });
   s.Close();
 }
 
@@ -210,28 +205,30 @@ void PrintThrust(chapter_frame::ReportRun& run, const TrialWedgeCase& c) {
 // Ka = 2·Pa / (h1·(2·q + γ·h1) + h2·(2·q + 2·γ·h1 + γ'·h2)).
 void PrintCoefficient(chapter_frame::ReportRun& run, const TrialWedgeCase& c) {
   Section s(run, "安定計算_試行くさび_Ka");
-  s.Blank();
-  s.Verbatim(1);
-  s.Blank();
-  if (c.Bunpu == 1) {
-    for (long line : {2, 3, 4}) s.Verbatim(line);
+  s.KeptTogether([&] {
     s.Blank();
-    s.Filled(5, {c.Pa});
-    s.Verbatim(6);
-    s.Filled(7, {c.Gs, c.H1, c.Gs, c.H1, c.H2, c.Gsd, c.H2});
-    s.Filled(8, {c.Ka});
-  } else {
-    for (long line : {9, 10, 11}) s.Verbatim(line);
+    s.Verbatim(1);
     s.Blank();
-    s.Filled(12, {c.Pa});
-    s.Verbatim(13);
-    s.Filled(14, {c.H1, c.Q1, c.Gs, c.H1});
-    s.Filled(15, {c.H2, c.Q1, c.Gs, c.H1, c.Gsd, c.H2});
-    s.Filled(16, {c.Ka});
-  }
-  s.Blank();
-  s.Verbatim(17);
-  s.Verbatim(c.Bunpu == 1 ? 18 : 19);  // the surcharge q only where the formula has it
+    if (c.Bunpu == 1) {
+      for (long line : {2, 3, 4}) s.Verbatim(line);
+      s.Blank();
+      s.Filled(5, {c.Pa});
+      s.Verbatim(6);
+      s.Filled(7, {c.Gs, c.H1, c.Gs, c.H1, c.H2, c.Gsd, c.H2});
+      s.Filled(8, {c.Ka});
+    } else {
+      for (long line : {9, 10, 11}) s.Verbatim(line);
+      s.Blank();
+      s.Filled(12, {c.Pa});
+      s.Verbatim(13);
+      s.Filled(14, {c.H1, c.Q1, c.Gs, c.H1});
+      s.Filled(15, {c.H2, c.Q1, c.Gs, c.H1, c.Gsd, c.H2});
+      s.Filled(16, {c.Ka});
+    }
+    s.Blank();
+    s.Verbatim(17);
+    s.Verbatim(c.Bunpu == 1 ? 18 : 19);  // the surcharge q only where the formula has it
+  });
   s.Close();
 }
 
@@ -265,7 +262,7 @@ void PrintDistribution(chapter_frame::ReportRun& run, const TrialWedgeCase& c) {
 }
 
 void PrintCase(chapter_frame::ReportRun& run, const TrialWedgeReportData& data, long state,
-               const earth_pressure_force::FigureEntry& figure) {
+               const earth_pressure_sections::FigureEntry& figure) {
   const TrialWedgeCase& c = data.Case[state];
   switch (c.KiridoType) {
     case kCutAtHeel:
@@ -278,12 +275,12 @@ void PrintCase(chapter_frame::ReportRun& run, const TrialWedgeReportData& data, 
       PrintTrialsNoCut(run, data, state);
       break;
   }
-  PrintCrackDepth(run, c);
+  earth_pressure_sections::PrintCrackDepth(run, c.C, c.Fai, c.Gs, c.Zc);
   PrintThrust(run, c);
   PrintCoefficient(run, c);
   PrintDistribution(run, c);
-  earth_pressure_force::PrintForceSection(run, earth_pressure_force::kTrialWedgeCopy, data.Antei,
-                                          state, c.Force, figure);
+  earth_pressure_sections::PrintForceSection(run, earth_pressure_sections::kTrialWedgeCopy,
+                                             data.Antei, state, c.Force, figure);
 }
 
 TrialWedgeReportData Collect(const InputDesign& design, const ByLoadState<CSpTry>& searches,
@@ -330,6 +327,10 @@ TrialWedgeCase GatherCase(const CSpTry& search, const clsSpAnt& distribution) {
   TrialWedgeCase c;
   c.KiridoType = search.KiridoType;
   const long P = search.Pmax;
+  // Position k of Omega2 is the upper wedge of trial k only while the two lists run parallel.
+  if (c.KiridoType == kCutBehindHeel && search.Omega2.Count() != search.Omega.Count()) {
+    throw RunTimeError(kErrObjectMissing, "upper-wedge records not parallel to the trials");
+  }
   for (long k : TrialWindow(c.KiridoType, search.Omega.Count(), P)) {
     c.Trials.push_back(MakeRow(*checked::Item(search.Omega, k), k == P));
     if (c.KiridoType == kCutBehindHeel) {
@@ -369,8 +370,8 @@ TrialWedgeCase GatherCase(const CSpTry& search, const clsSpAnt& distribution) {
   for (const auto& j : distribution.Jiban) {
     c.Layers.push_back({j->H, j->Gs, j->GH, j->GHU, j->GHL, j->KaU, j->PaU, j->PaL});
   }
-  c.Force = earth_pressure_force::GatherForce(distribution,
-                                              earth_pressure_force::kTrialWedgeCopy.MaxParts);
+  c.Force = earth_pressure_sections::GatherForce(distribution,
+                                                 earth_pressure_sections::kTrialWedgeCopy.MaxParts);
   return c;
 }
 
@@ -385,14 +386,14 @@ TrialWedgeReportData CollectStemWedges(const InputDesign& design,
 }
 
 void WriteTrialWedge(chapter_frame::ReportRun& run, const TrialWedgeReportData& data,
-                     const earth_pressure_force::FigureEntry& figure) {
+                     const earth_pressure_sections::FigureEntry& figure) {
   for (long state : {kNormalState, kSeismicState}) {
     if (data.Printed[state]) PrintCase(run, data, state, figure);
   }
 }
 
 bool PrintTrialWedge(chapter_frame::ReportRun& run, bool blnAntei,
-                     const earth_pressure_force::FigureEntry& figure) {
+                     const earth_pressure_sections::FigureEntry& figure) {
   return chapter_frame::RunWriter(run, chapter_frame::kLinesPerPage, [&] {
     const InputDesign& design = *checked::Present(run.Design);
     const CalculationResults& results = *checked::Present(run.Results);

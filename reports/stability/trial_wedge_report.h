@@ -12,7 +12,7 @@
 
 #include "print/figures/earth_pressure_figure.h"
 #include "reports/frame/chapter_frame.h"
-#include "reports/stability/earth_pressure_force.h"
+#include "reports/stability/earth_pressure_sections.h"
 
 class CSpTry;
 class clsSpAnt;
@@ -65,7 +65,7 @@ struct TrialWedgeCase {
   long Bunpu = 1;
   double H1 = 0, H2 = 0, Q1 = 0, Ka = 0;
   std::vector<LayerRow> Layers;
-  earth_pressure_force::ForceData Force;
+  earth_pressure_sections::ForceData Force;
 };
 
 struct TrialWedgeReportData {
@@ -81,7 +81,8 @@ struct TrialWedgeReportData {
 std::vector<long> TrialWindow(long kiridoType, long trialCount, long governing);
 
 // The printed values of one state. Error 9 for a governing trial outside the list or more than
-// 10 layers or parts, 91 for a missing trial or upper-wedge record.
+// 10 layers or parts, 91 for a missing trial or upper-wedge record (behind a cut slope every trial
+// has one).
 TrialWedgeCase GatherCase(const CSpTry& search, const clsSpAnt& distribution);
 
 // The printed states of gSpTry and gSpAnt (stability) or gTateSpTry and gTateSpAnt (stem): the
@@ -94,13 +95,13 @@ TrialWedgeReportData CollectStemWedges(const InputDesign& design,
 
 // Writes the printed states, each beginning on a new page.
 void WriteTrialWedge(chapter_frame::ReportRun& run, const TrialWedgeReportData& data,
-                     const earth_pressure_force::FigureEntry& figure);
+                     const earth_pressure_sections::FigureEntry& figure);
 
 // The entry, for the stability chapter (blnAntei true) or the stem chapter (false). True when
 // everything was written; false after a run-time error (then nothing is written when the
 // gathering failed, and what was written before the error stays).
 bool PrintTrialWedge(
     chapter_frame::ReportRun& run, bool blnAntei,
-    const earth_pressure_force::FigureEntry& figure = basZuSp::MakeEarthPressureFigure);
+    const earth_pressure_sections::FigureEntry& figure = basZuSp::MakeEarthPressureFigure);
 
 }  // namespace basResOutAntSpTry

@@ -12,7 +12,7 @@ namespace {
 using chapter_frame::Section;
 
 void PrintCase(chapter_frame::ReportRun& run, const UserDistributionReportData& data, long state,
-               const earth_pressure_force::FigureEntry& figure) {
+               const earth_pressure_sections::FigureEntry& figure) {
   constexpr double kFigureWidthMm = 125;
   constexpr double kFigureHeightMm = 90;
   Section s(run, "安定計算_直接入力");
@@ -30,8 +30,10 @@ void PrintCase(chapter_frame::ReportRun& run, const UserDistributionReportData& 
   }
   s.Verbatim(25);
   s.Blank(2);
-  s.FigureRefLine(figure(run, data.Antei, state, kFigureWidthMm, kFigureHeightMm));
-  earth_pressure_force::PrintForceBody(s, 5, data.Antei, data.Case[state]);
+  earth_pressure_sections::PrintFigure(
+      s, figure(run, data.Antei, state, kFigureWidthMm, kFigureHeightMm), kFigureHeightMm);
+  s.Blank();
+  earth_pressure_sections::PrintForceBody(s, 5, data.Antei, data.Case[state]);
   s.Close();
 }
 
@@ -43,7 +45,7 @@ UserDistributionReportData Collect(const InputDesign& design,
   for (long state : {kNormalState, kSeismicState}) {
     if (!data.Printed[state]) continue;
     data.Case[state] =
-        earth_pressure_force::GatherForce(*checked::Present(distributions[state]), kMaxParts);
+        earth_pressure_sections::GatherForce(*checked::Present(distributions[state]), kMaxParts);
   }
   return data;
 }
@@ -61,14 +63,14 @@ UserDistributionReportData CollectStemDistribution(const InputDesign& design,
 }
 
 void WriteDirectInput(chapter_frame::ReportRun& run, const UserDistributionReportData& data,
-                      const earth_pressure_force::FigureEntry& figure) {
+                      const earth_pressure_sections::FigureEntry& figure) {
   for (long state : {kNormalState, kSeismicState}) {
     if (data.Printed[state]) PrintCase(run, data, state, figure);
   }
 }
 
 bool PrintDirectInput(chapter_frame::ReportRun& run, bool blnAntei,
-                      const earth_pressure_force::FigureEntry& figure) {
+                      const earth_pressure_sections::FigureEntry& figure) {
   return chapter_frame::RunWriter(run, chapter_frame::kLinesPerPage, [&] {
     const InputDesign& design = *checked::Present(run.Design);
     const CalculationResults& results = *checked::Present(run.Results);

@@ -8,7 +8,7 @@
 
 #include "print/figures/earth_pressure_figure.h"
 #include "reports/frame/chapter_frame.h"
-#include "reports/stability/earth_pressure_force.h"
+#include "reports/stability/earth_pressure_sections.h"
 
 struct InputDesign;
 struct CalculationResults;
@@ -21,7 +21,7 @@ inline constexpr long kMaxParts = 20;
 struct UserDistributionReportData {
   bool Antei = true;                       // true: the stability chapter; false: the stem chapter
   bool Printed[3] = {false, true, false};  // [1] normal, [2] seismic (HasSeismicCases)
-  earth_pressure_force::ForceData Case[3];
+  earth_pressure_sections::ForceData Case[3];
 };
 
 // The printed states of gSpInp (stability) or gTateSpInp (stem); a state that is not printed is
@@ -33,13 +33,13 @@ UserDistributionReportData CollectStemDistribution(const InputDesign& design,
 
 // Writes the printed states, each beginning on a new page.
 void WriteDirectInput(chapter_frame::ReportRun& run, const UserDistributionReportData& data,
-                      const earth_pressure_force::FigureEntry& figure);
+                      const earth_pressure_sections::FigureEntry& figure);
 
 // The entry, for the stability chapter (blnAntei true) or the stem chapter (false). True when
 // everything was written; false after a run-time error (nothing written when the gathering
 // failed; what was written before the error stays).
 bool PrintDirectInput(
     chapter_frame::ReportRun& run, bool blnAntei,
-    const earth_pressure_force::FigureEntry& figure = basZuSp::MakeEarthPressureFigure);
+    const earth_pressure_sections::FigureEntry& figure = basZuSp::MakeEarthPressureFigure);
 
 }  // namespace basResOutAntSpInp

@@ -171,17 +171,6 @@ TEST(LocalAppDataPath, FollowsXdgDataHomeThenHome) {
   }
 }
 
-TEST_F(SystemServices, SettingsFileGoesBesideTheProgramWhenItCanBeWritten) {
-  fs::create_directory(In("bin"));
-  fs::create_directory(In("user"));
-  EXPECT_EQ(Win32API::SettingsFilePath(In("bin"), In("user")), In("bin/Kelvadoran.INI"));
-  EXPECT_TRUE(fs::is_empty(In("bin"))) << "the probe of the folder must leave nothing behind";
-  // A folder where nothing can be created (missing here; read-only on an installed system).
-  EXPECT_EQ(Win32API::SettingsFilePath(In("missing"), In("user")), In("user/Kelvadoran.INI"));
-  EXPECT_EQ(Win32API::SettingsFilePath(In("missing"), ""), In("missing/Kelvadoran.INI"))
-      << "with no work folder the program's folder stays the answer";
-}
-
 TEST(ExeFolder, IsTheFolderOfTheRunningProgram) {
   const std::string folder = Win32API::ExeFolder();
   ASSERT_FALSE(folder.empty());

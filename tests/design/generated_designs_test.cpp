@@ -9,16 +9,18 @@
 #include "core/design_rules.h"
 #include "design/calculation_driver.h"
 #include "design/calculation_results.h"
+#include "earth_pressure/trial_wedge.h"
 
 TEST(GeneratedDesigns, EachCalculatesAndTogetherTheyCoverEveryFeature) {
-  int methods[3] = {}, cut = 0, seismic = 0, water = 0, buoyancy = 0, cohesive = 0, passive = 0,
-      key = 0, toe = 0, loads = 0;
+  int methods[3] = {}, cutTypes[4] = {}, seismic = 0, water = 0, buoyancy = 0, cohesive = 0,
+      passive = 0, key = 0, toe = 0, loads = 0;
   for (const GeneratedDesign& g : GeneratedDesigns(40)) {
     CalculationResults results;
     std::string reason;
     EXPECT_TRUE(basCalcMain::RunCalculation(g.Design, results, reason)) << g.Name << ": " << reason;
     ++methods[static_cast<int>(SpMethodDispatch(g.Design.SpMethod))];
-    cut += g.Design.SpMethod.KiridoSW != 0;
+    if (g.Design.SpMethod.KiridoSW != 0 && results.gSpTry[1])
+      ++cutTypes[results.gSpTry[1]->KiridoType];
     seismic += HasSeismicCases(g.Design.Jyoken);
     water += g.Design.Keijyo.Hwb > 0;
     buoyancy += g.Design.Keijyo.Hwf > 0;
@@ -29,7 +31,9 @@ TEST(GeneratedDesigns, EachCalculatesAndTogetherTheyCoverEveryFeature) {
     loads += g.Design.Sonota.Gairyoku.Count() > 0;
   }
   for (int count : methods) EXPECT_GE(count, 5) << "each earth-pressure method";
-  for (int count : {cut, seismic, water, buoyancy, cohesive, passive, key, toe, loads}) {
+  EXPECT_GE(cutTypes[2], 2) << "a cut face at the heel";
+  EXPECT_GE(cutTypes[3], 2) << "a cut face behind the heel";
+  for (int count : {seismic, water, buoyancy, cohesive, passive, key, toe, loads}) {
     EXPECT_GE(count, 3);
   }
 }

@@ -4,6 +4,7 @@
 
 #include "core/input_model.h"
 #include "core/result_arrays.h"
+#include "core/rounding.h"
 #include "earth_pressure/sp_distribution.h"
 #include "earth_pressure/trial_wedge.h"
 #include "earth_pressure/trial_wedge_driver.h"
@@ -40,18 +41,21 @@ bool CalcData(const InputDesign& design, long loadState, frmInpSp& dialog) {
   ByLoadState<clsSpAnt> spAnt;
   std::string reason;
   if (!basCalcSpTry::CalcSpTry(design, spTry, spAnt, reason)) return false;
+  // The proposal is what the dialog shows, at its 2 decimals: OK must not store digits the
+  // engineer never saw (a report would print 12.35 and compute with 12.3456).
+  const auto shown = [](double x) { return basToolsStd::RoundHalfUp(x, 2); };
   const CSpTry& surface = *spTry[LoadStateIndex(loadState)];
   const clsSpAnt& layers = *spAnt[LoadStateIndex(loadState)];
-  dialog.SetXp(surface.Xp);
-  dialog.SetH(surface.H);
-  dialog.SetJei(surface.Jei);
-  dialog.SetDelta(surface.Delta);
+  dialog.SetXp(shown(surface.Xp));
+  dialog.SetH(shown(surface.H));
+  dialog.SetJei(shown(surface.Jei));
+  dialog.SetDelta(shown(surface.Delta));
   dialog.SetRowCount(layers.Jiban.Count());
   for (long i = 1; i <= dialog.RowCount(); ++i) {
     const clsSpJiban& layer = *layers.Jiban.Item(i);
-    dialog.SetLayerH(i, layer.H);
-    dialog.SetPU(i, layer.PaU);
-    dialog.SetPL(i, layer.PaL);
+    dialog.SetLayerH(i, shown(layer.H));
+    dialog.SetPU(i, shown(layer.PaU));
+    dialog.SetPL(i, shown(layer.PaL));
   }
   return true;
 }

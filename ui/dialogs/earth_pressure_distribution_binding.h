@@ -14,6 +14,7 @@ void SaveData(const frmInpSp& dialog, CInpSp& in);
 
 // The default distribution of state loadState (kNormalState, kSeismicState): the acting surface
 // and the layers that the trial-wedge method gives for `design` (the inputs as stored, not what
-// the dialog shows), unrounded. Replaces the four boxes and every grid row. False, with the dialog
+// the dialog shows), rounded to the 2 decimals the dialog shows. Replaces the four boxes and every
+// grid row. False, with the dialog
 // unchanged, when the trial wedge fails. Touches no input object and no calculation result.
 bool CalcData(const InputDesign& design, long loadState, frmInpSp& dialog);

@@ -67,12 +67,6 @@ class DistributionSketch : public Sketch {
   }
 };
 
-QLabel* Note(int index, const QString& text, QWidget* parent) {
-  auto* label = new QLabel(text, parent);
-  label->setObjectName(QStringLiteral("lblBikou%1").arg(index));
-  return label;
-}
-
 }  // namespace
 
 frmInpSp::frmInpSp(const DialogEnvironment& env, QWidget* parent)
@@ -115,16 +109,16 @@ frmInpSp::frmInpSp(const DialogEnvironment& env, QWidget* parent)
   auto* texts = new QGridLayout;
   texts->setHorizontalSpacing(4);
   texts->setVerticalSpacing(4);
-  texts->addWidget(Note(0, QStringLiteral("記号説明；"), notes), 0, 0, 1, 2);
+  texts->addWidget(MakeNote(0, QStringLiteral("記号説明；"), notes), 0, 0, 1, 2);
   const char* symbols[] = {"Ｈi；", "PUi；", "PLi；"};
   const char* meanings[] = {"着目区分厚(m)", "区分上側の水平土圧強度(kN/m2)",
                             "区分下側の水平土圧強度(kN/m2)"};
   for (int i = 0; i < 3; ++i) {
-    texts->addWidget(Note(1 + i, QString::fromUtf8(symbols[i]), notes), 1 + i, 0);
-    texts->addWidget(Note(4 + i, QString::fromUtf8(meanings[i]), notes), 1 + i, 1);
+    texts->addWidget(MakeNote(1 + i, QString::fromUtf8(symbols[i]), notes), 1 + i, 0);
+    texts->addWidget(MakeNote(4 + i, QString::fromUtf8(meanings[i]), notes), 1 + i, 1);
   }
-  texts->addWidget(Note(7, QStringLiteral("※ 10層以内で土圧分布を入力して下さい。"), notes), 5, 0,
-                   1, 2);
+  texts->addWidget(MakeNote(7, QStringLiteral("※ 10層以内で土圧分布を入力して下さい。"), notes), 5,
+                   0, 1, 2);
   texts->setRowMinimumHeight(4, 8);
   texts->setRowStretch(6, 1);
   row->addLayout(texts);

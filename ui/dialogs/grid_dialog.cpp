@@ -14,9 +14,11 @@
 #include <QStatusBar>
 #include <QToolBar>
 #include <algorithm>
+#include <limits>
 
 #include "ui/dialogs/grid_model.h"
 #include "ui/dialogs/grid_view.h"
+#include "ui/dialogs/line_icon.h"
 #include "ui/dialogs/message_service.h"
 #include "ui/dialogs/window_placement.h"
 
@@ -47,16 +49,9 @@ constexpr int kRowsShown = 10;
 
 enum class GridPicture { Cut, Copy, Paste, Add, Insert, Delete };
 
-// The toolbar pictures, drawn on a 32-unit square and scaled.
+// The toolbar pictures.
 QIcon GridIcon(GridPicture picture) {
-  QIcon icon;
-  for (const int size : {16, 24, 32}) {
-    QPixmap pixmap(size, size);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.scale(size / 32.0, size / 32.0);
-    p.setPen(QPen(QColor(0x33, 0x33, 0x33), 1.5));
+  return LineIcon([picture](QPainter& p) {
     const auto page = [&p](QRectF r) {
       p.setBrush(Qt::white);
       p.drawRect(r);
@@ -108,10 +103,7 @@ QIcon GridIcon(GridPicture picture) {
         p.drawLine(QPointF(26, 23), QPointF(18, 31));
         break;
     }
-    p.end();
-    icon.addPixmap(pixmap);
-  }
-  return icon;
+  });
 }
 
 // Cells of a tab-separated clipboard text: lines, then the fields of each line; the line end
@@ -144,6 +136,7 @@ GridDialog::GridDialog(const QString& ownCaption, const std::string& section,
   toolbar_->setFocusPolicy(Qt::NoFocus);
   status_->setObjectName(QStringLiteral("StatusBar1"));
   hint_->setObjectName(QStringLiteral("Panel1"));
+  hint_->setContentsMargins(4, 0, 0, 0);
   status_->addWidget(hint_, 1);
   BuildCommands();
 
@@ -158,71 +151,56 @@ GridDialog::GridDialog(const QString& ownCaption, const std::string& section,
   connect(qApp, &QApplication::focusChanged, this, &GridDialog::ShowCellHint);
 }
 
+GridDialog::~GridDialog() {
+  // The hint must not follow focus changes while the grid is being destroyed.
+  disconnect(qApp, nullptr, this, nullptr);
+}
+
 void GridDialog::BuildCommands() {
   QMenu* mnuEdit = menuBar_->addMenu(QStringLiteral("編集(&E)"));
   mnuEdit->setObjectName(QStringLiteral("mnuEdit"));
+  // Each command: menu item, its caption, its key with Shift (0 for none), toolbar key and tip.
   struct Command {
-    const char* name;
-    QString caption;
-    QKeySequence shortcut;
-    const char* key;
-    QString tip;
+    const char* item;
+    const char* caption;
+    int shiftKey;
+    const char* button;
+    const char* tip;
     GridPicture picture;
     void (GridDialog::*handler)();
   };
   const Command commands[] = {
-      {"mnuEditCut",
-       QStringLiteral("切り取り(&T)"),
-       {},
-       "Cut",
-       QStringLiteral("切り取り(Ctrl+X)"),
-       GridPicture::Cut,
+      {"mnuEditCut", "切り取り(&T)", 0, "Cut", "切り取り(Ctrl+X)", GridPicture::Cut,
        &GridDialog::mnuEditCut_Click},
-      {"mnuEditCopy",
-       QStringLiteral("ｺﾋﾟｰ(&C)"),
-       {},
-       "Copy",
-       QStringLiteral("ｺﾋﾟｰ(Ctrl+C)"),
-       GridPicture::Copy,
+      {"mnuEditCopy", "ｺﾋﾟｰ(&C)", 0, "Copy", "ｺﾋﾟｰ(Ctrl+C)", GridPicture::Copy,
        &GridDialog::mnuEditCopy_Click},
-      {"mnuEditPaste",
-       QStringLiteral("貼り付け(&P)"),
-       {},
-       "Paste",
-       QStringLiteral("貼り付け(Ctrl+V)"),
-       GridPicture::Paste,
+      {"mnuEditPaste", "貼り付け(&P)", 0, "Paste", "貼り付け(Ctrl+V)", GridPicture::Paste,
        &GridDialog::mnuEditPaste_Click},
-      {"mnuEditAdd",
-       QStringLiteral("ﾃﾞｰﾀ行追加(&A)"),
-       {},
-       "Add",
-       QStringLiteral("ﾃﾞｰﾀ行追加"),
-       GridPicture::Add,
+      {"mnuEditAdd", "ﾃﾞｰﾀ行追加(&A)", 0, "Add", "ﾃﾞｰﾀ行追加", GridPicture::Add,
        &GridDialog::mnuEditAdd_Click},
-      {"mnuEditIns", QStringLiteral("ﾃﾞｰﾀ行挿入(&I)"), QKeySequence(Qt::SHIFT | Qt::Key_Insert),
-       "Insert", QStringLiteral("ﾃﾞｰﾀ行挿入(Shift+Ins)"), GridPicture::Insert,
-       &GridDialog::mnuEditIns_Click},
-      {"mnuEditDel", QStringLiteral("ﾃﾞｰﾀ行削除(&D) "), QKeySequence(Qt::SHIFT | Qt::Key_Delete),
-       "Delete", QStringLiteral("ﾃﾞｰﾀ行削除(Shift+Del)"), GridPicture::Delete,
-       &GridDialog::mnuEditDel_Click},
+      {"mnuEditIns", "ﾃﾞｰﾀ行挿入(&I)", Qt::Key_Insert, "Insert", "ﾃﾞｰﾀ行挿入(Shift+Ins)",
+       GridPicture::Insert, &GridDialog::mnuEditIns_Click},
+      {"mnuEditDel", "ﾃﾞｰﾀ行削除(&D) ", Qt::Key_Delete, "Delete", "ﾃﾞｰﾀ行削除(Shift+Del)",
+       GridPicture::Delete, &GridDialog::mnuEditDel_Click},
   };
   for (const Command& c : commands) {
     if (c.picture == GridPicture::Add) {
       mnuEdit->addSeparator()->setObjectName(QStringLiteral("mnuEditBar1"));
       toolbar_->addSeparator();
     }
-    QAction* item = mnuEdit->addAction(c.caption);
-    item->setObjectName(QLatin1String(c.name));
-    if (!c.shortcut.isEmpty()) {
+    QAction* item = mnuEdit->addAction(QString::fromUtf8(c.caption));
+    item->setObjectName(QLatin1String(c.item));
+    if (c.shiftKey != 0) {
       // The row keys work while the grid itself has the focus; in an open cell editor they keep
       // their text meaning (paste, cut).
-      item->setShortcut(c.shortcut);
+      item->setShortcut(QKeySequence(Qt::SHIFT | c.shiftKey));
       item->setShortcutContext(Qt::WidgetShortcut);
       grid_->addAction(item);
     }
-    QAction* button = toolbar_->addAction(GridIcon(c.picture), c.tip);
-    button->setObjectName(QLatin1String(c.key));
-    button->setToolTip(c.tip);
+    const QString tip = QString::fromUtf8(c.tip);
+    QAction* button = toolbar_->addAction(GridIcon(c.picture), tip);
+    button->setObjectName(QLatin1String(c.button));
+    button->setToolTip(tip);
     connect(item, &QAction::triggered, this, c.handler);
     connect(button, &QAction::triggered, this, c.handler);
     if (c.picture == GridPicture::Add || c.picture == GridPicture::Insert) {
@@ -242,8 +220,15 @@ void GridDialog::AddButton(QPushButton* button) {
   extraButtons_.push_back(button);
 }
 
+QLabel* GridDialog::MakeNote(int index, const QString& text, QWidget* parent) {
+  auto* label = new QLabel(text, parent);
+  label->setObjectName(QStringLiteral("lblBikou%1").arg(index));
+  return label;
+}
+
 void GridDialog::FinishDesign() {
-  // Tab order: the head's controls, the grid, then the buttons.
+  // Tab order: the head's controls (made after the grid), then the grid; the buttons go last when
+  // the dialog opens.
   QWidget* previous = nullptr;
   const auto chain = [&previous](QWidget* w) {
     if (previous) setTabOrder(previous, w);
@@ -255,8 +240,6 @@ void GridDialog::FinishDesign() {
     }
   }
   chain(grid_);
-  for (QPushButton* b : Buttons()) chain(b);
-  for (QPushButton* b : extraButtons_) chain(b);
 
   const int okWidth = ButtonSize().width();
   const int notesWidth = notes_ ? notes_->sizeHint().width() : 0;
@@ -285,7 +268,8 @@ QSize GridDialog::ButtonSize() const {
 long GridDialog::RowCount() const { return model_->rowCount(); }
 
 void GridDialog::SetRowCount(long rows) {
-  model_->SetRowCount(static_cast<int>(std::clamp(rows, 0L, long{INT32_MAX})));
+  model_->SetRowCount(
+      static_cast<int>(std::clamp(rows, 0L, static_cast<long>(std::numeric_limits<int>::max()))));
 }
 
 void GridDialog::SetCell(long row, int column, const QVariant& value) {

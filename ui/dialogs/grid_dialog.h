@@ -59,6 +59,8 @@ class GridDialog : public InputDialog {
   // The most rows Add and Insert make (the protocol's UsrRecMax); 0 until the main window sets it.
   long UsrRecMax = 0;
 
+  ~GridDialog() override;
+
   long RowCount() const;
   // Sets the number of rows; new rows hold the new-row values, rows beyond it are dropped.
   void SetRowCount(long rows);
@@ -75,6 +77,8 @@ class GridDialog : public InputDialog {
   void SetNotes(QFrame* notes);
   void AddButton(QPushButton* button);
   void FinishDesign();
+  // A label of the notes frame, lblBikou<index>.
+  static QLabel* MakeNote(int index, const QString& text, QWidget* parent);
 
   // Cell values by row and column, both counted from 1 as the collections count them. A value the
   // column cannot hold (a list index without item) leaves the cell as it was.

@@ -12,7 +12,6 @@
 #include "ui/dialogs/grid_model.h"
 #include "ui/dialogs/message_service.h"
 #include "ui/dialogs/number_box.h"
-#include "ui/dialogs/number_format.h"
 #include "ui/dialogs/text_box.h"
 
 namespace {
@@ -68,8 +67,8 @@ QWidget* GridCellDelegate::createEditor(QWidget* parent, const QStyleOptionViewI
       LimitToCp932(*edit, column.maxBytes);
     } else {
       edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-      edit->setValidator(new QRegularExpressionValidator(
-          QRegularExpression(QString::fromStdString(number_format::TypingPattern("#0.00"))), edit));
+      edit->setValidator(
+          new QRegularExpressionValidator(QRegularExpression(column.TypingPattern()), edit));
     }
     editor = edit;
   }
@@ -121,7 +120,10 @@ bool GridCellDelegate::CheckOpenEditor() {
   QPointer<QWidget> editor = editor_;
   messages_.RangeMessage(editor->window(), QString(),
                          model_.Column(editing_.column()).RangeMessage());
-  if (editor) editor->setFocus(Qt::OtherFocusReason);  // the typed text remains to be mended
+  if (editor) {  // the typed text remains to be mended
+    editor->activateWindow();
+    editor->setFocus(Qt::OtherFocusReason);
+  }
   return false;
 }
 

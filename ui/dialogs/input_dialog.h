@@ -2,10 +2,12 @@
 // controls: the main window sets the protocol properties, connects LoadData and SaveData to the
 // dialog's binding and shows it with ShowModal. Opening applies the caption, restores the
 // placement, disables help without a help file, runs the dialog's own set-up, raises LoadData and
-// re-runs the enabling rules; OK checks every numeric box first (a box that is empty, unreadable
-// or out of range is named and nothing is stored) and then the dialog's other controls, then raises
-// SaveData and closes unless it was cancelled; Cancel closes without raising anything. However the
-// dialog closes, its placement is written to its section of the settings file.
+// re-runs the enabling rules, and puts the focus on the first input control (the buttons come
+// last in the tab order, so that Enter or Space in an untouched dialog confirms nothing); OK checks
+// every numeric box first, enabled or not (a box that is empty, unreadable or holds a typed value
+// out of range is shown, named, and nothing is stored) and then the dialog's other controls, then
+// raises SaveData and closes unless it was cancelled; Cancel closes without raising anything.
+// However the dialog closes, its placement is written to its section of the settings file.
 #pragma once
 
 #include <QDialog>
@@ -13,6 +15,7 @@
 #include <functional>
 #include <string>
 
+class QHBoxLayout;
 class QPushButton;
 class QVBoxLayout;
 class MessageService;
@@ -67,6 +70,12 @@ class InputDialog : public QDialog {
   virtual void BeforeLoad() {}
   // The enabling rules re-run after LoadData, so that enabled states match the loaded values.
   virtual void AfterLoad() {}
+  // Makes a box that OK refuses visible and able to take the focus (a dialog with pages shows
+  // the box's page).
+  virtual void RevealBox(NumberBox&) {}
+  // The range check of the box that has the focus, for a control that changes what is shown
+  // without taking the focus (a tab bar): false, after the range message, when it must not.
+  bool CheckFocusedBox();
   // OK's check of the controls that are no numeric box, after the boxes and before anything is
   // stored; false keeps the dialog open.
   virtual bool CheckOtherControls() { return true; }
@@ -81,9 +90,15 @@ class InputDialog : public QDialog {
  private:
   std::string section_;
   DialogEnvironment env_;
-  QVBoxLayout* content_;  // null in a resizable frame
+  QVBoxLayout* content_ = nullptr;   // null in a resizable frame
+  QHBoxLayout* root_ = nullptr;      // null in a resizable frame
+  QWidget* buttonColumn_ = nullptr;  // null in a resizable frame
   QPushButton* cmdOK_;
   QPushButton* cmdCancel_;
   QPushButton* cmdHelp_;
+
+  void PutButtonsLastInTabOrder();
+  void FocusFirstInput();
+
   bool opened_ = false;
 };

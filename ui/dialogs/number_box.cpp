@@ -62,7 +62,8 @@ bool NumberBox::SetValue(std::optional<double> value) {
   value_ = value;
   typed_ = false;
   readable_ = true;
-  Edit()->setText(value ? Formatted(*value, format_) : QString());
+  Edit()->setText(value ? QString::fromStdString(number_format::Whole(*value, format_))
+                        : QString());
   if (changed) emit Changed();
   return true;
 }
@@ -97,13 +98,13 @@ bool NumberBox::CheckRange() {
   return false;
 }
 
+bool NumberBox::PassesBeforeSave() const {
+  return value_.has_value() && readable_ && (!typed_ || InRange());
+}
+
 bool NumberBox::CheckBeforeSave() {
-  bool passes = value_.has_value() && readable_;
-  if (!passes) {
-    ShowRangeMessage(Name());
-  } else {
-    passes = CheckRange();
-  }
+  const bool passes = PassesBeforeSave();
+  if (!passes) ShowRangeMessage(Name());
   if (!passes && Edit()->isEnabled() && Edit()->isVisibleTo(window())) {
     Edit()->setFocus(Qt::OtherFocusReason);
     Edit()->selectAll();

@@ -2,9 +2,11 @@
 // value that is a number or empty, and a fixed range and display format. The range check runs as
 // the focus leaves the box for another control of its window: it beeps, shows the range message
 // and keeps the focus in the box; it never corrects, rounds or stores anything.
-// A value set by the program (a loaded member) is shown in the format but kept exactly as given,
-// also outside the range, until the user types into the box: only typed text becomes the value
-// and only a typed value is range-checked, so 0.345 in a "#0.00" box stays 0.345.
+// A value set by the program (a loaded member) is kept exactly as given, also outside the range,
+// until the user types into the box: only typed text becomes the value and only a typed value is
+// range-checked. It is shown in the format when the format shows it whole, and with every digit it
+// has otherwise (0.345 in a "#0.00" box shows as 0.345), so that what the engineer sees is what is
+// stored and calculated.
 #pragma once
 
 #include <QString>
@@ -53,9 +55,12 @@ class NumberBox : public CaptionedBox {
   // did not type; a typed value outside the range or unreadable text beeps, shows the range
   // message titled with the caption, and fails.
   bool CheckRange();
-  // The check before a dialog stores its boxes: every box must hold a number (an empty or
-  // unreadable box, enabled or not, shows the range message titled with its name) and an enabled
-  // box must pass CheckRange. On failure the focus goes to the box when it can take it.
+  // True when the box may be stored: it holds a number, and a typed number lies in the range.
+  // Unlike the focus change, this holds for a disabled box too: a box whose frame was disabled
+  // after the user typed into it (another tab shown) must not store what the check never saw.
+  bool PassesBeforeSave() const;
+  // The check before a dialog stores its boxes: PassesBeforeSave, or the range message titled
+  // with the box's name. On failure the focus goes to the box when it can take it.
   bool CheckBeforeSave();
 
   void SetEditWidth(int pixels);

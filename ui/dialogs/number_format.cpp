@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "core/number_text.h"
 #include "core/rounding.h"
 
 namespace number_format {
@@ -23,6 +24,21 @@ std::string Format(double x, std::string_view pattern) {
   char buf[64];
   const auto r = std::to_chars(buf, buf + sizeof buf, shown, std::chars_format::fixed, decimals);
   return std::string(buf, r.ptr);
+}
+
+std::string Whole(double x, std::string_view pattern) {
+  const std::string formatted = Format(x, pattern);
+  std::string whole = number_text::General(x);
+  double shown = 0;
+  double kept = 0;
+  if (!number_text::Parse(whole, kept)) return formatted;
+  if (number_text::Parse(formatted, shown) && shown == kept) return formatted;
+  if (whole.find('E') != std::string::npos) {  // 5E-05 as 0.00005
+    char buf[400];  // the longest fixed text of a double is some 330 characters
+    const auto r = std::to_chars(buf, buf + sizeof buf, kept, std::chars_format::fixed);
+    whole.assign(buf, r.ptr);
+  }
+  return whole;
 }
 
 std::string RangeMessage(double minimum, double maximum, std::string_view pattern) {

@@ -15,6 +15,12 @@ int Decimals(std::string_view pattern);
 // that is not finite.
 std::string Format(double x, std::string_view pattern);
 
+// A value the program set (not typed) as shown: in the pattern's form when that shows it whole,
+// else with every digit it has, at the 15 significant digits the input data file keeps and without
+// an exponent ("0.345" in "#0.00"; a value computed as 0.49500000000000005 shows as "0.495"), so
+// that what the engineer sees is what is stored and calculated. "" for a value that is not finite.
+std::string Whole(double x, std::string_view pattern);
+
 // The range message of a value in the pattern's form: "入力範囲：" minimum " ～ " maximum.
 std::string RangeMessage(double minimum, double maximum, std::string_view pattern);
 

@@ -1,8 +1,7 @@
 #include "ui/dialogs/numbering_binding.h"
 
-#include <array>
-
 #include "core/number_text.h"
+#include "core/numbering_settings.h"
 #include "core/settings_file.h"
 #include "ui/dialogs/numbering_dialog.h"
 
@@ -16,20 +15,11 @@ std::string Key(const char* name, int level) { return name + std::to_string(leve
 }  // namespace
 
 void LoadData(const std::string& iniFile, frmInpRenban& dialog) {
-  const long method = CPrivateProfile::GetValueLong(iniFile, kSection, "Method");
-  const long init = CPrivateProfile::GetValueLong(iniFile, kSection, "Init");
-  std::array<long, kLevels> styles{};
-  std::array<long, kLevels> margins{};
-  for (int level = 0; level < kLevels; ++level) {
-    styles[level] = CPrivateProfile::GetValueLong(iniFile, kSection, Key("Style", level));
-  }
-  for (int level = 0; level < kLevels; ++level) {
-    margins[level] = CPrivateProfile::GetValueLong(iniFile, kSection, Key("Margin", level));
-  }
-  dialog.SetMethod(method);
-  dialog.SetInit(init);
-  for (int level = 0; level < kLevels; ++level) dialog.SetStyle(level, styles[level] - 1);
-  for (int level = 0; level < kLevels; ++level) dialog.SetMargin(level, margins[level]);
+  const NumberingSettings settings = ReadNumberingSettings(iniFile);
+  dialog.SetMethod(settings.Method);
+  dialog.SetInit(settings.Init);
+  for (int level = 0; level < kLevels; ++level) dialog.SetStyle(level, settings.Style[level] - 1);
+  for (int level = 0; level < kLevels; ++level) dialog.SetMargin(level, settings.Margin[level]);
 }
 
 void SaveData(const frmInpRenban& dialog, const std::string& iniFile) {

@@ -8,7 +8,8 @@
 
 class frmInpRenban;
 
-// Reads the ten keys (a missing or non-numeric key reads as 0), then fills the dialog.
+// Reads the ten keys (ReadNumberingSettings: a missing or non-numeric key, or a box value out of
+// its range, reads as 0), then fills the dialog.
 void LoadData(const std::string& iniFile, frmInpRenban& dialog);
 // Writes the ten keys as decimal text; "Method" is "" when no method is selected, a style "0" when
 // its level has none.

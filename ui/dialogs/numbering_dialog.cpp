@@ -4,15 +4,19 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <array>
 #include <cmath>
 
+#include "core/numbering_settings.h"
 #include "ui/dialogs/number_box.h"
 #include "ui/dialogs/option_group.h"
 
@@ -20,8 +24,8 @@ namespace {
 
 constexpr int kLevels = 4;
 constexpr int kStyles = 9;
-// A margin beyond this many blanks adds nothing to the preview; a value read from the settings
-// file is shown as it stands in its box, but never makes a line of millions of blanks.
+// A margin beyond this many blanks adds nothing to the preview: a typed value awaiting its range
+// check never makes a line of millions of blanks.
 constexpr long kMaxPreviewMargin = 99;
 const char* const kHeading = "○○○";
 
@@ -88,8 +92,8 @@ frmInpRenban::frmInpRenban(const DialogEnvironment& env, QWidget* parent)
 
   // Tab 1: the first chapter number and the numbering method with its preview.
   auto* page1 = new QVBoxLayout(frames_[0]);
-  numInit_ = MakeBox(QStringLiteral("numInit"), QStringLiteral("（章）に対する初期値"), "#0", 0, 99,
-                     frames_[0]);
+  numInit_ = MakeBox(QStringLiteral("numInit"), QStringLiteral("（章）に対する初期値"), "#0", 0,
+                     kMaxNumberingInit, frames_[0]);
   page1->addWidget(numInit_);
   auto* frame4 = new QGroupBox(QStringLiteral("表現方法"), frames_[0]);
   frame4->setObjectName(QStringLiteral("Frame4"));
@@ -140,7 +144,7 @@ frmInpRenban::frmInpRenban(const DialogEnvironment& env, QWidget* parent)
       QStringLiteral("（項）レベルに対して"), QStringLiteral("（№）レベルに対して")};
   for (int level = 0; level < kLevels; ++level) {
     numMargin_[level] = MakeBox(QStringLiteral("numMargin(%1)").arg(level), marginCaptions[level],
-                                "#0", 0, 10, frames_[2]);
+                                "#0", 0, kMaxHeadingMargin, frames_[2]);
     margins->addWidget(numMargin_[level]);
     connect(numMargin_[level], &NumberBox::Changed, this, &frmInpRenban::numMargin_Change);
   }
@@ -162,6 +166,36 @@ frmInpRenban::frmInpRenban(const DialogEnvironment& env, QWidget* parent)
 
   connect(optMethod_, &OptionGroup::Selected, this, &frmInpRenban::optMethod_Click);
   connect(TabStrip1_, &QTabWidget::currentChanged, this, &frmInpRenban::TabStrip1_Click);
+  // Showing another tab disables the frame of the box being edited: its range check runs first.
+  TabStrip1_->tabBar()->installEventFilter(this);
+  TabStrip1_->installEventFilter(this);
+}
+
+bool frmInpRenban::eventFilter(QObject* watched, QEvent* event) {
+  bool switchesTab = false;
+  if (watched == TabStrip1_->tabBar()) {
+    if (event->type() == QEvent::MouseButtonPress) {
+      const auto* press = static_cast<QMouseEvent*>(event);
+      const int tab = TabStrip1_->tabBar()->tabAt(press->position().toPoint());
+      switchesTab = tab >= 0 && tab != TabStrip1_->currentIndex();
+    } else {
+      switchesTab = event->type() == QEvent::Wheel;
+    }
+  } else if (watched == TabStrip1_ && event->type() == QEvent::KeyPress) {
+    // The keys with which the tab widget itself turns its pages.
+    const auto* key = static_cast<QKeyEvent*>(event);
+    switchesTab = (key->modifiers() & Qt::ControlModifier) &&
+                  (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab ||
+                   key->key() == Qt::Key_PageUp || key->key() == Qt::Key_PageDown);
+  }
+  if (switchesTab && !CheckFocusedBox()) return true;
+  return InputDialog::eventFilter(watched, event);
+}
+
+void frmInpRenban::RevealBox(NumberBox& box) {
+  for (int i = 0; i < 3; ++i) {
+    if (frames_[i]->isAncestorOf(&box)) ShowTab(i);
+  }
 }
 
 void frmInpRenban::AfterLoad() {

@@ -42,6 +42,8 @@ class frmInpRenban : public InputDialog {
 
  protected:
   void AfterLoad() override;
+  void RevealBox(NumberBox& box) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void optMethod_Click(long index);

@@ -69,13 +69,6 @@ class OtherLoadsSketch : public Sketch {
   }
 };
 
-QLabel* Note(int index, const QString& text, QWidget* parent) {
-  auto* label = new QLabel(text, parent);
-  label->setObjectName(QStringLiteral("lblBikou%1").arg(index));
-  label->setWordWrap(true);
-  return label;
-}
-
 }  // namespace
 
 frmInpSonota::frmInpSonota(const DialogEnvironment& env, QWidget* parent)
@@ -98,22 +91,25 @@ frmInpSonota::frmInpSonota(const DialogEnvironment& env, QWidget* parent)
   row->addWidget(new OtherLoadsSketch(notes), 0, Qt::AlignTop);
   auto* texts = new QVBoxLayout;
   texts->setSpacing(2);
-  texts->addWidget(Note(0, QStringLiteral("■鉛直力の符号"), notes));
-  texts->addWidget(Note(
+  texts->addWidget(MakeNote(0, QStringLiteral("■鉛直力の符号"), notes));
+  texts->addWidget(MakeNote(
       5, QStringLiteral("鉛直力の作用方向は重力方向を正とし，作用位置は擁壁つま先から距離とする。"),
       notes));
   texts->addSpacing(6);
-  texts->addWidget(Note(1, QStringLiteral("■水平力の符号"), notes));
-  texts->addWidget(
-      Note(2,
-           QStringLiteral(
-               "水平力の作用方向は図示の方向を正とし，作用位置は擁壁底面からの鉛直距離とする。"),
-           notes));
+  texts->addWidget(MakeNote(1, QStringLiteral("■水平力の符号"), notes));
+  texts->addWidget(MakeNote(
+      2,
+      QStringLiteral(
+          "水平力の作用方向は図示の方向を正とし，作用位置は擁壁底面からの鉛直距離とする。"),
+      notes));
   texts->addSpacing(10);
-  texts->addWidget(Note(7, QStringLiteral("※ 10個以内でその他荷重を入力して下さい。"), notes));
+  texts->addWidget(MakeNote(7, QStringLiteral("※ 10個以内でその他荷重を入力して下さい。"), notes));
   texts->addStretch();
   row->addLayout(texts);
-  for (QLabel* label : notes->findChildren<QLabel*>()) label->setFixedWidth(300);
+  for (QLabel* label : notes->findChildren<QLabel*>()) {
+    label->setWordWrap(true);
+    label->setFixedWidth(300);
+  }
   SetNotes(notes);
   FinishDesign();
 }

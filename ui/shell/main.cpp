@@ -23,6 +23,8 @@ int main(int argc, char** argv) {
   // Before anything makes a temporary file; removed (with any file left in it) at exit.
   const RunTemporaryFolder temporaryFiles(RunningExecutableName());
   QApplication app(argc, argv);
+  // The per-user configuration folder is <config home>/Tovimark/<program>.
+  QApplication::setOrganizationName(kVendorName);
   QApplication::setFont(ProgramFont());
   QTranslator toolkitTexts;
   if (toolkitTexts.load(QLocale(QLocale::Japanese, QLocale::Japan), "qtbase", "_",

@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <filesystem>
 #include <system_error>
 #include <vector>
@@ -13,7 +14,6 @@
 
 namespace {
 
-constexpr char kVendorFolder[] = "Tovimark";
 constexpr char kTemplateFileName[] = "Kelvadoran.FMT";
 
 // Where a per-user work folder may go, best first: the local application-data folder the
@@ -49,14 +49,20 @@ ProgramPaths StartUpPaths(const std::string& exeFolder, const std::string& exeNa
   paths.exeFolder = exeFolder;
   const std::vector<std::string> bases = AppDataCandidates();
   for (const std::string& base : bases) {
-    const std::string folder = base + "/" + kVendorFolder + "/" + exeName;
+    const std::string folder = base + "/" + kVendorName + "/" + exeName;
     if (paths.userDataFolder.empty()) paths.userDataFolder = folder;  // kept if none is usable
     if (UsableFolder(folder)) {
       paths.userDataFolder = folder;
       break;
     }
   }
-  paths.iniFile = Win32API::SettingsFilePath(exeFolder, paths.userDataFolder);
+  // Per-user settings, never beside the executable: an installed program's folder is shared by
+  // every user and often read-only.
+  const std::string configFolder =
+      QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation).toStdString();
+  const std::string settingsFolder =
+      !configFolder.empty() && UsableFolder(configFolder) ? configFolder : paths.userDataFolder;
+  paths.iniFile = settingsFolder + "/" + Win32API::kSettingsFileName;
   paths.fmtFile = exeFolder + "/" + kTemplateFileName;
   return paths;
 }

@@ -2,12 +2,10 @@
 
 #include <QPainter>
 #include <QPainterPath>
-#include <QPixmap>
+
+#include "ui/dialogs/line_icon.h"
 
 namespace {
-
-// Drawn on a 32-unit square and scaled, so the pictures stay sharp at any toolbar size.
-constexpr int kUnits = 32;
 
 void DrawPage(QPainter& p) {
   QPainterPath page;
@@ -67,14 +65,7 @@ void DrawExit(QPainter& p) {
 }  // namespace
 
 QIcon ShellIcon(ShellPicture picture) {
-  QIcon icon;
-  for (const int size : {16, 24, 32}) {
-    QPixmap pixmap(size, size);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.scale(static_cast<double>(size) / kUnits, static_cast<double>(size) / kUnits);
-    p.setPen(QPen(QColor(0x33, 0x33, 0x33), 1.5));
+  return LineIcon([picture](QPainter& p) {
     switch (picture) {
       case ShellPicture::New:
         DrawPage(p);
@@ -96,8 +87,5 @@ QIcon ShellIcon(ShellPicture picture) {
         DrawExit(p);
         break;
     }
-    p.end();
-    icon.addPixmap(pixmap);
-  }
-  return icon;
+  });
 }

@@ -74,14 +74,9 @@ PrintedSections EarthPressureChapterLines() {
                                                                                    {21, 3, 0},
                                                                                    {22, 1, 0}}},
       {"安定計算_試行くさび_非線形分布",
-       Verbatim({1, 2, 3, 4, 5, 6, 7, 13, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 27, 31}) +
+       Verbatim({1, 2, 3, 4, 5, 6, 7, 13, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 27, 28, 29}) +
            ElevenColumnLines({8, 9, 10, 11, 14}) +
-           std::vector<PrintedLine>{{12, 11, 0, kElevenColumnLineWidth},
-                                    {25, 2, 0},
-                                    {26, 3, 0},
-                                    {35, 2, 0},
-                                    {36, 4, 0},
-                                    {37, 1, 0}}},
+           std::vector<PrintedLine>{{12, 11, 0, kElevenColumnLineWidth}, {25, 2, 0}, {26, 3, 0}}},
       {"安定計算_直接入力", Verbatim({1, 2, 3, 4, 5, 6, 7, 8, 9, 13, 14, 16, 17, 21, 25}) +
                                 std::vector<PrintedLine>{{10, 7, 1},
                                                          {11, 7, 1},

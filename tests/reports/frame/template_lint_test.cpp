@@ -23,11 +23,11 @@ namespace {
 const char* const kFmtFile = "Kelvadoran.FMT";  // beside the test executable, as beside the program
 
 // The pictures of the template's conventions: forces and moments, lengths, volumes, and factors
-// (unit weights and stresses too); intensities share the force picture; earth-pressure
-// coefficients; numbers of layers, slices and table rows; section sizes in mm; allowable stresses
-// take the length picture (their inputs have 3 decimals).
-const std::set<std::string> kPictures = {"####0.00", "##0.000", "###0.000", "##0.00",
-                                         "##0.0000", "#0",      "####0"};
+// (unit weights and stresses too); intensities share the force picture; the weights and forces of
+// trial wedges; earth-pressure coefficients; numbers of layers, slices and table rows; section
+// sizes in mm; allowable stresses take the length picture (their inputs have 3 decimals).
+const std::set<std::string> kPictures = {"####0.00",  "##0.000",  "###0.000", "##0.00",
+                                         "#####0.00", "##0.0000", "#0",       "####0"};
 
 // Every chapter's printed lines.
 const std::vector<PrintedSections (*)()> kChapterLines = {

@@ -41,20 +41,24 @@ TEST(DefaultDistribution, ProposesTheTrialWedgeSurfaceAndLayersOfTheDialogsState
     LayersDialog dialog(TenLayerDistribution(5, 20));
     ASSERT_TRUE(CalcData(wall, state, *dialog));
     EXPECT_DOUBLE_EQ(dialog->Jei(), -19.29);
-    EXPECT_NEAR(dialog->Xp(), 1.89, 1e-12) << "the setback rounded to 3 decimals";
+    EXPECT_DOUBLE_EQ(dialog->Xp(), 1.89);
     EXPECT_DOUBLE_EQ(dialog->H(), 4.6);
     EXPECT_DOUBLE_EQ(dialog->Delta(), state == kNormalState ? 23.33 : 17.5);
     const std::vector<Layer> layers = Layers(*dialog);
     ASSERT_EQ(layers.size(), 2u) << "ten rows before, the two layers now";
-    EXPECT_NEAR(layers[0].H, 3.1, 1e-12);
-    EXPECT_NEAR(layers[1].H, 1.5, 1e-12);
+    EXPECT_DOUBLE_EQ(layers[0].H, 3.1);
+    EXPECT_DOUBLE_EQ(layers[1].H, 1.5);
     // Triangular: zero at the top; one coefficient K for both layers, so the pressure runs on at
     // the water level and grows below it by γ'/γ of the rate above:
-    //   PL2 / PL1 = (20·3.1 + 11·1.5) / (20·3.1) = 78.5 / 62
+    //   PL2 = PL1 · (20·3.1 + 11·1.5) / (20·3.1) = PL1 · 78.5 / 62
+    // each shown (and proposed) at 2 decimals.
     EXPECT_EQ(layers[0].PU, 0);
     EXPECT_GT(layers[0].PL, 0);
     EXPECT_DOUBLE_EQ(layers[1].PU, layers[0].PL);
-    EXPECT_NEAR(layers[1].PL / layers[0].PL, 78.5 / 62, 1e-12);
+    EXPECT_NEAR(layers[1].PL, layers[0].PL * 78.5 / 62, 0.01);
+    for (double x : {layers[0].PL, layers[1].PL}) {
+      EXPECT_DOUBLE_EQ(x, std::round(x * 100) / 100) << x << ": the 2 decimals shown";
+    }
     EXPECT_TRUE(dialog.Messages().shown.empty());
   }
 }
@@ -64,7 +68,7 @@ TEST(DefaultDistribution, MatchesCoulombOnAVerticalBackWithoutWater) {
   //   Ka = cos²φ / (cos δ · (1 + √(sin(φ+δ)·sin φ / cos δ))²) = 0.75 / (0.939693 · 1.638443²)
   //      = 0.297308
   // and the horizontal pressure at the base PL = γ·H·Ka·cos δ = 20 · 4.6 · 0.297308 · 0.939693
-  // = 25.7027. The search runs over whole degrees: within 0.1 % of the closed form.
+  // = 25.70 at the 2 decimals shown. The search runs over whole degrees: within 0.1 % of it.
   InputDesign d = RealisticLeaningWall();
   d.Keijyo.B4 = 0;
   d.Keijyo.Hwb = d.Keijyo.Hwbe = 0;
@@ -82,7 +86,7 @@ TEST(DefaultDistribution, MatchesCoulombOnAVerticalBackWithoutWater) {
   ASSERT_EQ(layers.size(), 1u) << "one layer without water";
   EXPECT_DOUBLE_EQ(layers[0].H, 4.6);
   EXPECT_EQ(layers[0].PU, 0);
-  EXPECT_NEAR(layers[0].PL, 25.7027, 25.7027 * 1e-3);
+  EXPECT_NEAR(layers[0].PL, 25.70, 25.70 * 1e-3);
 }
 
 TEST(DefaultDistribution, AWallOfAThousandthOrLessProposesNoLayer) {
@@ -93,8 +97,8 @@ TEST(DefaultDistribution, AWallOfAThousandthOrLessProposesNoLayer) {
   d.Keijyo.Hwb = d.Keijyo.Hwbe = d.Keijyo.Hwf = d.Keijyo.Hwfe = d.Keijyo.Hs = 0;
   LayersDialog dialog(TenLayerDistribution(5, 20));
   ASSERT_TRUE(CalcData(d, kNormalState, *dialog));
-  EXPECT_DOUBLE_EQ(dialog->H(), 0.001);
-  EXPECT_EQ(dialog->RowCount(), 0);
+  EXPECT_EQ(dialog->RowCount(), 0) << "the ten rows before are gone, no layer replaces them";
+  EXPECT_EQ(dialog->H(), 0) << "0.001 at the 2 decimals shown";
 }
 
 TEST(DefaultDistribution, AFailedTrialWedgeLeavesTheDialogAsItWas) {
@@ -134,7 +138,7 @@ TEST(DefaultDistribution, CancelAfterTheDefaultKeepsTheStoredDistributionOkStore
   for (long i = 1; i <= 2; ++i) {
     const clsInpSpPa& layer = *dialog.Stored().Pa.Item(i);
     EXPECT_EQ(layer.H, proposal[i - 1].H);
-    EXPECT_EQ(layer.PU, proposal[i - 1].PU) << "the proposal's unrounded value";
+    EXPECT_EQ(layer.PU, proposal[i - 1].PU) << "the proposal as shown";
     EXPECT_EQ(layer.PL, proposal[i - 1].PL);
     EXPECT_EQ(layer.Delta, 0);
   }

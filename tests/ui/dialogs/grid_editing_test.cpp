@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QToolBar>
@@ -265,7 +266,7 @@ TEST(GridEditing, AnEditorClosedUnchangedKeepsTheValueExactly) {
   LoadsDialog dialog(one);
   QLineEdit* editor = OpenEditor(*dialog, 1, 2);
   ASSERT_NE(editor, nullptr);
-  EXPECT_EQ(editor->text(), QStringLiteral("12.35"));
+  EXPECT_EQ(editor->text(), QStringLiteral("12.345678")) << "every digit the value has";
   QTest::keyClick(editor, Qt::Key_Return);
   QApplication::processEvents();
   EXPECT_EQ(dialog->Pv(1), 12.345678);
@@ -337,6 +338,16 @@ TEST(GridEditing, CutCopyAndPasteMoveBlocksThroughTheClipboardAsTabSeparatedText
   EXPECT_EQ(dialog.Messages().shown[0].title, QStringLiteral("PH(kN/m)　2行目"));
   EXPECT_EQ(dialog.Messages().shown[0].text, QStringLiteral("入力範囲：-999.99 ～ 999.99"));
   EXPECT_EQ(dialog->Pv(1), 1.5) << "nothing of the refused paste was written";
+
+  // A loaded value shows, copies and pastes back with every digit it has.
+  dialog->SetPv(1, 12.345678);
+  MakeActive(*dialog, 1, 2);
+  grid->clearSelection();
+  CommandOf(*dialog, "mnuEditCopy")->trigger();
+  MakeActive(*dialog, 5, 2);
+  grid->clearSelection();
+  CommandOf(*dialog, "mnuEditPaste")->trigger();
+  EXPECT_EQ(dialog->Pv(5), 12.345678);
 
   // The grid's own keys.
   MakeActive(*dialog, 1, 1);
@@ -501,4 +512,47 @@ TEST(GridPlacement, AStoredWidthOfZeroKeepsTheDesignedSize) {
   CPrivateProfile::SetValueString(ini.path(), "InpSonota", "Height", "0");
   LoadsDialog second(TenOtherLoads(), 10, ini.path());
   EXPECT_EQ(second->size(), designed);
+}
+
+TEST(GridLayout, AtItsDesignedSizeTheGridShowsEveryColumnWholeAndTenRows) {
+  LoadsDialog loads(TenOtherLoads());
+  LayersDialog layers(TenLayerDistribution(5, 20));
+  for (QTableView* grid : {GridOf(*loads), GridOf(*layers)}) {
+    const QWidget* viewport = grid->viewport();
+    const QFontMetrics metrics(grid->horizontalHeader()->font());
+    for (int c = 0; c < grid->model()->columnCount(); ++c) {
+      EXPECT_LE(grid->columnViewportPosition(c) + grid->columnWidth(c), viewport->width())
+          << "column " << c << " whole";
+      const QString header = grid->model()->headerData(c, Qt::Horizontal).toString();
+      EXPECT_LT(metrics.horizontalAdvance(header), grid->columnWidth(c)) << header.toStdString();
+      for (int r = 0; r < grid->model()->rowCount(); ++r) {
+        const QString shown = grid->model()->index(r, c).data().toString();
+        EXPECT_LT(QFontMetrics(grid->font()).horizontalAdvance(shown), grid->columnWidth(c))
+            << shown.toStdString();
+      }
+    }
+    EXPECT_LE(grid->rowViewportPosition(9) + grid->rowHeight(9), viewport->height())
+        << "the tenth row whole";
+  }
+}
+
+TEST(GridEditing, TheEditMenuAndTheToolbarOfferTheSixCommandsInOrder) {
+  LoadsDialog dialog(NumberedLoads(1));
+  auto* menu = Find<QMenu>(*dialog, QStringLiteral("mnuEdit"));
+  EXPECT_EQ(menu->title(), QStringLiteral("編集(&E)"));
+  QStringList items;
+  for (QAction* a : menu->actions()) {
+    items << (a->isSeparator() ? QStringLiteral("-")
+                               : a->text() + QLatin1Char('|') + a->shortcut().toString());
+  }
+  EXPECT_EQ(items,
+            (QStringList{"切り取り(&T)|", "ｺﾋﾟｰ(&C)|", "貼り付け(&P)|", "-", "ﾃﾞｰﾀ行追加(&A)|",
+                         "ﾃﾞｰﾀ行挿入(&I)|Shift+Ins", "ﾃﾞｰﾀ行削除(&D) |Shift+Del"}));
+  QStringList buttons;
+  for (QAction* a : Find<QToolBar>(*dialog, QStringLiteral("Toolbar1"))->actions()) {
+    if (!a->isSeparator()) buttons << a->objectName() + QLatin1Char('|') + a->toolTip();
+  }
+  EXPECT_EQ(buttons, (QStringList{"Cut|切り取り(Ctrl+X)", "Copy|ｺﾋﾟｰ(Ctrl+C)",
+                                  "Paste|貼り付け(Ctrl+V)", "Add|ﾃﾞｰﾀ行追加",
+                                  "Insert|ﾃﾞｰﾀ行挿入(Shift+Ins)", "Delete|ﾃﾞｰﾀ行削除(Shift+Del)"}));
 }

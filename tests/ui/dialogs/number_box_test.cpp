@@ -47,8 +47,7 @@ class NumberBoxTest : public ::testing::Test {
 TEST_F(NumberBoxTest, StartsAtItsMaximumAndKeepsAValueSetByTheProgramExactly) {
   EXPECT_EQ(box_->Value(), 1.00);
   box_->SetValue(0.345);
-  EXPECT_EQ(box_->Value(), 0.345) << "shown as 0.35, but never quantised";
-  EXPECT_EQ(box_->Edit()->text(), QStringLiteral("0.35"));
+  EXPECT_EQ(box_->Value(), 0.345) << "never quantised to the format";
   box_->SetValue(35);  // outside the range: shown and kept
   EXPECT_EQ(box_->Value(), 35);
   EXPECT_TRUE(box_->CheckRange()) << "a value the user did not type is not range-checked";
@@ -56,6 +55,30 @@ TEST_F(NumberBoxTest, StartsAtItsMaximumAndKeepsAValueSetByTheProgramExactly) {
   EXPECT_TRUE(messages_.shown.empty());
   EXPECT_FALSE(box_->SetValue(std::numeric_limits<double>::infinity()));
   EXPECT_EQ(box_->Value(), 35) << "a refused value leaves the box as it was";
+}
+
+// What the engineer sees of a value the program set is what is stored and calculated: the format
+// when it shows the value whole, every digit (as the input data file keeps them, 15 significant)
+// when it would round.
+TEST_F(NumberBoxTest, AValueSetByTheProgramShowsEveryDigitItHas) {
+  const struct {
+    double x;
+    const char* shown;
+    const char* catches;
+  } cases[] = {
+      {0.345, "0.345", "the format would show 0.35 while 0.345 is used"},
+      {0.5, "0.50", "a value the format shows whole keeps the format's decimals"},
+      {35, "35.00", "outside the range: shown whole as well"},
+      {1.0 / 3, "0.333333333333333", "15 significant digits, as a saved file keeps it"},
+      {1.5 * 0.33, "0.495", "0.49500000000000005 in binary: 0.495 at 15 digits, not 0.50"},
+      {0.00005, "0.00005", "no exponent in a box"},
+      {-0.125, "-0.125", "a negative value keeps its sign"},
+  };
+  for (const auto& c : cases) {
+    box_->SetValue(c.x);
+    EXPECT_EQ(box_->Edit()->text().toStdString(), c.shown) << c.catches;
+    EXPECT_EQ(box_->Value(), c.x) << c.catches;
+  }
 }
 
 TEST_F(NumberBoxTest, TypedTextBecomesTheValueAndRaisesChanged) {
@@ -118,16 +141,26 @@ TEST_F(NumberBoxTest, BeforeSavingAnEmptyOrUnreadableBoxFailsAndIsNamed) {
   EXPECT_EQ(messages_.shown.back().title, QStringLiteral("許容偏心距離　ｎ　常　時"));
 }
 
-TEST_F(NumberBoxTest, ADisabledBoxSkipsTheRangeCheckButMustStillHoldANumber) {
+// A box disabled while it holds what the user typed (its frame disabled when another tab is shown)
+// skips the check of a focus change, which it can no longer have, but not the check at OK.
+TEST_F(NumberBoxTest, ADisabledBoxSkipsTheFocusCheckButNotTheCheckBeforeSaving) {
+  box_->SetValue(5);
+  box_->setEnabled(false);
+  EXPECT_TRUE(box_->CheckBeforeSave()) << "disabled, a loaded value out of range is stored as is";
+  box_->setEnabled(true);
   Type(*box_, QStringLiteral("5"));
   box_->setEnabled(false);
   EXPECT_TRUE(box_->CheckRange());
-  EXPECT_TRUE(box_->CheckBeforeSave()) << "disabled: its value is stored unchecked";
+  EXPECT_TRUE(messages_.shown.empty());
+  EXPECT_FALSE(box_->PassesBeforeSave());
+  EXPECT_FALSE(box_->CheckBeforeSave()) << "a typed 5 in a 0-1 box is never stored";
+  ASSERT_EQ(messages_.shown.size(), 1u);
+  EXPECT_EQ(messages_.shown[0].text, QStringLiteral("入力範囲：0.00 ～ 1.00"));
   box_->setEnabled(true);
   Type(*box_, QString());
   box_->setEnabled(false);
   EXPECT_FALSE(box_->CheckBeforeSave()) << "disabled and empty: nothing to store";
-  EXPECT_TRUE(messages_.shown.size() == 1 && messages_.shown[0].title == QStringLiteral("ｋH"));
+  EXPECT_TRUE(messages_.shown.size() == 2 && messages_.shown[1].title == QStringLiteral("ｋH"));
 }
 
 // Shown in a window: Tab, Enter and a mouse click move the focus, and the range check keeps it

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QTabBar>
+#include <QTabWidget>
 
 #include "core/settings_file.h"
 #include "tests/ui/dialogs/dialog_test_support.h"
@@ -89,11 +91,55 @@ TEST_F(NumberingTest, MarginPreviewIndentsEachLevelAndFollowsTheMethodWhenRebuil
   EXPECT_TRUE(dialog->MarginPreview().starts_with("○○○\r\n  ○○○\r\n")) << "caught up on the tab";
 }
 
-TEST_F(NumberingTest, MarginPreviewOfAHugeStoredMarginStaysSmall) {
-  Set("Margin1", "2000000000");
+TEST_F(NumberingTest, AStoredMarginOutsideItsRangeIsRefusedAtRead) {
+  Set("Margin1", "99999");
+  Set("Init", "100");
   auto dialog = Open();
-  EXPECT_EQ(dialog->Margin(0), 2000000000) << "shown as stored";
-  EXPECT_LT(dialog->MarginPreview().size(), 1000u) << "but the preview makes no giant line";
+  EXPECT_EQ(dialog->Margin(0), 0) << "the default, never a line of 99999 blanks";
+  EXPECT_EQ(dialog->Init(), 0);
+  Press(*dialog, "cmdOK");
+  EXPECT_TRUE(messages_.shown.empty()) << "a value refused at read gives no message";
+  EXPECT_EQ(Key("Margin1"), "0");
+}
+
+// 99999 typed into a margin box must never be stored: a tab switch is refused while the box fails
+// its check, and OK checks the box even when another tab was shown by other means (its frame then
+// disabled), showing the box's tab again.
+TEST_F(NumberingTest, ATypedMarginOutOfRangeIsRefusedAtATabSwitchAndAtOk) {
+  auto dialog = Open();
+  dialog->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+  auto* tabs = Find<QTabWidget>(*dialog, QStringLiteral("TabStrip1"));
+  dialog->ShowTab(2);
+  NumberBox* margin = Box(*dialog, QStringLiteral("numMargin(0)"));
+  margin->Edit()->setFocus();
+  Type(*margin, QStringLiteral("99999"));
+
+  QTabBar* bar = tabs->tabBar();
+  QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(0).center());
+  QTest::keyClick(margin->Edit(), Qt::Key_Tab, Qt::ControlModifier);
+  EXPECT_EQ(tabs->currentIndex(), 2) << "neither the click nor Ctrl+Tab turns the page";
+  EXPECT_TRUE(margin->Edit()->hasFocus());
+  ASSERT_EQ(messages_.shown.size(), 2u);
+  EXPECT_EQ(messages_.shown[0].title, QStringLiteral("（章）レベルに対して"));
+  EXPECT_EQ(messages_.shown[0].text, QStringLiteral("入力範囲：0 ～ 10"));
+
+  dialog->ShowTab(0);
+  ASSERT_FALSE(margin->isEnabled()) << "its frame disabled with its page hidden";
+  Press(*dialog, "cmdOK");
+  EXPECT_TRUE(dialog->isVisible()) << "OK refused";
+  EXPECT_EQ(Key("Margin1"), "") << "nothing written";
+  EXPECT_EQ(messages_.shown.size(), 3u);
+  EXPECT_EQ(tabs->currentIndex(), 2) << "the page of the box is shown again";
+  EXPECT_TRUE(margin->Edit()->hasFocus());
+
+  Type(*margin, QStringLiteral("10"));
+  QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
+  EXPECT_EQ(tabs->currentIndex(), 1) << "a value in range lets the page turn";
+  Press(*dialog, "cmdOK");
+  EXPECT_FALSE(dialog->isVisible());
+  EXPECT_EQ(Key("Margin1"), "10");
+  EXPECT_EQ(messages_.shown.size(), 3u);
 }
 
 TEST_F(NumberingTest, LoadsTheStoredKeysAndWritesThemBackOnOk) {

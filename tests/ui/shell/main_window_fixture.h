@@ -1,12 +1,14 @@
-// A main window started offscreen on recording fakes, in a scratch executable folder with its own
-// settings file and a scratch data home, and the helpers its tests share: design files written by
-// the program's own writer, the window's visible state in one value, and the buttons by name.
+// A main window started offscreen on recording fakes, in a scratch executable folder, with a
+// scratch configuration home (its settings file) and a scratch data home, and the helpers its tests
+// share: design files written by the program's own writer, the window's visible state in one value,
+// and the buttons by name.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <filesystem>
 #include <memory>
 
@@ -46,9 +48,11 @@ class MainWindowTest : public ::testing::Test {
   MainWindowTest()
       : exeFolder_(scratch_.In("bin")),
         dataHome_("XDG_DATA_HOME", scratch_.In("data home").c_str()),
+        configHome_("XDG_CONFIG_HOME", scratch_.In("config home").c_str()),
         services_{messages_, dialogs_, system_, screen_, inputDialogs_, windows_, pageSetup_} {
     std::filesystem::create_directories(exeFolder_);
     std::filesystem::create_directories(scratch_.In("walls"));
+    std::filesystem::create_directories(SettingsFolder());  // for settings written before Start
   }
   ~MainWindowTest() override { window_.reset(); }
 
@@ -57,7 +61,11 @@ class MainWindowTest : public ::testing::Test {
     return *window_;
   }
   frmMenuMain& Window() { return *window_; }
-  std::string Ini() const { return exeFolder_ + "/Kelvadoran.INI"; }
+  // The settings file: in the application's folder under the configuration home.
+  static std::string SettingsFolder() {
+    return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation).toStdString();
+  }
+  std::string Ini() const { return SettingsFolder() + "/Kelvadoran.INI"; }
   std::string Wall(const std::string& name) const { return scratch_.In("walls/" + name); }
 
   // Writes design to path with the program's own writer.
@@ -110,6 +118,7 @@ class MainWindowTest : public ::testing::Test {
   ScratchFolder scratch_;
   std::string exeFolder_;
   ScopedEnv dataHome_;
+  ScopedEnv configHome_;
   RecordingMessageBoxes messages_;
   ScriptedFileDialogs dialogs_;
   RecordingSystem system_;

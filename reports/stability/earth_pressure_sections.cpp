@@ -1,11 +1,26 @@
-#include "reports/stability/earth_pressure_force.h"
+#include "reports/stability/earth_pressure_sections.h"
+
+#include <cmath>
 
 #include "core/design_rules.h"
 #include "earth_pressure/sp_distribution.h"
 
-namespace earth_pressure_force {
+namespace earth_pressure_sections {
 
 using chapter_frame::Section;
+
+void PrintCrackDepth(chapter_frame::ReportRun& run, double C, double Fai, double Gs, double Zc) {
+  Section s(run, "安定計算_試行くさび_Zc");
+  s.KeptTogether([&] {
+    s.Blank();
+    s.Verbatim(1);
+    s.Blank();
+    s.Filled(2, {C, Fai});
+    s.Filled(3, {C, Gs, Fai, Zc});
+    s.Filled(4, {Gs});
+  });
+  s.Close();
+}
 
 ForceData GatherForce(const SpDistribution& distribution, long maxParts) {
   ForceData d;
@@ -23,25 +38,35 @@ ForceData GatherForce(const SpDistribution& distribution, long maxParts) {
   return d;
 }
 
+void PrintFigure(Section& s, const std::string& pageFile, double heightMm) {
+  constexpr double kLinePitchMm = 3.8;
+  s.FigureRefLine(pageFile);
+  s.Run().gPageLineCount += static_cast<long>(std::ceil(heightMm / kLinePitchMm)) - 1;
+}
+
 void PrintForceBody(Section& s, long firstHeader, bool antei, const ForceData& data) {
   const long f = firstHeader;
   chapter_frame::PrintPressurePartsTable(s, data.Parts, {f, f + 5, f + 8, f + 9});
   // y = My / Ph, the totals of the table.
-  s.Blank();
-  s.Verbatim(f + 12);
-  if (ResultantHasLeverArm(data.Ph)) {
-    s.Filled(f + 13, {data.My});
-    s.Filled(f + 14, {data.y});
-    s.Filled(f + 15, {data.Ph});
-  } else {
-    s.Filled(f + 19, {data.y});
-  }
+  s.KeptTogether([&] {
+    s.Blank();
+    s.Verbatim(f + 12);
+    if (ResultantHasLeverArm(data.Ph)) {
+      s.Filled(f + 13, {data.My});
+      s.Filled(f + 14, {data.y});
+      s.Filled(f + 15, {data.Ph});
+    } else {
+      s.Filled(f + 19, {data.y});
+    }
+  });
   if (!antei) return;
   // Pv = Ph·tan(δ + α),  Mx = Pv·X.
-  s.Blank();
-  s.Verbatim(f + 16);
-  s.Filled(f + 17, {data.Ph, data.Delta, data.Jei, data.Pv});
-  s.Filled(f + 18, {data.Pv, data.X, data.Mx});
+  s.KeptTogether([&] {
+    s.Blank();
+    s.Verbatim(f + 16);
+    s.Filled(f + 17, {data.Ph, data.Delta, data.Jei, data.Pv});
+    s.Filled(f + 18, {data.Pv, data.X, data.Mx});
+  });
 }
 
 void PrintForceSection(chapter_frame::ReportRun& run, const ForceSectionCopy& copy, bool antei,
@@ -58,10 +83,10 @@ void PrintForceSection(chapter_frame::ReportRun& run, const ForceSectionCopy& co
     s.Verbatim(1);
     s.Blank();
   }
-  s.FigureRefLine(figure(run, antei, loadState, kFigureWidthMm, kFigureHeightMm));
+  PrintFigure(s, figure(run, antei, loadState, kFigureWidthMm, kFigureHeightMm), kFigureHeightMm);
   s.Blank();
   PrintForceBody(s, 3, antei, data);
   s.Close();
 }
 
-}  // namespace earth_pressure_force
+}  // namespace earth_pressure_sections

@@ -1,5 +1,7 @@
-// The earth-pressure force of one load state, which closes the trial-wedge and the ten-slice
-// reports ("安定計算_土圧力") and forms the body of the user-distribution report: the distribution
+// The sections the earth-pressure reports share. The tension-crack depth of the backfill, which
+// the trial-wedge and the ten-slice reports print ("安定計算_試行くさび_Zc"). The earth-pressure
+// force of one load state, which closes the trial-wedge and the ten-slice reports
+// ("安定計算_土圧力") and forms the body of the user-distribution report: the distribution
 // figure, the table of its rectangle and triangle parts with their forces, lever arms and
 // moments, the resultant Ph with its moment My about the bottom of the distribution and its lever
 // arm y, and, in the stability chapter only, the vertical component Pv = Ph·tan(δ + α) and its
@@ -15,7 +17,7 @@
 
 class SpDistribution;
 
-namespace earth_pressure_force {
+namespace earth_pressure_sections {
 
 // The earth-pressure figure of a state: the page file's path, "" when it could not be drawn.
 using FigureEntry = std::function<std::string(chapter_frame::ReportRun&, bool blnAntei,
@@ -33,6 +35,10 @@ struct ForceData {
   double Jei = 0;    // back-face angle α, degrees
 };
 
+// The section "安定計算_試行くさび_Zc": Zc = 2·c/γ·tan(45° + φ/2) with the backfill's cohesion c
+// (kN/m²), friction angle φ (degrees) and unit weight γ (kN/m³), kept on one page.
+void PrintCrackDepth(chapter_frame::ReportRun& run, double C, double Fai, double Gs, double Zc);
+
 // The printed values of a distribution; error 9 for more than maxParts parts.
 ForceData GatherForce(const SpDistribution& distribution, long maxParts);
 
@@ -46,6 +52,10 @@ struct ForceSectionCopy {
 inline constexpr ForceSectionCopy kTrialWedgeCopy{false, chapter_frame::kMaxPressureParts};
 inline constexpr ForceSectionCopy kTenSliceCopy{true, 50};
 
+// The line of a figure heightMm high, counted as the lines of text it stands in the place of (at
+// the print's line pitch of 3.8 mm), so that what follows it pages where the sheet ends.
+void PrintFigure(chapter_frame::Section& s, const std::string& pageFile, double heightMm);
+
 // The section "安定計算_土圧力" of one state, with its 125 × 80 mm figure.
 void PrintForceSection(chapter_frame::ReportRun& run, const ForceSectionCopy& copy, bool antei,
                        long loadState, const ForceData& data, const FigureEntry& figure);
@@ -56,4 +66,4 @@ void PrintForceSection(chapter_frame::ReportRun& run, const ForceSectionCopy& co
 // one) and, in the stability chapter, the vertical component and its moment (+16 … +18).
 void PrintForceBody(chapter_frame::Section& s, long firstHeader, bool antei, const ForceData& data);
 
-}  // namespace earth_pressure_force
+}  // namespace earth_pressure_sections

@@ -1,0 +1,25 @@
+// The report numbering settings (section "Chapter" of the settings file): how the headings are
+// numbered, the number style and the left margin of heading levels 1 to 4, and a first chapter
+// number that is kept but never used (reports always number from 1). The settings file may have
+// been edited by hand: a box value outside its range is refused at read and the default 0 taken, so
+// that no stored margin can indent a report line by thousands of blanks.
+#pragma once
+
+#include <array>
+#include <string>
+
+// Ranges of the values the numbering dialog edits in its boxes.
+inline constexpr long kMaxNumberingInit = 99;  // first chapter number, 0 to 99
+inline constexpr long kMaxHeadingMargin = 10;  // left margin in half-width characters, 0 to 10
+
+struct NumberingSettings {
+  long Method = 0;               // NumberingMethod as stored; 0 none, 1 "／", 2 "－", 3 "．"
+  long Init = 0;                 // first chapter number, 0 to kMaxNumberingInit
+  std::array<long, 4> Style{};   // HeadingStyle of levels 1 to 4 as stored; 0 none
+  std::array<long, 4> Margin{};  // margins of levels 1 to 4, 0 to kMaxHeadingMargin
+};
+
+// Reads the ten keys as whole numbers (missing or not a number: 0); "Init" and the margins outside
+// their ranges read as 0. The method and the styles come as stored: a code without a meaning
+// selects nothing in the dialog and numbers nothing in a report.
+NumberingSettings ReadNumberingSettings(const std::string& iniFile);
