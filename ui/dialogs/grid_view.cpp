@@ -7,7 +7,6 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
-#include <QScrollBar>
 
 #include "ui/dialogs/grid_model.h"
 #include "ui/dialogs/message_service.h"
