@@ -21,7 +21,7 @@
 
 int main(int argc, char** argv) {
   // Before anything makes a temporary file; removed (with any file left in it) at exit.
-  const RunTemporaryFolder temporaryFiles(RunningExecutableName());
+  const RunTemporaryFolder temporaryFiles(Win32API::ExeTitle());
   QApplication app(argc, argv);
   // The per-user configuration folder is <config home>/Tovimark/<program>.
   QApplication::setOrganizationName(kVendorName);
