@@ -22,8 +22,9 @@ namespace basResOutPrn {
 // heading margin of at most 99 blanks, 2 more and a label, or one of at most kMaxPrintFiles figure
 // lines (a run makes no more figure and page files), each a margin, a path and its tail. The
 // whole report of a design at every bound of its input (4 cases, 10 layers, 10 other loads, every
-// wedge trial) is some tens of pages; 1,000 pages of 72 lines of 256 bytes and the figure lines,
-// 18,853,700 bytes, leave room for every chapter. A larger file is refused unread.
+// wedge trial) is some tens of pages: four cases with water, a cut slope and three other loads
+// make 34 pages, 59 KB. 1,000 pages of 72 lines of 256 bytes and the figure lines, 18,853,700
+// bytes, leave room for every chapter. A larger file is refused unread.
 inline constexpr std::size_t kMaxReportPages = 1000;
 inline constexpr std::size_t kMaxPrintLineBytes = 256;
 inline constexpr std::size_t kMaxPrintFigureLineBytes = 101 + basResOutPrnZ::kMaxPathBytes + 18 + 2;
@@ -70,7 +71,7 @@ std::vector<unsigned char> ReportColumns(std::string_view utf8);
 
 // Reads the print file at path into content. False with a reason when the file cannot be read at
 // all (missing, no regular file, larger than kMaxPrintFileBytes, memory ran out); content is then
-// empty. Nothing it throws is other than a RunTimeError.
+// empty. It throws nothing.
 bool ReadPrintFile(const std::string& path, PrintFileContent& content, std::string& reason);
 
 // The same from the file's bytes.

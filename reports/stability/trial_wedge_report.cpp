@@ -1,7 +1,6 @@
 #include "reports/stability/trial_wedge_report.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "core/angles.h"
 #include "core/checked.h"
@@ -18,7 +17,7 @@ namespace {
 
 using chapter_frame::Section;
 
-constexpr long kNoCutSlope = 1;
+// KiridoType: 2 the cut face meets the heel level at or in front of the heel, 3 behind it.
 constexpr long kCutAtHeel = 2;
 constexpr long kCutBehindHeel = 3;
 
@@ -78,7 +77,7 @@ void PrintTrialsNoCut(chapter_frame::ReportRun& run, const TrialWedgeReportData&
 void PrintTrialsCutAtHeel(chapter_frame::ReportRun& run, const TrialWedgeReportData& data,
                           long state) {
   const TrialWedgeCase& c = data.Case[state];
-  const auto mark = [](const TrialRow& r) { return std::string(r.Governing ? "最大" : ""); };
+  const auto mark = [](const TrialRow& r) { return std::string(r.Governing ? "＊" : ""); };
   Section s(run, "安定計算_試行くさび_土圧(切土部／Ｘ＝０)");
   PrintOpening(s, data, state);
   for (long line = 5; line <= 12; ++line) s.Verbatim(line);

@@ -30,7 +30,9 @@ void PrintCase(chapter_frame::ReportRun& run, const UserDistributionReportData& 
   }
   s.Verbatim(25);
   s.Blank(2);
-  s.FigureRefLine(figure(run, data.Antei, state, kFigureWidthMm, kFigureHeightMm));
+  earth_pressure_sections::PrintFigure(
+      s, figure(run, data.Antei, state, kFigureWidthMm, kFigureHeightMm), kFigureHeightMm);
+  s.Blank();
   earth_pressure_sections::PrintForceBody(s, 5, data.Antei, data.Case[state]);
   s.Close();
 }

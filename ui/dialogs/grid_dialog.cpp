@@ -159,68 +159,48 @@ GridDialog::~GridDialog() {
 void GridDialog::BuildCommands() {
   QMenu* mnuEdit = menuBar_->addMenu(QStringLiteral("編集(&E)"));
   mnuEdit->setObjectName(QStringLiteral("mnuEdit"));
+  // Each command: menu item, its caption, its key with Shift (0 for none), toolbar key and tip.
   struct Command {
-    const char* name;
-    QString caption;
-    QKeySequence shortcut;
-    const char* key;
-    QString tip;
+    const char* item;
+    const char* caption;
+    int shiftKey;
+    const char* button;
+    const char* tip;
     GridPicture picture;
     void (GridDialog::*handler)();
   };
   const Command commands[] = {
-      {"mnuEditCut",
-       QStringLiteral("切り取り(&T)"),
-       {},
-       "Cut",
-       QStringLiteral("切り取り(Ctrl+X)"),
-       GridPicture::Cut,
+      {"mnuEditCut", "切り取り(&T)", 0, "Cut", "切り取り(Ctrl+X)", GridPicture::Cut,
        &GridDialog::mnuEditCut_Click},
-      {"mnuEditCopy",
-       QStringLiteral("ｺﾋﾟｰ(&C)"),
-       {},
-       "Copy",
-       QStringLiteral("ｺﾋﾟｰ(Ctrl+C)"),
-       GridPicture::Copy,
+      {"mnuEditCopy", "ｺﾋﾟｰ(&C)", 0, "Copy", "ｺﾋﾟｰ(Ctrl+C)", GridPicture::Copy,
        &GridDialog::mnuEditCopy_Click},
-      {"mnuEditPaste",
-       QStringLiteral("貼り付け(&P)"),
-       {},
-       "Paste",
-       QStringLiteral("貼り付け(Ctrl+V)"),
-       GridPicture::Paste,
+      {"mnuEditPaste", "貼り付け(&P)", 0, "Paste", "貼り付け(Ctrl+V)", GridPicture::Paste,
        &GridDialog::mnuEditPaste_Click},
-      {"mnuEditAdd",
-       QStringLiteral("ﾃﾞｰﾀ行追加(&A)"),
-       {},
-       "Add",
-       QStringLiteral("ﾃﾞｰﾀ行追加"),
-       GridPicture::Add,
+      {"mnuEditAdd", "ﾃﾞｰﾀ行追加(&A)", 0, "Add", "ﾃﾞｰﾀ行追加", GridPicture::Add,
        &GridDialog::mnuEditAdd_Click},
-      {"mnuEditIns", QStringLiteral("ﾃﾞｰﾀ行挿入(&I)"), QKeySequence(Qt::SHIFT | Qt::Key_Insert),
-       "Insert", QStringLiteral("ﾃﾞｰﾀ行挿入(Shift+Ins)"), GridPicture::Insert,
-       &GridDialog::mnuEditIns_Click},
-      {"mnuEditDel", QStringLiteral("ﾃﾞｰﾀ行削除(&D) "), QKeySequence(Qt::SHIFT | Qt::Key_Delete),
-       "Delete", QStringLiteral("ﾃﾞｰﾀ行削除(Shift+Del)"), GridPicture::Delete,
-       &GridDialog::mnuEditDel_Click},
+      {"mnuEditIns", "ﾃﾞｰﾀ行挿入(&I)", Qt::Key_Insert, "Insert", "ﾃﾞｰﾀ行挿入(Shift+Ins)",
+       GridPicture::Insert, &GridDialog::mnuEditIns_Click},
+      {"mnuEditDel", "ﾃﾞｰﾀ行削除(&D) ", Qt::Key_Delete, "Delete", "ﾃﾞｰﾀ行削除(Shift+Del)",
+       GridPicture::Delete, &GridDialog::mnuEditDel_Click},
   };
   for (const Command& c : commands) {
     if (c.picture == GridPicture::Add) {
       mnuEdit->addSeparator()->setObjectName(QStringLiteral("mnuEditBar1"));
       toolbar_->addSeparator();
     }
-    QAction* item = mnuEdit->addAction(c.caption);
-    item->setObjectName(QLatin1String(c.name));
-    if (!c.shortcut.isEmpty()) {
+    QAction* item = mnuEdit->addAction(QString::fromUtf8(c.caption));
+    item->setObjectName(QLatin1String(c.item));
+    if (c.shiftKey != 0) {
       // The row keys work while the grid itself has the focus; in an open cell editor they keep
       // their text meaning (paste, cut).
-      item->setShortcut(c.shortcut);
+      item->setShortcut(QKeySequence(Qt::SHIFT | c.shiftKey));
       item->setShortcutContext(Qt::WidgetShortcut);
       grid_->addAction(item);
     }
-    QAction* button = toolbar_->addAction(GridIcon(c.picture), c.tip);
-    button->setObjectName(QLatin1String(c.key));
-    button->setToolTip(c.tip);
+    const QString tip = QString::fromUtf8(c.tip);
+    QAction* button = toolbar_->addAction(GridIcon(c.picture), tip);
+    button->setObjectName(QLatin1String(c.button));
+    button->setToolTip(tip);
     connect(item, &QAction::triggered, this, c.handler);
     connect(button, &QAction::triggered, this, c.handler);
     if (c.picture == GridPicture::Add || c.picture == GridPicture::Insert) {
@@ -247,7 +227,8 @@ QLabel* GridDialog::MakeNote(int index, const QString& text, QWidget* parent) {
 }
 
 void GridDialog::FinishDesign() {
-  // Tab order: the head's controls, the grid, then the buttons.
+  // Tab order: the head's controls (made after the grid), then the grid; the buttons go last when
+  // the dialog opens.
   QWidget* previous = nullptr;
   const auto chain = [&previous](QWidget* w) {
     if (previous) setTabOrder(previous, w);
@@ -255,16 +236,10 @@ void GridDialog::FinishDesign() {
   };
   if (head_) {
     for (QWidget* w : head_->findChildren<QWidget*>()) {
-      if (w->focusPolicy() & Qt::TabFocus) {
-        chain(w);
-        if (firstFocus_ == nullptr) firstFocus_ = w;
-      }
+      if (w->focusPolicy() & Qt::TabFocus) chain(w);
     }
   }
   chain(grid_);
-  if (firstFocus_ == nullptr) firstFocus_ = grid_;
-  for (QPushButton* b : Buttons()) chain(b);
-  for (QPushButton* b : extraButtons_) chain(b);
 
   const int okWidth = ButtonSize().width();
   const int notesWidth = notes_ ? notes_->sizeHint().width() : 0;
@@ -315,7 +290,6 @@ void GridDialog::BeforeLoad() { window_placement::RestoreSize(*this, IniFile(), 
 void GridDialog::AfterLoad() {
   if (model_->rowCount() > 0 && !grid_->currentIndex().isValid()) MakeCurrent(0, 0);
   UpdateCommands();
-  firstFocus_->setFocus(Qt::OtherFocusReason);
 }
 
 bool GridDialog::CheckOtherControls() {

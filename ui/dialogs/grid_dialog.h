@@ -118,7 +118,6 @@ class GridDialog : public InputDialog {
   QLabel* hint_;
   QWidget* head_ = nullptr;
   QFrame* notes_ = nullptr;
-  QWidget* firstFocus_ = nullptr;  // the first control of the tab order, focused on opening
   std::vector<QPushButton*> extraButtons_;
   std::vector<QAction*> addCommands_;  // Add and Insert, in the menu and on the toolbar
 };

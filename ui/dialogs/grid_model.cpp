@@ -1,6 +1,5 @@
 #include "ui/dialogs/grid_model.h"
 
-#include <QRegularExpression>
 #include <cmath>
 
 #include "core/number_text.h"
@@ -78,13 +77,10 @@ bool GridColumn::Parse(const QString& text, QVariant& value) const {
       value = text;
       return true;
     case CellKind::Decimal: {
-      static const QRegularExpression typing(QRegularExpression::anchoredPattern(
-          QString::fromStdString(number_format::TypingPattern(kDecimalFormat))));
+      // Any number within the range: typing is held to the format's decimals by the editor, but
+      // a copied cell shows every digit a loaded value has, and pastes back whole.
       double x = 0;
-      if (!typing.match(text).hasMatch() || !number_text::Parse(text.toStdString(), x)) {
-        return false;
-      }
-      if (x < minimum || x > maximum) return false;
+      if (!number_text::Parse(text.toStdString(), x) || x < minimum || x > maximum) return false;
       value = x;
       return true;
     }
@@ -96,6 +92,10 @@ bool GridColumn::Parse(const QString& text, QVariant& value) const {
     }
   }
   return false;
+}
+
+QString GridColumn::TypingPattern() const {
+  return QString::fromStdString(number_format::TypingPattern(kDecimalFormat));
 }
 
 bool GridColumn::Holds(const QVariant& value) const {

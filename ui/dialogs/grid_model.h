@@ -36,9 +36,11 @@ struct GridColumn {
   QString RangeMessage() const;
   // The value of a cell as the user types or pastes it: "" empties the cell; a text within the
   // byte limit without a double quote, a control character or a character code page 932 cannot
-  // hold; a number of at most 2 decimals within the range; the text of a list item. False, and
-  // value untouched, for anything else.
+  // hold; a number within the range; the text of a list item. False, and value untouched, for
+  // anything else.
   bool Parse(const QString& text, QVariant& value) const;
+  // What the user may type into a decimal cell (a regular expression): the format's decimals.
+  QString TypingPattern() const;
   // A value the program may set: a text of any length, a finite number (also outside the range,
   // kept as given), a list index that names an item; an empty QVariant empties the cell.
   bool Holds(const QVariant& value) const;

@@ -7,12 +7,10 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
-#include <QScrollBar>
 
 #include "ui/dialogs/grid_model.h"
 #include "ui/dialogs/message_service.h"
 #include "ui/dialogs/number_box.h"
-#include "ui/dialogs/number_format.h"
 #include "ui/dialogs/text_box.h"
 
 namespace {
@@ -68,8 +66,8 @@ QWidget* GridCellDelegate::createEditor(QWidget* parent, const QStyleOptionViewI
       LimitToCp932(*edit, column.maxBytes);
     } else {
       edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-      edit->setValidator(new QRegularExpressionValidator(
-          QRegularExpression(QString::fromStdString(number_format::TypingPattern("#0.00"))), edit));
+      edit->setValidator(
+          new QRegularExpressionValidator(QRegularExpression(column.TypingPattern()), edit));
     }
     editor = edit;
   }

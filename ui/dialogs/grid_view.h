@@ -5,8 +5,8 @@
 // control of the dialog): a beep, the range message (untitled, as for every table cell), and the
 // editor stays open with the typed text. A text editor refuses typing beyond its byte limit and
 // the characters the input data file cannot store; a list cell offers its items. An editor whose
-// text the user did not change writes nothing, so a value loaded with more decimals than shown
-// stays exact. Ctrl+X, Ctrl+C and Ctrl+V are passed to the dialog's clipboard commands.
+// text the user did not change writes nothing, so a loaded value stays exactly as it was. Ctrl+X,
+// Ctrl+C and Ctrl+V are passed to the dialog's clipboard commands.
 #pragma once
 
 #include <QPersistentModelIndex>

@@ -26,8 +26,8 @@ const char* const kFmtFile = "Kelvadoran.FMT";  // beside the test executable, a
 // (unit weights and stresses too); intensities share the force picture; the weights and forces of
 // trial wedges; earth-pressure coefficients; numbers of layers, slices and table rows; section
 // sizes in mm; allowable stresses take the length picture (their inputs have 3 decimals).
-const std::set<std::string> kPictures = {"####0.00",  "##0.000",  "###0.000", "##0.00",
-                                         "#####0.00", "##0.0000", "#0",       "####0"};
+const std::set<std::string> kPictures = {"####0.00",   "##0.000",  "###0.000", "##0.00",
+                                         "######0.00", "##0.0000", "#0",       "####0"};
 
 // Every chapter's printed lines.
 const std::vector<PrintedSections (*)()> kChapterLines = {

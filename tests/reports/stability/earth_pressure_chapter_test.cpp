@@ -429,13 +429,13 @@ TEST_F(EarthPressureChapterTest, TheWorkedLevelBackfillShowsTheWindowAroundOmega
   ASSERT_EQ(results_.gSpTry[1]->Omega.Count(), 60);
   ASSERT_EQ(results_.gSpTry[1]->Pmax, 31);
   const std::string text = Joined(Lines(Write(true)));
-  EXPECT_NE(text.find("      59.00    135.19      0.00      0.00      0.00    135.19      0.00     "
-                      "74.94\n"),
+  EXPECT_NE(text.find("    59.00     135.19       0.00       0.00       0.00     135.19       0.00"
+                      "      74.94\n"),
             std::string::npos)
       << text;
-  EXPECT_NE(text.find("最大  60.00    129.90"), std::string::npos) << "the governing row, marked";
-  EXPECT_NE(text.find("      61.00    124.72"), std::string::npos);
-  EXPECT_EQ(Count(text, "最大  "), 1u);
+  EXPECT_NE(text.find("＊  60.00     129.90"), std::string::npos) << "the governing row, marked";
+  EXPECT_NE(text.find("    61.00     124.72"), std::string::npos);
+  EXPECT_EQ(Count(text, "＊  "), 1u);
   EXPECT_NE(text.find("=   0.000 m\n"), std::string::npos) << "Zc";
   EXPECT_NE(text.find(" =    75.00 kN\n"), std::string::npos) << "Pa";
   EXPECT_NE(text.find("=   0.3333\n"), std::string::npos) << "Ka";

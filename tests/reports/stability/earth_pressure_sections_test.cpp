@@ -95,7 +95,7 @@ class ForceSectionTest : public ChapterTest {
     UseTemplate(MarkerTemplate("安定計算_土圧力"));
   }
   std::vector<std::string> Write(const earth_pressure_sections::ForceSectionCopy& copy, bool antei,
-                                 const ForceData& data, long linesOnPage = 20) {
+                                 const ForceData& data, long linesOnPage = 0) {
     EmptyPrintFile();
     run.gPageLineCount = linesOnPage;
     EXPECT_TRUE(chapter_frame::RunWriter(run, chapter_frame::kLinesPerPage, [&] {
@@ -121,8 +121,9 @@ TEST_F(ForceSectionTest, EachCopyOpensItsOwnWayAndWritesTheSameBody) {
 }
 
 TEST_F(ForceSectionTest, ThePartsTablePagesByItsShareAndLabelsRunOn) {
-  // 62 lines a page: the section writes 11 lines before its table, so 30 on the page leave 21 at
-  // the table: a share of 10 rows (10.5 to the even neighbour).
+  // 62 lines a page: the section writes 11 lines before its table and its 80 mm figure stands in
+  // the place of 20 more (21 lines at 3.8 mm), so 10 on the page leave 21 at the table: a share of
+  // 10 rows (10.5 to the even neighbour).
   std::vector<std::string> first, second;
   const std::vector<std::string> labels = {"①", "②", "③", "④", "⑤", "⑥", "⑦",
                                            "⑧", "⑨", "⑩", "⑪", "⑫", "⑬"};
@@ -135,12 +136,12 @@ TEST_F(ForceSectionTest, ThePartsTablePagesByItsShareAndLabelsRunOn) {
   const std::vector<std::string> pageBreak = {"L14", "FF"};
   const std::vector<std::string> totals = {"L12", "L13", "L14"};
   EXPECT_EQ(
-      Write(earth_pressure_sections::kTrialWedgeCopy, true, Force(13), 30),
+      Write(earth_pressure_sections::kTrialWedgeCopy, true, Force(13), 10),
       opening + kHeader + first + pageBreak + kHeader + second + totals + kLeverArm + kComponent)
       << "13 rows: 10, then a page break, the header again and 3 with the totals";
   // 12 rows stay together on the page (12 ≤ 10 + 2); the lever arm that no longer fits below them
   // starts the next page whole.
-  const auto twelve = Write(earth_pressure_sections::kTrialWedgeCopy, true, Force(12), 30);
+  const auto twelve = Write(earth_pressure_sections::kTrialWedgeCopy, true, Force(12), 10);
   const auto at = [&](const char* token) {
     return std::find(twelve.begin(), twelve.end(), token) - twelve.begin();
   };

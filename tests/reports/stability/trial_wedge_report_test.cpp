@@ -192,10 +192,10 @@ TEST_F(TrialWedgeSectionsTest, EachStatePrintsTheTableOfItsCutSlopeAndTheFormula
     const char* formula;  // the thrust's numerator as printed symbolically
     const char* ka;       // the coefficient's divisor as printed symbolically
   } cases[] = {
-      {1, false, 1, "採用値   Wsa･Wsw", "(W－U)･sin(ω－φ)－C･L･cosφ\r", "γ･h1^2"},
+      {1, false, 1, "最大（採用値）   Wsa･Wsw", "(W－U)･sin(ω－φ)－C･L･cosφ\r", "γ･h1^2"},
       {2, false, 1, "切土面に沿うすべり（φ", "(W－U)･sin(ω－φ)－C･L･cosφ\r", "γ･h1^2"},
       {3, false, 2, "二くさび：", "－C･L･cosφ＋E･cos(ω－φ)", "h1･(2･q"},
-      {1, true, 2, "採用値   Wsa･Wsw", "We･sin(ω－φ＋θ)－C･L･cosφ\r", "h1･(2･q"},
+      {1, true, 2, "最大（採用値）   Wsa･Wsw", "We･sin(ω－φ＋θ)－C･L･cosφ\r", "h1･(2･q"},
       {3, true, 1, "二くさび：", "We･sin(ω－φ＋θ)－C･L･cosφ＋E", "γ･h1^2"},
   };
   for (const auto& c : cases) {
@@ -207,7 +207,7 @@ TEST_F(TrialWedgeSectionsTest, EachStatePrintsTheTableOfItsCutSlopeAndTheFormula
     EXPECT_EQ(Count(text, c.formula), 1u);
     EXPECT_EQ(Count(text, c.ka), 1u);
     EXPECT_EQ(Count(text, "(W－U)／cosθ"), c.seismic ? 1u : 0u);
-    EXPECT_EQ(Count(text, "最大  20.00"), 1u) << "the governing row, and only it, is marked";
+    EXPECT_EQ(Count(text, "＊  20.00"), 1u) << "the governing row, and only it, is marked";
   }
 }
 

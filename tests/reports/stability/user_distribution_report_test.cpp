@@ -83,7 +83,14 @@ TEST_F(UserDistributionReportTest, TwentyPartsAreLabelledAndTheTwentyFirstFailsA
   ASSERT_TRUE(Print(0, 12, 10)) << "six layers of two triangles";
   EXPECT_EQ(Count(Text(), "⑫"), 1u);
   ASSERT_TRUE(Print(0, 20, 10));
-  EXPECT_EQ(Count(Text(), "⑳"), 1u);
+  // Below the 90 mm figure (24 lines at 3.8 mm) 26 of the 62 lines are left for the table: 13
+  // rows, then a new page with the header again and the other 7.
+  const std::string text = Text();
+  EXPECT_EQ(Count(text, "⑳"), 1u);
+  EXPECT_EQ(Count(text, "\f"), 2u);
+  EXPECT_EQ(Count(text, "記号  区間長"), 2u);
+  EXPECT_LT(text.find("⑬"), text.rfind('\f'));
+  EXPECT_GT(text.find("⑭"), text.rfind('\f'));
   EXPECT_FALSE(Print(0, 21, 10));
   EXPECT_EQ(Bytes(), "") << "nothing of the report is written";
   EXPECT_FALSE(Print(0.2, 10, 21)) << "a printed seismic state fails the report too";

@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QToolBar>
@@ -338,6 +339,16 @@ TEST(GridEditing, CutCopyAndPasteMoveBlocksThroughTheClipboardAsTabSeparatedText
   EXPECT_EQ(dialog.Messages().shown[0].text, QStringLiteral("入力範囲：-999.99 ～ 999.99"));
   EXPECT_EQ(dialog->Pv(1), 1.5) << "nothing of the refused paste was written";
 
+  // A loaded value shows, copies and pastes back with every digit it has.
+  dialog->SetPv(1, 12.345678);
+  MakeActive(*dialog, 1, 2);
+  grid->clearSelection();
+  CommandOf(*dialog, "mnuEditCopy")->trigger();
+  MakeActive(*dialog, 5, 2);
+  grid->clearSelection();
+  CommandOf(*dialog, "mnuEditPaste")->trigger();
+  EXPECT_EQ(dialog->Pv(5), 12.345678);
+
   // The grid's own keys.
   MakeActive(*dialog, 1, 1);
   grid->clearSelection();
@@ -523,4 +534,25 @@ TEST(GridLayout, AtItsDesignedSizeTheGridShowsEveryColumnWholeAndTenRows) {
     EXPECT_LE(grid->rowViewportPosition(9) + grid->rowHeight(9), viewport->height())
         << "the tenth row whole";
   }
+}
+
+TEST(GridEditing, TheEditMenuAndTheToolbarOfferTheSixCommandsInOrder) {
+  LoadsDialog dialog(NumberedLoads(1));
+  auto* menu = Find<QMenu>(*dialog, QStringLiteral("mnuEdit"));
+  EXPECT_EQ(menu->title(), QStringLiteral("編集(&E)"));
+  QStringList items;
+  for (QAction* a : menu->actions()) {
+    items << (a->isSeparator() ? QStringLiteral("-")
+                               : a->text() + QLatin1Char('|') + a->shortcut().toString());
+  }
+  EXPECT_EQ(items,
+            (QStringList{"切り取り(&T)|", "ｺﾋﾟｰ(&C)|", "貼り付け(&P)|", "-", "ﾃﾞｰﾀ行追加(&A)|",
+                         "ﾃﾞｰﾀ行挿入(&I)|Shift+Ins", "ﾃﾞｰﾀ行削除(&D) |Shift+Del"}));
+  QStringList buttons;
+  for (QAction* a : Find<QToolBar>(*dialog, QStringLiteral("Toolbar1"))->actions()) {
+    if (!a->isSeparator()) buttons << a->objectName() + QLatin1Char('|') + a->toolTip();
+  }
+  EXPECT_EQ(buttons, (QStringList{"Cut|切り取り(Ctrl+X)", "Copy|ｺﾋﾟｰ(Ctrl+C)",
+                                  "Paste|貼り付け(Ctrl+V)", "Add|ﾃﾞｰﾀ行追加",
+                                  "Insert|ﾃﾞｰﾀ行挿入(Shift+Ins)", "Delete|ﾃﾞｰﾀ行削除(Shift+Del)"}));
 }
