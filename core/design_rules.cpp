@@ -58,6 +58,10 @@ bool PassiveZoneHasDepth(const CInpJyoken& jyoken, const CInpKeijyo& keijyo) {
   return keijyo.Hs - jyoken.D > kPresenceTolerance;
 }
 
+bool PassiveResistanceActs(const CInpJyoken& jyoken, const CInpKeijyo& keijyo) {
+  return ConsidersPassiveResistance(jyoken) && PassiveZoneHasDepth(jyoken, keijyo);
+}
+
 bool HasShearKey(const CInpTokki& tokki) {
   constexpr long kKeyProvided = 1;
   return tokki.IsTokki == kKeyProvided;

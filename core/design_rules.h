@@ -73,6 +73,10 @@ bool ConsidersPassiveResistance(const CInpJyoken& jyoken);
 // passive resistance to show.
 bool PassiveZoneHasDepth(const CInpJyoken& jyoken, const CInpKeijyo& keijyo);
 
+// The passive resistance of the front soil resists sliding: the design considers it and its zone
+// has depth. Only then is Pp added to the sliding resistance and printed in the sliding check.
+bool PassiveResistanceActs(const CInpJyoken& jyoken, const CInpKeijyo& keijyo);
+
 // A shear key is calculated, drawn, reported and charted only when the design provides one
 // (IsTokki 1); any other code means none.
 bool HasShearKey(const CInpTokki& tokki);

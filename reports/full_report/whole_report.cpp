@@ -19,6 +19,9 @@
 #include "reports/members/summary_report.h"
 #include "reports/members/toe_slab_report.h"
 #include "reports/stability/buoyancy_report.h"
+#include "reports/stability/conditions_first_report.h"
+#include "reports/stability/conditions_second_report.h"
+#include "reports/stability/passive_report.h"
 #include "reports/stability/stability_report.h"
 #include "reports/stability/ten_slice_report.h"
 #include "reports/stability/trial_wedge_report.h"
@@ -52,6 +55,11 @@ Writer EarthPressureReport(const InputDesign& design, bool blnAntei) {
 // The writers of a chapter, in the order they append to its print file.
 std::vector<Writer> ChapterWriters(int printItem, const InputDesign& design) {
   switch (printItem) {
+    case kDesignConditions:
+      return {
+          [](ReportRun& run) { return basResOutJyoken1::PrintDesignConditions1(run); },
+          [](ReportRun& run) { return basResOutJyoken2::PrintDesignConditions2(run); },
+      };
     case kStability: {
       std::vector<Writer> writers = {
           [](ReportRun& run) { return basResOutAntWeight::PrintStabilityWeights(run); },
@@ -59,6 +67,10 @@ std::vector<Writer> ChapterWriters(int printItem, const InputDesign& design) {
           [](ReportRun& run) { return basResOutAntWp::PrintWaterPressure(run, true); },
           [](ReportRun& run) { return basResOutAntUp::PrintBuoyancy(run); },
       };
+      if (ConsidersPassiveResistance(design.Jyoken)) {
+        writers.push_back(
+            [](ReportRun& run) { return basResOutAntSpp::PrintPassiveResistance(run); });
+      }
       writers.push_back([](ReportRun& run) { return basResOutAntAntei::PrintStability(run); });
       return writers;
     }

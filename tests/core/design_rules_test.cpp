@@ -197,3 +197,26 @@ TEST(DesignRules, PeCutSlopeAndBunpuActOnlyInTheTrialWedgeMethods) {
     }
   }
 }
+
+TEST(DesignRules, PassiveResistanceActsOnlyWhenConsideredAndItsZoneHasDepth) {
+  // The zone runs from D below the front ground down to the base: Hs − D must be above 0.001.
+  const struct {
+    long isPp;
+    double hs, d;
+    bool want;
+    const char* catches;
+  } cases[] = {
+      {2, 2.0, 1.0, true, "a zone 1 m deep"},
+      {2, 1.0, 1.0, false, "the zone ends where it starts: no passive resistance to add"},
+      {2, 0.5, 1.0, false, "front ground above the base less than D"},
+      {1, 2.0, 1.0, false, "not considered"},
+  };
+  for (const auto& c : cases) {
+    CInpJyoken j;
+    j.IsPp = c.isPp;
+    j.D = c.d;
+    CInpKeijyo k;
+    k.Hs = c.hs;
+    EXPECT_EQ(PassiveResistanceActs(j, k), c.want) << c.catches;
+  }
+}

@@ -20,6 +20,8 @@
 #include "ui/shell/message_boxes.h"
 #include "ui/shell/modal_windows.h"
 #include "ui/shell/page_setup.h"
+#include "ui/shell/print_menu.h"
+#include "ui/shell/results_window.h"
 #include "ui/shell/screen_geometry.h"
 #include "ui/shell/toolbar_icons.h"
 
@@ -230,7 +232,7 @@ void frmMenuMain::RunMenuCommand(const std::string& tag) {
     if (tag == kTagCalculate || tag == kTagPrint) {
       // The results window and the print menu show the results of this run; a failed run has
       // shown its reason and opens nothing.
-      Calculate();
+      if (Calculate()) ShowReportWindow(tag == kTagCalculate);
     } else {
       OpenInputDialog(tag);
     }
@@ -266,6 +268,18 @@ void frmMenuMain::PrinterSetup() {
   }
   raise();
   activateWindow();
+}
+
+void frmMenuMain::ShowReportWindow(bool results) {
+  const ReportWindowServices services{services_.messages, services_.system,
+                                      services_.screen.Metrics(), paths_};
+  if (results) {
+    frmResOutAnt window(session_.Design(), session_.Results(), services, this);
+    services_.windows.Show(window);
+  } else {
+    frmMenuPrint window(session_.Design(), session_.Results(), services, this);
+    services_.windows.Show(window);
+  }
 }
 
 void frmMenuMain::ShowAbout() {

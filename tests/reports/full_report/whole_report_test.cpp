@@ -120,7 +120,8 @@ TEST_F(WholeReportTest, AChapterThatDoesNotApplyKeepsAnEmptyFileAndIsNotCombined
   EXPECT_TRUE(r.FailedChapters.empty()) << r.FailedChaptersMessage();
   EXPECT_EQ(FileBytes(r.ChapterFiles[kShearKey]), "");
   EXPECT_EQ(FileBytes(r.ChapterFiles[kToeSlab]), "");
-  EXPECT_EQ(FileText(r.CombinedFile).find("突起"), std::string::npos);
+  EXPECT_EQ(FileText(r.CombinedFile).find("突起の照査"), std::string::npos)
+      << "the chapter heading of the key, not a mention in the design conditions";
 }
 
 TEST_F(WholeReportTest, ChapterApplicationFollowsTheDesignRules) {
