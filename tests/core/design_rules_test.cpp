@@ -136,6 +136,14 @@ TEST(DesignRules, PassiveResistanceAndShearKeyOnlyForTheirOwnCode) {
   }
 }
 
+TEST(DesignRules, TheUserDistributionsAreEnteredOnlyForMethodTwo) {
+  for (const auto& [code, want] : {std::pair{0L, false}, {1L, false}, {2L, true}, {3L, false}}) {
+    CInpSpMethod m;
+    m.Method = code;
+    EXPECT_EQ(EntersUserDistribution(m), want) << "Method " << code;
+  }
+}
+
 TEST(DesignRules, WedgeFormTenSliceSeismicStateAndLeverArmAtTheirTolerances) {
   // θ = atan(kh) in degrees against 0.001°: tan(0.001°) = 1.74533e-5.
   const struct {

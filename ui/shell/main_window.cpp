@@ -16,6 +16,7 @@
 #include "core/design_rules.h"
 #include "ui/dialogs/window_placement.h"
 #include "ui/shell/about_box.h"
+#include "ui/shell/file_messages.h"
 #include "ui/shell/message_boxes.h"
 #include "ui/shell/modal_windows.h"
 #include "ui/shell/page_setup.h"
@@ -203,8 +204,7 @@ void frmMenuMain::RefreshMenuButtons() {
 
   // The distributions are entered only for the user-distribution method, the seismic one only
   // for a seismic design. A disabled button keeps its last colour.
-  const bool userDistribution =
-      SpMethodDispatch(d.SpMethod) == EarthPressureMethod::UserDistribution;
+  const bool userDistribution = EntersUserDistribution(d.SpMethod);
   const bool seismic = userDistribution && HasSeismicCases(d.Jyoken);
   cmdMenu_[7]->setEnabled(userDistribution);
   if (userDistribution) SetButtonConfirmed(*cmdMenu_[7], d.Sp[kNormalState].InpFlg);
@@ -293,7 +293,7 @@ void frmMenuMain::closeEvent(QCloseEvent* event) {
     if (session_.Changed()) {
       const std::string question =
           "現在編集中の入力ﾃﾞｰﾀがあります。上書き保存してから終了しますか？\n\n編集中のﾌｧｲﾙ名：" +
-          session_.InputFile();
+          EditedFileName(session_.InputFile());
       if (!SaveOrDiscardUnsavedWork("ｱﾌﾟﾘｹｰｼｮﾝ終了", question)) {
         event->ignore();
         return;
