@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/input_model.h"
+#include "core/numbering_settings.h"
 #include "core/win32_api.h"
 #include "design/calculation_driver.h"
 #include "design/calculation_results.h"
@@ -27,11 +28,11 @@ const std::string& TemplatePath() {
   return path;
 }
 
-whole_report::NumberingSettings Numbering() {
-  whole_report::NumberingSettings n;
+NumberingSettings Numbering() {
+  NumberingSettings n;
   n.Method = 2;
-  n.Styles = {1, 2, 3, 4};
-  n.Margins = {0, 2, 4, 6};
+  n.Style = {1, 2, 3, 4};
+  n.Margin = {0, 2, 4, 6};
   return n;
 }
 

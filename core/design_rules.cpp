@@ -13,6 +13,11 @@ EarthPressureMethod SpMethodDispatch(const CInpSpMethod& method) {
                                           : EarthPressureMethod::TrialWedge;
 }
 
+bool EntersUserDistribution(const CInpSpMethod& method) {
+  constexpr long kMethodUserDistribution = 2;
+  return method.Method == kMethodUserDistribution;
+}
+
 bool CoefficientIncludesSurcharge(const CInpSpMethod& method) {
   constexpr long kBunpuTriangular = 1;
   return method.Bunpu != kBunpuTriangular;  // the ten slices have Bunpu above 2
@@ -51,6 +56,10 @@ bool ConsidersPassiveResistance(const CInpJyoken& jyoken) {
 
 bool PassiveZoneHasDepth(const CInpJyoken& jyoken, const CInpKeijyo& keijyo) {
   return keijyo.Hs - jyoken.D > kPresenceTolerance;
+}
+
+bool PassiveResistanceActs(const CInpJyoken& jyoken, const CInpKeijyo& keijyo) {
+  return ConsidersPassiveResistance(jyoken) && PassiveZoneHasDepth(jyoken, keijyo);
 }
 
 bool HasShearKey(const CInpTokki& tokki) {

@@ -19,6 +19,11 @@ enum class EarthPressureMethod {
 // Bunpu the ten slices, any other Method the user distribution.
 EarthPressureMethod SpMethodDispatch(const CInpSpMethod& method);
 
+// The user's earth-pressure distributions are entered (their buttons and dialogs open) only for
+// Method 2, the method dialog's "指定した土圧分布を用いる"; a code the dialog does not offer (0, 3
+// from a file) opens neither, although the calculation takes it as the user distribution.
+bool EntersUserDistribution(const CInpSpMethod& method);
+
 // The trial wedge with Bunpu 1 takes its earth-pressure coefficient from the soil weight alone;
 // with any other Bunpu, and in the ten slices, the surcharge enters the coefficient too.
 bool CoefficientIncludesSurcharge(const CInpSpMethod& method);
@@ -67,6 +72,10 @@ bool ConsidersPassiveResistance(const CInpJyoken& jyoken);
 // when Hs − D is above the presence tolerance; otherwise no front soil resists and there is no
 // passive resistance to show.
 bool PassiveZoneHasDepth(const CInpJyoken& jyoken, const CInpKeijyo& keijyo);
+
+// The passive resistance of the front soil resists sliding: the design considers it and its zone
+// has depth. Only then is Pp added to the sliding resistance and printed in the sliding check.
+bool PassiveResistanceActs(const CInpJyoken& jyoken, const CInpKeijyo& keijyo);
 
 // A shear key is calculated, drawn, reported and charted only when the design provides one
 // (IsTokki 1); any other code means none.

@@ -5,9 +5,11 @@
 #include <cstdint>
 #include <cstdio>
 #include <limits>
+#include <optional>
 #include <utility>
 
 #include "core/checked.h"
+#include "core/cp932.h"
 #include "core/input_model.h"
 #include "core/number_text.h"
 #include "core/run_time_error.h"
@@ -59,6 +61,7 @@ ItemReader::Item ItemReader::Next() {
     return c == ' ' || c == '\t' || c == ',' || c == '\r' || c == '\n';
   };
   while (pos_ < text_.size() && isSeparator(text_[pos_])) ++pos_;
+  itemStart_ = pos_;
   if (pos_ >= text_.size()) {
     throw RunTimeError(kErrInputPastEnd, "the file ends before its last field");
   }
@@ -201,94 +204,200 @@ void WriteDesign(TextFileWriter& file, const InputDesign& d) {
   }
 }
 
-// A new design holding the body read item by item in file order.
-InputDesign ReadDesign(ItemReader& r) {
+// The items of the body read by the name of the field they fill, so that a read that stops can
+// say where: each read names its field first.
+class FieldReader {
+ public:
+  explicit FieldReader(ItemReader& items) : items_(items) {}
+
+  // The input object the following fields belong to; rows are counted anew within it.
+  void Part(basIO::InputPart part) {
+    stop.part = part;
+    stop.row = 0;
+  }
+  void Row(long row) { stop.row = row; }
+  bool Flag(const char* member) {
+    stop.member = member;
+    return items_.ReadFlag();
+  }
+  std::string Text(const char* member) {
+    stop.member = member;
+    return items_.ReadText();
+  }
+  double Number(const char* member) {
+    stop.member = member;
+    return items_.ReadNumber();
+  }
+  long Whole(const char* member) {
+    stop.member = member;
+    return items_.ReadWhole();
+  }
+  void Numbers(std::initializer_list<std::pair<const char*, double*>> fields) {
+    for (const auto& [member, value] : fields) *value = Number(member);
+  }
+
+  basIO::ReadStop stop;  // the field being read; where the read stopped when it failed
+
+ private:
+  ItemReader& items_;
+};
+
+// A new design holding the body read field by field in file order.
+InputDesign ReadDesign(FieldReader& r) {
+  using basIO::InputPart;
   InputDesign d;
 
   CInpJyoken& j = d.Jyoken;
-  j.InpFlg = r.ReadFlag();
-  j.Title = r.ReadText();
-  for (double* v : {&j.KH, &j.N, &j.Ne, &j.Fa, &j.Fae, &j.Myu, &j.CB}) *v = r.ReadNumber();
-  j.IsPp = r.ReadWhole();
-  j.D = r.ReadNumber();
+  r.Part(InputPart::Jyoken);
+  j.InpFlg = r.Flag("InpFlg");
+  j.Title = r.Text("Title");
+  r.Numbers({{"KH", &j.KH},
+             {"N", &j.N},
+             {"Ne", &j.Ne},
+             {"Fa", &j.Fa},
+             {"Fae", &j.Fae},
+             {"Myu", &j.Myu},
+             {"CB", &j.CB}});
+  j.IsPp = r.Whole("IsPp");
+  j.D = r.Number("D");
 
   CInpQa& q = d.Qa;
-  q.InpFlg = r.ReadFlag();
-  r.ReadWhole();  // Siji: 1 is the only way in use, whatever the file holds
+  r.Part(InputPart::Qa);
+  q.InpFlg = r.Flag("InpFlg");
+  r.Whole("Siji");  // 1 is the only way in use, whatever the file holds
   q.Siji = 1;
-  for (double* v : {&q.Qa, &q.Qae, &q.C, &q.Fai, &q.G1, &q.G2, &q.Df}) *v = r.ReadNumber();
+  r.Numbers({{"Qa", &q.Qa},
+             {"Qae", &q.Qae},
+             {"C", &q.C},
+             {"Fai", &q.Fai},
+             {"G1", &q.G1},
+             {"G2", &q.G2},
+             {"Df", &q.Df}});
 
   CInpZairyo& z = d.Zairyo;
-  z.InpFlg = r.ReadFlag();
-  for (double* v : {&z.Gs, &z.Gsat, &z.Gsd, &z.Fai, &z.C, &z.Gsf, &z.Gsatf, &z.Gsdf, &z.Faif, &z.Cf,
-                    &z.Gc, &z.Sck, &z.Sca, &z.Scat, &z.Tca, &z.Scae, &z.Scate, &z.Tcae, &z.Gw}) {
-    *v = r.ReadNumber();
-  }
+  r.Part(InputPart::Zairyo);
+  z.InpFlg = r.Flag("InpFlg");
+  r.Numbers({{"Gs", &z.Gs},
+             {"Gsat", &z.Gsat},
+             {"Gsd", &z.Gsd},
+             {"Fai", &z.Fai},
+             {"C", &z.C},
+             {"Gsf", &z.Gsf},
+             {"Gsatf", &z.Gsatf},
+             {"Gsdf", &z.Gsdf},
+             {"Faif", &z.Faif},
+             {"Cf", &z.Cf},
+             {"Gc", &z.Gc},
+             {"Sck", &z.Sck},
+             {"Sca", &z.Sca},
+             {"Scat", &z.Scat},
+             {"Tca", &z.Tca},
+             {"Scae", &z.Scae},
+             {"Scate", &z.Scate},
+             {"Tcae", &z.Tcae},
+             {"Gw", &z.Gw}});
 
   CInpKeijyo& k = d.Keijyo;
-  k.InpFlg = r.ReadFlag();
-  for (double* v :
-       {&k.H1, &k.H2, &k.B1, &k.B2, &k.B3, &k.B4, &k.Hwf, &k.Hwb, &k.Hwfe, &k.Hwbe, &k.Hs}) {
-    *v = r.ReadNumber();
-  }
+  r.Part(InputPart::Keijyo);
+  k.InpFlg = r.Flag("InpFlg");
+  r.Numbers({{"H1", &k.H1},
+             {"H2", &k.H2},
+             {"B1", &k.B1},
+             {"B2", &k.B2},
+             {"B3", &k.B3},
+             {"B4", &k.B4},
+             {"Hwf", &k.Hwf},
+             {"Hwb", &k.Hwb},
+             {"Hwfe", &k.Hwfe},
+             {"Hwbe", &k.Hwbe},
+             {"Hs", &k.Hs}});
 
   CInpMorido& m = d.Morido;
-  m.InpFlg = r.ReadFlag();
-  m.Morido = r.ReadWhole();
-  for (double* v : {&m.N, &m.X, &m.Q, &m.xe, &m.Qe, &m.X1, &m.X2, &m.Ho, &m.Q1, &m.Q2, &m.Q3,
-                    &m.Q1e, &m.Q2e, &m.Q3e}) {
-    *v = r.ReadNumber();
-  }
+  r.Part(InputPart::Morido);
+  m.InpFlg = r.Flag("InpFlg");
+  m.Morido = r.Whole("Morido");
+  r.Numbers({{"N", &m.N},
+             {"X", &m.X},
+             {"Q", &m.Q},
+             {"xe", &m.xe},
+             {"Qe", &m.Qe},
+             {"X1", &m.X1},
+             {"X2", &m.X2},
+             {"Ho", &m.Ho},
+             {"Q1", &m.Q1},
+             {"Q2", &m.Q2},
+             {"Q3", &m.Q3},
+             {"Q1e", &m.Q1e},
+             {"Q2e", &m.Q2e},
+             {"Q3e", &m.Q3e}});
 
   CInpTokki& t = d.Tokki;
-  t.InpFlg = r.ReadFlag();
-  t.IsTokki = r.ReadWhole();
-  for (double* v : {&t.X, &t.B, &t.H, &t.Fai, &t.C, &t.Myu, &t.CB}) *v = r.ReadNumber();
+  r.Part(InputPart::Tokki);
+  t.InpFlg = r.Flag("InpFlg");
+  t.IsTokki = r.Whole("IsTokki");
+  r.Numbers({{"X", &t.X},
+             {"B", &t.B},
+             {"H", &t.H},
+             {"Fai", &t.Fai},
+             {"C", &t.C},
+             {"Myu", &t.Myu},
+             {"CB", &t.CB}});
 
   CInpSpMethod& s = d.SpMethod;
-  s.InpFlg = r.ReadFlag();
-  s.Method = r.ReadWhole();
-  s.Pe = r.ReadWhole();
-  s.DeltaSW = r.ReadWhole();
-  s.Delta1 = r.ReadNumber();
-  s.Delta2 = r.ReadNumber();
-  s.Bunpu = r.ReadWhole();
-  s.KiridoSW = r.ReadWhole();
-  for (double* v : {&s.X, &s.THT, &s.Fai}) *v = r.ReadNumber();
+  r.Part(InputPart::SpMethod);
+  s.InpFlg = r.Flag("InpFlg");
+  s.Method = r.Whole("Method");
+  s.Pe = r.Whole("Pe");
+  s.DeltaSW = r.Whole("DeltaSW");
+  s.Delta1 = r.Number("Delta1");
+  s.Delta2 = r.Number("Delta2");
+  s.Bunpu = r.Whole("Bunpu");
+  s.KiridoSW = r.Whole("KiridoSW");
+  r.Numbers({{"X", &s.X}, {"THT", &s.THT}, {"Fai", &s.Fai}});
 
   for (int state : {kNormalState, kSeismicState}) {
     CInpSp& sp = d.Sp[state];
-    sp.InpFlg = r.ReadFlag();
-    for (double* v : {&sp.Xp, &sp.H, &sp.Jei, &sp.Delta}) *v = r.ReadNumber();
+    r.Part(state == kNormalState ? InputPart::Sp1 : InputPart::Sp2);
+    sp.InpFlg = r.Flag("InpFlg");
+    r.Numbers({{"Xp", &sp.Xp}, {"H", &sp.H}, {"Jei", &sp.Jei}, {"Delta", &sp.Delta}});
     sp.Pa.Clear();
     // No upper bound: the dialogs stop at 10 rows, a file may hold more. A count of 0 or less
     // reads no row; a count beyond the rows present ends in kErrInputPastEnd.
-    const long count = r.ReadWhole();
+    const long count = r.Whole("Count");
     for (long i = 1; i <= count; ++i) {
+      r.Row(i);
       clsInpSpPa pa;
-      pa.H = r.ReadNumber();
-      pa.Delta = r.ReadNumber();
-      pa.PU = r.ReadNumber();
-      pa.PL = r.ReadNumber();
+      r.Numbers({{"H", &pa.H}, {"Delta", &pa.Delta}, {"PU", &pa.PU}, {"PL", &pa.PL}});
       sp.Pa.Add(pa);
     }
   }
 
   CInpSonota& o = d.Sonota;
-  o.InpFlg = r.ReadFlag();
+  r.Part(InputPart::Sonota);
+  o.InpFlg = r.Flag("InpFlg");
   o.Gairyoku.Clear();
-  const long count = r.ReadWhole();
+  const long count = r.Whole("Count");
   for (long i = 1; i <= count; ++i) {
+    r.Row(i);
     clsInpSonota g;
-    g.Name = r.ReadText();
-    g.Pv = r.ReadNumber();
-    g.Ph = r.ReadNumber();
-    g.X = r.ReadNumber();
-    g.y = r.ReadNumber();
-    g.Tekiyou = r.ReadWhole();
+    g.Name = r.Text("Name");
+    r.Numbers({{"Pv", &g.Pv}, {"Ph", &g.Ph}, {"X", &g.X}, {"y", &g.y}});
+    g.Tekiyou = r.Whole("Tekiyou");
     o.Gairyoku.Add(std::move(g));
   }
   return d;
+}
+
+// The 1-based line of text on which the byte at position stands (a line ends at CR LF, a lone CR
+// or a lone LF).
+long LineAt(std::string_view text, size_t position) {
+  long line = 1;
+  for (size_t i = 0; i < position && i < text.size(); ++i) {
+    if (text[i] == '\n' || (text[i] == '\r' && (i + 1 >= text.size() || text[i + 1] != '\n'))) {
+      ++line;
+    }
+  }
+  return line;
 }
 
 // The byte offset of the character at index (0-based) in a UTF-8 text; npos past its end.
@@ -320,19 +429,52 @@ bool WriteInputFile(const std::string& path, const InputDesign& design, long& er
 }
 
 bool ReadInputFile(const std::string& path, InputDesign& design, long& errOut) {
+  ReadStop ignored;
+  return ReadInputFile(path, design, errOut, ignored);
+}
+
+bool ReadInputFile(const std::string& path, InputDesign& design, long& errOut, ReadStop& where) {
+  where = ReadStop{};
+  std::optional<TextFileReader> file;
   try {
-    TextFileReader file(path);
+    file.emplace(path);
     std::string header;
     for (int i = 0; i < 3; ++i) {  // magic and title, product, version: the caller checked them
-      if (!file.ReadLine(header)) throw RunTimeError(kErrInputPastEnd, "no header");
+      where.line = i + 1;
+      if (!file->ReadLine(header)) throw RunTimeError(kErrInputPastEnd, "no header");
     }
-    ItemReader items(file.Text(), file.Position());
-    design = ReadDesign(items);  // anything after the last field is ignored
+    ItemReader items(file->Text(), file->Position());
+    FieldReader fields(items);
+    try {
+      design = ReadDesign(fields);  // anything after the last field is ignored
+    } catch (const RunTimeError&) {
+      where = fields.stop;
+      where.line = LineAt(file->Text(), items.ItemStart());
+      throw;
+    }
     return true;
   } catch (const RunTimeError& e) {
+    if (!file) where.line = 0;  // the file itself could not be read
     errOut = e.Number();
     return false;
   }
+}
+
+RefusedFile ClassifyRefusedFile(const std::string& path) {
+  std::string bytes;
+  switch (ReadRegularFile(path, kMaxTextFileBytes, bytes)) {
+    case 0:
+      break;
+    case kErrFileNotFound:
+      return RefusedFile::Missing;
+    default:
+      return RefusedFile::Unreadable;
+  }
+  if (bytes.empty()) return RefusedFile::Empty;
+  if (!bytes.starts_with(cp932::Encode(kMagicText))) return RefusedFile::NotInputFile;
+  if (std::string text; !cp932::TryDecode(bytes, text)) return RefusedFile::NotText;
+  return Win32API::ReadInputFileVersion(path) == "error" ? RefusedFile::NoVersion
+                                                         : RefusedFile::OtherVersion;
 }
 
 }  // namespace basIO

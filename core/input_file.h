@@ -24,6 +24,46 @@ bool WriteInputFile(const std::string& path, const InputDesign& design, long& er
 // field, an item is not of its member's type) and design is untouched.
 bool ReadInputFile(const std::string& path, InputDesign& design, long& errOut);
 
+// The input objects of the file, in file order (the distributions by their LoadState).
+enum class InputPart {
+  Header,
+  Jyoken,
+  Qa,
+  Zairyo,
+  Keijyo,
+  Morido,
+  Tokki,
+  SpMethod,
+  Sp1,
+  Sp2,
+  Sonota
+};
+
+// Where a read stopped: the field that was missing (the file ended) or not of its type.
+struct ReadStop {
+  InputPart part = InputPart::Header;
+  long row = 0;        // the distribution layer or other load, from 1; 0 outside the rows
+  std::string member;  // the member's name ("B4", "PU"; "Count" for the number of rows)
+  long line = 0;       // the line of the file the field stands on, from 1 (at the end of the
+                       // file: its last line, or the one after a final line end); 0 when the
+                       // file could not be read at all
+};
+
+// ReadInputFile, telling on False where the read stopped.
+bool ReadInputFile(const std::string& path, InputDesign& design, long& errOut, ReadStop& where);
+
+// What a file whose format version is not the one read is, for a message in words.
+enum class RefusedFile {
+  Missing,     // there is no such file
+  Unreadable,  // a folder, a device, no permission, or larger than any text file the program reads
+  Empty,       // not a byte
+  NotInputFile,  // it does not begin as an input data file does
+  NotText,       // it begins as one, but holds bytes that are no code page 932 text
+  NoVersion,     // it begins as an input data file but has no version on its third line
+  OtherVersion,  // an input data file of another format version
+};
+RefusedFile ClassifyRefusedFile(const std::string& path);
+
 }  // namespace basIO
 
 namespace Win32API {
@@ -63,6 +103,8 @@ class ItemReader {
   double ReadNumber();
   // A number with no fractional part within the range of a 32-bit Long; kErrOverflow beyond it.
   long ReadWhole();
+  // Where the last item read (or looked for, at the end of the text) begins in the text.
+  size_t ItemStart() const { return itemStart_; }
 
  private:
   struct Item {
@@ -73,6 +115,7 @@ class ItemReader {
 
   std::string_view text_;
   size_t pos_;
+  size_t itemStart_ = 0;
 };
 
 }  // namespace input_file

@@ -69,11 +69,14 @@ std::string NewUniqueFile(const std::string& folder, const std::string& prefix,
   return "";
 }
 
+std::string TempFolder() {
+  const std::string folder = EnvironmentValue("TMPDIR");
+  return folder.empty() ? "/tmp" : folder;
+}
+
 std::string NewTempFileName() {
-  std::string folder = EnvironmentValue("TMPDIR");
-  if (folder.empty()) folder = "/tmp";
   // Private to the user, as the files may hold a design's figures.
-  const std::string path = NewUniqueFile(folder, kTempFilePrefix, ".tmp", 0600);
+  const std::string path = NewUniqueFile(TempFolder(), kTempFilePrefix, ".tmp", 0600);
   if (path.empty()) throw RunTimeError(kErrInvalidCall, "cannot create a temporary file");
   return path;
 }

@@ -15,9 +15,12 @@ inline constexpr char kTempFilePrefix[] = "~KV";
 // The settings file's name; the windows decide the per-user folder it lives in.
 inline constexpr char kSettingsFileName[] = "Kelvadoran.INI";
 
-// Full path of a new, empty file named "~KV…" in the temporary folder ($TMPDIR when set, else
-// /tmp). The file exists when the call returns, so two calls never give the same name.
-// Throws RunTimeError kErrInvalidCall when no file can be made there.
+// The temporary folder: $TMPDIR when set, else /tmp.
+std::string TempFolder();
+
+// Full path of a new, empty file named "~KV…" in the temporary folder (TempFolder()). The file
+// exists when the call returns, so two calls never give the same name. Throws RunTimeError
+// kErrInvalidCall when no file can be made there.
 std::string NewTempFileName();
 
 // Creates a new, empty file named prefix + random characters + suffix in folder, never one that

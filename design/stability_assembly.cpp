@@ -71,7 +71,7 @@ std::shared_ptr<clsAntei> MakeStabilityCase(const InputDesign& design, const std
   c->B = keijyo.B1 + keijyo.B2 + keijyo.B3 - keijyo.B4;
   c->Myu = jyoken.Myu;
   c->C = jyoken.CB;
-  c->Pp = ConsidersPassiveResistance(jyoken) ? loads.PassivePh : 0;
+  c->Pp = PassiveResistanceActs(jyoken, keijyo) ? loads.PassivePh : 0;
   c->Fat = 1;
   // Allowable eccentricity B/n, not rounded.
   c->Ea = checked::Div(c->B, normal ? jyoken.N : jyoken.Ne);
@@ -133,7 +133,7 @@ StabilityCaseLoads ReadStabilityCaseLoads(const InputDesign& design,
   l.UpP = up.p;
   l.UpM = up.M;
 
-  if (ConsidersPassiveResistance(design.Jyoken)) {
+  if (PassiveResistanceActs(design.Jyoken, design.Keijyo)) {
     l.PassivePh = checked::Present(results.gSpCoulomb[s])->Ph;
   }
 

@@ -205,7 +205,7 @@ StabilityReportData GatherStability(const InputDesign& design, const Calculation
     throw RunTimeError(kErrSubscriptOutOfRange, "more stability cases than a calculation makes");
   }
   StabilityReportData data;
-  data.Passive = ConsidersPassiveResistance(design.Jyoken);
+  data.Passive = PassiveResistanceActs(design.Jyoken, design.Keijyo);
   for (long i = 1; i <= results.gAnteiCount; ++i) {
     data.Cases.push_back(GatherCase(*checked::Present(results.gAntei[i])));
   }

@@ -136,6 +136,14 @@ TEST(DesignRules, PassiveResistanceAndShearKeyOnlyForTheirOwnCode) {
   }
 }
 
+TEST(DesignRules, TheUserDistributionsAreEnteredOnlyForMethodTwo) {
+  for (const auto& [code, want] : {std::pair{0L, false}, {1L, false}, {2L, true}, {3L, false}}) {
+    CInpSpMethod m;
+    m.Method = code;
+    EXPECT_EQ(EntersUserDistribution(m), want) << "Method " << code;
+  }
+}
+
 TEST(DesignRules, WedgeFormTenSliceSeismicStateAndLeverArmAtTheirTolerances) {
   // θ = atan(kh) in degrees against 0.001°: tan(0.001°) = 1.74533e-5.
   const struct {
@@ -187,5 +195,28 @@ TEST(DesignRules, PeCutSlopeAndBunpuActOnlyInTheTrialWedgeMethods) {
     if (c.method == 1) {
       EXPECT_EQ(CoefficientIncludesSurcharge(m), c.withSurcharge) << c.catches;
     }
+  }
+}
+
+TEST(DesignRules, PassiveResistanceActsOnlyWhenConsideredAndItsZoneHasDepth) {
+  // The zone runs from D below the front ground down to the base: Hs − D must be above 0.001.
+  const struct {
+    long isPp;
+    double hs, d;
+    bool want;
+    const char* catches;
+  } cases[] = {
+      {2, 2.0, 1.0, true, "a zone 1 m deep"},
+      {2, 1.0, 1.0, false, "the zone ends where it starts: no passive resistance to add"},
+      {2, 0.5, 1.0, false, "front ground above the base less than D"},
+      {1, 2.0, 1.0, false, "not considered"},
+  };
+  for (const auto& c : cases) {
+    CInpJyoken j;
+    j.IsPp = c.isPp;
+    j.D = c.d;
+    CInpKeijyo k;
+    k.Hs = c.hs;
+    EXPECT_EQ(PassiveResistanceActs(j, k), c.want) << c.catches;
   }
 }

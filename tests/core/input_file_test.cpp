@@ -502,20 +502,48 @@ TEST_F(InputFile, AFailedReadKeepsTheCurrentDesign) {
   badFlag[23] = "#YES#";
   auto missingRows = DefaultFileLines();
   missingRows[104] = " 3 ";  // three other loads announced, none present
+  using P = basIO::InputPart;
   const struct {
     const char* name;
     std::string bytes;
     int want;
+    basIO::ReadStop where;  // the field the read stopped at, for the message that names it
     const char* what;
   } cases[] = {
-      {"truncated.kvx", JoinCrLf(truncated), kErrInputPastEnd, "the file ends inside a block"},
-      {"rows.kvx", JoinCrLf(missingRows), kErrInputPastEnd, "the rows are missing"},
-      {"comma.kvx", JoinCrLf(badNumber), kErrTypeMismatch, "an item of the wrong type"},
-      {"flag.kvx", JoinCrLf(badFlag), kErrTypeMismatch, "a flag that is neither"},
-      {"header.kvx", "only\r\ntwo lines\r\n", kErrInputPastEnd, "no body at all"},
-      {"bytes.kvx", "\x81\r\n\r\n\r\n", kErrTypeMismatch, "not code page 932 text"},
-      {"missing.kvx", "", kErrFileNotFound, "no such file"},
-      {"folder.kvx", "", kErrPathAccess, "a folder of that name"},
+      // 60 lines end with Q (line 60): xe, the next field, would stand on line 61.
+      {"truncated.kvx",
+       JoinCrLf(truncated),
+       kErrInputPastEnd,
+       {P::Morido, 0, "xe", 61},
+       "the file ends inside a block"},
+      {"rows.kvx",
+       JoinCrLf(missingRows),
+       kErrInputPastEnd,
+       {P::Sonota, 1, "Name", 106},
+       "the rows are missing"},
+      // "1,5" is two items: every field from B1 on reads its predecessor's, the block's flag Hs.
+      {"comma.kvx",
+       JoinCrLf(badNumber),
+       kErrTypeMismatch,
+       {P::Morido, 0, "InpFlg", 55},
+       "an item of the wrong type"},
+      {"flag.kvx",
+       JoinCrLf(badFlag),
+       kErrTypeMismatch,
+       {P::Zairyo, 0, "InpFlg", 24},
+       "a flag that is neither"},
+      {"header.kvx",
+       "only\r\ntwo lines\r\n",
+       kErrInputPastEnd,
+       {P::Header, 0, "", 3},
+       "no body at all"},
+      {"bytes.kvx",
+       "\x81\r\n\r\n\r\n",
+       kErrTypeMismatch,
+       {P::Header, 0, "", 0},
+       "not code page 932 text"},
+      {"missing.kvx", "", kErrFileNotFound, {P::Header, 0, "", 0}, "no such file"},
+      {"folder.kvx", "", kErrPathAccess, {P::Header, 0, "", 0}, "a folder of that name"},
   };
   fs::create_directory(folder_ / "folder.kvx");
   for (const auto& c : cases) {
@@ -523,8 +551,13 @@ TEST_F(InputFile, AFailedReadKeepsTheCurrentDesign) {
     design_ = FullDesign();
     const InputDesign before = design_;
     long err = 0;
-    EXPECT_FALSE(basIO::ReadInputFile(Path(c.name), design_, err)) << c.what;
+    basIO::ReadStop where;
+    EXPECT_FALSE(basIO::ReadInputFile(Path(c.name), design_, err, where)) << c.what;
     EXPECT_EQ(err, c.want) << c.what;
+    EXPECT_EQ(where.part, c.where.part) << c.what;
+    EXPECT_EQ(where.row, c.where.row) << c.what;
+    EXPECT_EQ(where.member, c.where.member) << c.what;
+    EXPECT_EQ(where.line, c.where.line) << c.what;
     EXPECT_TRUE(design_.Jyoken == before.Jyoken) << c.what << ": the design was not replaced";
     EXPECT_TRUE(design_.Sp[2] == before.Sp[2]) << c.what;
     EXPECT_TRUE(design_.Sonota == before.Sonota) << c.what;
@@ -666,6 +699,36 @@ TEST_F(InputFile, TheVersionProbeReadsColumnThirtyThreeOnward) {
   for (const auto& c : cases) {
     if (!c.bytes.empty()) WriteRaw(Path(c.name), c.bytes);
     EXPECT_EQ(Win32API::ReadInputFileVersion(Path(c.name)), c.want) << c.what;
+  }
+}
+
+// A file the version test refuses is told apart in words: no file, no readable file, an empty one,
+// one that is no input data file at all (a picture renamed .kvx), one whose version line is gone,
+// and one of another version.
+TEST_F(InputFile, ARefusedFileIsToldApartByWhatItHolds) {
+  const std::string line1 = kMagicCp932 + "x\r\n";
+  const std::string line2 = "PRODUCT NAME                   [Brenholt]\r\n";
+  const std::string png("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16);
+  using R = basIO::RefusedFile;
+  const struct {
+    const char* name;
+    std::string bytes;
+    R want;
+  } cases[] = {
+      {"missing.kvx", "", R::Missing},
+      {"folder.kvx", "", R::Unreadable},
+      {"empty.kvx", "", R::Empty},
+      {"picture.kvx", png, R::NotInputFile},
+      {"text.kvx", "TOVIMARK INPUT FILE FORMAT V2：x\r\n", R::NotInputFile},
+      {"bytes.kvx", line1 + line2 + "\x81\r\n", R::NotText},
+      {"two.kvx", line1 + line2, R::NoVersion},
+      {"v110.kvx", line1 + line2 + "INPUT FILE VERSION             [1.10]\r\n", R::OtherVersion},
+  };
+  fs::create_directory(folder_ / "folder.kvx");
+  WriteRaw(Path("empty.kvx"), "");
+  for (const auto& c : cases) {
+    if (!c.bytes.empty()) WriteRaw(Path(c.name), c.bytes);
+    EXPECT_EQ(basIO::ClassifyRefusedFile(Path(c.name)), c.want) << c.name;
   }
 }
 

@@ -171,11 +171,15 @@ TEST_F(StabilityAssembly, CriteriaFollowTheLoadState) {
   EXPECT_DOUBLE_EQ(normal->Pa, 300);
 
   design_.Jyoken.IsPp = 2;
+  design_.Keijyo.Hs = 2.0;  // the passive zone runs from D = 1.0 below it down to the base
   const auto seismic = basCalcMain::MakeStabilityCase(design_, "地震時", 2, 0, loads);
   EXPECT_EQ(seismic->Stat, 2);
   EXPECT_DOUBLE_EQ(seismic->Ea, 1.0) << "B/n with n = 3";
   EXPECT_DOUBLE_EQ(seismic->Fak, 1.2);
   EXPECT_DOUBLE_EQ(seismic->Pp, 33.3) << "IsPp 2: the passive force of the state";
+  design_.Keijyo.Hs = 1.0;
+  EXPECT_DOUBLE_EQ(basCalcMain::MakeStabilityCase(design_, "地震時", 2, 0, loads)->Pp, 0)
+      << "a passive zone of no depth resists nothing, whatever its layer gave";
   // The seismic wall row carries the inertia force and its moment.
   EXPECT_DOUBLE_EQ(seismic->Kajyu.Item(1)->H, 70);
   EXPECT_DOUBLE_EQ(seismic->Kajyu.Item(1)->My, 105);

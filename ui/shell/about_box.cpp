@@ -49,7 +49,7 @@ frmAbout::frmAbout(MessageBoxes& messages, const window_placement::ScreenMetrics
   lblTitle_ = new QLabel(Text(kProductTitle));
   lblTitle_->setObjectName("lblTitle");
   QFont titleFont = font();
-  titleFont.setPointSizeF(titleFont.pointSizeF() * 1.6);
+  titleFont.setPixelSize(titleFont.pixelSize() * 8 / 5);
   titleFont.setBold(true);
   lblTitle_->setFont(titleFont);
   lblVersion_ = new QLabel(Text(VersionLine(ProgramVersion{})));

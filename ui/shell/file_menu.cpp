@@ -19,10 +19,21 @@ constexpr char kDefaultExt[] = ".kvx";
 constexpr char kNewTitle[] = "新規作成";
 constexpr char kOpenTitle[] = "ﾌｧｲﾙを開く";
 
-// The question before New or Open replaces unsaved work: the exit's question, worded for a
-// command that goes on with another design instead of ending the program.
+constexpr char kNewConfirmation[] = "現在編集中の入力ﾃﾞｰﾀを全て破棄し，入力ﾃﾞｰﾀを初期化します。";
+
+// The question before Open replaces unsaved work: the exit's question, worded for a command that
+// goes on with another design instead of ending the program.
 std::string ReplaceQuestion(const std::string& inputFile) {
-  return "現在編集中の入力ﾃﾞｰﾀがあります。上書き保存しますか？\n\n編集中のﾌｧｲﾙ名：" + inputFile;
+  return "現在編集中の入力ﾃﾞｰﾀがあります。上書き保存しますか？\n\n編集中のﾌｧｲﾙ名：" +
+         EditedFileName(inputFile);
+}
+
+// New's one question when there is unsaved work: the design will be cleared, save it first?
+std::string NewQuestion(const std::string& inputFile) {
+  return std::string(kNewConfirmation) +
+         "\n編集中の入力ﾃﾞｰﾀは保存されていません。初期化の前に上書き保存しますか？\n\n"
+         "編集中のﾌｧｲﾙ名：" +
+         EditedFileName(inputFile);
 }
 
 // A file dialog for input data files, titled title, modal to owner.
@@ -53,12 +64,14 @@ QString RecentCaption(int slot, const std::string& path) {
 
 void frmMenuMain::FileNew() {
   const CommandScope scope(*this);
-  if (services_.messages.Show(this, MessageIcon::Information, MessageButtons::OkCancel, kNewTitle,
-                              "現在編集中の入力ﾃﾞｰﾀを全て破棄し，入力ﾃﾞｰﾀを初期化します。") !=
-      MessageAnswer::Ok) {
+  // One question: with unsaved work whether to save it before the design is cleared (Yes / No /
+  // Cancel), without it only whether to clear.
+  if (session_.Changed()) {
+    if (!SaveOrDiscardUnsavedWork(kNewTitle, NewQuestion(session_.InputFile()))) return;
+  } else if (services_.messages.Show(this, MessageIcon::Information, MessageButtons::OkCancel,
+                                     kNewTitle, kNewConfirmation) != MessageAnswer::Ok) {
     return;
   }
-  if (!SaveOrDiscardUnsavedWork(kNewTitle, ReplaceQuestion(session_.InputFile()))) return;
   session_.Replace(InputDesign{}, "");
   SetCaption("");
   RefreshMenuButtons();
@@ -115,7 +128,8 @@ bool frmMenuMain::FileSaveAs() {
       UpdateRecentFiles(dialog.FileName);
       saved = true;
     } else {
-      const MessageText m = FileErrorMessage(FileAccess::Write, err);
+      const MessageText m =
+          FileErrorMessage(FileAccess::Write, err, dialog.FileName, WriteErrorReason(err));
       ShowMessage(m.title, m.text, true);
     }
   }
@@ -129,7 +143,8 @@ bool frmMenuMain::FileSave() {
   if (session_.InputFile().empty()) return FileSaveAs();
   long err = 0;
   if (!basIO::WriteInputFile(session_.InputFile(), session_.Design(), err)) {
-    const MessageText m = FileErrorMessage(FileAccess::Write, err);
+    const MessageText m =
+        FileErrorMessage(FileAccess::Write, err, session_.InputFile(), WriteErrorReason(err));
     ShowMessage(m.title, m.text, true);
     return false;
   }
@@ -169,22 +184,23 @@ bool frmMenuMain::SaveOrDiscardUnsavedWork(const std::string& title, const std::
 }
 
 bool frmMenuMain::ReadCheckedFile(const std::string& path, InputDesign& design) {
+  // One message for whatever keeps the file from being read, naming the file and saying in words
+  // what is wrong with it; the number is 0 for a file refused before its body was read.
   long err = 0;
-  bool ok = false;
-  if (HasInputFileExtension(path)) {
-    const std::string version = Win32API::ReadInputFileVersion(path);
-    if (version != kInputFileVersion) {
-      const MessageText m = UnsupportedVersionMessage(version);
-      ShowMessage(m.title, m.text, true);
-    } else {
-      ok = basIO::ReadInputFile(path, design, err);
-    }
+  std::string reason;
+  if (!HasInputFileExtension(path)) {
+    reason = ExtensionReason();
+  } else if (const std::string version = Win32API::ReadInputFileVersion(path);
+             version != kInputFileVersion) {
+    reason = RefusedFileReason(basIO::ClassifyRefusedFile(path), version);
+  } else {
+    basIO::ReadStop where;
+    if (basIO::ReadInputFile(path, design, err, where)) return true;
+    reason = ReadStopReason(err, where);
   }
-  if (!ok) {
-    const MessageText m = FileErrorMessage(FileAccess::Read, err);
-    ShowMessage(m.title, m.text, true);
-  }
-  return ok;
+  const MessageText m = FileErrorMessage(FileAccess::Read, err, path, reason);
+  ShowMessage(m.title, m.text, true);
+  return false;
 }
 
 void frmMenuMain::TakeOpenedFile(const std::string& path, const std::string& title,

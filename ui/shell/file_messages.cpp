@@ -3,6 +3,8 @@
 #include <cctype>
 #include <charconv>
 
+#include "core/run_time_error.h"
+
 namespace {
 
 constexpr char kContactLine[] =
@@ -33,16 +35,120 @@ bool EndsWithIgnoringCase(const std::string& text, const std::string& lowerEnd) 
 
 }  // namespace
 
-MessageText FileErrorMessage(FileAccess access, long errorNumber) {
+MessageText FileErrorMessage(FileAccess access, long errorNumber, const std::string& path,
+                             const std::string& reason) {
   const bool read = access == FileAccess::Read;
   const std::string sentence = read ? "指定された入力ﾃﾞｰﾀﾌｧｲﾙの読み込みができませんでした。"
                                     : "入力ﾃﾞｰﾀﾌｧｲﾙを作成することができませんでした。";
-  return {read ? "ﾃﾞｰﾀﾌｧｲﾙ読み込みｴﾗｰ" : "ﾃﾞｰﾀﾌｧｲﾙ書き込みｴﾗｰ",
-          sentence + "（ｴﾗｰｺｰﾄﾞ ： " + GroupedDigits(errorNumber) + "）\n\n" + kContactLine};
+  std::string text =
+      sentence + "（ｴﾗｰｺｰﾄﾞ ： " + GroupedDigits(errorNumber) + "）\n\n" + "ﾌｧｲﾙ名：" + path + "\n";
+  if (!reason.empty()) text += reason + "\n";
+  return {read ? "ﾃﾞｰﾀﾌｧｲﾙ読み込みｴﾗｰ" : "ﾃﾞｰﾀﾌｧｲﾙ書き込みｴﾗｰ", text + "\n" + kContactLine};
 }
 
-MessageText UnsupportedVersionMessage(const std::string& version) {
-  return {"ﾌｧｲﾙを開く", "入力ﾃﾞｰﾀﾌｧｲﾙの書式（Ver." + version + "）には現在対応しておりません。"};
+std::string ExtensionReason() {
+  return "ﾌｧｲﾙ名が .kvx で終わっていません（入力ﾃﾞｰﾀﾌｧｲﾙではありません）。";
+}
+
+std::string RefusedFileReason(basIO::RefusedFile kind, const std::string& version) {
+  using R = basIO::RefusedFile;
+  switch (kind) {
+    case R::Missing:
+      return "ﾌｧｲﾙが見つかりません。";
+    case R::Unreadable:
+      return "ﾌｧｲﾙを読み取れません（ﾌｫﾙﾀﾞや特殊なﾌｧｲﾙであるか，読み取りが許可されていないか，"
+             "大きすぎます）。";
+    case R::Empty:
+      return "ﾌｧｲﾙが空です（0 ﾊﾞｲﾄ）。";
+    case R::NotInputFile:
+      return "入力ﾃﾞｰﾀﾌｧｲﾙではありません（1 行目に入力ﾃﾞｰﾀﾌｧｲﾙの見出しがありません）。";
+    case R::NotText:
+      return "入力ﾃﾞｰﾀﾌｧｲﾙが壊れています（ｼﾌﾄJISの文字でないﾊﾞｲﾄがあります）。";
+    case R::NoVersion:
+      return "入力ﾃﾞｰﾀﾌｧｲﾙの見出しが壊れています（3 行目に書式のﾊﾞｰｼﾞｮﾝがありません）。";
+    case R::OtherVersion:
+      break;
+  }
+  return "入力ﾃﾞｰﾀﾌｧｲﾙの書式（Ver." + version + "）には現在対応しておりません。";
+}
+
+namespace {
+
+// The input object of a part of the file, as its dialog names it.
+std::string PartName(basIO::InputPart part) {
+  using P = basIO::InputPart;
+  switch (part) {
+    case P::Header:
+      return "見出し";
+    case P::Jyoken:
+      return "設計条件";
+    case P::Qa:
+      return "地盤の許容支持力度";
+    case P::Zairyo:
+      return "材料条件";
+    case P::Keijyo:
+      return "躯体形状";
+    case P::Morido:
+      return "盛土形状";
+    case P::Tokki:
+      return "突起";
+    case P::SpMethod:
+      return "適用土圧公式";
+    case P::Sp1:
+      return "常時土圧分布";
+    case P::Sp2:
+      return "地震時土圧分布";
+    case P::Sonota:
+      return "その他外力";
+  }
+  return "";
+}
+
+// "「躯体形状」の B4 ", "「その他外力」2 件目の Name ", "「常時土圧分布」の件数": a member's
+// own (Latin) name stands apart from the Japanese that follows.
+std::string FieldName(const basIO::ReadStop& where) {
+  std::string field = "「" + PartName(where.part) + "」";
+  if (where.row > 0) {
+    field +=
+        GroupedDigits(where.row) + (where.part == basIO::InputPart::Sonota ? " 件目" : " 層目");
+  }
+  if (where.member == "Count") return field + "の件数";
+  return field + "の " + where.member + " ";
+}
+
+}  // namespace
+
+std::string ReadStopReason(long errorNumber, const basIO::ReadStop& where) {
+  if (where.line == 0) return "ﾌｧｲﾙを読み取れませんでした。";
+  const std::string line = GroupedDigits(where.line) + " 行目";
+  if (where.part == basIO::InputPart::Header) {
+    return "入力ﾃﾞｰﾀﾌｧｲﾙの見出しが壊れています（" + line + "）。";
+  }
+  if (errorNumber == kErrInputPastEnd) {
+    return "ﾌｧｲﾙが途中で終わっています（" + line + "：" + FieldName(where) +
+           "から後がありません）。";
+  }
+  return "ﾌｧｲﾙが壊れています（" + line + "：" + FieldName(where) + "の値を読めません）。";
+}
+
+std::string WriteErrorReason(long errorNumber) {
+  switch (errorNumber) {
+    case kErrPathNotFound:
+      return "保存先のﾌｫﾙﾀﾞがありません。";
+    case kErrPathAccess:
+      return "書き込みが許可されていないか，同じ名前のﾌｫﾙﾀﾞまたは読み取り専用のﾌｧｲﾙがあります。";
+    case kErrDiskFull:
+      return "ﾃﾞｨｽｸに空きがありません。";
+    case kErrInvalidCall:
+    case kErrOverflow:
+      return "ﾌｧｲﾙに書けない文字または数値があります（表題やその他外力の名称の文字など）。";
+    default:
+      return "";
+  }
+}
+
+std::string EditedFileName(const std::string& inputFile) {
+  return inputFile.empty() ? "無題（まだ保存されていません）" : inputFile;
 }
 
 bool HasInputFileExtension(const std::string& path) { return EndsWithIgnoringCase(path, "kvx"); }

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "core/input_file.h"
+
 enum class FileAccess { Read, Write };
 
 struct MessageText {
@@ -11,13 +13,25 @@ struct MessageText {
   std::string text;
 };
 
-// The critical message of a failed read or write, with the error number ("0" when the file was
-// refused before any read), thousands separated by commas.
-MessageText FileErrorMessage(FileAccess access, long errorNumber);
+// The critical message of a failed read or write: the failure sentence with the error number ("0"
+// when the file was refused before any read; thousands separated by commas), the file, and what is
+// wrong with it in words (reason; none when it is "").
+MessageText FileErrorMessage(FileAccess access, long errorNumber, const std::string& path,
+                             const std::string& reason);
 
-// The message for a file whose format version the program does not read; version as found in the
-// file ("error" when the file could not be opened).
-MessageText UnsupportedVersionMessage(const std::string& version);
+// What is wrong with a file that is not read, in words, for FileErrorMessage: its name does not end
+// in kvx; it fails the version test (version as found, "error" when none); the read stopped at a
+// field of the body (errorNumber and where from basIO::ReadInputFile).
+std::string ExtensionReason();
+std::string RefusedFileReason(basIO::RefusedFile kind, const std::string& version);
+std::string ReadStopReason(long errorNumber, const basIO::ReadStop& where);
+// What is wrong with a file that could not be written, from the writer's error number ("" when the
+// number says nothing more).
+std::string WriteErrorReason(long errorNumber);
+
+// How a question names the design being edited: its file, or for a design never saved the name a
+// desktop gives an untitled document.
+std::string EditedFileName(const std::string& inputFile);
 
 // The format version the program reads and writes.
 inline constexpr char kInputFileVersion[] = "1.00";

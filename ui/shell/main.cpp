@@ -16,9 +16,12 @@
 #include "ui/shell/page_setup.h"
 #include "ui/shell/process_start.h"
 #include "ui/shell/program_paths.h"
+#include "ui/shell/run_temporary_folder.h"
 #include "ui/shell/screen_geometry.h"
 
 int main(int argc, char** argv) {
+  // Before anything makes a temporary file; removed (with any file left in it) at exit.
+  const RunTemporaryFolder temporaryFiles(Win32API::ExeTitle());
   QApplication app(argc, argv);
   // The per-user configuration folder is <config home>/Tovimark/<program>.
   QApplication::setOrganizationName(kVendorName);

@@ -16,9 +16,12 @@
 #include "core/design_rules.h"
 #include "ui/dialogs/window_placement.h"
 #include "ui/shell/about_box.h"
+#include "ui/shell/file_messages.h"
 #include "ui/shell/message_boxes.h"
 #include "ui/shell/modal_windows.h"
 #include "ui/shell/page_setup.h"
+#include "ui/shell/print_menu.h"
+#include "ui/shell/results_window.h"
 #include "ui/shell/screen_geometry.h"
 #include "ui/shell/toolbar_icons.h"
 
@@ -201,8 +204,7 @@ void frmMenuMain::RefreshMenuButtons() {
 
   // The distributions are entered only for the user-distribution method, the seismic one only
   // for a seismic design. A disabled button keeps its last colour.
-  const bool userDistribution =
-      SpMethodDispatch(d.SpMethod) == EarthPressureMethod::UserDistribution;
+  const bool userDistribution = EntersUserDistribution(d.SpMethod);
   const bool seismic = userDistribution && HasSeismicCases(d.Jyoken);
   cmdMenu_[7]->setEnabled(userDistribution);
   if (userDistribution) SetButtonConfirmed(*cmdMenu_[7], d.Sp[kNormalState].InpFlg);
@@ -230,7 +232,7 @@ void frmMenuMain::RunMenuCommand(const std::string& tag) {
     if (tag == kTagCalculate || tag == kTagPrint) {
       // The results window and the print menu show the results of this run; a failed run has
       // shown its reason and opens nothing.
-      Calculate();
+      if (Calculate()) ShowReportWindow(tag == kTagCalculate);
     } else {
       OpenInputDialog(tag);
     }
@@ -268,6 +270,18 @@ void frmMenuMain::PrinterSetup() {
   activateWindow();
 }
 
+void frmMenuMain::ShowReportWindow(bool results) {
+  const ReportWindowServices services{services_.messages, services_.system,
+                                      services_.screen.Metrics(), paths_};
+  if (results) {
+    frmResOutAnt window(session_.Design(), session_.Results(), services, this);
+    services_.windows.Show(window);
+  } else {
+    frmMenuPrint window(session_.Design(), session_.Results(), services, this);
+    services_.windows.Show(window);
+  }
+}
+
 void frmMenuMain::ShowAbout() {
   frmAbout about(services_.messages, services_.screen.Metrics(), this);
   services_.windows.Show(about);
@@ -279,7 +293,7 @@ void frmMenuMain::closeEvent(QCloseEvent* event) {
     if (session_.Changed()) {
       const std::string question =
           "現在編集中の入力ﾃﾞｰﾀがあります。上書き保存してから終了しますか？\n\n編集中のﾌｧｲﾙ名：" +
-          session_.InputFile();
+          EditedFileName(session_.InputFile());
       if (!SaveOrDiscardUnsavedWork("ｱﾌﾟﾘｹｰｼｮﾝ終了", question)) {
         event->ignore();
         return;

@@ -106,6 +106,8 @@ class frmMenuMain : public QMainWindow {
   // Calculates the current design into the session's results; on failure shows the reason and
   // returns false.
   bool Calculate();
+  // The results window (results true) or the print menu on the session's last results, modal.
+  void ShowReportWindow(bool results);
 
   // Asks whether to save unsaved work before it is replaced (question as the caller words it):
   // true to go on (saved, or discarded on No), false to keep everything (Cancel, or a save that

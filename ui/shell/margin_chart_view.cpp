@@ -24,7 +24,7 @@ MarginChartView::MarginChartView(const MarginChartData& data, QWidget* parent)
     : QWidget(parent), data_(data), chart_(new QChart) {
   const QFont font = ProgramFont();
   QFont titleFont = font;
-  titleFont.setPointSizeF(font.pointSizeF() * 1.3);
+  titleFont.setPixelSize(font.pixelSize() * 4 / 3);
   titleFont.setBold(true);
   chart_->setTitle(Text(data.Title));
   chart_->setTitleFont(titleFont);
@@ -49,6 +49,7 @@ MarginChartView::MarginChartView(const MarginChartData& data, QWidget* parent)
   auto* cases = new QBarCategoryAxis;
   for (const std::string& c : data.Categories) cases->append(Text(c));
   cases->setLabelsFont(font);
+  cases->setTruncateLabels(false);  // a case title is read whole, never "地震時･浮力..."
   chart_->addAxis(cases, Qt::AlignBottom);
   bars->attachAxis(cases);
 
@@ -74,8 +75,9 @@ MarginChartView::MarginChartView(const MarginChartData& data, QWidget* parent)
   auto* footnote = new QLabel(Text(data.Footnote));
   footnote->setObjectName("lblFootnote");
   footnote->setFont(font);
+  footnote->setContentsMargins(font.pixelSize(), 0, 0, 0);
   auto* column = new QVBoxLayout(this);
-  column->setContentsMargins(0, 0, 0, 0);
+  column->setContentsMargins(0, 0, 0, font.pixelSize() / 2);
   column->addWidget(view, 1);
   column->addWidget(footnote);
 }

@@ -13,6 +13,7 @@
 
 #include "core/design_rules.h"
 #include "core/input_model.h"
+#include "core/numbering_settings.h"
 #include "design/calculation_driver.h"
 #include "design/calculation_results.h"
 #include "design/section_stress.h"
@@ -129,8 +130,8 @@ std::string ViewerDump(const std::string& path) {
 TEST(GeneratedReports, FiftyDesignsWriteWholeReadBackWholeAndPrintTheCalculatedMargins) {
   NumberingSettings numbering;
   numbering.Method = 2;
-  numbering.Styles = {1, 2, 3, 4};
-  numbering.Margins = {0, 2, 4, 6};
+  numbering.Style = {1, 2, 3, 4};
+  numbering.Margin = {0, 2, 4, 6};
   std::array<int, 5> features{};  // key, toe slab, seismic, user distribution, ten slices
   for (int i = 0; i < kDesigns; ++i) {
     const GeneratedDesign g = GeneratedDesignAt(i);

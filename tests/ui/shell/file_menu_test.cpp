@@ -138,13 +138,15 @@ TEST_F(FileMenu, SaveClearsTheChangedFlagOnlyWhenTheFileWasWritten) {
   ASSERT_EQ(messages_.shown.size(), 1u);
   EXPECT_EQ(messages_.shown[0].icon, MessageIcon::Critical);
   EXPECT_EQ(messages_.shown[0].title, "ﾃﾞｰﾀﾌｧｲﾙ書き込みｴﾗｰ");
-  EXPECT_NE(messages_.shown[0].text.find("（ｴﾗｰｺｰﾄﾞ ： 75）"), std::string::npos)
+  EXPECT_NE(messages_.shown[0].text.find("（ｴﾗｰｺｰﾄﾞ ： 75）\n\nﾌｧｲﾙ名：" + Wall("a.kvx") +
+                                         "\n書き込みが許可されていないか，同じ名前のﾌｫﾙﾀﾞ"),
+            std::string::npos)
       << messages_.shown[0].text;
   EXPECT_TRUE(Window().Session().Changed());
   EXPECT_EQ(Window().Session().InputFile(), Wall("a.kvx"));
 
   // Untitled: Save asks for a name; cancelled, nothing is saved and the flag stays.
-  messages_.answers = {MessageAnswer::Ok, MessageAnswer::No};
+  messages_.answers = {MessageAnswer::No};  // New's one question: discard the changes
   Window().FileNew();
   SetChanged(true);
   dialogs_.shown.clear();
@@ -154,6 +156,8 @@ TEST_F(FileMenu, SaveClearsTheChangedFlagOnlyWhenTheFileWasWritten) {
   EXPECT_TRUE(Window().Session().Changed());
 }
 
+// Whatever keeps a file from being read, one message says so, naming the file and what is wrong
+// with it; the design, its file name and the caption stay as they were.
 TEST_F(FileMenu, OpenReadsOnlyKvxFilesOfVersionOneAndSaysWhyOtherwise) {
   const std::string v110 = Wall("v110.kvx");
   SaveDesign(v110, ConfirmedDesign("1.10"));
@@ -168,48 +172,55 @@ TEST_F(FileMenu, OpenReadsOnlyKvxFilesOfVersionOneAndSaysWhyOtherwise) {
   }
   SaveDesign(Wall("design.kv"), ConfirmedDesign("kv"));
   SaveDesign(Wall("design.txt"), ConfirmedDesign("txt"));
+  // Cut after 60 of its 105 lines: the embankment's xe, on line 61, is the first field missing.
   std::string truncated = ReadText(Wall("lower.kvx"));
-  truncated.resize(truncated.size() / 2);
+  size_t cut = 0;
+  for (int line = 0; line < 60; ++line) cut = truncated.find("\r\n", cut) + 2;
+  truncated.resize(cut);
   WriteText(Wall("truncated.kvx"), truncated);
+  WriteText(Wall("empty.kvx"), "");
+  WriteText(Wall("picture.kvx"), std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\x01\0", 20));
 
   const struct {
     std::string path;
-    const char* title;  // design title afterwards: read, or "A" kept
-    std::vector<std::string> messages;
-    std::string readError;  // the number in the read message
+    const char* title;   // design title afterwards: read, or "A" kept
+    std::string reason;  // the line saying what is wrong; "" when the file is read
+    const char* number;  // the error number of the message
   } cases[] = {
-      {Wall("upper.KVX"), "upper.KVX", {}, ""},
-      {Wall("mixed.Kvx"), "mixed.Kvx", {}, ""},
-      {Wall("lower.kvx"), "lower.kvx", {}, ""},
-      {Wall("nodotkvx"), "nodotkvx", {}, ""},
-      {Wall("design.kv"), "A", {"ﾃﾞｰﾀﾌｧｲﾙ読み込みｴﾗｰ"}, "0"},
-      {Wall("design.txt"), "A", {"ﾃﾞｰﾀﾌｧｲﾙ読み込みｴﾗｰ"}, "0"},
-      {v110, "A", {"ﾌｧｲﾙを開く", "ﾃﾞｰﾀﾌｧｲﾙ読み込みｴﾗｰ"}, "0"},
-      {blank, "A", {"ﾌｧｲﾙを開く", "ﾃﾞｰﾀﾌｧｲﾙ読み込みｴﾗｰ"}, "0"},
-      {Wall("missing.kvx"), "A", {"ﾌｧｲﾙを開く", "ﾃﾞｰﾀﾌｧｲﾙ読み込みｴﾗｰ"}, "0"},
-      {Wall("truncated.kvx"), "A", {"ﾃﾞｰﾀﾌｧｲﾙ読み込みｴﾗｰ"}, "62"},
+      {Wall("upper.KVX"), "upper.KVX", "", ""},
+      {Wall("mixed.Kvx"), "mixed.Kvx", "", ""},
+      {Wall("lower.kvx"), "lower.kvx", "", ""},
+      {Wall("nodotkvx"), "nodotkvx", "", ""},
+      {Wall("design.kv"), "A", "ﾌｧｲﾙ名が .kvx で終わっていません（入力ﾃﾞｰﾀﾌｧｲﾙではありません）。",
+       "0"},
+      {Wall("design.txt"), "A", "ﾌｧｲﾙ名が .kvx で終わっていません（入力ﾃﾞｰﾀﾌｧｲﾙではありません）。",
+       "0"},
+      {v110, "A", "入力ﾃﾞｰﾀﾌｧｲﾙの書式（Ver.1.10）には現在対応しておりません。", "0"},
+      {blank, "A", "入力ﾃﾞｰﾀﾌｧｲﾙの書式（Ver.1.00 ）には現在対応しておりません。", "0"},
+      {Wall("missing.kvx"), "A", "ﾌｧｲﾙが見つかりません。", "0"},
+      {Wall("picture.kvx"), "A",
+       "入力ﾃﾞｰﾀﾌｧｲﾙではありません（1 行目に入力ﾃﾞｰﾀﾌｧｲﾙの見出しがありません）。", "0"},
+      {Wall("empty.kvx"), "A", "ﾌｧｲﾙが空です（0 ﾊﾞｲﾄ）。", "0"},
+      {Wall("truncated.kvx"), "A",
+       "ﾌｧｲﾙが途中で終わっています（61 行目：「盛土形状」の xe から後がありません）。", "62"},
   };
   for (const auto& c : cases) {
     SetUp();
     OpenThroughDialog(c.path);
     EXPECT_EQ(Window().Session().Design().Jyoken.Title, c.title) << c.path;
-    ExpectMessages(c.messages);
-    if (c.messages.size() == 2) {
-      EXPECT_EQ(messages_.shown[0].icon, MessageIcon::Critical);
-      EXPECT_EQ(messages_.shown[0].text, std::string("入力ﾃﾞｰﾀﾌｧｲﾙの書式（Ver.") +
-                                             (c.path == v110    ? "1.10"
-                                              : c.path == blank ? "1.00 "
-                                                                : "error") +
-                                             "）には現在対応しておりません。")
-          << c.path;
+    if (c.reason.empty()) {
+      EXPECT_TRUE(messages_.shown.empty()) << c.path;
+      continue;
     }
-    if (!c.readError.empty()) {
-      EXPECT_NE(messages_.shown.back().text.find("（ｴﾗｰｺｰﾄﾞ ： " + c.readError + "）"),
-                std::string::npos)
-          << c.path << ": " << messages_.shown.back().text;
-      EXPECT_EQ(Window().Session().InputFile(), Wall("a.kvx")) << "the file name stays";
-      EXPECT_EQ(Window().windowTitle().toStdString(), "a.kvx - Brenholt") << "so does the caption";
-    }
+    ExpectMessages({"ﾃﾞｰﾀﾌｧｲﾙ読み込みｴﾗｰ"});
+    ASSERT_EQ(messages_.shown.size(), 1u) << c.path;
+    EXPECT_EQ(messages_.shown[0].icon, MessageIcon::Critical);
+    EXPECT_EQ(messages_.shown[0].text,
+              "指定された入力ﾃﾞｰﾀﾌｧｲﾙの読み込みができませんでした。（ｴﾗｰｺｰﾄﾞ ： " +
+                  std::string(c.number) + "）\n\nﾌｧｲﾙ名：" + c.path + "\n" + c.reason +
+                  "\n\nお問い合わせの際は，上記ｴﾗｰﾒｯｾｰｼﾞおよびｴﾗｰｺｰﾄﾞをお知らせください。");
+    EXPECT_EQ(Window().Session().InputFile(), Wall("a.kvx")) << "the file name stays";
+    EXPECT_EQ(Window().windowTitle().toStdString(), "a.kvx - Brenholt") << "so does the caption";
   }
 }
 
@@ -249,7 +260,9 @@ TEST_F(FileMenu, RecentFilesOpenWithoutReorderingAndStayWhenTheirFileIsGone) {
 
   std::filesystem::remove(Wall("a.kvx"));
   Window().OpenRecentFile(1);
-  ExpectMessages({"ﾌｧｲﾙを開く", "ﾃﾞｰﾀﾌｧｲﾙ読み込みｴﾗｰ"});
+  ExpectMessages({"ﾃﾞｰﾀﾌｧｲﾙ読み込みｴﾗｰ"});
+  EXPECT_NE(messages_.shown[0].text.find(Wall("a.kvx") + "\nﾌｧｲﾙが見つかりません。"),
+            std::string::npos);
   EXPECT_EQ(Window().Session().Design().Jyoken.Title, "B");
   EXPECT_EQ(Window().Session().InputFile(), Wall("b.kvx"));
   EXPECT_EQ(ReadRecentFiles(Ini()), Recent("c.kvx", "a.kvx", "b.kvx")) << "the entry stays";
@@ -275,54 +288,41 @@ TEST_F(FileMenu, RecentListComparesPathsExactly) {
             "&1 " + Wall("Case/A.kvx"));
 }
 
+// Unsaved work is replaced only after one question, answered: Yes saves first, No discards,
+// Cancel keeps everything. New asks that one question in its own words (the design will be
+// cleared), Open and the recent files in theirs.
 TEST_F(FileMenu, UnsavedWorkIsReplacedOnlyAfterTheUserChoseToSaveOrDiscardIt) {
+  const std::string openQuestion =
+      "現在編集中の入力ﾃﾞｰﾀがあります。上書き保存しますか？\n\n編集中のﾌｧｲﾙ名：" + Wall("a.kvx");
+  const std::string newQuestion =
+      "現在編集中の入力ﾃﾞｰﾀを全て破棄し，入力ﾃﾞｰﾀを初期化します。\n"
+      "編集中の入力ﾃﾞｰﾀは保存されていません。初期化の前に上書き保存しますか？\n\n"
+      "編集中のﾌｧｲﾙ名：" +
+      Wall("a.kvx");
   const struct {
     const char* name;
     void (*command)(FileMenu&);
-    std::vector<MessageAnswer> answers;  // New first answers its own OK/Cancel box
+    MessageAnswer answer;
+    const std::string& question;
     const char* titleAfter;
     bool savedA;
   } cases[] = {
-      {"Open, Cancel: kept",
-       [](FileMenu& t) { t.OpenThroughDialog(t.Wall("b.kvx")); },
-       {MessageAnswer::Cancel},
-       "changed A",
-       false},
-      {"Open, No: discarded",
-       [](FileMenu& t) { t.OpenThroughDialog(t.Wall("b.kvx")); },
-       {MessageAnswer::No},
-       "B",
-       false},
-      {"Open, Yes: saved, then opened",
-       [](FileMenu& t) { t.OpenThroughDialog(t.Wall("b.kvx")); },
-       {MessageAnswer::Yes},
-       "B",
-       true},
-      {"recent, Cancel: kept",
-       [](FileMenu& t) { t.Window().OpenRecentFile(1); },
-       {MessageAnswer::Cancel},
-       "changed A",
-       false},
-      {"recent, Yes: saved, then opened",
-       [](FileMenu& t) { t.Window().OpenRecentFile(1); },
-       {MessageAnswer::Yes},
-       "B",
-       true},
-      {"New, OK then Cancel: kept",
-       [](FileMenu& t) { t.Window().FileNew(); },
-       {MessageAnswer::Ok, MessageAnswer::Cancel},
-       "changed A",
-       false},
-      {"New, OK then No: a new design",
-       [](FileMenu& t) { t.Window().FileNew(); },
-       {MessageAnswer::Ok, MessageAnswer::No},
-       "(未定義)",
-       false},
-      {"New, OK then Yes: saved, then a new design",
-       [](FileMenu& t) { t.Window().FileNew(); },
-       {MessageAnswer::Ok, MessageAnswer::Yes},
-       "(未定義)",
-       true},
+      {"Open, Cancel: kept", [](FileMenu& t) { t.OpenThroughDialog(t.Wall("b.kvx")); },
+       MessageAnswer::Cancel, openQuestion, "changed A", false},
+      {"Open, No: discarded", [](FileMenu& t) { t.OpenThroughDialog(t.Wall("b.kvx")); },
+       MessageAnswer::No, openQuestion, "B", false},
+      {"Open, Yes: saved, then opened", [](FileMenu& t) { t.OpenThroughDialog(t.Wall("b.kvx")); },
+       MessageAnswer::Yes, openQuestion, "B", true},
+      {"recent, Cancel: kept", [](FileMenu& t) { t.Window().OpenRecentFile(1); },
+       MessageAnswer::Cancel, openQuestion, "changed A", false},
+      {"recent, Yes: saved, then opened", [](FileMenu& t) { t.Window().OpenRecentFile(1); },
+       MessageAnswer::Yes, openQuestion, "B", true},
+      {"New, Cancel: kept", [](FileMenu& t) { t.Window().FileNew(); }, MessageAnswer::Cancel,
+       newQuestion, "changed A", false},
+      {"New, No: a new design, nothing saved", [](FileMenu& t) { t.Window().FileNew(); },
+       MessageAnswer::No, newQuestion, "(未定義)", false},
+      {"New, Yes: saved, then a new design", [](FileMenu& t) { t.Window().FileNew(); },
+       MessageAnswer::Yes, newQuestion, "(未定義)", true},
   };
   for (const auto& c : cases) {
     SetUp();
@@ -334,25 +334,50 @@ TEST_F(FileMenu, UnsavedWorkIsReplacedOnlyAfterTheUserChoseToSaveOrDiscardIt) {
                                std::filesystem::copy_options::overwrite_existing);
     SetChanged(true);
     messages_.shown.clear();
-    messages_.answers.assign(c.answers.begin(), c.answers.end());
+    messages_.answers = {c.answer};
 
     c.command(*this);
     EXPECT_EQ(Window().Session().Design().Jyoken.Title, c.titleAfter) << c.name;
-    const ShownMessage* question = nullptr;
-    for (const ShownMessage& m : messages_.shown) {
-      if (m.buttons == MessageButtons::YesNoCancel) question = &m;
-    }
-    ASSERT_NE(question, nullptr) << c.name;
-    EXPECT_EQ(
-        question->text,
-        "現在編集中の入力ﾃﾞｰﾀがあります。上書き保存しますか？\n\n編集中のﾌｧｲﾙ名：" + Wall("a.kvx"))
-        << c.name;
+    ASSERT_EQ(messages_.shown.size(), 1u) << c.name << ": exactly one question";
+    EXPECT_EQ(messages_.shown[0].buttons, MessageButtons::YesNoCancel) << c.name;
+    EXPECT_EQ(messages_.shown[0].text, c.question) << c.name;
     long err = 0;
     InputDesign onDisk;
     ASSERT_TRUE(basIO::ReadInputFile(Wall("a.kvx"), onDisk, err));
     EXPECT_EQ(onDisk.Jyoken.Title, c.savedA ? "changed A" : "B") << c.name;
     EXPECT_EQ(Window().Session().Changed(), std::string(c.titleAfter) == "changed A") << c.name;
   }
+}
+
+// New without unsaved work asks only whether to clear the design; with unsaved work never saved,
+// Yes asks for a name, and cancelling that keeps the design.
+TEST_F(FileMenu, NewAsksOneQuestionAndEachAnswerDoesWhatItSays) {
+  messages_.answers = {MessageAnswer::Cancel};
+  Window().FileNew();
+  ASSERT_EQ(messages_.shown.size(), 1u);
+  EXPECT_EQ(messages_.shown[0].buttons, MessageButtons::OkCancel);
+  EXPECT_EQ(messages_.shown[0].text, "現在編集中の入力ﾃﾞｰﾀを全て破棄し，入力ﾃﾞｰﾀを初期化します。");
+  EXPECT_EQ(Window().Session().Design().Jyoken.Title, "A") << "Cancel keeps the design";
+
+  messages_.shown.clear();
+  messages_.answers = {MessageAnswer::Ok};
+  Window().FileNew();
+  EXPECT_EQ(messages_.shown.size(), 1u);
+  EXPECT_EQ(Window().Session().Design(), InputDesign{}) << "OK clears it";
+  EXPECT_EQ(Window().Session().InputFile(), "");
+
+  // An untitled design with changes: the question names it as untitled; Yes opens Save As.
+  SetChanged(true);
+  messages_.shown.clear();
+  messages_.answers = {MessageAnswer::Yes};
+  dialogs_.choices = {std::nullopt};
+  Window().FileNew();
+  ASSERT_EQ(messages_.shown.size(), 1u);
+  EXPECT_NE(messages_.shown[0].text.find("編集中のﾌｧｲﾙ名：無題（まだ保存されていません）"),
+            std::string::npos);
+  ASSERT_EQ(dialogs_.shown.size(), 1u);
+  EXPECT_FALSE(dialogs_.shown[0].open) << "the save dialog";
+  EXPECT_TRUE(Window().Session().Changed()) << "not saved, so not cleared";
 }
 
 TEST_F(FileMenu, SaveAsAlwaysWritesANameThatOpensAgain) {

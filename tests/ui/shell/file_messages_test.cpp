@@ -3,38 +3,74 @@
 
 #include <gtest/gtest.h>
 
+#include "core/run_time_error.h"
+
 namespace {
 
 constexpr char kContact[] =
     "\n\nお問い合わせの際は，上記ｴﾗｰﾒｯｾｰｼﾞおよびｴﾗｰｺｰﾄﾞをお知らせください。";
 
-TEST(FileErrorMessage, NamesTheFailureAndItsNumberWithThousandsSeparated) {
+TEST(FileErrorMessage, NamesTheFailureItsNumberTheFileAndWhatIsWrong) {
   const struct {
     FileAccess access;
     long number;
+    const char* reason;
     const char* title;
     std::string text;
   } cases[] = {
-      {FileAccess::Read, 0, "ﾃﾞｰﾀﾌｧｲﾙ読み込みｴﾗｰ",
-       std::string("指定された入力ﾃﾞｰﾀﾌｧｲﾙの読み込みができませんでした。（ｴﾗｰｺｰﾄﾞ ： 0）") +
+      {FileAccess::Read, 0, "ﾌｧｲﾙが空です（0 ﾊﾞｲﾄ）。", "ﾃﾞｰﾀﾌｧｲﾙ読み込みｴﾗｰ",
+       std::string("指定された入力ﾃﾞｰﾀﾌｧｲﾙの読み込みができませんでした。（ｴﾗｰｺｰﾄﾞ ： 0）\n\n"
+                   "ﾌｧｲﾙ名：/w/擁壁.kvx\nﾌｧｲﾙが空です（0 ﾊﾞｲﾄ）。") +
            kContact},
-      {FileAccess::Read, 53, "ﾃﾞｰﾀﾌｧｲﾙ読み込みｴﾗｰ",
-       std::string("指定された入力ﾃﾞｰﾀﾌｧｲﾙの読み込みができませんでした。（ｴﾗｰｺｰﾄﾞ ： 53）") +
+      {FileAccess::Read, 1000, "", "ﾃﾞｰﾀﾌｧｲﾙ読み込みｴﾗｰ",
+       std::string("指定された入力ﾃﾞｰﾀﾌｧｲﾙの読み込みができませんでした。（ｴﾗｰｺｰﾄﾞ ： 1,000）\n\n"
+                   "ﾌｧｲﾙ名：/w/擁壁.kvx") +
            kContact},
-      {FileAccess::Read, 1000, "ﾃﾞｰﾀﾌｧｲﾙ読み込みｴﾗｰ",
-       std::string("指定された入力ﾃﾞｰﾀﾌｧｲﾙの読み込みができませんでした。（ｴﾗｰｺｰﾄﾞ ： 1,000）") +
-           kContact},
-      {FileAccess::Write, 75, "ﾃﾞｰﾀﾌｧｲﾙ書き込みｴﾗｰ",
-       std::string("入力ﾃﾞｰﾀﾌｧｲﾙを作成することができませんでした。（ｴﾗｰｺｰﾄﾞ ： 75）") + kContact},
-      {FileAccess::Write, 1234567, "ﾃﾞｰﾀﾌｧｲﾙ書き込みｴﾗｰ",
-       std::string("入力ﾃﾞｰﾀﾌｧｲﾙを作成することができませんでした。（ｴﾗｰｺｰﾄﾞ ： 1,234,567）") +
+      {FileAccess::Write, 1234567, "", "ﾃﾞｰﾀﾌｧｲﾙ書き込みｴﾗｰ",
+       std::string("入力ﾃﾞｰﾀﾌｧｲﾙを作成することができませんでした。（ｴﾗｰｺｰﾄﾞ ： 1,234,567）\n\n"
+                   "ﾌｧｲﾙ名：/w/擁壁.kvx") +
            kContact},
   };
   for (const auto& c : cases) {
-    const MessageText m = FileErrorMessage(c.access, c.number);
+    const MessageText m = FileErrorMessage(c.access, c.number, "/w/擁壁.kvx", c.reason);
     EXPECT_EQ(m.title, c.title);
     EXPECT_EQ(m.text, c.text);
   }
+}
+
+// What is wrong with a file, in words an engineer can act on: the field where a damaged file
+// stops, by its dialog's name, and the line to look at.
+TEST(FileErrorMessage, SaysWhatIsWrongWithTheFile) {
+  using P = basIO::InputPart;
+  using R = basIO::RefusedFile;
+  const struct {
+    std::string reason;
+    const char* want;
+  } cases[] = {
+      {ExtensionReason(), "ﾌｧｲﾙ名が .kvx で終わっていません（入力ﾃﾞｰﾀﾌｧｲﾙではありません）。"},
+      {RefusedFileReason(R::Missing, "error"), "ﾌｧｲﾙが見つかりません。"},
+      {RefusedFileReason(R::NotInputFile, "error"),
+       "入力ﾃﾞｰﾀﾌｧｲﾙではありません（1 行目に入力ﾃﾞｰﾀﾌｧｲﾙの見出しがありません）。"},
+      {RefusedFileReason(R::OtherVersion, "1.10"),
+       "入力ﾃﾞｰﾀﾌｧｲﾙの書式（Ver.1.10）には現在対応しておりません。"},
+      {ReadStopReason(kErrInputPastEnd, {P::Morido, 0, "xe", 61}),
+       "ﾌｧｲﾙが途中で終わっています（61 行目：「盛土形状」の xe から後がありません）。"},
+      {ReadStopReason(kErrInputPastEnd, {P::Sonota, 2, "Name", 107}),
+       "ﾌｧｲﾙが途中で終わっています（107 行目：「その他外力」2 件目の Name から後がありません）。"},
+      {ReadStopReason(kErrTypeMismatch, {P::Sp2, 0, "Count", 1200}),
+       "ﾌｧｲﾙが壊れています（1,200 行目：「地震時土圧分布」の件数の値を読めません）。"},
+      {ReadStopReason(kErrTypeMismatch, {P::Sp1, 3, "PU", 99}),
+       "ﾌｧｲﾙが壊れています（99 行目：「常時土圧分布」3 層目の PU の値を読めません）。"},
+      {ReadStopReason(kErrFileNotFound, {P::Header, 0, "", 0}), "ﾌｧｲﾙを読み取れませんでした。"},
+      {WriteErrorReason(kErrPathNotFound), "保存先のﾌｫﾙﾀﾞがありません。"},
+      {WriteErrorReason(0), ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(c.reason, c.want);
+}
+
+TEST(EditedFileName, IsTheFileOrUntitled) {
+  EXPECT_EQ(EditedFileName("/w/a.kvx"), "/w/a.kvx");
+  EXPECT_EQ(EditedFileName(""), "無題（まだ保存されていません）");
 }
 
 TEST(InputFileExtension, AcceptsKvxInAnyCaseAndSavesWithIt) {
@@ -57,12 +93,6 @@ TEST(InputFileExtension, AcceptsKvxInAnyCaseAndSavesWithIt) {
     EXPECT_EQ(WithInputFileExtension(c.path), c.saved) << c.path;
     EXPECT_TRUE(HasInputFileExtension(WithInputFileExtension(c.path))) << c.path;
   }
-}
-
-TEST(UnsupportedVersionMessage, NamesTheVersionFound) {
-  const MessageText m = UnsupportedVersionMessage("1.10");
-  EXPECT_EQ(m.title, "ﾌｧｲﾙを開く");
-  EXPECT_EQ(m.text, "入力ﾃﾞｰﾀﾌｧｲﾙの書式（Ver.1.10）には現在対応しておりません。");
 }
 
 }  // namespace

@@ -137,6 +137,24 @@ TEST_F(MainWindowTest, RefreshesTheButtonsFromTheInputFlagsOfTheDesignRead) {
        true, false, true},
       {"trial wedge with kH 0.2: none", [](InputDesign& d) { d.Jyoken.KH = 0.2; }, false, false,
        true},
+      {"Method 0 (from a file), kH 0.2: the dialog offers no such method, no distribution",
+       [](InputDesign& d) {
+         d.SpMethod.Method = 0;
+         d.Jyoken.KH = 0.2;
+       },
+       false, false, true},
+      {"Method 3 (from a file), kH 0.2: none either",
+       [](InputDesign& d) {
+         d.SpMethod.Method = 3;
+         d.Jyoken.KH = 0.2;
+       },
+       false, false, true},
+      {"user distribution, kH 0.2: both",
+       [](InputDesign& d) {
+         d.SpMethod.Method = 2;
+         d.Jyoken.KH = 0.2;
+       },
+       true, true, true},
       {"no shear key confirmed: still calculable", [](InputDesign& d) { d.Tokki.InpFlg = false; },
        false, false, true},
       {"bearing capacity not confirmed: not calculable",
@@ -291,6 +309,16 @@ TEST_F(ExitQuestion, AsksWithTheFileNameAndCancelKeepsEverything) {
   EXPECT_TRUE(Window().Session().Changed());
   EXPECT_FALSE(PositionStored()) << "the position is written only when the program ends";
   EXPECT_TRUE(window.isEnabled());
+}
+
+TEST_F(ExitQuestion, NamesADesignNeverSavedAsUntitled) {
+  frmMenuMain& window = StartChanged("");
+  messages_.answers = {MessageAnswer::Cancel};
+  EXPECT_FALSE(window.close());
+  ASSERT_EQ(messages_.shown.size(), 1u);
+  EXPECT_EQ(messages_.shown[0].text,
+            "現在編集中の入力ﾃﾞｰﾀがあります。上書き保存してから終了しますか？\n\n"
+            "編集中のﾌｧｲﾙ名：無題（まだ保存されていません）");
 }
 
 TEST_F(ExitQuestion, NoEndsWithoutSavingAndStoresThePosition) {

@@ -1,0 +1,267 @@
+// The results window (a tab and a chart per designed part, the summary in the print viewer) and
+// the print menu (the whole report written once, the chapter ticks, the combined file, the print
+// viewer), each owning the temporary files it had made until it closes.
+#include <QCheckBox>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QtCharts/QBarSeries>
+#include <QtCharts/QBarSet>
+#include <QtCharts/QChart>
+#include <filesystem>
+
+#include "core/settings_file.h"
+#include "core/text_file.h"
+#include "design/calculation_driver.h"
+#include "design/calculation_results.h"
+#include "tests/design/realistic_wall.h"
+#include "tests/ui/shell/main_window_fixture.h"
+#include "ui/shell/margin_chart_view.h"
+#include "ui/shell/print_menu.h"
+#include "ui/shell/results_window.h"
+
+namespace {
+
+class ReportWindows : public MainWindowTest {
+ protected:
+  ReportWindows() {
+    // The shipped report template beside the scratch executable, as beside the program.
+    std::filesystem::copy_file("Kelvadoran.FMT", exeFolder_ + "/Kelvadoran.FMT");
+    std::string reason;
+    EXPECT_TRUE(basCalcMain::RunCalculation(wall_, results_, reason)) << reason;
+  }
+  ReportWindowServices Services() {
+    return {messages_, system_, screen_.Metrics(), StartUpPaths(exeFolder_, "Brenholt")};
+  }
+  static bool Exists(const std::string& path) { return std::filesystem::exists(path); }
+  static std::vector<std::string> All(const whole_report::ReportFiles& files) {
+    std::vector<std::string> all = files.PrintFiles;
+    all.insert(all.end(), files.FigureFiles.begin(), files.FigureFiles.end());
+    return all;
+  }
+  std::string StartedFile(std::size_t i) const { return system_.started.at(i).Arguments.at(1); }
+
+  InputDesign wall_ = RealisticLeaningWall();
+  CalculationResults results_;
+};
+
+std::vector<std::string> TabKeys(const QDialog& window) {
+  std::vector<std::string> keys;
+  const auto* tabs = window.findChild<QTabWidget*>("TabStrip1");
+  for (int i = 0; i < tabs->count(); ++i) {
+    keys.push_back(tabs->tabBar()->tabData(i).toString().toStdString());
+  }
+  return keys;
+}
+
+TEST_F(ReportWindows, TheResultsWindowHasATabForEveryPartThatWasDesigned) {
+  const struct {
+    long isTokki;
+    double h1, b1;
+    std::vector<std::string> tabs;
+  } cases[] = {
+      {0, 0, 0, {"Antei"}},
+      {1, 0, 0, {"Antei", "Tokki"}},
+      {2, 0, 0, {"Antei"}},  // only code 1 provides a key
+      {0, 0.001, 1, {"Antei"}},
+      {0, 0.0011, 0, {"Antei", "Tate"}},
+      {1, 0.6, 1, {"Antei", "Tokki", "Tate", "Mae"}},
+  };
+  for (const auto& c : cases) {
+    InputDesign d;
+    d.Tokki.IsTokki = c.isTokki;
+    d.Keijyo.H1 = c.h1;
+    d.Keijyo.B1 = c.b1;
+    const CalculationResults none;
+    const frmResOutAnt window(d, none, Services());
+    EXPECT_EQ(TabKeys(window), c.tabs) << c.isTokki << " " << c.h1 << " " << c.b1;
+    EXPECT_EQ(window.windowTitle().toStdString(), "結果の確認");
+    EXPECT_FALSE(window.findChild<QPushButton*>("cmdHelp")->isEnabled());
+  }
+}
+
+TEST_F(ReportWindows, EachChartDrawsTheBarsOfItsData) {
+  frmResOutAnt window(wall_, results_, Services());
+  window.resize(900, 600);
+  window.show();
+  EXPECT_EQ(TabKeys(window), (std::vector<std::string>{"Antei", "Tokki", "Tate", "Mae"}));
+  for (const char* name : {"c2dAntei", "c2dTokki", "c2dTate", "c2dMae"}) {
+    SCOPED_TRACE(name);
+    const auto* view = window.findChild<MarginChartView*>(name);
+    ASSERT_NE(view, nullptr);
+    const MarginChartData& data = view->Data();
+    const auto series = view->Chart()->series();
+    ASSERT_EQ(series.size(), 1);
+    const auto* bars = qobject_cast<QBarSeries*>(series[0]);
+    ASSERT_EQ(bars->count(), static_cast<int>(data.Series.size()));
+    for (int s = 0; s < bars->count(); ++s) {
+      const QBarSet* set = bars->barSets()[s];
+      EXPECT_EQ(set->label().toStdString(), data.Series[s].Legend);
+      ASSERT_EQ(set->count(), static_cast<int>(data.Categories.size()));
+      for (int i = 0; i < set->count(); ++i) {
+        EXPECT_EQ(set->at(i), data.Series[s].Values[i].value_or(0.0));
+      }
+    }
+  }
+  const auto* antei = window.findChild<MarginChartView*>("c2dAntei");
+  EXPECT_EQ(antei->Data(), AnteiChart(results_));
+  EXPECT_EQ(antei->Data().Categories.size(), 4u);
+}
+
+TEST_F(ReportWindows, TheSummaryReplacesThePreviousOneAndItsFilesGoWithTheWindow) {
+  auto window = std::make_unique<frmResOutAnt>(wall_, results_, Services());
+  window->show();
+  window->PrintSummary();
+  ASSERT_EQ(system_.started.size(), 1u);
+  EXPECT_EQ(system_.started[0].Program, exeFolder_ + "/Paxolet");
+  const std::vector<std::string> first = All(window->Files());
+  ASSERT_FALSE(first.empty());
+  EXPECT_EQ(StartedFile(0), window->Files().PrintFiles.front());
+  EXPECT_FALSE(ReadText(StartedFile(0)).empty()) << "the summary is written";
+
+  window->PrintSummary();
+  ASSERT_EQ(system_.started.size(), 2u);
+  for (const std::string& f : first) EXPECT_FALSE(Exists(f)) << f << ": the first summary's";
+  const std::vector<std::string> second = All(window->Files());
+  for (const std::string& f : second) EXPECT_TRUE(Exists(f)) << f;
+
+  window->close();
+  for (const std::string& f : second) EXPECT_FALSE(Exists(f)) << f << ": deleted at closing";
+  EXPECT_NE(CPrivateProfile::GetValueString(Ini(), "ResOutAnt", "Top"), "");
+  EXPECT_TRUE(messages_.shown.empty());
+}
+
+TEST_F(ReportWindows, ASummaryThatCannotBeWrittenSaysSoAndStartsNothing) {
+  std::filesystem::remove(exeFolder_ + "/Kelvadoran.FMT");
+  frmResOutAnt window(wall_, results_, Services());
+  window.PrintSummary();
+  EXPECT_TRUE(system_.started.empty());
+  ASSERT_EQ(messages_.shown.size(), 1u);
+  EXPECT_EQ(messages_.shown[0].icon, MessageIcon::Critical);
+  EXPECT_EQ(messages_.shown[0].title, "Brenholt");
+  EXPECT_EQ(messages_.shown[0].text, "\n･『結果一覧』の印刷ﾌｧｲﾙ生成ｴﾗｰ");
+}
+
+QCheckBox* Box(QDialog& menu, int i) {
+  return menu.findChild<QCheckBox*>(QStringLiteral("chkPrintItem(%1)").arg(i));
+}
+
+std::vector<int> Ticks(QDialog& menu) {
+  std::vector<int> ticks;
+  for (int i = 0; i < 5; ++i) ticks.push_back(Box(menu, i)->isChecked());
+  return ticks;
+}
+
+TEST_F(ReportWindows, ThePrintMenuWritesEveryChapterAndOffersOnlyThoseTheDesignHas) {
+  for (int i = 0; i < 5; ++i)
+    CPrivateProfile::SetValueString(Ini(), "MenuPrint", std::to_string(i), "1");
+  InputDesign noKey = wall_;
+  noKey.Tokki.IsTokki = 0;
+  CalculationResults results;
+  std::string reason;
+  ASSERT_TRUE(basCalcMain::RunCalculation(noKey, results, reason)) << reason;
+  frmMenuPrint menu(noKey, results, Services());
+  for (const ShownMessage& m : messages_.shown) ADD_FAILURE() << m.text;
+  EXPECT_EQ(Ticks(menu), (std::vector<int>{1, 1, 0, 1, 1})) << "no key: its box cleared";
+  EXPECT_FALSE(Box(menu, 2)->isEnabled());
+  EXPECT_TRUE(menu.findChild<QPushButton*>("cmdPreview")->isEnabled());
+  const whole_report::WholeReport& report = menu.Report();
+  EXPECT_EQ(ReadText(report.ChapterFiles[2]), "") << "the key chapter is left empty";
+  for (int i : {0, 1, 3, 4}) EXPECT_FALSE(ReadText(report.ChapterFiles[i]).empty()) << i;
+}
+
+TEST_F(ReportWindows, FailedChaptersAreListedInOneMessageAndNothingCanBePrinted) {
+  std::filesystem::remove(exeFolder_ + "/Kelvadoran.FMT");
+  frmMenuPrint menu(wall_, results_, Services());
+  ASSERT_EQ(messages_.shown.size(), 1u);
+  EXPECT_EQ(messages_.shown[0].icon, MessageIcon::Critical);
+  EXPECT_EQ(messages_.shown[0].title, "Brenholt");
+  EXPECT_EQ(messages_.shown[0].text,
+            "\n･『設計条件』の印刷ﾌｧｲﾙ生成ｴﾗｰ\n･『安定計算』の印刷ﾌｧｲﾙ生成ｴﾗｰ"
+            "\n･『突起の照査』の印刷ﾌｧｲﾙ生成ｴﾗｰ\n･『たて壁の設計』の印刷ﾌｧｲﾙ生成ｴﾗｰ"
+            "\n･『つま先版の設計』の印刷ﾌｧｲﾙ生成ｴﾗｰ");
+  EXPECT_FALSE(menu.findChild<QPushButton*>("cmdPreview")->isEnabled());
+}
+
+TEST_F(ReportWindows, TheSelectionButtonsTickClearAndInvertTheEnabledBoxes) {
+  InputDesign noKey = wall_;
+  noKey.Tokki.IsTokki = 0;
+  CalculationResults results;
+  std::string reason;
+  ASSERT_TRUE(basCalcMain::RunCalculation(noKey, results, reason)) << reason;
+  frmMenuPrint menu(noKey, results, Services());
+  menu.CheckButton(0);
+  EXPECT_EQ(Ticks(menu), (std::vector<int>{1, 1, 0, 1, 1})) << "a disabled box stays cleared";
+  Box(menu, 1)->setChecked(false);
+  menu.CheckButton(2);
+  EXPECT_EQ(Ticks(menu), (std::vector<int>{0, 1, 0, 0, 0})) << "inverted, the disabled box too";
+  menu.CheckButton(7);
+  EXPECT_EQ(Ticks(menu), (std::vector<int>{0, 1, 0, 0, 0})) << "an unknown button does nothing";
+  menu.CheckButton(1);
+  EXPECT_EQ(Ticks(menu), (std::vector<int>{0, 0, 0, 0, 0}));
+}
+
+TEST_F(ReportWindows, PrintingJoinsTheTickedChaptersAndStartsTheViewerAtEachPress) {
+  frmMenuPrint menu(wall_, results_, Services());
+  menu.CheckButton(1);
+  menu.Preview();
+  EXPECT_TRUE(system_.started.empty());
+  ASSERT_EQ(messages_.shown.size(), 1u);
+  EXPECT_EQ(messages_.shown[0].title, "検討結果の印刷");
+  EXPECT_EQ(messages_.shown[0].text, "印刷項目はひとつ以上選択して下さい。");
+
+  const whole_report::WholeReport& report = menu.Report();
+  Box(menu, 1)->setChecked(true);
+  Box(menu, 3)->setChecked(true);
+  menu.Preview();
+  ASSERT_EQ(system_.started.size(), 1u);
+  EXPECT_EQ(StartedFile(0), report.CombinedFile);
+  EXPECT_EQ(ReadText(report.CombinedFile),
+            ReadText(report.ChapterFiles[1]) + "\f" + ReadText(report.ChapterFiles[3]))
+      << "one form feed between two chapters, none before or after";
+
+  Box(menu, 3)->setChecked(false);
+  menu.Preview();
+  ASSERT_EQ(system_.started.size(), 2u);
+  EXPECT_EQ(ReadText(report.CombinedFile), ReadText(report.ChapterFiles[1]))
+      << "the combined file is rebuilt at each press";
+}
+
+TEST_F(ReportWindows, ClosingThePrintMenuKeepsTheTicksAndDeletesTheReport) {
+  auto menu = std::make_unique<frmMenuPrint>(wall_, results_, Services());
+  menu->show();
+  menu->CheckButton(0);
+  Box(*menu, 4)->setChecked(false);
+  const std::vector<std::string> files = All(menu->Report().Files);
+  ASSERT_GE(files.size(), 6u) << "five chapters, the combined file and the figures";
+  menu->close();
+  for (const std::string& f : files) EXPECT_FALSE(Exists(f)) << f;
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_EQ(CPrivateProfile::GetValueString(Ini(), "MenuPrint", std::to_string(i)),
+              i == 4 ? "0" : "1")
+        << i;
+  }
+  EXPECT_NE(CPrivateProfile::GetValueString(Ini(), "MenuPrint", "Top"), "");
+}
+
+TEST_F(ReportWindows, TheCalculationButtonsOpenTheResultsWindowAndThePrintMenu) {
+  const std::string path = Wall("wall.kvx");
+  InputDesign confirmed = wall_;
+  for (bool* flag : {&confirmed.Jyoken.InpFlg, &confirmed.Qa.InpFlg, &confirmed.Zairyo.InpFlg,
+                     &confirmed.Keijyo.InpFlg, &confirmed.Morido.InpFlg, &confirmed.Tokki.InpFlg,
+                     &confirmed.SpMethod.InpFlg}) {
+    *flag = true;
+  }
+  SaveDesign(path, confirmed);
+  Start();
+  OpenThroughDialog(path);
+  Window().PressMenuButton(10);
+  Window().PressMenuButton(11);
+  ASSERT_EQ(windows_.shown.size(), 2u);
+  EXPECT_EQ(windows_.shown[0].name, "frmResOutAnt");
+  EXPECT_EQ(windows_.shown[1].name, "frmMenuPrint");
+  EXPECT_FALSE(windows_.shown[0].ownerEnabled) << "the main window waits, disabled";
+  EXPECT_TRUE(Window().isEnabled());
+}
+
+}  // namespace

@@ -1,0 +1,160 @@
+#include "ui/shell/print_menu.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "core/settings_file.h"
+#include "ui/dialogs/program_font.h"
+#include "ui/shell/main_window.h"
+#include "ui/shell/message_boxes.h"
+#include "ui/shell/process_start.h"
+
+namespace {
+
+QString Text(const std::string& utf8) { return QString::fromStdString(utf8); }
+
+constexpr char kSection[] = "MenuPrint";
+constexpr char kCaption[] = "検討結果の印刷";
+
+}  // namespace
+
+frmMenuPrint::frmMenuPrint(const InputDesign& design, const CalculationResults& results,
+                           const ReportWindowServices& services, QWidget* parent)
+    : QDialog(parent), design_(design), services_(services) {
+  setObjectName("frmMenuPrint");
+  setWindowTitle(Text(kCaption));
+  setFont(ProgramFont());
+
+  auto* frame = new QGroupBox(Text("印刷項目指定"));
+  frame->setObjectName("Frame1");
+  auto* inside = new QVBoxLayout(frame);
+  auto* selection = new QHBoxLayout;
+  const char* const checkCaptions[] = {"全項目選択", "全項目選択解除", "全項目選択反転"};
+  for (int i = 0; i < 3; ++i) {
+    cmdCheck_[i] = new QPushButton(Text(checkCaptions[i]));
+    cmdCheck_[i]->setObjectName(QStringLiteral("cmdCheck(%1)").arg(i));
+    cmdCheck_[i]->setAutoDefault(false);
+    connect(cmdCheck_[i], &QPushButton::clicked, this, [this, i] { CheckButton(i); });
+    selection->addWidget(cmdCheck_[i]);
+  }
+  inside->addLayout(selection);
+  for (int i = 0; i < whole_report::kChapterCount; ++i) {
+    chkPrintItem_[i] = new QCheckBox(Text(whole_report::ChapterName(i)));
+    chkPrintItem_[i]->setObjectName(QStringLiteral("chkPrintItem(%1)").arg(i));
+    inside->addWidget(chkPrintItem_[i]);
+  }
+  cmdPreview_ = new QPushButton(Text("印刷(&P)"));
+  cmdPreview_->setObjectName("cmdPreview");
+  cmdPreview_->setDefault(true);
+  cmdClose_ = new QPushButton(Text("閉じる(&C)"));
+  cmdClose_->setObjectName("cmdClose");
+  cmdClose_->setAutoDefault(false);
+  connect(cmdPreview_, &QPushButton::clicked, this, [this] { Preview(); });
+  connect(cmdClose_, &QPushButton::clicked, this, &QDialog::reject);
+  auto* buttons = new QVBoxLayout;
+  buttons->addWidget(cmdPreview_);
+  buttons->addWidget(cmdClose_);
+  buttons->addStretch();
+  auto* whole = new QHBoxLayout(this);
+  whole->addWidget(frame, 1);
+  whole->addLayout(buttons);
+  adjustSize();
+  setFixedSize(sizeHint());
+  window_placement::Restore(*this, services_.screen, services_.paths.iniFile, kSection);
+
+  for (int i = 0; i < whole_report::kChapterCount; ++i) {
+    const long tick =
+        CPrivateProfile::GetValueLong(services_.paths.iniFile, kSection, std::to_string(i));
+    chkPrintItem_[i]->setChecked(tick == 1);
+  }
+
+  // The whole report once, before the window shows; its failures in one message.
+  report_ = whole_report::WriteWholeReport(design, results, services_.paths.fmtFile,
+                                           ReadNumberingSettings(services_.paths.iniFile));
+  if (const std::string message = FailureMessage(); !message.empty()) {
+    services_.messages.Show(this, MessageIcon::Critical, MessageButtons::Ok, kProductTitle,
+                            message);
+  }
+  if (!report_.FailedChapters.empty() || report_.CombinedFile.empty()) {
+    cmdPreview_->setEnabled(false);
+  }
+
+  // A chapter the design has no part for cannot be ticked; what was written stays as it was.
+  for (int i = 0; i < whole_report::kChapterCount; ++i) {
+    if (whole_report::ChapterOffered(i, design)) continue;
+    chkPrintItem_[i]->setChecked(false);
+    chkPrintItem_[i]->setEnabled(false);
+  }
+}
+
+frmMenuPrint::~frmMenuPrint() { whole_report::RemoveReportFiles(report_.Files); }
+
+std::string frmMenuPrint::FailureMessage() const {
+  std::string message = report_.FailedChaptersMessage();
+  for (const whole_report::ChapterFigureFailure& f : report_.FigureFailures) {
+    message += "\n･『" + whole_report::ChapterName(f.PrintItem) + "』の図「" + f.Figure.Name +
+               "」を作成できませんでした（ｴﾗｰｺｰﾄﾞ ： " + std::to_string(f.Figure.Error) + "）";
+  }
+  return message;
+}
+
+void frmMenuPrint::CheckButton(int index) {
+  for (QCheckBox* box : chkPrintItem_) {
+    switch (index) {
+      case 0:
+        if (box->isEnabled()) box->setChecked(true);
+        break;
+      case 1:
+        box->setChecked(false);
+        break;
+      case 2:
+        box->setChecked(!box->isChecked() && box->isEnabled());
+        break;
+      default:
+        return;
+    }
+  }
+}
+
+void frmMenuPrint::Preview() {
+  std::array<bool, whole_report::kChapterCount> ticked{};
+  bool any = false;
+  for (int i = 0; i < whole_report::kChapterCount; ++i) {
+    ticked[i] = chkPrintItem_[i]->isChecked();
+    any = any || ticked[i];
+  }
+  if (!any) {
+    QApplication::beep();
+    services_.messages.Show(this, MessageIcon::Information, MessageButtons::Ok, kCaption,
+                            "印刷項目はひとつ以上選択して下さい。");
+    return;
+  }
+  std::string reason;
+  if (!whole_report::CombineChapters(report_, ticked, reason)) {
+    services_.messages.Show(this, MessageIcon::Critical, MessageButtons::Ok, kCaption,
+                            "印刷ﾌｧｲﾙを作成できませんでした。\n" + reason);
+    return;
+  }
+  services_.system.Shell(ViewerCommand(services_.paths.exeFolder, services_.paths.userDataFolder,
+                                       report_.CombinedFile));
+}
+
+void frmMenuPrint::StoreTicks() const {
+  for (int i = 0; i < whole_report::kChapterCount; ++i) {
+    CPrivateProfile::SetValueString(services_.paths.iniFile, kSection, std::to_string(i),
+                                    chkPrintItem_[i]->isChecked() ? "1" : "0");
+  }
+}
+
+void frmMenuPrint::done(int result) {
+  StoreTicks();
+  window_placement::Store(*this, services_.screen, services_.paths.iniFile, kSection);
+  whole_report::RemoveReportFiles(report_.Files);
+  report_.Files = {};
+  QDialog::done(result);
+}

@@ -1,0 +1,116 @@
+#include "ui/shell/results_window.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "core/design_rules.h"
+#include "core/input_model.h"
+#include "design/calculation_results.h"
+#include "ui/dialogs/program_font.h"
+#include "ui/shell/main_window.h"
+#include "ui/shell/margin_chart_data.h"
+#include "ui/shell/margin_chart_view.h"
+#include "ui/shell/message_boxes.h"
+#include "ui/shell/process_start.h"
+
+namespace {
+
+QString Text(const std::string& utf8) { return QString::fromStdString(utf8); }
+
+constexpr char kPlacementSection[] = "ResOutAnt";
+
+// The designed client area: the tab strip 9855 × 7575 twips at 120, 120 and the button column
+// 1335 twips wide, 240 from the right edge.
+constexpr long kDesignedWidthTwips = 11895;
+constexpr long kDesignedHeightTwips = 7815;
+
+}  // namespace
+
+frmResOutAnt::frmResOutAnt(const InputDesign& design, const CalculationResults& results,
+                           const ReportWindowServices& services, QWidget* parent)
+    : QDialog(parent), design_(design), results_(results), services_(services) {
+  setObjectName("frmResOutAnt");
+  setWindowTitle(Text("結果の確認"));
+  setFont(ProgramFont());
+  setSizeGripEnabled(true);
+
+  TabStrip1_ = new QTabWidget;
+  TabStrip1_->setObjectName("TabStrip1");
+  cmdClose_ = new QPushButton(Text("閉じる(&C)"));
+  cmdClose_->setObjectName("cmdClose");
+  cmdHelp_ = new QPushButton(Text("ﾍﾙﾌﾟ(&H)"));
+  cmdHelp_->setObjectName("cmdHelp");
+  cmdHelp_->setEnabled(false);  // the program has no help file
+  cmdPreview_ = new QPushButton(Text("結果一覧(&P)"));
+  cmdPreview_->setObjectName("cmdPreview");
+  for (QPushButton* b : {cmdClose_, cmdHelp_, cmdPreview_}) b->setAutoDefault(false);
+  connect(cmdClose_, &QPushButton::clicked, this, &QDialog::reject);
+  connect(cmdPreview_, &QPushButton::clicked, this, [this] { PrintSummary(); });
+
+  // One tab per part of the wall that was designed, in this order, each with its chart.
+  const struct {
+    const char* caption;
+    const char* key;
+    const char* chart;
+    bool added;
+    MarginChartData (*fill)(const CalculationResults&);
+  } tabs[] = {
+      {"安定計算", "Antei", "c2dAntei", true, AnteiChart},
+      {"突起の照査", "Tokki", "c2dTokki", HasShearKey(design.Tokki), TokkiChart},
+      {"たて壁の設計", "Tate", "c2dTate", StemChecksAreReported(design.Keijyo), TateChart},
+      {"つま先の設計", "Mae", "c2dMae", HasToeSlab(design.Keijyo), MaeChart},
+  };
+  for (const auto& t : tabs) {
+    if (!t.added) continue;
+    auto* chart = new MarginChartView(t.fill(results));
+    chart->setObjectName(t.chart);
+    const int index = TabStrip1_->addTab(chart, Text(t.caption));
+    TabStrip1_->tabBar()->setTabData(index, QString(t.key));
+  }
+  TabStrip1_->setCurrentIndex(0);
+
+  auto* buttons = new QVBoxLayout;
+  buttons->addWidget(cmdClose_);
+  buttons->addWidget(cmdHelp_);
+  buttons->addSpacing(cmdClose_->sizeHint().height() / 2);
+  buttons->addWidget(cmdPreview_);
+  buttons->addStretch();
+  auto* whole = new QHBoxLayout(this);
+  whole->addWidget(TabStrip1_, 1);
+  whole->addLayout(buttons);
+  setTabOrder(cmdClose_, cmdHelp_);
+  setTabOrder(cmdHelp_, cmdPreview_);
+  setTabOrder(cmdPreview_, TabStrip1_);
+
+  const window_placement::ScreenMetrics& screen = services_.screen;
+  resize(window_placement::TwipsToPixels(kDesignedWidthTwips, screen.dpiX),
+         window_placement::TwipsToPixels(kDesignedHeightTwips, screen.dpiY));
+  window_placement::Restore(*this, screen, services_.paths.iniFile, kPlacementSection);
+}
+
+frmResOutAnt::~frmResOutAnt() { whole_report::RemoveReportFiles(files_); }
+
+void frmResOutAnt::PrintSummary() {
+  // A summary shown before is replaced: its files go now, not lost until the program ends.
+  whole_report::RemoveReportFiles(files_);
+  const whole_report::SummaryReport summary = whole_report::WriteSummary(
+      design_, results_, services_.paths.fmtFile, ReadNumberingSettings(services_.paths.iniFile));
+  files_ = summary.Files;
+  if (!summary.Written) {
+    services_.messages.Show(this, MessageIcon::Critical, MessageButtons::Ok, kProductTitle,
+                            "\n" + whole_report::ChapterErrorLine(whole_report::kSummary));
+    return;
+  }
+  services_.system.Shell(
+      ViewerCommand(services_.paths.exeFolder, services_.paths.userDataFolder, summary.PrintFile));
+}
+
+void frmResOutAnt::done(int result) {
+  window_placement::Store(*this, services_.screen, services_.paths.iniFile, kPlacementSection);
+  whole_report::RemoveReportFiles(files_);
+  files_ = {};
+  QDialog::done(result);
+}

@@ -1,0 +1,59 @@
+// The results window frmResOutAnt ("結果の確認"): the safety margins of every check of the last
+// calculation as bar charts, one tab per part of the wall that was designed (stability always, the
+// shear key with a key, the stem with a footing, the toe slab with a toe slab), and the button that
+// writes the one-page summary and shows it in the print viewer. It only reads the design and its
+// results; it writes only its own position to the settings file, and deletes the print, figure and
+// page files it had made when it closes (and those of a previous summary when a new one is made).
+#pragma once
+
+#include <QDialog>
+#include <string>
+
+#include "reports/full_report/whole_report.h"
+#include "ui/dialogs/window_placement.h"
+#include "ui/shell/program_paths.h"
+
+struct InputDesign;
+struct CalculationResults;
+class CSystem;
+class MessageBoxes;
+class QPushButton;
+class QTabWidget;
+
+// The services the results window and the print menu use.
+struct ReportWindowServices {
+  MessageBoxes& messages;
+  CSystem& system;
+  window_placement::ScreenMetrics screen;
+  ProgramPaths paths;
+};
+
+class frmResOutAnt : public QDialog {
+  Q_OBJECT
+
+ public:
+  // design and results must outlive the window.
+  frmResOutAnt(const InputDesign& design, const CalculationResults& results,
+               const ReportWindowServices& services, QWidget* parent = nullptr);
+  ~frmResOutAnt() override;
+
+  // "結果一覧(&P)": writes the summary into a new print file and starts the print viewer on it,
+  // or says that the summary could not be made.
+  void PrintSummary();
+
+  // The print, figure and page files of the summary shown last (deleted when the window closes).
+  const whole_report::ReportFiles& Files() const { return files_; }
+
+ protected:
+  void done(int result) override;
+
+ private:
+  const InputDesign& design_;
+  const CalculationResults& results_;
+  ReportWindowServices services_;
+  whole_report::ReportFiles files_;
+  QTabWidget* TabStrip1_;
+  QPushButton* cmdClose_;
+  QPushButton* cmdHelp_;
+  QPushButton* cmdPreview_;
+};
