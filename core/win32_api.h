@@ -29,10 +29,9 @@ std::string NewTempFileName();
 std::string NewUniqueFile(const std::string& folder, const std::string& prefix,
                           const std::string& suffix, unsigned mode);
 
-// What a replaced file must survive. A durable file (the design, the settings) is written out to
-// the disk before it replaces the old one, so that a power cut leaves one or the other; a
-// temporary file (a report's print, figure and page files) need only appear whole or not at all.
-enum class Persistence { Durable, Temporary };
+// Whether a replaced file is put on the disk before it replaces the old one: a saved design must
+// survive a power failure; a temporary file of a report run lives only as long as the run.
+enum class Durability { OnDisk, ForTheRun };
 
 // Replaces the file at path by one that write() fills under a temporary name in the same folder and
 // that is then renamed over it: a failure at any point leaves the old file as it was and removes
@@ -41,7 +40,7 @@ enum class Persistence { Durable, Temporary };
 // RunTimeError with the number of the failure, also whatever write() throws.
 void ReplaceFile(const std::string& path,
                  const std::function<void(const std::string& tempPath)>& write,
-                 Persistence persistence = Persistence::Durable);
+                 Durability durability = Durability::OnDisk);
 
 // Twips (1/1440 inch) to millimetres.
 double TwipsToMm(long twips);

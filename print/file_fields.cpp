@@ -138,7 +138,7 @@ void WriteFileWhole(const std::string& path, const std::string& bytes) {
         file.WriteBytes(bytes);
         file.Close();
       },
-      Win32API::Persistence::Temporary);
+      Win32API::Durability::ForTheRun);
 }
 
 std::vector<std::string_view> CommaFields(std::string_view line) {

@@ -216,7 +216,7 @@ bool CombineChapters(const WholeReport& report, const std::array<bool, kChapterC
           file.WriteBytes(combined);
           file.Close();
         },
-        Win32API::Persistence::Temporary);
+        Win32API::Durability::ForTheRun);
   } catch (const RunTimeError&) {
     reason = "印刷ﾌｧｲﾙを書き込めません。";
     return false;
