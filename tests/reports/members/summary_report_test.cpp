@@ -92,14 +92,14 @@ TEST_F(SummaryReportTest, OneCaseMatchesItsHandCheckedPrintFile) {
       "  σt は引張を負として －σt を σta と比べ，τ は |τ| を τa と比べる。\r\n"
       "\r\n"
       "  ?R2安定計算\r\n"
-      "  ────────────────────────────────────────\r\n"
-      "  ケース           照査項目                      照査値      許容値      裕度 判定\r\n"
-      "  ────────────────────────────────────────\r\n"
-      "  常時             滑動の安全率 Fs                 1.80 ≧     1.50      1.20 OK \r\n"
-      "                   偏心量 e (m)                   0.500 ≦    0.500      1.00 OK \r\n"
-      "                   地盤反力度 p1 (kN/m2)         200.00 ≦   300.00      1.50 OK \r\n"
-      "                   地盤反力度 p2 (kN/m2)           0.00 ≦   300.00     99.99 OK \r\n"
-      "  ────────────────────────────────────────\r\n";
+      "  ─────────────────────────────────────────\r\n"
+      "  ケース           照査項目                      照査値      許容値      裕度  判定\r\n"
+      "  ─────────────────────────────────────────\r\n"
+      "  常時             滑動の安全率 Fs                 1.80 ≧     1.50      1.20  OK \r\n"
+      "                   偏心量 e (m)                   0.500 ≦    0.500      1.00  OK \r\n"
+      "                   地盤反力度 p1 (kN/m2)         200.00 ≦   300.00      1.50  OK \r\n"
+      "                   地盤反力度 p2 (kN/m2)           0.00 ≦   300.00     99.99  OK \r\n"
+      "  ─────────────────────────────────────────\r\n";
   EXPECT_EQ(Text(), golden);
 }
 
@@ -172,9 +172,9 @@ TEST_F(SummaryReportTest, EachCheckPrintsItsMarkAndVerdictAndAFailedCheckNoNumbe
   }
   ASSERT_TRUE(Write(data));
   const std::string text = Text();
-  EXPECT_NE(text.find("p1 (kN/m2)           0.00 ≦   150.00     99.99 OK"), std::string::npos);
-  EXPECT_NE(text.find("p2 (kN/m2)         200.00 ＞   150.00      0.75 OUT"), std::string::npos);
-  EXPECT_NE(text.find("Fs                 1.20 ＜     1.50      0.80 OUT"), std::string::npos);
+  EXPECT_NE(text.find("p1 (kN/m2)           0.00 ≦   150.00     99.99  OK"), std::string::npos);
+  EXPECT_NE(text.find("p2 (kN/m2)         200.00 ＞   150.00      0.75  OUT"), std::string::npos);
+  EXPECT_NE(text.find("Fs                 1.20 ＜     1.50      0.80  OUT"), std::string::npos);
   // Off its base: sliding still checked; eccentricity and reactions failed, without numbers.
   EXPECT_EQ(Count(text, "算定できない"), 3u);
   EXPECT_EQ(text.find("  0.00 ＞"), std::string::npos) << "no 0.00 beside a ＞";
