@@ -20,8 +20,9 @@
 #include "ui/shell/screen_geometry.h"
 
 int main(int argc, char** argv) {
-  // Before anything makes a temporary file; removed (with any file left in it) at exit.
-  const RunTemporaryFolder temporaryFiles(RunningExecutableName());
+  // Before anything makes a temporary file; removed (with any file left in it) at exit. The
+  // program's name comes from the system, not the toolkit, which does not exist yet.
+  const RunTemporaryFolder temporaryFiles(Win32API::ExeTitle());
   QApplication app(argc, argv);
   // The per-user configuration folder is <config home>/Tovimark/<program>.
   QApplication::setOrganizationName(kVendorName);
@@ -42,7 +43,7 @@ int main(int argc, char** argv) {
   const ShellServices services{messages,     fileDialogs, system,   screen,
                                inputDialogs, windows,     pageSetup};
 
-  frmMenuMain window(StartUpPaths(Win32API::ExeFolder(), RunningExecutableName()), services);
+  frmMenuMain window(StartUpPaths(Win32API::ExeFolder(), Win32API::ExeTitle()), services);
   window.show();
   return app.exec();
 }
