@@ -27,6 +27,11 @@ class Converter {
   bool Run(std::string_view in, std::string& out) {
     out.clear();
     if (!IsOpen()) return false;
+    // ASCII is the same in both: most lines of the figure, page and print files are nothing else.
+    if (IsAscii(in)) {
+      out.assign(in);
+      return true;
+    }
     // Back to the initial state: a conversion that failed half-way leaves nothing for the next.
     iconv(cd_, nullptr, nullptr, nullptr, nullptr);
     out.reserve(in.size());
@@ -39,6 +44,13 @@ class Converter {
 
  private:
   bool IsOpen() const { return cd_ != reinterpret_cast<iconv_t>(-1); }
+
+  static bool IsAscii(std::string_view in) {
+    for (unsigned char c : in) {
+      if (c >= 0x80) return false;
+    }
+    return true;
+  }
 
   // Converts what is left (null source: flushes the shift state) through a chunk into out.
   bool Pump(char** source, size_t* sourceLeft, std::string& out) {

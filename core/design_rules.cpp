@@ -27,6 +27,8 @@ bool SeismicEarthPressureAsNormal(const CInpSpMethod& method) {
   return method.Pe == 1 && SpMethodDispatch(method) != EarthPressureMethod::UserDistribution;
 }
 
+bool SurchargeActs(double q) { return q > kPresenceTolerance; }
+
 bool CutSlopeConsidered(const CInpSpMethod& method) {
   return method.KiridoSW != 0 && SpMethodDispatch(method) != EarthPressureMethod::UserDistribution;
 }

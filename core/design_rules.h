@@ -33,6 +33,10 @@ bool CoefficientIncludesSurcharge(const CInpSpMethod& method);
 // distribution has a seismic distribution of its own and ignores Pe.
 bool SeismicEarthPressureAsNormal(const CInpSpMethod& method);
 
+// A surcharge on the backfill acts, and the embankment figure draws it, when its intensity is
+// above the presence tolerance; one of no more is none.
+bool SurchargeActs(double q);
+
 // The cut slope (KiridoSW not 0) shapes the trial wedges; the user distribution ignores it.
 bool CutSlopeConsidered(const CInpSpMethod& method);
 

@@ -43,6 +43,13 @@ void TextFileWriter::Write(std::string_view utf8) { WriteBytes(cp932::Encode(utf
 
 void TextFileWriter::WriteLine(std::string_view utf8) { WriteBytes(cp932::Encode(utf8) + "\r\n"); }
 
+void TextFileWriter::Flush() {
+  if (!file_) throw RunTimeError(kErrBadFileName, "file is closed");
+  if (std::fflush(file_) != 0 || std::ferror(file_)) {
+    throw RunTimeError(kErrDiskFull, "could not write the file out");
+  }
+}
+
 void TextFileWriter::Close() {
   if (!file_) return;
   const bool flushed = std::fflush(file_) == 0 && !std::ferror(file_);

@@ -23,6 +23,8 @@ class TextFileWriter {
   void Write(std::string_view utf8);
   // Bytes as they stand (already CP932, or a control byte such as a form feed).
   void WriteBytes(std::string_view bytes);
+  // Writes out what was written so far and stays open; kErrDiskFull when it could not.
+  void Flush();
   // Flushes and closes; kErrDiskFull when the data could not be written out whole.
   void Close();
 

@@ -119,7 +119,8 @@ void SyncToDisk(const std::string& path) {
 namespace Win32API {
 
 void ReplaceFile(const std::string& path,
-                 const std::function<void(const std::string& tempPath)>& write) {
+                 const std::function<void(const std::string& tempPath)>& write,
+                 Durability durability) {
   namespace fs = std::filesystem;
   std::string tempPath;
   try {
@@ -146,7 +147,7 @@ void ReplaceFile(const std::string& path,
     if (tempPath.empty()) throw RunTimeError(FileErrorNumber(errno), "cannot create a file there");
 
     write(tempPath);
-    SyncToDisk(tempPath);
+    if (durability == Durability::OnDisk) SyncToDisk(tempPath);
     if (exists) fs::permissions(tempPath, existing.permissions(), ec);  // keep the file's mode
     if (std::rename(tempPath.c_str(), target.c_str()) != 0) {
       throw RunTimeError(FileErrorNumber(errno), "cannot replace " + target.string());

@@ -29,13 +29,18 @@ std::string NewTempFileName();
 std::string NewUniqueFile(const std::string& folder, const std::string& prefix,
                           const std::string& suffix, unsigned mode);
 
+// Whether a replaced file is put on the disk before it replaces the old one: a saved design must
+// survive a power failure; a temporary file of a report run lives only as long as the run.
+enum class Durability { OnDisk, ForTheRun };
+
 // Replaces the file at path by one that write() fills under a temporary name in the same folder and
 // that is then renamed over it: a failure at any point leaves the old file as it was and removes
 // the temporary one. Saving through a link replaces the file it points to; the file keeps its
 // permissions. A folder or a read-only file at path is refused (kErrPathAccess). Throws
 // RunTimeError with the number of the failure, also whatever write() throws.
 void ReplaceFile(const std::string& path,
-                 const std::function<void(const std::string& tempPath)>& write);
+                 const std::function<void(const std::string& tempPath)>& write,
+                 Durability durability = Durability::OnDisk);
 
 // Twips (1/1440 inch) to millimetres.
 double TwipsToMm(long twips);

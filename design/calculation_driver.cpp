@@ -117,8 +117,13 @@ bool CheckCalculationInputs(const InputDesign& design, std::string& reason) {
       {!(baseWidth > kPresenceTolerance), TooSmall("底版幅（Ｂ1＋Ｂ2＋Ｂ3－Ｂ4）")},
       {!(keijyo.B2 + keijyo.B3 - keijyo.B4 > kPresenceTolerance),
        TooSmall("たて壁下端の厚さ（Ｂ2＋Ｂ3－Ｂ4）")},
-      // Embankment: the surface angle is atan(1/n) of the constant slope (only that shape reads
-      // n), and atan(Ho/X2) on a trapezoid's slope.
+      // Embankment: level, constant slope or trapezoid; a code without a meaning (a hand-edited
+      // file) would be calculated as one shape, drawn as another and printed as a third. The
+      // surface angle is atan(1/n) of the constant slope (only that shape reads n), and
+      // atan(Ho/X2) on a trapezoid's slope.
+      {morido.Morido < 1 || morido.Morido > 3, "盛土形状の区分（" + std::to_string(morido.Morido) +
+                                                   "）が水平・一定勾配・台形のいずれでもないため計"
+                                                   "算できません。盛土形状を入力し直して下さい。"},
       {morido.Morido == 2 && !(morido.N > 0), NotPositive("盛土勾配(1:n)のｎ")},
       {morido.Morido == 3 && !(morido.X2 > kPresenceTolerance), TooSmall("盛土傾斜部幅X2")},
       // Shear key: its width is the depth of the section checked at its root.

@@ -66,6 +66,15 @@ long FigureBuffer::AddText(std::string_view text, long style, long anchor, doubl
                 FigText{std::string(text), style, anchor, checked::Finite(x), checked::Finite(y)});
 }
 
+void FigureBuffer::MoveText(long n, double x, double y) {
+  if (n < 1 || n > static_cast<long>(texts_.size())) {
+    throw RunTimeError(kErrSubscriptOutOfRange, "no such text in the figure");
+  }
+  FigText& t = texts_[static_cast<std::size_t>(n - 1)];
+  t.X = checked::Finite(x);
+  t.Y = checked::Finite(y);
+}
+
 long FigureBuffer::AddRect(const long (&values)[4]) {
   FigRect rect;
   for (int i = 0; i < 4; ++i) rect.Values[i] = values[i];

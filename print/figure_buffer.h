@@ -92,6 +92,10 @@ class FigureBuffer {
   long AddText(std::string_view text, long style, long anchor, double x, double y);
   long AddRect(const long (&values)[4]);
 
+  // Moves text n (1 … the text count) to the reference point (x, y): a drawing settles its texts
+  // clear of one another once it is whole. Error 9 for any other n, 6 for a point not finite.
+  void MoveText(long n, double x, double y);
+
   // Point n (1 … PointCount); error 9 for any other n.
   const FigPoint& Point(long n) const;
   long PointCount() const { return static_cast<long>(points_.size()); }

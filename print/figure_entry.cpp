@@ -1,6 +1,7 @@
 #include "print/figure_entry.h"
 
 #include <exception>
+#include <memory>
 #include <string>
 
 #include "core/run_time_error.h"
@@ -17,9 +18,16 @@ std::string InFolder(const std::string& folder, const std::string& name) {
 }  // namespace
 
 FigureState StartFigure(const basResOutPrn::ReportRun& run, const DimensionSettings& dimensions) {
+  if (!run.Styles || run.Styles->Folder != run.StyleFolder) {
+    auto styles = std::make_shared<StyleTables>();
+    styles->Folder = run.StyleFolder;
+    styles->Lines = LoadLineStyles(InFolder(run.StyleFolder, kLineStyleFileName));
+    styles->Texts = LoadTextStyles(InFolder(run.StyleFolder, kTextStyleFileName));
+    run.Styles = styles;  // only tables read whole are kept
+  }
   FigureState f;
-  f.LineStyles = LoadLineStyles(InFolder(run.StyleFolder, kLineStyleFileName));
-  f.TextStyles = LoadTextStyles(InFolder(run.StyleFolder, kTextStyleFileName));
+  f.LineStyles = run.Styles->Lines;
+  f.TextStyles = run.Styles->Texts;
   f.Dim = dimensions;
   return f;
 }
@@ -31,7 +39,8 @@ void AddSubFigure(basResOutPrn::ReportRun& run, FigureState& f, std::string_view
   }
   SubFigure s;
   s.File = basResOutPrn::NewFigureFileName(run);
-  WriteFigureFile(s.File, f.Fig, f.TextStyles, producer, title);
+  s.Extent = WriteFigureFile(s.File, f.Fig, f.TextStyles, producer, title);
+  s.ExtentKnown = true;  // the page file centres it without reading the file back
   f.SubFigures.push_back(s);
 }
 

@@ -26,8 +26,9 @@
 
 namespace basResOutPrnZ {
 
-// A figure's state with the style tables read from run.StyleFolder and the given dimension
-// settings; an empty drawing and no sub-figures. RunTimeError when a style table cannot be read.
+// A figure's state with the style tables of run.StyleFolder (read at the run's first figure) and
+// the given dimension settings; an empty drawing and no sub-figures. RunTimeError when a style
+// table cannot be read.
 FigureState StartFigure(const basResOutPrn::ReportRun& run, const DimensionSettings& dimensions);
 
 // Writes f.Fig as the page's next sub-figure: a new figure file named through the run, listed in

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/cp932.h"
+#include "core/number_text.h"
 #include "core/rounding.h"
 #include "core/run_time_error.h"
 
@@ -67,6 +68,17 @@ void Section(Cp932Lines& out, const char* title, const Rows& rows, bool always, 
 }
 
 // The CP932 bytes of the whole figure file.
+// The extents line holds them to 2 decimals: the extents a reader of the file gets.
+FigureExtents ExtentsAsWritten(const FigureExtents& e) {
+  const auto written = [](double v) {
+    double read = 0;
+    number_text::Parse(Fixed(v, 2), read);
+    return read;
+  };
+  return {written(e.W),    written(e.H),    written(e.Xmin),
+          written(e.Ymin), written(e.Xmax), written(e.Ymax)};
+}
+
 std::string FigureFileBytes(const FigureBuffer& fig, const TextStyleTable& textStyles,
                             std::string_view producer, std::string_view title) {
   const FigureExtents e = MeasureFigure(fig, textStyles);
@@ -220,14 +232,15 @@ FigureExtents MeasureFigure(const FigureBuffer& drawing, const TextStyleTable& t
   return e;
 }
 
-void WriteFigureFile(const std::string& path, const FigureBuffer& drawing,
-                     const TextStyleTable& textStyles, std::string_view producer,
-                     std::string_view title) {
+FigureExtents WriteFigureFile(const std::string& path, const FigureBuffer& drawing,
+                              const TextStyleTable& textStyles, std::string_view producer,
+                              std::string_view title) {
   const std::string bytes = FigureFileBytes(drawing, textStyles, producer, title);
   if (bytes.size() > kMaxFigureFileBytes) {
     throw RunTimeError(kErrSubscriptOutOfRange, "a figure file larger than any figure file can be");
   }
   WriteFileWhole(path, bytes);
+  return ExtentsAsWritten(MeasureFigure(drawing, textStyles));
 }
 
 bool ReadFigureFile(const std::string& path, FigureFile& figure, ReadFailure& failure) {

@@ -64,11 +64,12 @@ FigureExtents MeasureFigure(const FigureBuffer& drawing, const TextStyleTable& t
 
 // Writes the figure file of `drawing` to path, whole or not at all: the file is written under a
 // temporary name and renamed over path, so a failure (a full disk, a text CP932 cannot hold, a
-// file larger than kMaxFigureFileBytes: error 9) leaves path as it was. Errors as they come
+// file larger than kMaxFigureFileBytes: error 9) leaves path as it was. Returns the extents as
+// the file holds them (to 2 decimals): the ones a reader of the file gets. Errors as they come
 // (RunTimeError).
-void WriteFigureFile(const std::string& path, const FigureBuffer& drawing,
-                     const TextStyleTable& textStyles, std::string_view producer,
-                     std::string_view title);
+FigureExtents WriteFigureFile(const std::string& path, const FigureBuffer& drawing,
+                              const TextStyleTable& textStyles, std::string_view producer,
+                              std::string_view title);
 
 // Reads the figure file at path. False when it cannot be read whole (missing, no regular file,
 // larger than kMaxFigureFileBytes, truncated, a field that is not a number, a row out of order, a

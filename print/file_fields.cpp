@@ -131,11 +131,14 @@ void PadToNextZone(std::string& line) {
 }
 
 void WriteFileWhole(const std::string& path, const std::string& bytes) {
-  Win32API::ReplaceFile(path, [&](const std::string& tempPath) {
-    TextFileWriter file(tempPath);
-    file.WriteBytes(bytes);
-    file.Close();
-  });
+  Win32API::ReplaceFile(
+      path,
+      [&](const std::string& tempPath) {
+        TextFileWriter file(tempPath);
+        file.WriteBytes(bytes);
+        file.Close();
+      },
+      Win32API::Durability::ForTheRun);
 }
 
 std::vector<std::string_view> CommaFields(std::string_view line) {

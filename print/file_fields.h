@@ -71,7 +71,9 @@ std::vector<std::string_view> BlankFields(std::string_view line);
 void PadToNextZone(std::string& line);
 
 // Writes bytes to path whole or not at all: under a temporary name in the same folder, renamed
-// over path once written out, so a failure (a full disk) leaves path as it was. RunTimeError.
+// over path once written out, so a failure (a full disk) leaves path as it was. Figure and page
+// files live only as long as their report run: they are not forced onto the disk (a report of
+// sixty figures would wait for a hundred and more disk syncs). RunTimeError.
 void WriteFileWhole(const std::string& path, const std::string& bytes);
 
 // Why a whole file could not be read, for the engineer: the sentence of a ReadRegularFile (or

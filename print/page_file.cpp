@@ -82,11 +82,13 @@ PageFile ParsePageFile(const std::string& path) {
 
 void ReadSubFigureExtents(std::vector<SubFigure>& subFigures) {
   for (SubFigure& s : subFigures) {
+    if (s.ExtentKnown) continue;
     FigureFile figure;
     ReadFailure failure;
     if (!ReadFigureFile(s.File, figure, failure))
       throw RunTimeError(failure.Number, failure.Reason);
     s.Extent = figure.Extents;
+    s.ExtentKnown = true;
   }
 }
 

@@ -39,7 +39,8 @@ struct SubFigure {
   std::string File;  // its figure file
   double X = 0;      // page position of its origin, mm
   double Y = 0;
-  FigureExtents Extent;  // as read back from its figure file (ReadSubFigureExtents)
+  FigureExtents Extent;      // as its figure file holds them
+  bool ExtentKnown = false;  // Extent set when the figure file was written, or read back
   bool operator==(const SubFigure&) const = default;
 };
 
@@ -51,8 +52,8 @@ struct PageFile {
   std::vector<SubFigure> Figures;  // File, X and Y; Extent is not part of the page file
 };
 
-// Reads W, H, Xmin, Ymin, Xmax, Ymax from the figure file of every sub-figure into its Extent.
-// RunTimeError with the reader's number when a figure file cannot be read back.
+// Reads W, H, Xmin, Ymin, Xmax, Ymax from the figure file of every sub-figure whose Extent is not
+// known yet. RunTimeError with the reader's number when a figure file cannot be read back.
 void ReadSubFigureExtents(std::vector<SubFigure>& subFigures);
 
 // Writes the page file listing `subFigures` (at most 10; error 9 beyond, and for a file larger

@@ -15,6 +15,10 @@
 struct InputDesign;
 struct CalculationResults;
 
+namespace basResOutPrnZ {
+struct StyleTables;
+}
+
 namespace basResOutPrn {
 
 struct TemplateFile;
@@ -50,8 +54,10 @@ struct ReportRun {
 
   // Path of the print file the report writers append to.
   std::string gPrnFile;
-  // gPrnFile held open for appending while a section is written; null when no section is open.
+  // gPrnFile held open for appending while a writer writes its sections; null when none is open.
   std::unique_ptr<TextFileWriter> gPrnFileNo;
+  // The path gPrnFileNo was opened on: a section of the same file goes on in it.
+  std::string gPrnFileNoPath;
   // Counted lines a page of gPrnFile holds: set by each report writer before it writes
   // (72 in the design-condition chapter, 62 elsewhere).
   long gLinesPerPage = 0;
@@ -76,6 +82,10 @@ struct ReportRun {
   // Figures: the folder of the style tables, the producer written on line 1 of the structure
   // figures' files (the program's name), and the figures of this run that failed, in order.
   std::string StyleFolder = Win32API::ExeFolder();
+  // The style tables as the first figure of this run read them from StyleFolder: the later
+  // figures take this copy, so a run reads the tables once. A cache only (null until then, read
+  // again when StyleFolder changes), hence mutable: a figure reads the run as const.
+  mutable std::shared_ptr<const basResOutPrnZ::StyleTables> Styles;
   std::string FigureProducer = Win32API::ExeTitle();
   std::vector<FigureFailure> FigureFailures;
 };

@@ -52,8 +52,14 @@ std::string NewPrintFile(ReportRun& run) {
 std::string NewFigureFileName(ReportRun& run) { return NewListedTempFile(run.gFigFiles); }
 
 void OpenPrintFile(ReportRun& run) {
+  if (run.gPrnFileNo && run.gPrnFileNoPath == run.gPrnFile) return;
   ClosePrintFile(run);
   run.gPrnFileNo = std::make_unique<TextFileWriter>(run.gPrnFile, TextFileWriter::Mode::Append);
+  run.gPrnFileNoPath = run.gPrnFile;
+}
+
+void FlushPrintFile(ReportRun& run) {
+  if (run.gPrnFileNo) run.gPrnFileNo->Flush();
 }
 
 void ClosePrintFile(ReportRun& run) {

@@ -25,9 +25,13 @@ std::string NewPrintFile(ReportRun& run);
 // when the run already holds 100 of them.
 std::string NewFigureFileName(ReportRun& run);
 
-// Opens run.gPrnFile for appending into run.gPrnFileNo; a file still open there is closed first
-// as ClosePrintFile does.
+// Opens run.gPrnFile for appending into run.gPrnFileNo; when that file is open there already it
+// goes on in it (opening a file for every section costs more than writing the section), and
+// another file still open there is closed first as ClosePrintFile does.
 void OpenPrintFile(ReportRun& run);
+// Writes out what was written to run.gPrnFileNo so far and keeps it open; error 61 when it could
+// not be written out. Nothing happens when no file is open.
+void FlushPrintFile(ReportRun& run);
 // Closes run.gPrnFileNo; error 61 when what was written could not be written out (the file is
 // closed either way). Nothing happens when no file is open.
 void ClosePrintFile(ReportRun& run);

@@ -64,6 +64,13 @@ bool ReadTextStyles(const std::string& path, TextStyleTable& table, ReadFailure&
 LineStyleTable LoadLineStyles(const std::string& path);
 TextStyleTable LoadTextStyles(const std::string& path);
 
+// Both tables of one folder, as read from it.
+struct StyleTables {
+  std::string Folder;
+  LineStyleTable Lines;
+  TextStyleTable Texts;
+};
+
 // Height of a character of text style `style`, mm: its size in twips. Error 9 for a style outside
 // 1–2; a style the table does not hold has height 0.
 double TextHeightMm(const TextStyleTable& styles, long style);

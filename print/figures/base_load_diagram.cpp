@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +12,7 @@
 #include "print/dimension_lines.h"
 #include "print/figure_entry.h"
 #include "print/figures/load_figure_parts.h"
+#include "print/figures/text_placement.h"
 #include "print/report_writer.h"
 
 namespace basZuUp {
@@ -36,23 +37,8 @@ struct Scales {
   double Pmin = 0;  // smallest intensity, kN/m², at most 0: how far the diagram rises
 };
 
-// The y of a label of width w and height z centred on c. In a short block standing on the line
-// its value texts, reading down from its top, may cover the centroid: the label then moves down
-// into the stretch between the base line and the lowest of them, when it fits there.
-double LabelY(const std::vector<TextBox>& values, const PartVertex& c, double w, double z) {
-  const TextBox label{c.X - w / 2, c.Y - z / 2, c.X + w / 2, c.Y + z / 2};
-  bool covered = false;
-  double freeTop = std::numeric_limits<double>::infinity();
-  for (const TextBox& v : values) {
-    covered = covered || label.Overlaps(v);
-    freeTop = std::min(freeTop, v.Y0);
-  }
-  if (covered && freeTop >= z + 2 * kTextClearance) return freeTop / 2 - z / 2;
-  return label.Y0;
-}
-
 void DrawDistribution(FigureState& f, const colPressureLoad& segments, BaseLayout layout,
-                      double width, const Scales& s) {
+                      double width, double height, const Scales& s) {
   f.Fig.Clear();
   FigureBuffer& fig = f.Fig;
   const double z = TextHeightMm(f.TextStyles, kLoadTextStyle);
@@ -70,11 +56,12 @@ void DrawDistribution(FigureState& f, const colPressureLoad& segments, BaseLayou
   fig.AddLine(baseStart, fig.AddPoint(width - kEndMargin, 0), kReferenceLineStyle);
   // One dimension row 10 mm above the highest point of the whole diagram.
   const double dimensionRow = std::fabs(s.Pmin) * s.Ps + fig.Point(baseStart).Y + f.Dim.gDimOffset;
-  double x = kEndMargin;  // left end of the next block when side by side
-  double prev = -1;       // PL of the block before; -1: none, the first PU is shown
-  long k = 0;             // labels given so far
+  double x = kEndMargin;           // left end of the next block when side by side
+  std::optional<double> previous;  // PL of the block before, if any
+  long k = 0;                      // labels given so far
   DimensionRows dimensionRows;
-  std::vector<TextBox> printedValues;  // every value text so far
+  std::vector<MovableText> movable;  // the values first, then the labels
+  std::vector<MovableText> labels;
   for (const auto& seg : segments) {
     const double xU = sideBySide ? x : kEndMargin + s.Ls * seg->EU;
     const double xL = sideBySide ? x + s.Ls * seg->H : kEndMargin + s.Ls * seg->EL;
@@ -94,21 +81,15 @@ void DrawDistribution(FigureState& f, const colPressureLoad& segments, BaseLayou
 
     // The end values read upward along the block's ends, their top 1 mm short of the end's
     // intensity: under a block hanging below the line, inside one standing on it. Along the base
-    // they stand 1 mm off the end lines, side by side against them (the blocks abut there). A
-    // value that would print over another, or that the block's slanted edge would strike
-    // through, goes to the other side of its end line where that is clear (PlaceClear).
-    std::vector<TextBox> values;  // where this block's value texts are printed
+    // they stand 1 mm off the end lines, side by side against them (the blocks abut there); on
+    // the other side of their end line where that is clear.
     const auto valueText = [&](double value, double xAt, double xAcross, double yEnd) {
       const std::string t = ValueText(value, 2);
-      const double w = widthOf(t);
-      const TextBox box = PlaceClear(
-          {{xAt - z, yEnd - w - g, xAt, yEnd - g}, {xAcross - z, yEnd - w - g, xAcross, yEnd - g}},
-          printedValues, P2, P3);
-      fig.AddText(t, kLoadTextStyle, kTextVertical, box.X1, box.Y0);
-      values.push_back(box);
-      printedValues.push_back(box);
+      const double y = yEnd - widthOf(t) - g;
+      movable.push_back(
+          {fig.AddText(t, kLoadTextStyle, kTextVertical, xAt, y), {{xAcross, y}}, {}});
     };
-    if (std::fabs(seg->PU - prev) > kValueChange) {
+    if (!previous || std::fabs(seg->PU - *previous) > kValueChange) {
       valueText(seg->PU, sideBySide ? P2.X + z : P2.X - g, sideBySide ? P2.X : P2.X + g + z, P2.Y);
     }
     arrowAt(p1, seg->PU);
@@ -126,23 +107,33 @@ void DrawDistribution(FigureState& f, const colPressureLoad& segments, BaseLayou
     for (const PressurePartKind kind : PressureParts(seg->PU, seg->PL)) {
       const std::string t = PartLabel(++k, kMaxLabels);
       // The whole block, or the triangle at the PU end or at the PL end of the diagonal P1–P3.
-      const PartVertex c =
-          kind == kPartRectangle
-              ? PartCentroid({{P1.X, P1.Y}, {P2.X, P2.Y}, {P3.X, P3.Y}, {P4.X, P4.Y}})
-          : kind == kPartTriangleUpper ? PartCentroid({{P1.X, P1.Y}, {P2.X, P2.Y}, {P3.X, P3.Y}})
-                                       : PartCentroid({{P1.X, P1.Y}, {P3.X, P3.Y}, {P4.X, P4.Y}});
+      std::vector<FigPoint> part = kind == kPartRectangle       ? std::vector{P1, P2, P3, P4}
+                                   : kind == kPartTriangleUpper ? std::vector{P1, P2, P3}
+                                                                : std::vector{P1, P3, P4};
+      const FigPoint c = PartCentroid(part);
       const double w = widthOf(t);
-      fig.AddText(t, kLoadTextStyle, kTextHorizontal, c.X - w / 2, LabelY(values, c, w, z));
+      labels.push_back({fig.AddText(t, kLoadTextStyle, kTextHorizontal, c.X - w / 2, c.Y - z / 2),
+                        {},
+                        std::move(part)});
     }
     x = xL;
-    prev = seg->PL;
+    previous = seg->PL;
   }
+  movable.insert(movable.end(), labels.begin(), labels.end());
+  // Texts that move keep to the page: across its width, down from a text height above the
+  // highest point (the dimension texts' room).
+  double yMax = 0;
+  for (const FigPoint& p : fig.Points()) yMax = std::max(yMax, p.Y);
+  yMax += z;
+  SettleTexts(fig, f.TextStyles, movable, kLoadLineStyle, TextBox{0, yMax - height, width, yMax},
+              kReferenceLineStyle);
 }
 
 }  // namespace
 
 std::string MakeBaseLoadFigure(basResOutPrn::ReportRun& run, const clsPressure& pressure,
-                               BaseLayout layout, double width, double height) {
+                               BaseLayout layout, std::string_view title, double width,
+                               double height) {
   FigureState f = StartFigure(run, kPressureFigureDimensions);
   const colPressureLoad& segments = pressure.Qdo;
   const double h = std::fabs(0 - checked::Item(segments, 1)->EU);  // length of the load, m
@@ -159,7 +150,7 @@ std::string MakeBaseLoadFigure(basResOutPrn::ReportRun& run, const clsPressure& 
   }
   Scales s{checked::Div(width - 2 * kEndMargin, h), checked::Div(kDiagramHeight, Pmax - Pmin),
            Pmin};
-  DrawDistribution(f, segments, layout, width, s);
+  DrawDistribution(f, segments, layout, width, height, s);
   // Dimensions stepped out over short blocks may make the drawing taller than its page: it is
   // then drawn with the intensities shorter.
   for (int pass = 0; pass < kFitPasses; ++pass) {
@@ -167,10 +158,10 @@ std::string MakeBaseLoadFigure(basResOutPrn::ReportRun& run, const clsPressure& 
     if (overflow <= 0) break;
     s.Ps -= (overflow + kFitSlack) / (Pmax - Pmin);
     if (s.Ps <= 0) throw RunTimeError(kErrOverflow, "the load diagram does not fit its page");
-    DrawDistribution(f, segments, layout, width, s);
+    DrawDistribution(f, segments, layout, width, height, s);
   }
 
-  AddSubFigure(run, f, "土圧の計算", "土圧分布図");
+  AddSubFigure(run, f, "土圧の計算", title);
   const std::string page = basResOutPrn::NewFigureFileName(run);
   WriteTopLeftPageFile(page, f.SubFigures, "荷重分布図", width, height);
   return page;

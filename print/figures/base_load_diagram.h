@@ -8,6 +8,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "print/report_run.h"
 
@@ -26,11 +27,12 @@ enum class BaseLayout {
 };
 
 // The figure of the segments a resultant used (pressure.Qdo) on a page of width × height mm,
-// titled "荷重分布図", the drawing in the page's top-left corner. Returns the page file's path;
-// run-time errors as they come (the caller's FigureEntry turns them into ""): no segments, more
-// than 20 or more than 20 labelled parts, a zero length (the first segment's EU) or an all-zero
-// load (a zero scale), a file that cannot be written.
+// titled "荷重分布図", the drawing, titled `title` (what it shows), in the page's top-left corner.
+// Returns the page file's path; run-time errors as they come (the caller's FigureEntry turns them
+// into ""): no segments, more than 20 or more than 20 labelled parts, a zero length (the first
+// segment's EU) or an all-zero load (a zero scale), a file that cannot be written.
 std::string MakeBaseLoadFigure(basResOutPrn::ReportRun& run, const clsPressure& pressure,
-                               BaseLayout layout, double width, double height);
+                               BaseLayout layout, std::string_view title, double width,
+                               double height);
 
 }  // namespace basZuUp

@@ -23,6 +23,11 @@ constexpr char kTitle[] = "ﾌﾞﾛｯｸ割図";
 
 double R3(double x) { return basToolsStd::RoundHalfUp(x, 3); }
 
+// The label of soil block n: "(a)", "(b)", …
+std::string SoilBlockLabel(long n) {
+  return std::string("(") + static_cast<char>('a' + n - 1) + ")";
+}
+
 // The wall's inputs for one load state, m, and what the soil on the toe makes of them.
 struct BlockWall {
   BlockWall(const CInpKeijyo& keijyo, long loadState)
@@ -51,20 +56,13 @@ struct BlockDrawing {
   const CInpKeijyo& k;
   const double t;
   const double s;
-  long soilBlocks = 0;
-  std::vector<long> labels;  // text numbers of every block label, wall and soil
-
   FigureBuffer& Fig() { return f.Fig; }
   double X(long p) { return Fig().Point(p).X; }
   double Y(long p) { return Fig().Point(p).Y; }
 
-  void LabelSoil(std::initializer_list<long> points) {
-    const char letter = static_cast<char>('a' + soilBlocks++);
-    labels.push_back(AddBlockLabel(f, std::string("(") + letter + ")", points));
-  }
-
-  // The soil on the toe as one layer h thick, all dry or all submerged, up to the front ground.
-  void DrawFrontSoilOneLayer(double h) {
+  // The soil on the toe as one layer h thick, all dry or all submerged, up to the front ground;
+  // its blocks in the order of the weight table.
+  std::vector<BlockRow> DrawFrontSoilOneLayer(double h) {
     const double dx = R3(h * t);  // width of the soil on the batter at the ground surface
     const double ground = k.Hs * s;
     const long n = Fig().PointCount();
@@ -81,13 +79,14 @@ struct BlockDrawing {
     AddDimensionAbove(f, n + 2, n + 3, above, 1, DimensionText(k.B1), kFullDimension);
     if (dx > kPresenceTolerance) {
       AddDimensionAbove(f, n + 3, n + 4, above, 1, DimensionText(dx), kFullDimension);
-      LabelSoil({kFrontFoot, n + 3, n + 4});
     }
-    LabelSoil({kToeTop, n + 2, n + 3, kFrontFoot});
+    return {{dx > kPresenceTolerance, {kFrontFoot, n + 3, n + 4}},  // on the batter
+            {true, {kToeTop, n + 2, n + 3, kFrontFoot}}};           // over the toe slab
   }
 
-  // The soil on the toe as a dry layer hD over a submerged layer hU; the water at H1 + hU.
-  void DrawFrontSoilTwoLayers(double hD, double hU) {
+  // The soil on the toe as a dry layer hD over a submerged layer hU; the water at H1 + hU; its
+  // blocks in the order of the weight table.
+  std::vector<BlockRow> DrawFrontSoilTwoLayers(double hD, double hU) {
     const double dxD = R3(hD * t);  // width of the dry soil on the batter
     const double dxU = R3(hU * t);  // … of the submerged soil
     const double xW = k.B1 + dxU;   // toe to the front face at the water level, m
@@ -122,18 +121,19 @@ struct BlockDrawing {
     if (dxU > kPresenceTolerance) {
       AddDimensionAbove(f, n + 3, n + 4, above, 1, DimensionText(dxU), kFullDimension);
     }
-    if (dxD > kPresenceTolerance) LabelSoil({n + 9, n + 4, n + 5});
-    if (xW > kPresenceTolerance) LabelSoil({n + 7, n + 2, n + 4, n + 9});
-    if (dxU > kPresenceTolerance) LabelSoil({kFrontFoot, n + 8, n + 9});
-    LabelSoil({kToeTop, n + 7, n + 8, kFrontFoot});
+    return {
+        {dxD > kPresenceTolerance, {n + 9, n + 4, n + 5}},        // dry, on the batter
+        {xW > kPresenceTolerance, {n + 7, n + 2, n + 4, n + 9}},  // dry, over the rest
+        {dxU > kPresenceTolerance, {kFrontFoot, n + 8, n + 9}},   // submerged, on the batter
+        {true, {kToeTop, n + 7, n + 8, kFrontFoot}},              // submerged, over the toe
+    };
   }
 
-  // The whole figure: the wall's blocks with their chains, then the soil on the toe.
-  void Draw() {
+  // The whole figure: the wall's blocks with their chains, then the soil on the toe; returns the
+  // blocks, the wall's then the soil's.
+  std::vector<Block> Draw() {
     AddWallBlockPoints(f.Fig, k, s);
-    const long outline[] = {kToeBottom, kToeTop,   kFrontFoot,  kFrontTop,
-                            kBackTop,   kBackFoot, kHeelBottom, kToeBottom};
-    for (int i = 0; i < 7; ++i) f.Fig.AddLine(outline[i], outline[i + 1], kOutlineLineStyle);
+    AddWallOutline(f.Fig, kOutlineLineStyle);
     f.Fig.AddLine(kFrontFoot, kUnderBackTop, kDivisionLineStyle);
     f.Fig.AddLine(kFrontTop, kUnderFrontTop, kDivisionLineStyle);
     f.Fig.AddLine(kBackTop, kUnderBackTop, kDivisionLineStyle);
@@ -151,33 +151,30 @@ struct BlockDrawing {
     }
     AddBlockBaseChain(f, k, kBackFoot);
 
-    long wallBlocks = 0;
-    LabelStemBlocks(f, k, wallBlocks, labels);
-    if (k.H1 > kPresenceTolerance) {
-      labels.push_back(AddBlockLabel(f, WallBlockLabel(++wallBlocks),
-                                     {kToeBottom, kToeTop, kBackFoot, kHeelBottom}));
-    }
-
+    std::vector<Block> blocks = WallBlocks(k, true);
     if (w.soilDrawn) {
       // A layer of no more than the tolerance is no layer: the weight table lists the other
       // alone.
+      std::vector<BlockRow> soil;
       if (w.hD > kPresenceTolerance && w.hU > kPresenceTolerance) {
-        DrawFrontSoilTwoLayers(w.hD, w.hU);
+        soil = DrawFrontSoilTwoLayers(w.hD, w.hU);
       } else if (w.hU > kPresenceTolerance) {
-        DrawFrontSoilOneLayer(w.hU);
+        soil = DrawFrontSoilOneLayer(w.hU);
       } else {
-        DrawFrontSoilOneLayer(w.hD);
+        soil = DrawFrontSoilOneLayer(w.hD);
       }
+      for (Block& b : PresentBlocks(soil, SoilBlockLabel)) blocks.push_back(std::move(b));
     }
-    SeparateBlockLabels(f, labels);
+    return blocks;
   }
 };
 
 std::string Draw(basResOutPrn::ReportRun& run, long loadState, double width, double height) {
   const BlockWall w(DesignOf(run).Keijyo, loadState);
   const StructureExtents extents{w.W, w.H, w.laidOut ? 20.0 : 15.0, 30};
-  FigureState f = DrawStructureFigure(
-      run, width, height, extents, [&](FigureState& g, double s) { BlockDrawing(g, w, s).Draw(); });
+  FigureState f = DrawStructureFigure(run, width, height, extents, [&](FigureState& g, double s) {
+    return BlockDrawing(g, w, s).Draw();
+  });
   return StructureFigureFinish(run, f, kTitle, width, height);
 }
 

@@ -15,7 +15,8 @@ namespace basZuSp {
 
 std::string MakeEarthPressureFigure(basResOutPrn::ReportRun& run, bool blnAntei, long loadState,
                                     double width, double height) {
-  return basResOutPrnZ::FigureEntry(run, "土圧分布図", [&] {
+  constexpr char kTitle[] = "土圧分布図";
+  return basResOutPrnZ::FigureEntry(run, kTitle, [&] {
     const InputDesign& design = *checked::Present(run.Design);
     const CalculationResults& results = *checked::Present(run.Results);
     const auto frame = blnAntei ? wedge_setup::Frame::Stability : wedge_setup::Frame::Stem;
@@ -26,7 +27,7 @@ std::string MakeEarthPressureFigure(basResOutPrn::ReportRun& run, bool blnAntei,
     const bool entered = SpMethodDispatch(design.SpMethod) == EarthPressureMethod::UserDistribution;
     const PressureDiagramRules rules{.Mirrored = false, .MaxLayers = 30, .MaxLabels = 50};
     return MakePressureFigure(run, entered ? LayersOf(sp.Pressure.Qdo) : LayersOf(sp.Jiban), rules,
-                              width, height);
+                              kTitle, width, height);
   });
 }
 

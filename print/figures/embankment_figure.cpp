@@ -1,6 +1,10 @@
 #include "print/figures/embankment_figure.h"
 
+#include <algorithm>
+#include <optional>
+
 #include "core/checked.h"
+#include "core/design_rules.h"
 #include "core/input_model.h"
 #include "core/tolerance.h"
 #include "print/dimension_lines.h"
@@ -40,28 +44,49 @@ struct Embankment {
   // The trapezoid's upper level is drawn as wide as its slope; behind a slope of no width it
   // runs over the base width, as the level surface does, so that it and its surcharge show.
   const double upperWidth = m.X2 > kPresenceTolerance ? m.X2 : B;
+  // The level and the sloping surface carry one surcharge from its start, behind the back top
+  // corner; it is drawn where it acts in either state, from the nearer start. The surface runs
+  // B beyond that start (B without a surcharge).
+  const std::optional<double> start = SurchargeStart(m.Q, m.X, m.Qe, m.xe);
+  const double run = B + start.value_or(0);
+  // The trapezoid's berm, slope and upper level each carry a surcharge of their own.
+  const bool bermLoaded = SurchargeActs(m.Q1) || SurchargeActs(m.Q1e);
+  const bool slopeLoaded = SurchargeActs(m.Q2) || SurchargeActs(m.Q2e);
+  const bool upperLoaded = SurchargeActs(m.Q3) || SurchargeActs(m.Q3e);
   double beta = 0;
 
   StructureExtents Extents() const {
     if (trapezoid) return {wallWidth + m.X1 + m.X2 + upperWidth, H + m.Ho, 0, 15};
-    return {wallWidth + B, H + B * checked::Tan(beta), 0, 10};
+    return {wallWidth + run, H + run * checked::Tan(beta), 0, 10};
+  }
+
+  // Where a surcharge of the normal (q from x) or the seismic state (qe from xe) starts, m behind
+  // the back top corner: the nearer start of those that act; none when neither acts.
+  static std::optional<double> SurchargeStart(double q, double x, double qe, double xe) {
+    std::optional<double> s;
+    if (SurchargeActs(q)) s = std::max(x, 0.0);
+    if (SurchargeActs(qe)) s = std::min(s.value_or(xe), std::max(xe, 0.0));
+    return s;
   }
 };
 
 void DrawEmbankment(FigureState& f, double s, const Embankment& e) {
   const CInpMorido& m = e.m;
   AddWallPoints(f.Fig, e.k, s);
-  const long outline[] = {kToeBottom, kToeTop,   kFrontFoot,  kFrontTop,
-                          kBackTop,   kBackFoot, kHeelBottom, kToeBottom};
-  for (int i = 0; i < 7; ++i) f.Fig.AddLine(outline[i], outline[i + 1], kOutlineLineStyle);
+  AddWallOutline(f.Fig, kOutlineLineStyle);
 
   const FigPoint corner = f.Fig.Point(kBackTop);  // where the ground surface starts
   const long start = f.Fig.AddPoint(corner.X, corner.Y);
   if (!e.trapezoid) {
-    const long end = f.Fig.AddPoint(corner.X + e.B * s, corner.Y + e.B * checked::Tan(e.beta) * s);
+    const double tanBeta = checked::Tan(e.beta);
+    const long end = f.Fig.AddPoint(corner.X + e.run * s, corner.Y + e.run * tanBeta * s);
     f.Fig.AddLine(start, end, kOutlineLineStyle);
-    // The surcharge over the whole surface, at its angle.
-    AddLoadArrows(f.Fig, start, kLoadArrowMm, e.B * s, kAlongTheGround, kLoadSpacingMm, e.beta);
+    if (e.start) {
+      // The surcharge from its start to the end of the surface, at its angle.
+      const long from = f.Fig.AddPoint(corner.X + *e.start * s, corner.Y + *e.start * tanBeta * s);
+      AddLoadArrows(f.Fig, from, kLoadArrowMm, (e.run - *e.start) * s, kAlongTheGround,
+                    kLoadSpacingMm, e.beta);
+    }
     return;
   }
 
@@ -85,14 +110,14 @@ void DrawEmbankment(FigureState& f, double s, const Embankment& e) {
                       DimensionText(m.Ho), kFullDimension);
   }
 
-  if (m.Q1 > kPresenceTolerance && m.X1 > kPresenceTolerance) {
+  if (e.bermLoaded && m.X1 > kPresenceTolerance) {
     AddLoadArrows(f.Fig, start, kLoadArrowMm, m.X1 * s, kAlongTheGround, kLoadSpacingMm, 0);
   }
-  if (m.Q2 > kPresenceTolerance && m.X2 > kPresenceTolerance) {
+  if (e.slopeLoaded && m.X2 > kPresenceTolerance) {
     AddLoadArrows(f.Fig, slopeFoot, kLoadArrowMm, m.X2 * s, kAlongTheGround, kLoadSpacingMm,
                   e.beta);
   }
-  if (m.Q3 > kPresenceTolerance) {
+  if (e.upperLoaded) {
     AddLoadArrows(f.Fig, slopeTop, kLoadArrowMm, e.upperWidth * s, kAlongTheGround, kLoadSpacingMm,
                   0);
   }
@@ -100,8 +125,11 @@ void DrawEmbankment(FigureState& f, double s, const Embankment& e) {
 
 std::string Draw(basResOutPrn::ReportRun& run, double width, double height) {
   const Embankment e(DesignOf(run));
-  FigureState f = DrawStructureFigure(run, width, height, e.Extents(),
-                                      [&](FigureState& g, double s) { DrawEmbankment(g, s, e); });
+  FigureState f =
+      DrawStructureFigure(run, width, height, e.Extents(), [&](FigureState& g, double s) {
+        DrawEmbankment(g, s, e);
+        return std::vector<Block>{};
+      });
   return StructureFigureFinish(run, f, kTitle, width, height);
 }
 

@@ -38,11 +38,11 @@ std::string PartLabel(long k, long maxLabels) {
   throw RunTimeError(kErrSubscriptOutOfRange, "more labelled parts than the figure can name");
 }
 
-PartVertex PartCentroid(std::initializer_list<PartVertex> vertices) {
+FigPoint PartCentroid(const std::vector<FigPoint>& vertices) {
   clsGetPolygonG polygon;
   double sumX = 0;
   double sumY = 0;
-  for (const PartVertex& v : vertices) {
+  for (const FigPoint& v : vertices) {
     polygon.Polygon.Add({v.X, v.Y});
     sumX += v.X;
     sumY += v.Y;
@@ -56,72 +56,23 @@ PartVertex PartCentroid(std::initializer_list<PartVertex> vertices) {
   return {polygon.Xg, polygon.Yg};
 }
 
-bool TextBox::Overlaps(const TextBox& o) const {
-  return std::min(X1, o.X1) > std::max(X0, o.X0) && std::min(Y1, o.Y1) > std::max(Y0, o.Y0);
-}
-
-bool TextBox::CrossedBy(const FigPoint& a, const FigPoint& b) const {
-  // The part of the line a + t·(b − a), 0 <= t <= 1, inside the box (Liang–Barsky); a part of
-  // no length, or none, does not cross it.
-  double t0 = 0;
-  double t1 = 1;
-  const double dx = b.X - a.X;
-  const double dy = b.Y - a.Y;
-  const double p[4] = {-dx, dx, -dy, dy};
-  const double q[4] = {a.X - X0, X1 - a.X, a.Y - Y0, Y1 - a.Y};
-  for (int i = 0; i < 4; ++i) {
-    if (p[i] == 0) {
-      if (q[i] <= 0) return false;  // parallel to this side and outside (or on) it
-      continue;
-    }
-    const double t = q[i] / p[i];
-    if (p[i] < 0) {
-      t0 = std::max(t0, t);
-    } else {
-      t1 = std::min(t1, t);
-    }
-  }
-  return t1 - t0 > 1e-9;
-}
-
-namespace {
-
-TextBox FirstClear(std::initializer_list<TextBox> candidates, const std::vector<TextBox>& earlier,
-                   const FigPoint* edgeFrom, const FigPoint* edgeTo) {
-  for (const TextBox& c : candidates) {
-    const bool overprints = std::any_of(earlier.begin(), earlier.end(),
-                                        [&](const TextBox& e) { return c.Overlaps(e); });
-    if (!overprints && !(edgeFrom && c.CrossedBy(*edgeFrom, *edgeTo))) return c;
-  }
-  return *candidates.begin();
-}
-
-}  // namespace
-
-TextBox PlaceClear(std::initializer_list<TextBox> candidates, const std::vector<TextBox>& earlier,
-                   const FigPoint& edgeFrom, const FigPoint& edgeTo) {
-  return FirstClear(candidates, earlier, &edgeFrom, &edgeTo);
-}
-
-TextBox PlaceClear(std::initializer_list<TextBox> candidates, const std::vector<TextBox>& earlier) {
-  return FirstClear(candidates, earlier, nullptr, nullptr);
-}
-
 long DimensionRows::RowFor(double from, double to, double measured) {
   const Span span{std::min(from, to), std::max(from, to)};
   const bool fits = span.To - span.From <= std::fabs(measured);
-  const long order[kMaxDimensionRows] = {fits ? 1 : 2, fits ? 2 : 1, 3};
-  long row = 1;
-  for (const long r : order) {
-    const bool used = r <= static_cast<long>(last_.size()) && last_[r - 1].To > last_[r - 1].From;
-    if (!used || span.From >= last_[r - 1].To + kTextClearance ||
-        span.To <= last_[r - 1].From - kTextClearance) {
-      row = r;
-      break;
-    }
+  const auto clearOn = [&](long r) {
+    if (r > static_cast<long>(last_.size())) return true;
+    const Span& last = last_[static_cast<std::size_t>(r - 1)];
+    return last.To <= last.From || span.From >= last.To + kTextClearance ||
+           span.To <= last.From - kTextClearance;
+  };
+  long row = std::min(fits ? 1L : 2L, maxRows_);
+  if (!clearOn(row)) row = std::min(fits ? 2L : 1L, maxRows_);
+  if (!clearOn(row)) {
+    row = std::min(3L, maxRows_);
+    while (row < maxRows_ && !clearOn(row)) ++row;
   }
-  if (row > static_cast<long>(last_.size())) last_.resize(row);
-  last_[row - 1] = span;
+  if (row > static_cast<long>(last_.size())) last_.resize(static_cast<std::size_t>(row));
+  last_[static_cast<std::size_t>(row - 1)] = span;
   return row;
 }
 

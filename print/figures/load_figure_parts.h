@@ -4,12 +4,12 @@
 // Lengths in mm on paper, y upward; values in the units of the load (kN/m², m).
 #pragma once
 
-#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "print/figure_buffer.h"
+#include "print/figures/text_placement.h"
 #include "print/page_file.h"
 #include "print/style_tables.h"
 
@@ -40,49 +40,21 @@ std::string ElevationText(double elevation);
 // maxLabels.
 std::string PartLabel(long k, long maxLabels);
 
-// A vertex of a block part, in whatever units the figure computes its centroid in.
-struct PartVertex {
-  double X = 0;
-  double Y = 0;
-};
-
-// The centroid of a block part given by its vertices in order. A part too thin to have an area
-// (below the polygon's tolerance) is centred on the mean of its vertices, so its label stays on
-// the part rather than at the origin of the figure.
-PartVertex PartCentroid(std::initializer_list<PartVertex> vertices);
-
-// Space kept between texts kept apart, mm.
-inline constexpr double kTextClearance = 0.5;
-
-// A text's box on paper, mm.
-struct TextBox {
-  double X0 = 0;
-  double Y0 = 0;
-  double X1 = 0;
-  double Y1 = 0;
-  bool Overlaps(const TextBox& o) const;
-  // Whether the line from a to b passes through the box (touching its edge does not count).
-  bool CrossedBy(const FigPoint& a, const FigPoint& b) const;
-};
-
-// Where a text is printed clear of the earlier texts and of the line from edgeFrom to edgeTo (the
-// slanted edge of its block): at the first of its candidate boxes clear of both (a value at its
-// place, then on the other side of the line it stands against), else at the first candidate, as
-// a crowd of thin segments leaves no better place. The values of short or steep segments so keep
-// to their ends without printing over one another or being struck through.
-TextBox PlaceClear(std::initializer_list<TextBox> candidates, const std::vector<TextBox>& earlier,
-                   const FigPoint& edgeFrom, const FigPoint& edgeTo);
-// The same with no line to keep clear of.
-TextBox PlaceClear(std::initializer_list<TextBox> candidates, const std::vector<TextBox>& earlier);
+// The centroid of a block part given by its vertices in order (figure mm). A part too thin to have
+// an area (below the polygon's tolerance) is centred on the mean of its vertices, so its label
+// stays on the part rather than at the origin of the figure.
+FigPoint PartCentroid(const std::vector<FigPoint>& vertices);
 
 // The rows of a chain of dimensions, one after the other along a line: a text longer than what
 // it measures would run into its neighbour's, so it goes on row 2, where its extension lines pass
 // clear of the texts of row 1; a dimension whose text fits keeps row 1. Either steps on to the
-// other row, then to row kMaxDimensionRows, when its text would run into the last text there
-// (none clear: row 1). Positions along the line in mm.
+// other row, then to rows 3, 4, … up to maxRows, when its text would run into the last text
+// there (none clear: the last row, where the texts are spread apart along it as the drawing
+// settles its texts). Positions along the line in mm.
 class DimensionRows {
  public:
   static constexpr long kMaxDimensionRows = 3;
+  explicit DimensionRows(long maxRows = kMaxDimensionRows) : maxRows_(maxRows) {}
 
   // The row of a dimension measuring `measured` mm whose text spans from … to along the line, and
   // records it there.
@@ -93,6 +65,7 @@ class DimensionRows {
     double From = 0;
     double To = 0;
   };
+  long maxRows_;
   std::vector<Span> last_;  // the last text of each row in use
 };
 

@@ -13,12 +13,14 @@ namespace basZuSpp {
 
 std::string MakePassivePressureFigure(basResOutPrn::ReportRun& run, long loadState, double width,
                                       double height) {
-  return basResOutPrnZ::FigureEntry(run, "受働土圧分布図", [&] {
+  constexpr char kTitle[] = "受働土圧分布図";
+  return basResOutPrnZ::FigureEntry(run, kTitle, [&] {
     const CalculationResults& results = *checked::Present(run.Results);
     const CSpCoulomb& passive = *checked::Present(results.gSpCoulomb[LoadStateIndex(loadState)]);
     const basZuSp::PressureDiagramRules rules{
         .Mirrored = true, .MaxLayers = 20, .MaxLabels = 20, .GuardZeroScale = true};
-    return basZuSp::MakePressureFigure(run, basZuSp::LayersOf(passive.Jiban), rules, width, height);
+    return basZuSp::MakePressureFigure(run, basZuSp::LayersOf(passive.Jiban), rules, kTitle, width,
+                                       height);
   });
 }
 

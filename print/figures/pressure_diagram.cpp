@@ -1,6 +1,8 @@
 #include "print/figures/pressure_diagram.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,6 +12,7 @@
 #include "print/dimension_lines.h"
 #include "print/figure_entry.h"
 #include "print/figures/load_figure_parts.h"
+#include "print/figures/text_placement.h"
 #include "print/report_writer.h"
 
 namespace basZuSp {
@@ -30,18 +33,19 @@ constexpr double kHeightMargin = 5;
 constexpr double kTopArrow = 0.09;
 constexpr double kBottomArrow = 0.009;
 
-// The centroid of a block part in (kN/m², m): the whole block, or one of the halves on either
-// side of the diagonal from the top intensity to the wall at the bottom.
-PartVertex PartCentre(PressurePartKind kind, const PressureLayer& l) {
+// A block part on paper, mm: the whole block, or one of the halves on either side of the diagonal
+// from the top intensity to the wall at the bottom.
+std::vector<FigPoint> PartPolygon(PressurePartKind kind, const FigPoint& Q1, const FigPoint& Q2,
+                                  const FigPoint& Q3, const FigPoint& Q4) {
   switch (kind) {
     case kPartRectangle:
-      return PartCentroid({{0, l.EL}, {0, l.EU}, {l.PaU, l.EU}, {l.PaL, l.EL}});
+      return {Q4, Q1, Q2, Q3};
     case kPartTriangleUpper:
-      return PartCentroid({{0, l.EL}, {0, l.EU}, {l.PaU, l.EU}, {0, l.EL}});
+      return {Q4, Q1, Q2};
     case kPartTriangleLower:
       break;
   }
-  return PartCentroid({{0, l.EL}, {l.PaU, l.EU}, {l.PaU, l.EU}, {l.PaL, l.EL}});
+  return {Q4, Q2, Q3};
 }
 
 }  // namespace
@@ -61,7 +65,7 @@ std::vector<PressureLayer> LayersOf(const colPressureLoad& segments) {
 }
 
 void DrawDistribution(FigureState& f, const std::vector<PressureLayer>& layers, double x0, double K,
-                      double D, const PressureDiagramRules& rules) {
+                      double D, const PressureDiagramRules& rules, double width, double height) {
   if (layers.empty()) throw RunTimeError(kErrObjectMissing, "a distribution without layers");
   if (static_cast<long>(layers.size()) > rules.MaxLayers) {
     throw RunTimeError(kErrSubscriptOutOfRange, "more layers than the figure draws");
@@ -75,15 +79,40 @@ void DrawDistribution(FigureState& f, const std::vector<PressureLayer>& layers, 
   const auto widthOf = [&](const std::string& t) {
     return TextWidthMm(f.TextStyles, kLoadTextStyle, t);
   };
+  std::vector<MovableText> movable;  // values and elevations first, then the labels
+  std::vector<MovableText> labels;
   const auto text = [&](const std::string& t, double x, double y) {
-    fig.AddText(t, kLoadTextStyle, kTextHorizontal, x, y);
+    return fig.AddText(t, kLoadTextStyle, kTextHorizontal, x, y);
   };
+  // A value at x beside its corner, its box from y up; across its edge line from yAcross up
+  // where that is clear.
+  const auto valueText = [&](double value, double x, double y, double yAcross) {
+    movable.push_back({text(ValueText(value, 2), x, y), {{x, yAcross}}, {}});
+  };
+  // The x of a value of intensity q beside the corner at xCorner: on the side away from the wall
+  // line (a negative intensity lies across it), or inside the block, toward the wall.
+  const auto valueX = [&](double q, double xCorner, double w, bool outside) {
+    const bool right = (side * (q < 0 ? -1 : 1) > 0) == outside;
+    if (rules.Mirrored && !outside) return right ? xCorner : xCorner - w;  // against its corner
+    return right ? xCorner + g : xCorner - w - g;
+  };
+
+  // A negative intensity draws its block across the wall line, its value beyond it: the
+  // thickness dimensions stand outside those, on their side of the wall line.
+  double across = 0;  // how far the diagram reaches across the wall line, mm
+  for (const PressureLayer& l : layers) {
+    for (const double q : {l.PaU, l.PaL}) {
+      if (q < 0) across = std::max(across, K * -q + g + widthOf(ValueText(q, 2)));
+    }
+  }
+  const double dimensionColumn =
+      rules.Mirrored ? f.Dim.gDimOffsetBelow + across : -f.Dim.gDimOffset - across;
+
   const double xE = rules.Mirrored ? -x0 - 3 * kBlockClearance : x0 + kBlockClearance;
   const double xF = xE + 2 * kBlockClearance;
   // An elevation mark: a tick across the field and the elevation on it, against the field's left
-  // end or its right end. The field is narrower than two elevations: one that would still print
-  // over the one above goes under its tick, or to the other end (PlaceClear).
-  std::vector<TextBox> printedElevations;
+  // end or its right end; under its tick, or at the other end, where the one above would be
+  // printed over.
   const auto elevationMark = [&](double e, bool leftAligned) {
     const long e1 = fig.AddPoint(xE, D * e);
     const long e2 = fig.AddPoint(xF, D * e);
@@ -93,22 +122,18 @@ void DrawDistribution(FigureState& f, const std::vector<PressureLayer>& layers, 
     const double y = D * e;
     const double xAligned = leftAligned ? xE + g : xF - w - g;
     const double xOther = leftAligned ? xF - w - g : xE + g;
-    const TextBox box = PlaceClear({{xAligned, y, xAligned + w, y + th},
-                                    {xAligned, y - th, xAligned + w, y},
-                                    {xOther, y, xOther + w, y + th},
-                                    {xOther, y - th, xOther + w, y}},
-                                   printedElevations);
-    text(t, box.X0, box.Y0);
-    printedElevations.push_back(box);
+    movable.push_back(
+        {text(t, xAligned, y), {{xAligned, y - th}, {xOther, y}, {xOther, y - th}}, {}});
   };
 
   const long wallTop = fig.AddPoint(0, D * layers.front().EU);
   fig.AddLine(wallTop, fig.AddPoint(0, D * layers.back().EL), kReferenceLineStyle);
-  double p = -1;   // intensity at the bottom of the layer above; -1: none, the first top is shown
-  double q = 999;  // height on paper of the layer above, mm; 999: none, as if tall
-  long k = 0;      // labels given so far
-  DimensionRows dimensionRows;
-  std::vector<TextBox> printedValues;  // every value text so far
+  std::optional<double> above;        // intensity at the bottom of the layer above, if any
+  std::optional<double> heightAbove;  // height on paper of the layer above, mm, if any
+  long k = 0;                         // labels given so far
+  // Thin layers step their thicknesses out into as many rows as they need: the rows take width,
+  // which the page has, not height.
+  DimensionRows dimensionRows(rules.MaxLayers);
   for (std::size_t i = 0; i < layers.size(); ++i) {
     const PressureLayer& l = layers[i];
     const long q1 = fig.AddPoint(0, D * l.EU);
@@ -119,33 +144,24 @@ void DrawDistribution(FigureState& f, const std::vector<PressureLayer>& layers, 
     fig.AddLine(q2, q3, kLoadLineStyle);
     fig.AddLine(q3, q4, kLoadLineStyle);
     if (std::fabs(l.PaU - l.PaL) >= kDiagonalDifference) fig.AddLine(q2, q4, kDiagonalLineStyle);
+    const FigPoint Q1 = fig.Point(q1);
     const FigPoint Q2 = fig.Point(q2);
     const FigPoint Q3 = fig.Point(q3);
+    const FigPoint Q4 = fig.Point(q4);
 
-    // The top value beside the block, its top level with the block's top edge; the bottom value
-    // standing on the bottom edge, beside the block, or inside it when the layer is too thin for
-    // both values one above the other. A value that would print over another or that the
-    // block's slanted edge would strike through goes to the other side of its edge line: the
-    // top value onto the top edge, the bottom value under the bottom edge (PlaceClear).
-    const auto valueText = [&](double value, double x, double y, double yAcross) {
-      const std::string t = ValueText(value, 2);
-      const double w = widthOf(t);
-      const TextBox box = PlaceClear({{x, y, x + w, y + th}, {x, yAcross, x + w, yAcross + th}},
-                                     printedValues, Q2, Q3);
-      text(t, box.X0, box.Y0);
-      printedValues.push_back(box);
-    };
-    if (std::fabs(l.PaU - p) > kValueChange) {
+    // The top value beside the block, its top level with the block's top edge (on it where that
+    // is clear); the bottom value standing on the bottom edge (under it where that is clear),
+    // beside the block, or inside it when the layer is too thin for both values one above the
+    // other.
+    if (!above || std::fabs(l.PaU - *above) > kValueChange) {
       const double w = widthOf(ValueText(l.PaU, 2));
-      valueText(l.PaU, rules.Mirrored ? Q2.X - w - g : Q2.X + g, Q2.Y - th, Q2.Y);
+      valueText(l.PaU, valueX(l.PaU, Q2.X, w, true), Q2.Y - th, Q2.Y);
     }
     if (l.PaU > kTopArrow) fig.AddArrow(q1, toWall, kLoadLineStyle);
     {
       const double w = widthOf(ValueText(l.PaL, 2));
       const bool roomy = 2 * th < std::fabs(D * l.EU - Q3.Y);
-      const double x =
-          rules.Mirrored ? (roomy ? Q3.X - w - g : Q3.X) : (roomy ? Q3.X + g : Q3.X - w - g);
-      valueText(l.PaL, x, Q3.Y, Q3.Y - th);
+      valueText(l.PaL, valueX(l.PaL, Q3.X, w, roomy), Q3.Y, Q3.Y - th);
     }
     if (l.PaL > kBottomArrow) fig.AddArrow(q4, toWall, kLoadLineStyle);
 
@@ -156,72 +172,76 @@ void DrawDistribution(FigureState& f, const std::vector<PressureLayer>& layers, 
     const double half = widthOf(thickness) / 2;
     const long row = dimensionRows.RowFor(middle - half, middle + half, D * l.H);
     if (rules.Mirrored) {
-      AddDimensionRight(f, q4, q1, f.Dim.gDimOffsetBelow, row, thickness, "11111U");
+      AddDimensionRight(f, q4, q1, dimensionColumn, row, thickness, "11111U");
     } else {
-      AddDimensionLeft(f, q4, q1, -f.Dim.gDimOffset, row, thickness, "11111U");
+      AddDimensionLeft(f, q4, q1, dimensionColumn, row, thickness, "11111U");
     }
 
     // Under a thin layer the elevation moves to the field's left end, clear of the one above.
-    elevationMark(l.EU, 2 * th >= q);
+    elevationMark(l.EU, heightAbove && 2 * th >= *heightAbove);
     if (i + 1 == layers.size()) elevationMark(l.EL, false);
 
-    // A label centred on its part; in a layer too thin for it, one that would print over a value
-    // inside the block moves toward the wall, clear of it, while it stays off the wall line.
+    // A label centred on each part the table lists.
     if (l.Labelled) {
       for (const PressurePartKind kind : PressureParts(l.PaU, l.PaL)) {
         const std::string t = PartLabel(++k, rules.MaxLabels);
+        std::vector<FigPoint> part = PartPolygon(kind, Q1, Q2, Q3, Q4);
+        const FigPoint c = PartCentroid(part);
         const double w = widthOf(t);
-        const PartVertex c = PartCentre(kind, l);
-        TextBox label{side * K * c.X - w / 2, D * c.Y - th / 2, side * K * c.X + w / 2,
-                      D * c.Y + th / 2};
-        for (const TextBox& v : printedValues) {
-          if (!label.Overlaps(v)) continue;
-          const double x0 = rules.Mirrored ? v.X1 + kTextClearance : v.X0 - kTextClearance - w;
-          if (rules.Mirrored ? x0 + w <= 0 : x0 >= 0) label = {x0, label.Y0, x0 + w, label.Y1};
-        }
-        text(t, label.X0, label.Y0);
+        labels.push_back({text(t, c.X - w / 2, c.Y - th / 2), {}, std::move(part)});
       }
     }
-    p = l.PaL;
-    q = D * l.H;
+    above = l.PaL;
+    heightAbove = D * l.H;
   }
+  movable.insert(movable.end(), labels.begin(), labels.end());
+  // Texts that move keep to the page the drawing is placed on: its left edge at the leftmost
+  // point, its top edge a text height above the top (the first top value's room).
+  double xMin = 0;
+  double yMax = 0;
+  for (const FigPoint& p : fig.Points()) {
+    xMin = std::min(xMin, p.X);
+    yMax = std::max(yMax, p.Y);
+  }
+  yMax += th;
+  SettleTexts(fig, f.TextStyles, movable, kLoadLineStyle,
+              TextBox{xMin, yMax - height, xMin + width, yMax}, kReferenceLineStyle);
 }
 
 std::string MakePressureFigure(basResOutPrn::ReportRun& run,
                                const std::vector<PressureLayer>& layers,
-                               const PressureDiagramRules& rules, double width, double height) {
+                               const PressureDiagramRules& rules, std::string_view title,
+                               double width, double height) {
   FigureState f = StartFigure(run, kPressureFigureDimensions);
   if (layers.empty()) throw RunTimeError(kErrObjectMissing, "a distribution without layers");
 
-  // The scale of the intensities starts from the top elevation taken as a number: a distribution
-  // weaker than that draws narrower than the field, one of no intensity at all still has a scale.
+  // The widest block, whichever side of the wall line it lies on, takes the field: the scale
+  // comes from the intensities alone. A distribution of no intensity has blocks of no width,
+  // drawn at any scale: that of 1 kN/m².
   double R = layers.front().EU - layers.back().EL;
-  double Pmax = layers.front().EU;
-  for (const PressureLayer& l : layers) {
-    if (l.PaU > Pmax) Pmax = l.PaU;
-    if (l.PaL > Pmax) Pmax = l.PaL;
-  }
-  if (rules.GuardZeroScale) {
-    if (R < kPresenceTolerance) R = 1;
-    if (Pmax < kPresenceTolerance) Pmax = 1;
-  }
+  double Pmax = 0;
+  for (const PressureLayer& l : layers) Pmax = std::max({Pmax, std::fabs(l.PaU), std::fabs(l.PaL)});
+  if (Pmax <= kPresenceTolerance) Pmax = 1;
+  if (rules.GuardZeroScale && R < kPresenceTolerance) R = 1;
   double x0 = kFieldWidth;
   double K = checked::Div(x0 - kBlockClearance, Pmax);
   double D = checked::Div(height - kHeightMargin, R);
-  DrawDistribution(f, layers, x0, K, D, rules);
-  for (int pass = 0; pass < kFitPasses; ++pass) {
+  DrawDistribution(f, layers, x0, K, D, rules, width, height);
+  // Narrower by what it reaches past the page, or higher; by half what is left at most, since a
+  // diagram across the wall line narrows on both sides of it.
+  for (int pass = 0;; ++pass) {
     const PageOverflow o = OverflowOf(f.Fig, f.TextStyles, width, height);
     if (o.X <= 0 && o.Y <= 0) break;
-    if (o.X > 0) x0 -= o.X + kFitSlack;
-    if (o.Y > 0) D -= (o.Y + kFitSlack) / R;
-    if (x0 <= kBlockClearance || D <= 0) {
+    if (pass == kFitPasses) {
       throw RunTimeError(kErrOverflow, "the pressure diagram does not fit its page");
     }
+    if (o.X > 0) x0 = std::max(x0 - (o.X + kFitSlack), (x0 + kBlockClearance) / 2);
+    if (o.Y > 0) D = std::max(D - (o.Y + kFitSlack) / R, D / 2);
     K = checked::Div(x0 - kBlockClearance, Pmax);
-    DrawDistribution(f, layers, x0, K, D, rules);
+    DrawDistribution(f, layers, x0, K, D, rules, width, height);
   }
 
-  AddSubFigure(run, f, "土圧の計算", "土圧分布図");
+  AddSubFigure(run, f, "土圧の計算", title);
   const std::string page = basResOutPrn::NewFigureFileName(run);
   WriteTopLeftPageFile(page, f.SubFigures, "荷重分布図", width, height);
   return page;

@@ -36,8 +36,8 @@ struct PressureDiagramRules {
   bool Mirrored = false;  // blocks on the −x side pushing toward +x (the front soil)
   long MaxLayers = 30;    // a layer beyond fails the figure (error 9)
   long MaxLabels = 50;    // labels 21 … MaxLabels are empty texts; one beyond fails the figure
-  // A depth range or a largest intensity below the presence tolerance is taken as 1 instead of
-  // failing the figure on a zero scale.
+  // A depth range below the presence tolerance is taken as 1 m instead of failing the figure on a
+  // zero scale.
   bool GuardZeroScale = false;
 };
 
@@ -48,19 +48,23 @@ std::vector<PressureLayer> LayersOf(const colSpJiban& jiban);
 std::vector<PressureLayer> LayersOf(const colPressureLoad& segments);
 
 // Draws the diagram of `layers` into f.Fig (which it empties first) with the field width x0 (mm),
-// the pressure scale K (mm per kN/m²) and the depth scale D (mm per m). Error 9 for no layers, more
+// the pressure scale K (mm per kN/m²) and the depth scale D (mm per m), its texts settled clear of
+// one another on a page of width × height mm (text_placement.h). Error 9 for no layers, more
 // layers or labelled parts than the rules allow.
 void DrawDistribution(basResOutPrnZ::FigureState& f, const std::vector<PressureLayer>& layers,
-                      double x0, double K, double D, const PressureDiagramRules& rules);
+                      double x0, double K, double D, const PressureDiagramRules& rules,
+                      double width, double height);
 
-// The figure of `layers` on a page of width × height mm, titled "荷重分布図": scales from the
-// layers (the widest block 50 mm at most, the depth range height − 5 mm), the drawing as one
-// sub-figure in the page's top-left corner. A drawing that would not fit the page (the mirrored
-// diagram on a narrow page, a thin layer's dimension text past the base) is drawn narrower or
-// shorter until it does. Returns the page file's path; run-time errors as they come (the
-// caller's FigureEntry turns them into "").
+// The figure of `layers` on a page of width × height mm, titled "荷重分布図", its drawing `title`
+// (what it shows: "土圧分布図", "残留水圧分布図", "受働土圧分布図"): scales from the
+// layers (the largest intensity, either sign, 50 mm wide; the depth range height − 5 mm), the
+// drawing as one sub-figure in the page's top-left corner. A drawing that would not fit the page
+// (the mirrored diagram on a narrow page, a thin layer's dimension text past the base) is drawn
+// narrower or shorter until it does. Returns the page file's path; run-time errors as they come
+// (the caller's FigureEntry turns them into "").
 std::string MakePressureFigure(basResOutPrn::ReportRun& run,
                                const std::vector<PressureLayer>& layers,
-                               const PressureDiagramRules& rules, double width, double height);
+                               const PressureDiagramRules& rules, std::string_view title,
+                               double width, double height);
 
 }  // namespace basZuSp

@@ -94,8 +94,10 @@ void DrawShape(FigureState& f, double s, const Shape& w) {
 std::string Draw(basResOutPrn::ReportRun& run, double width, double height) {
   const Shape w(DesignOf(run));
   const StructureExtents extents{w.k.B1 + w.k.B2 + w.k.B3, w.H + w.Hk, 20, w.key ? 35.0 : 30.0};
-  FigureState f = DrawStructureFigure(run, width, height, extents,
-                                      [&](FigureState& g, double s) { DrawShape(g, s, w); });
+  FigureState f = DrawStructureFigure(run, width, height, extents, [&](FigureState& g, double s) {
+    DrawShape(g, s, w);
+    return std::vector<Block>{};
+  });
   return StructureFigureFinish(run, f, kTitle, width, height);
 }
 

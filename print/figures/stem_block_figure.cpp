@@ -15,7 +15,7 @@ namespace {
 
 constexpr char kTitle[] = "ﾌﾞﾛｯｸ割図";
 
-void DrawStemBlocks(FigureState& f, double s, const CInpKeijyo& k) {
+std::vector<Block> DrawStemBlocks(FigureState& f, double s, const CInpKeijyo& k) {
   AddWallBlockPoints(f.Fig, k, s);
   // The stem bold, the footing and the block division dashed.
   const struct {
@@ -39,10 +39,7 @@ void DrawStemBlocks(FigureState& f, double s, const CInpKeijyo& k) {
   AddTopChain(f, k, kToeTop, kFrontFoot, kFrontFoot);
   AddBlockBaseChain(f, k, kHeelBottom);
 
-  long blocks = 0;
-  std::vector<long> labels;
-  LabelStemBlocks(f, k, blocks, labels);
-  SeparateBlockLabels(f, labels);
+  return WallBlocks(k, false);
 }
 
 std::string Draw(basResOutPrn::ReportRun& run, double width, double height) {
@@ -51,8 +48,9 @@ std::string Draw(basResOutPrn::ReportRun& run, double width, double height) {
   // Scaled on the drawing's real width, toe to the back top corner: a back face leaning over
   // the heel reaches beyond the base width.
   const StructureExtents extents{k.B1 + k.B2 + k.B3, k.H1 + k.H2, 15, 30};
-  FigureState f = DrawStructureFigure(run, width, height, extents,
-                                      [&](FigureState& g, double s) { DrawStemBlocks(g, s, k); });
+  FigureState f = DrawStructureFigure(run, width, height, extents, [&](FigureState& g, double s) {
+    return DrawStemBlocks(g, s, k);
+  });
   return StructureFigureFinish(run, f, kTitle, width, height);
 }
 

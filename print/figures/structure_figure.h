@@ -8,7 +8,6 @@
 #pragma once
 
 #include <functional>
-#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -45,21 +44,39 @@ struct StructureExtents {
   double my = 0;
 };
 
-// Between texts spread apart on one line, and between block labels moved apart, mm.
-inline constexpr double kTextSpacingMm = 1;
+// A block of a drawing: its label and its outline (point numbers, in order around it); a deducted
+// block is subtracted from those it lies over (see MovableText).
+struct Block {
+  std::string Label;
+  std::vector<long> Points;
+  bool Deducted = false;
+};
+
+// A row of a table of blocks: whether the block is there (its weight table lists it) and its
+// outline.
+struct BlockRow {
+  bool Present = false;
+  std::vector<long> Points;
+  bool Deducted = false;
+};
+
+// The blocks of `rows` that are present, in order, labelled label(1), label(2), …
+std::vector<Block> PresentBlocks(const std::vector<BlockRow>& rows, std::string (*label)(long n));
+
+// Draws the drawing at scale s (mm per m) and returns the blocks to label.
+using StructureDrawing = std::function<std::vector<Block>(FigureState& f, double s)>;
 
 // Draws a structure figure on a fresh state (StructureFigureStart) with `draw(f, s)` at the scale
-// s of `extents` on a page of width × height mm, then spreads apart the texts that stand on one
-// line (one anchor, one baseline: the texts of a dimension row) and overlap or nearly touch
-// along it, about their common centre, kTextSpacingMm between them, so that short dimensions
-// side by side stay readable; a text that overlaps none stays exactly where it was drawn. When
-// the drawing with its dimensions and texts is then larger than the page, it is drawn again from
-// the start with the margins widened by the excess, until it fits (a few times at most): the
-// margins of the scale rule are what the chains usually take, not a bound. Error 5 when no
-// positive scale is left (a page too small for the margins), and the errors of draw.
+// s of `extents` on a page of width × height mm, labels its blocks and settles its texts
+// (SettleTexts): the texts of a dimension row that overlap spread apart along it; each block's
+// label centred on its centroid, or where it does not fit inside its block, beside the drawing
+// with a leader to it. When the drawing with its dimensions and texts is then larger than the
+// page, it is drawn again from the start with the margins widened by the excess, until it fits
+// (a few times at most): the margins of the scale rule are what the chains usually take, not a
+// bound. Error 5 when no positive scale is left (a page too small for the margins), and the
+// errors of draw.
 FigureState DrawStructureFigure(const basResOutPrn::ReportRun& run, double width, double height,
-                                StructureExtents extents,
-                                const std::function<void(FigureState& f, double s)>& draw);
+                                StructureExtents extents, const StructureDrawing& draw);
 
 // Writes f.Fig as the page's one figure file (producer run.FigureProducer, the given title),
 // centres it on a page of width × height mm and writes that page file; both names are taken
@@ -96,22 +113,14 @@ inline constexpr long kHeelBottom = 7;
 // bottom (B, 0); H = H1 + H2, B = B1 + B2 + B3 − B4.
 void AddWallPoints(FigureBuffer& fig, const CInpKeijyo& keijyo, double s);
 
+// The wall outline closed on its points 1–7 (AddWallPoints), in `style`: 1–2, 2–3, …, 6–7, 7–1.
+void AddWallOutline(FigureBuffer& fig, long style);
+
 // The chains the wall figures share, every dimension kFullDimension on row 1 and present beyond
 // 0.001 m: the heights on the left at x = offset (H1 from 1 to 2, H2 from 2 to 4); the top
 // widths gDimOffset above the top (B1 from b1From to b1To, B2 from b2From to 4, B3 from 4 to 5;
 // the points of a width that is not present are not read).
 void AddHeightChain(FigureState& f, const CInpKeijyo& keijyo, double offset);
 void AddTopChain(FigureState& f, const CInpKeijyo& keijyo, long b1From, long b1To, long b2From);
-
-// Labels a block at the centroid of the polygon through the given points (figure mm, in order
-// around it): a text in kLabelTextStyle whose reference point lies half the label's width left of
-// and below the centroid. A block of no area is labelled from (0, 0). Returns the text's number.
-long AddBlockLabel(FigureState& f, std::string_view label, std::initializer_list<long> points);
-
-// Moves apart, up and down about their common centre with kTextSpacingMm between them, the block
-// labels (text numbers) that stand one over another closer than that: blocks thinner than a
-// label lie on top of each other where the soil on the toe is thin. A label that overlaps none
-// stays exactly where it was placed.
-void SeparateBlockLabels(FigureState& f, const std::vector<long>& labels);
 
 }  // namespace basResOutPrnZ

@@ -17,6 +17,7 @@
 #include "print/figure_file.h"
 #include "print/figures/load_figure_parts.h"
 #include "print/figures/structure_figure.h"
+#include "print/figures/text_placement.h"
 #include "print/report_writer.h"
 
 namespace basZuMaeLd {
@@ -24,6 +25,8 @@ namespace basZuMaeLd {
 using namespace basResOutPrnZ;
 
 namespace {
+
+constexpr char kTitle[] = "つま先版設計荷重図";
 
 // Each segment's stretch of the base line is drawn in line style 2.
 constexpr long kBaseLineStyle = 2;
@@ -42,7 +45,14 @@ constexpr double kHeightAllowance = 90;
 // The largest intensity of all diagrams is drawn this far from its base line, mm; diagrams stand
 // this far apart on the page.
 constexpr double kLargestIntensity = 20;
+// The dimension line of the widths stands at least this far above the values, mm.
+constexpr double kDimensionClearance = 3;
 constexpr double kDiagramGap = 5;
+
+// The search for the largest length scale that fits the page: this many halvings, down to this
+// part of the scale's.
+constexpr int kScaleSearchSteps = 12;
+constexpr double kSmallestScale = 1.0 / 64;
 
 // A value text and the arrow at the left end show where the intensity is present
 // (kPresenceTolerance, kN/m²), the arrow at the right end only from kRightArrow.
@@ -101,12 +111,19 @@ void DrawWallOutline(FigureState& f, const CInpKeijyo& keijyo, double Ls) {
   fig.AddPoint(fig.Point(4).X, keijyo.H1 * Ls);
   fig.AddPoint(fig.Point(5).X, keijyo.H1 * Ls);
   fig.AddPoint(-kNameOffset, 0);
-  for (long p = 1; p <= 7; ++p) fig.AddLine(p, p % 7 + 1, kWallOutlineStyle);
+  AddWallOutline(fig, kWallOutlineStyle);
 }
 
+// Where the widths of the segments are measured, mm: on a dimension line at y = Line, from
+// extension lines that start above the diagram's blocks and values, at y = From.
+struct WidthDimensions {
+  double From = 0;
+  double Line = 0;
+};
+
 // One diagram: per segment its outline, its base line, the values and arrows at its ends and,
-// with a dimension line's y (mm), its width as a dimension there; then the diagram's name.
-void DrawLoadDiagram(FigureState& f, const Load& load, std::optional<double> dimensionLine,
+// with dimensions, its width as a dimension; then the diagram's name.
+void DrawLoadDiagram(FigureState& f, const Load& load, std::optional<WidthDimensions> dimensions,
                      double Ls, double Qs) {
   FigureBuffer& fig = f.Fig;
   fig.Clear();
@@ -121,26 +138,25 @@ void DrawLoadDiagram(FigureState& f, const Load& load, std::optional<double> dim
     qmin = std::min({qmin, s.QL, s.QR});
     qmax = std::max({qmax, s.QL, s.QR});
   }
-  // A value reads upward along its end line, inside the block from 1 mm off the base line; one
-  // that would print over another or be struck through by the segment's slanted edge goes to the
-  // other side of its end line where it is clear (PlaceClear).
-  std::vector<TextBox> printedValues;
-  const auto valueText = [&](double value, double xAt, double xAcross, const FigPoint& edgeFrom,
-                             const FigPoint& edgeTo) {
+  // A value reads upward along its end line, 1 mm inside it (clear of the arrow there), from 1 mm
+  // off the base line; where the block's edge would cross it there (a block shorter than the
+  // value), beyond the block's end in the same column, or on the other side of its end line.
+  std::vector<MovableText> movable;
+  const auto valueText = [&](double value, double xAt, double xAcross) {
     const std::string t = ValueText(value, 2);
     const double w = widthOf(t);
-    const double y = value > 0 ? -w - g : g;
-    const TextBox box = PlaceClear({{xAt - z, y, xAt, y + w}, {xAcross - z, y, xAcross, y + w}},
-                                   printedValues, edgeFrom, edgeTo);
-    fig.AddText(t, kLoadTextStyle, kTextVertical, box.X1, box.Y0);
-    printedValues.push_back(box);
+    const double yFromLine = value > 0 ? -w - g : g;
+    const double yBeyond = value > 0 ? -value * Qs - g - w : -value * Qs + g;
+    movable.push_back({fig.AddText(t, kLoadTextStyle, kTextVertical, xAt, yFromLine),
+                       {{xAt, yBeyond}, {xAcross, yFromLine}, {xAcross, yBeyond}},
+                       {}});
   };
   const auto arrowAt = [&](long point, double q) {
     fig.AddArrow(point, q > 0 ? kArrowUp : kArrowDown, kLoadLineStyle);
   };
   DimensionRows dimensionRows;
-  double x = 0;      // left end of the segment, mm
-  double prev = -1;  // QR of the segment before; -1: none, the first QL is shown
+  double x = 0;                    // left end of the segment, mm
+  std::optional<double> previous;  // QR of the segment before, if any
   for (const Segment& s : load.Segments) {
     const double xr = x + Ls * s.B;
     const long p1 = fig.AddPoint(x, 0);
@@ -151,31 +167,37 @@ void DrawLoadDiagram(FigureState& f, const Load& load, std::optional<double> dim
     fig.AddLine(p2, p3, kLoadLineStyle);
     fig.AddLine(p3, p4, kLoadLineStyle);
     fig.AddLine(p1, p4, kBaseLineStyle);
-    if (std::fabs(s.QL - prev) > kValueChange && std::fabs(s.QL) > kPresenceTolerance) {
-      valueText(s.QL, fig.Point(p2).X + z, fig.Point(p2).X, fig.Point(p2), fig.Point(p3));
+    if ((!previous || std::fabs(s.QL - *previous) > kValueChange) &&
+        std::fabs(s.QL) > kPresenceTolerance) {
+      valueText(s.QL, x + g + z, x - g);
     }
     if (std::fabs(s.QL) > kPresenceTolerance) arrowAt(p1, s.QL);
-    if (std::fabs(s.QR) > kPresenceTolerance) {
-      valueText(s.QR, fig.Point(p3).X, fig.Point(p3).X + z, fig.Point(p2), fig.Point(p3));
-    }
+    if (std::fabs(s.QR) > kPresenceTolerance) valueText(s.QR, xr - g, xr + g + z);
     if (std::fabs(s.QR) > kRightArrow) arrowAt(p4, s.QR);
-    if (dimensionLine) {
+    if (dimensions) {
       // A narrow segment's width one row higher when its text would run into its neighbour's.
       const std::string width = ValueText(s.B, 3);
       const double middle = (x + xr) / 2;
       const double half = widthOf(width) / 2;
-      AddDimensionAbove(f, p1, p4, *dimensionLine,
+      const long from = fig.AddPoint(x, dimensions->From);
+      const long to = fig.AddPoint(xr, dimensions->From);
+      AddDimensionAbove(f, from, to, dimensions->Line,
                         dimensionRows.RowFor(middle - half, middle + half, xr - x), width,
                         "11111U");
     }
     x = xr;
-    prev = s.QR;
+    previous = s.QR;
   }
-  fig.AddText(load.Name, kLoadTextStyle, kTextHorizontal, -kNameOffset, -(qmax - qmin) / 2 * Qs);
+  // The name left of the toe, level with the middle of the diagram's blocks: below the line for
+  // loads acting up, above it for loads acting down.
+  fig.AddText(load.Name, kLoadTextStyle, kTextHorizontal, -kNameOffset,
+              -(qmax + qmin) / 2 * Qs - z / 2);
+  SettleTexts(fig, f.TextStyles, movable, kLoadLineStyle);
 }
 
 // A diagram, the first one (withDimensions) with the widths of its segments on a dimension line
-// 10 mm above its highest point, or clear above its value texts where they stand higher.
+// 10 mm above its highest point, or clear above its value texts where they stand higher; its
+// extension lines start above both, not through the values.
 void DrawDesignLoads(FigureState& f, const Load& load, bool withDimensions, double Ls, double Qs) {
   DrawLoadDiagram(f, load, std::nullopt, Ls, Qs);
   if (!withDimensions) return;
@@ -187,10 +209,11 @@ void DrawDesignLoads(FigureState& f, const Load& load, bool withDimensions, doub
       textTop = std::max(textTop, t.Y + TextWidthMm(f.TextStyles, t.Style, t.Text));
   }
   const double baseLine = f.Fig.Point(1).Y;
-  DrawLoadDiagram(
-      f, load,
-      std::max(std::fabs(qmin) * Qs + baseLine + f.Dim.gDimOffset, textTop + kTextClearance), Ls,
-      Qs);
+  const double top = std::max(std::fabs(qmin) * Qs + baseLine, textTop);
+  DrawLoadDiagram(f, load,
+                  WidthDimensions{top, std::max(std::fabs(qmin) * Qs + baseLine + f.Dim.gDimOffset,
+                                                top + kDimensionClearance)},
+                  Ls, Qs);
 }
 
 // The heights of the diagrams at the length scale Ls, mm.
@@ -221,7 +244,7 @@ void ComposePage(const std::string& path, std::vector<SubFigure>& subFigures,
 
 std::string MakeToeDesignLoadFigure(basResOutPrn::ReportRun& run, long stabilityCase, double width,
                                     double height) {
-  return FigureEntry(run, "つま先版設計荷重図", [&] {
+  return FigureEntry(run, kTitle, [&] {
     FigureState f = StructureFigureStart(run);
     const CInpKeijyo& keijyo = DesignOf(run).Keijyo;
     const CalculationResults& results = *checked::Present(run.Results);
@@ -251,23 +274,33 @@ std::string MakeToeDesignLoadFigure(basResOutPrn::ReportRun& run, long stability
     const double sy = checked::Div(height - kHeightAllowance, H);
     double Ls = std::min(sx, sy);
     const double Qs = checked::Div(kLargestIntensity, std::max(std::fabs(Qmax), std::fabs(Qmin)));
-    // The diagrams keep their height whatever Ls (only narrow segments may step a dimension
-    // out): the outline takes what the page leaves it, at most Ls.
-    for (int pass = 0; pass < kFitPasses; ++pass) {
-      const double room = height - StackedHeight(f, loads, Ls, Qs) - kFitSlack;
-      if (H * Ls <= room) break;
-      if (room <= 0) throw RunTimeError(kErrOverflow, "the load diagrams do not fit the page");
-      Ls = room / H;
+    // The outline takes what the page leaves the diagrams, at most Ls. The diagrams keep nearly
+    // their height whatever Ls, but a smaller Ls crowds narrow segments, whose texts then take
+    // more room: the largest Ls that fits is searched for between 0 and the scale's.
+    const auto fits = [&](double L) {
+      return H * L + StackedHeight(f, loads, L, Qs) + kFitSlack <= height;
+    };
+    if (!fits(Ls)) {
+      double lo = 0;  // fits (the limit of an outline of no size)
+      double hi = Ls;
+      if (StackedHeight(f, loads, Ls * kSmallestScale, Qs) + kFitSlack > height) {
+        throw RunTimeError(kErrOverflow, "the load diagrams do not fit the page");
+      }
+      for (int step = 0; step < kScaleSearchSteps; ++step) {
+        const double mid = (lo + hi) / 2;
+        (fits(mid) ? lo : hi) = mid;
+      }
+      Ls = std::max(lo, Ls * kSmallestScale);
     }
 
     DrawWallOutline(f, keijyo, Ls);
     AddSubFigure(run, f, run.FigureProducer, "躯体形状");
     for (std::size_t k = 0; k < loads.size(); ++k) {
       DrawDesignLoads(f, loads[k], k == 0, Ls, Qs);
-      AddSubFigure(run, f, "土圧の計算", "土圧分布図");
+      AddSubFigure(run, f, "土圧の計算", loads[k].Name);
     }
     const std::string page = basResOutPrn::NewFigureFileName(run);
-    ComposePage(page, f.SubFigures, "ﾌﾞﾛｯｸ割図", width, height);
+    ComposePage(page, f.SubFigures, kTitle, width, height);
     return page;
   });
 }

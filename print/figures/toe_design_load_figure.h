@@ -13,13 +13,14 @@
 namespace basZuMaeLd {
 
 // The figure of gMaeCalcLd(stabilityCase), stabilityCase 1 … 4, on a page of width × height mm
-// titled "ﾌﾞﾛｯｸ割図". The length scale puts the base in width − 30 mm and the height of the wall
-// in height − 90 mm, the smaller of the two; it is smaller still where the top of the wall or a
-// load reaches past the base, or where the diagrams stacked under the outline need more of the
-// page, so that the outline and every diagram lie on the page. Returns the page file's path, or ""
-// when the figure cannot be drawn (recorded in run.FigureFailures): no such results, 5 or more
-// input distributions, more than 20 segments in one, a wall of no base or height, no intensity
-// anywhere, diagrams taller than the page, a file that cannot be written.
+// titled "つま先版設計荷重図", the outline's drawing "躯体形状", each diagram's by its load. The
+// length scale puts the base in width − 30 mm and the height of the wall in height − 90 mm, the
+// smaller of the two; it is smaller still where the top of the wall or a load reaches past the
+// base, or where the diagrams stacked under the outline need more of the page, so that the outline
+// and every diagram lie on the page. Returns the page file's path, or "" when the figure cannot be
+// drawn (recorded in run.FigureFailures): no such results, 5 or more input distributions, more than
+// 20 segments in one, a wall of no base or height, no intensity anywhere, diagrams taller than the
+// page, a file that cannot be written.
 std::string MakeToeDesignLoadFigure(basResOutPrn::ReportRun& run, long stabilityCase, double width,
                                     double height);
 

@@ -13,13 +13,15 @@ namespace basZuMaeMd {
 
 std::string MakeToeLoadFigure(basResOutPrn::ReportRun& run, long stabilityCase, double width,
                               double height) {
-  return basResOutPrnZ::FigureEntry(run, "つま先版荷重分布図", [&] {
+  constexpr char kTitle[] = "つま先版荷重分布図";
+  return basResOutPrnZ::FigureEntry(run, kTitle, [&] {
     const CalculationResults& results = *checked::Present(run.Results);
     if (stabilityCase < 1 || stabilityCase >= static_cast<long>(results.gMaePressure.size())) {
       throw RunTimeError(kErrSubscriptOutOfRange, "stability case outside 1..4");
     }
     const clsPressure& load = *checked::Present(results.gMaePressure[stabilityCase]);
-    return basZuUp::MakeBaseLoadFigure(run, load, basZuUp::BaseLayout::SideBySide, width, height);
+    return basZuUp::MakeBaseLoadFigure(run, load, basZuUp::BaseLayout::SideBySide, kTitle, width,
+                                       height);
   });
 }
 

@@ -13,10 +13,11 @@ namespace basZuUp {
 
 std::string MakeUpliftFigure(basResOutPrn::ReportRun& run, long loadState, double width,
                              double height) {
-  return basResOutPrnZ::FigureEntry(run, "浮力分布図", [&] {
+  constexpr char kTitle[] = "浮力分布図";
+  return basResOutPrnZ::FigureEntry(run, kTitle, [&] {
     const CalculationResults& results = *checked::Present(run.Results);
     const clsPressure& uplift = *checked::Present(results.gUpPressure[LoadStateIndex(loadState)]);
-    return MakeBaseLoadFigure(run, uplift, BaseLayout::ByCoordinate, width, height);
+    return MakeBaseLoadFigure(run, uplift, BaseLayout::ByCoordinate, kTitle, width, height);
   });
 }
 

@@ -25,20 +25,15 @@ void AddBlockBaseChain(FigureState& f, const CInpKeijyo& k, long b4From) {
 
 std::string WallBlockLabel(long n) { return "(" + std::to_string(n) + ")"; }
 
-void LabelStemBlocks(FigureState& f, const CInpKeijyo& keijyo, long& count,
-                     std::vector<long>& labels) {
-  if (keijyo.B2 > kPresenceTolerance) {
-    labels.push_back(
-        AddBlockLabel(f, WallBlockLabel(++count), {kFrontFoot, kFrontTop, kUnderFrontTop}));
-  }
-  if (keijyo.B3 > kPresenceTolerance) {
-    labels.push_back(AddBlockLabel(f, WallBlockLabel(++count),
-                                   {kUnderFrontTop, kFrontTop, kBackTop, kUnderBackTop}));
-  }
-  if (keijyo.B4 > kPresenceTolerance) {  // the block the weight deducts
-    labels.push_back(
-        AddBlockLabel(f, WallBlockLabel(++count), {kUnderBackTop, kBackTop, kBackFoot}));
-  }
+std::vector<Block> WallBlocks(const CInpKeijyo& k, bool withFooting) {
+  return PresentBlocks(
+      {
+          {k.B2 > kPresenceTolerance, {kFrontFoot, kFrontTop, kUnderFrontTop}},
+          {k.B3 > kPresenceTolerance, {kUnderFrontTop, kFrontTop, kBackTop, kUnderBackTop}},
+          {k.B4 > kPresenceTolerance, {kUnderBackTop, kBackTop, kBackFoot}, true},
+          {withFooting && k.H1 > kPresenceTolerance, {kToeBottom, kToeTop, kBackFoot, kHeelBottom}},
+      },
+      WallBlockLabel);
 }
 
 }  // namespace basResOutPrnZ

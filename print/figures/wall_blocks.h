@@ -1,7 +1,6 @@
 // The wall body divided into its weight blocks, as the block-division and the stem block figures
 // draw it: the outline's points 1–7 with the two feet of the verticals under the top corners, and
-// the stem's blocks labelled in the order and by the presence rule of the weight table (front
-// batter triangle, rectangle under the top, back triangle, each present beyond 0.001 m).
+// its blocks in the order and by the presence rule of the weight table.
 // Frame as in structure_figure.h: mm on paper, origin at the toe's bottom corner, y upward.
 #pragma once
 
@@ -9,6 +8,7 @@
 #include <vector>
 
 #include "print/figure_state.h"
+#include "print/figures/structure_figure.h"
 
 class CInpKeijyo;
 
@@ -29,9 +29,10 @@ void AddBlockBaseChain(FigureState& f, const CInpKeijyo& keijyo, long b4From);
 // The label of wall block n: "(1)", "(2)", …
 std::string WallBlockLabel(long n);
 
-// Labels the stem's blocks that are present, numbering on from `count` (the wall labels given so
-// far), which it raises by one per block; appends each label's text number to `labels`.
-void LabelStemBlocks(FigureState& f, const CInpKeijyo& keijyo, long& count,
-                     std::vector<long>& labels);
+// The wall body's blocks in the order and by the presence rule of its weight table: the front
+// batter triangle, the rectangle under the top, the back triangle (the block the weight deducts),
+// each present beyond 0.001 m, then, when the footing is drawn, the footing (present beyond
+// 0.001 m of H1).
+std::vector<Block> WallBlocks(const CInpKeijyo& keijyo, bool withFooting);
 
 }  // namespace basResOutPrnZ

@@ -13,14 +13,15 @@ namespace basZuWp {
 
 std::string MakeWaterPressureFigure(basResOutPrn::ReportRun& run, bool blnAntei, long loadState,
                                     double width, double height) {
-  return basResOutPrnZ::FigureEntry(run, "残留水圧分布図", [&] {
+  constexpr char kTitle[] = "残留水圧分布図";
+  return basResOutPrnZ::FigureEntry(run, kTitle, [&] {
     const CalculationResults& results = *checked::Present(run.Results);
     const long state = LoadStateIndex(loadState);
     const clsRWp& water =
         *checked::Present(blnAntei ? results.gRWp[state] : results.gTateRWp[state]);
     const basZuSp::PressureDiagramRules rules{.Mirrored = false, .MaxLayers = 20, .MaxLabels = 20};
-    return basZuSp::MakePressureFigure(run, basZuSp::LayersOf(water.Pressure.Qdo), rules, width,
-                                       height);
+    return basZuSp::MakePressureFigure(run, basZuSp::LayersOf(water.Pressure.Qdo), rules, kTitle,
+                                       width, height);
   });
 }
 

@@ -32,7 +32,7 @@ Section::Section(ReportRun& run, const std::string& key) : run_(run) {
   basResOutPrn::OpenPrintFile(run_);
 }
 
-void Section::Close() { basResOutPrn::ClosePrintFile(run_); }
+void Section::Close() { basResOutPrn::FlushPrintFile(run_); }
 
 void Section::Emit(long lines, std::function<void()> write) {
   if (!holding_) {

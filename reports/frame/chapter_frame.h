@@ -45,7 +45,8 @@ class Section {
   // nothing is written when the key is missing.
   Section(ReportRun& run, const std::string& key);
 
-  // Closes the print file; error 61 when what was written could not be written out.
+  // Ends the section: what it wrote is written out to the print file (error 61 when it could not
+  // be); the file stays open for the writer's next section, and RunWriter closes it.
   void Close();
 
   // Line `index` as it stands: its level's prefix, then its text.

@@ -35,7 +35,6 @@ namespace {
 using basResOutPrn::ReportRun;
 using Writer = std::function<bool(ReportRun&)>;
 
-constexpr char kNumberingSection[] = "Chapter";
 constexpr char kFormFeed = '\x0C';
 
 // The earth-pressure sections by the design's method (SpMethodDispatch), of the stability results
@@ -98,7 +97,7 @@ ReportRun StartRun(const InputDesign& design, const CalculationResults& results,
   run.Design = &design;
   run.Results = &results;
   run.TemplatePath = templatePath;
-  basResOutPrn::ResetHeadingState(run, numbering.Method, numbering.Styles, numbering.Margins);
+  basResOutPrn::ResetHeadingState(run, numbering.Method, numbering.Style, numbering.Margin);
   return run;
 }
 
@@ -123,19 +122,6 @@ void RecordFigureFailures(const ReportRun& run, std::size_t from, int printItem,
 ReportFiles FilesOf(const ReportRun& run) { return {run.gPrnFiles, run.gFigFiles}; }
 
 }  // namespace
-
-NumberingSettings ReadNumberingSettings(const std::string& iniFile) {
-  const auto read = [&](const std::string& key) {
-    return CPrivateProfile::GetValueLong(iniFile, kNumberingSection, key);
-  };
-  NumberingSettings s;
-  s.Method = read("Method");
-  for (std::size_t level = 0; level < s.Styles.size(); ++level) {
-    s.Styles[level] = read("Style" + std::to_string(level + 1));
-    s.Margins[level] = read("Margin" + std::to_string(level + 1));
-  }
-  return s;
-}
 
 std::string ChapterName(int printItem) {
   static const char* const kNames[] = {"設計条件",     "安定計算",       "突起の照査",
@@ -223,11 +209,14 @@ bool CombineChapters(const WholeReport& report, const std::array<bool, kChapterC
     return false;
   }
   try {
-    Win32API::ReplaceFile(report.CombinedFile, [&](const std::string& tempPath) {
-      TextFileWriter file(tempPath);
-      file.WriteBytes(combined);
-      file.Close();
-    });
+    Win32API::ReplaceFile(
+        report.CombinedFile,
+        [&](const std::string& tempPath) {
+          TextFileWriter file(tempPath);
+          file.WriteBytes(combined);
+          file.Close();
+        },
+        Win32API::Durability::ForTheRun);
   } catch (const RunTimeError&) {
     reason = "印刷ﾌｧｲﾙを書き込めません。";
     return false;

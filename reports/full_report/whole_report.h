@@ -1,10 +1,10 @@
 // The whole calculation report of a calculated design, written the one way the print menu, the
 // results window, the tests and the benchmark all use:
 //   WriteWholeReport  the five chapter print files in PrintItem order (設計条件, 安定計算,
-//   突起の照査,
-//                     たて壁の設計, つま先版の設計), each written by its chapter writers; heading
-//                     numbers run on from chapter to chapter from the numbering settings; a sixth
-//                     print file holds the chapters joined with a form feed between two of them.
+//                     突起の照査, たて壁の設計, つま先版の設計), each written by its chapter
+//                     writers; heading numbers run on from chapter to chapter from the numbering
+//                     settings; a sixth print file holds the chapters joined with a form feed
+//                     between two of them.
 //   CombineChapters   rebuilds that sixth file from the chapters the user ticked.
 //   WriteSummary      the one-file summary 結果一覧 of the results window.
 // Every file made is a temporary file listed in the result; the window that asked for them owns
@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "core/numbering_settings.h"
 #include "print/report_run.h"
 
 struct InputDesign;
@@ -30,19 +31,6 @@ inline constexpr int kShearKey = 2;
 inline constexpr int kStem = 3;
 inline constexpr int kToeSlab = 4;
 inline constexpr int kChapterCount = 5;
-
-// The numbering settings a report is written with (section "Chapter" of the settings file, read
-// by the caller): the numbering method (0 none, 1 each level alone, 2 joined with "-", 3 with
-// "."), and the style and margin (half-width blanks) of heading levels 1–4. A report always
-// numbers from 1, so "Init" is not among them.
-struct NumberingSettings {
-  long Method = 0;
-  std::array<long, 4> Styles{};
-  std::array<long, 4> Margins{};
-};
-
-// The settings as stored in section "Chapter" of the settings file (a missing key reads as 0).
-NumberingSettings ReadNumberingSettings(const std::string& iniFile);
 
 // The chapter's name as the print menu captions it: "設計条件" … "つま先版の設計"; "結果一覧" for
 // the summary (kSummary).
@@ -93,7 +81,8 @@ struct WholeReport {
 };
 
 // Writes every chapter of `design` and its calculated `results` from the report template file at
-// templatePath, with the heading state set from `numbering` once for the whole report (level 1,
+// templatePath, with the heading state set from `numbering` (as ReadNumberingSettings gives it;
+// "Init" is not used: a report always numbers from 1) once for the whole report (level 1,
 // counters 0), then joins every chapter the print menu offers into the combined file as
 // CombineChapters does. Every writer of a chapter runs even when an earlier one of the same
 // chapter failed.

@@ -110,3 +110,14 @@ TEST(Cp932, ThreadsConvertAtTheSameTimeWithoutMixingTheirTexts) {
   for (std::thread& t : threads) t.join();
   EXPECT_EQ(wrong, 0);
 }
+
+TEST(Cp932, AsciiPassesThroughUnchangedBothWaysAndMixedTextStillConverts) {
+  // CP932's single-byte range 0x00–0x7F is ASCII, "\" and "~" included (the Microsoft table, not
+  // JIS-Roman's yen and overline).
+  std::string all;
+  for (int c = 0; c < 0x80; ++c) all += static_cast<char>(c);
+  EXPECT_EQ(cp932::Encode(all), all);
+  EXPECT_EQ(cp932::Decode(all), all);
+  EXPECT_EQ(cp932::Encode("a\\①~"), std::string("a\\\x87\x40~"));
+  EXPECT_EQ(cp932::ByteWidth("x = 1.00 ①"), 11);
+}

@@ -85,6 +85,7 @@ TEST(DesignRules, EachRuleDecidesAtExactlyItsTolerance) {
       {"residual water: DH at least", kAt, false, true, true,
        [](double x) { return ResidualWaterActs(x); }},
       {"buoyancy: p at least", kAt, false, true, true, [](double x) { return BuoyancyActs(x); }},
+      {"surcharge: q above", kAt, false, false, true, [](double x) { return SurchargeActs(x); }},
       {"passive zone: Hs − D above", kAt, false, false, true,
        [](double x) {
          CInpJyoken j;

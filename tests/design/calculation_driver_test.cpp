@@ -63,6 +63,9 @@ TEST_F(CalculationDriver, AnInputThatTheCalculationDividesByStopsItWithItsName) 
          d.Morido.N = 0;
        },
        "盛土勾配", "surface angle atan(1/n) of the constant slope"},
+      {[](InputDesign& d) { d.Morido.Morido = 4; }, "盛土形状の区分（4）",
+       "a shape code of no shape: the calculation, the figure and the chapter would differ"},
+      {[](InputDesign& d) { d.Morido.Morido = 0; }, "盛土形状の区分（0）", "nor below the codes"},
       {[](InputDesign& d) {
          d.Morido.Morido = 3;
          d.Morido.X2 = 0;

@@ -20,8 +20,7 @@
 #include "ui/shell/screen_geometry.h"
 
 int main(int argc, char** argv) {
-  // Before anything makes a temporary file; removed (with any file left in it) at exit. The
-  // program's name comes from the system, not the toolkit, which does not exist yet.
+  // Before anything makes a temporary file; removed (with any file left in it) at exit.
   const RunTemporaryFolder temporaryFiles(Win32API::ExeTitle());
   QApplication app(argc, argv);
   // The per-user configuration folder is <config home>/Tovimark/<program>.

@@ -74,9 +74,8 @@ frmMenuPrint::frmMenuPrint(const InputDesign& design, const CalculationResults& 
   }
 
   // The whole report once, before the window shows; its failures in one message.
-  report_ =
-      whole_report::WriteWholeReport(design, results, services_.paths.fmtFile,
-                                     whole_report::ReadNumberingSettings(services_.paths.iniFile));
+  report_ = whole_report::WriteWholeReport(design, results, services_.paths.fmtFile,
+                                           ReadNumberingSettings(services_.paths.iniFile));
   if (const std::string message = FailureMessage(); !message.empty()) {
     services_.messages.Show(this, MessageIcon::Critical, MessageButtons::Ok, kProductTitle,
                             message);

@@ -96,9 +96,8 @@ frmResOutAnt::~frmResOutAnt() { whole_report::RemoveReportFiles(files_); }
 void frmResOutAnt::PrintSummary() {
   // A summary shown before is replaced: its files go now, not lost until the program ends.
   whole_report::RemoveReportFiles(files_);
-  const whole_report::SummaryReport summary =
-      whole_report::WriteSummary(design_, results_, services_.paths.fmtFile,
-                                 whole_report::ReadNumberingSettings(services_.paths.iniFile));
+  const whole_report::SummaryReport summary = whole_report::WriteSummary(
+      design_, results_, services_.paths.fmtFile, ReadNumberingSettings(services_.paths.iniFile));
   files_ = summary.Files;
   if (!summary.Written) {
     services_.messages.Show(this, MessageIcon::Critical, MessageButtons::Ok, kProductTitle,

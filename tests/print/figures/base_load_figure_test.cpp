@@ -4,6 +4,8 @@
 // and the inputs that make no figure.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
@@ -64,7 +66,7 @@ TEST_F(UpliftFigureTest, TheWorkedExampleIsDrawnWhole) {
   const FigureFile& file = r.Figures[0];
   const FigureBuffer& fig = file.Drawing;
   EXPECT_EQ(file.Producer, "土圧の計算");
-  EXPECT_EQ(file.Title, "土圧分布図");
+  EXPECT_EQ(file.Title, "浮力分布図");
   EXPECT_EQ(r.Page.Title, "荷重分布図");
   EXPECT_EQ(run.gFigFiles.size(), 2u) << "the figure file and the page file";
 
@@ -153,16 +155,6 @@ TEST_F(UpliftFigureTest, TextsArrowsAndLabelsFollowTheIntensities) {
   EXPECT_NEAR(labels[3].X + kZ / 2, 5 + Ls / 2, kFileMm);
   EXPECT_NEAR(labels[3].Y + kZ / 2, 2 * Ps, kFileMm);
   ExpectInsidePage(page, "mixed uplift");
-}
-
-TEST_F(UpliftFigureTest, AFirstIntensityOfMinusOneHasNoText) {
-  // The first PU is compared with −1, "no intensity before": within 0.009 of it, no text.
-  const FigureBuffer fig = OneDrawing(Uplift({{2, 2, -1.005, -3}}, 2));
-  std::vector<std::string> values;
-  for (const FigText& t : fig.Texts()) {
-    if (t.Anchor == kTextVertical) values.push_back(t.Text);
-  }
-  EXPECT_EQ(values, (std::vector<std::string>{"-3.00"}));
 }
 
 TEST_F(UpliftFigureTest, InputsThatMakeNoFigureGiveAnEmptyPathAndARecord) {
@@ -256,26 +248,39 @@ TEST_F(UpliftFigureTest, ShortBlocksKeepTheirTextsClear) {
   ExpectNoTextOverlaps(uplift, "short uplift blocks");
   ExpectInsidePage(uplift, "short uplift blocks");
 
-  // A short downward block at the tip of the toe: its values read down from its top inside it
-  // over its middle; its label moves down between them and the base line.
+  // A short downward block at the tip of the toe: its values read down from its top inside it;
+  // its label, whose centroid they cover, stands clear of them inside the block.
   const std::string toe = ToeLoad({{1, 0.15, -20, -20}, {0.85, 0.85, -20, 30}}, 1);
   const FigureBuffer toeFig = OneDrawing(toe);
   const std::vector<FigText> labels = CircledLabelsOf(toeFig);
   ASSERT_FALSE(labels.empty());
-  // Ps = 50 / 50: the block stands 20 mm high; its values 8.8 mm long end 1 mm under its top,
-  // leaving 10.2 mm above the line, in whose middle the label stands.
-  EXPECT_NEAR(labels[0].Y + kZ / 2, (20 - 1 - NarrowWidth(6)) / 2, kFileMm);
+  // Ps = 50 / 50, Ls = 70: the block stands 20 mm high over x 5 … 15.5.
+  EXPECT_GE(labels[0].X, 5);
+  EXPECT_LE(labels[0].X + kZ, 15.5);
+  EXPECT_GE(labels[0].Y, 0);
+  EXPECT_LE(labels[0].Y + kZ, 20);
   ExpectNoTextOverlaps(toe, "short toe block");
+  ExpectNoLineThroughText(toe, "short toe block");
   ExpectInsidePage(toe, "short toe block");
 }
 
-TEST_F(UpliftFigureTest, APartTooThinForAnAreaIsLabelledOnItselfNotAtTheOrigin) {
+TEST_F(UpliftFigureTest, APartTooSmallForItsLabelIsLabelledBesideIt) {
   // 10 kN/m² over 2 m, then 1.5 mm of 0.002 kN/m²: the table lists it (its intensity is present),
-  // but on paper it is 0.09 mm by 0.01 mm, too small for a centroid. Its label ② stands on it,
-  // at the toe end of the base line, not at the figure's origin (0, 0).
+  // but on paper it is 0.09 mm by 0.01 mm, too small for a centroid or a label. Its label ②
+  // stands beside it at the toe end of the base line (the mean of its corners, x 5.04, y −0.005),
+  // clear of the values there, not at the figure's origin (0, 0).
   const std::string page = Uplift({{2.0015, 2, 10, 10}, {0.0015, 0.0015, 0.002, 0.002}}, 2.0015);
-  const std::vector<FigText> labels = CircledLabelsOf(OneDrawing(page));
+  const FigureBuffer fig = OneDrawing(page);
+  const std::vector<FigText> labels = CircledLabelsOf(fig);
   ASSERT_EQ(labels.size(), 2u);
-  EXPECT_NEAR(labels[1].X + kZ / 2, 5 + 115 / 2.0015 * 0.00075, 1e-3);
-  EXPECT_NEAR(labels[1].Y + kZ / 2, 0, 1e-2);
+  const double x = 5 + 115 / 2.0015 * 0.00075;
+  const double y = -0.002 * 50 / 10 / 2;
+  const double dx = std::max({labels[1].X - x, 0.0, x - labels[1].X - kZ});
+  const double dy = std::max({labels[1].Y - y, 0.0, y - labels[1].Y - kZ});
+  EXPECT_LT(std::hypot(dx, dy), 0.5) << "the label's box reaches to within 0.5 mm of its part";
+  ExpectNoTextOverlaps(page, "a part too small for its label");
+  // A zero-length segment of 0.028 m by a value 0.00: its label keeps off the value.
+  const std::string thin = Uplift({{2.028, 0.028, 0, 0.3}, {2.0, 2.0, 0.3, 10}}, 2.028);
+  ExpectNoTextOverlaps(thin, "a 0.028 m segment");
+  ExpectNoLineThroughText(thin, "a 0.028 m segment");
 }

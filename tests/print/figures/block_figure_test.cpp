@@ -49,7 +49,9 @@ TEST_F(BlockFigure, TheDefaultWallIsThreeStemBlocksAt52point5mmPerMetre) {
   // Front triangle (0,0) (52.5,52.5) (52.5,0): centroid (35, 17.5); the rectangle's (78.75,
   // 26.25); the back triangle (105,0) (105,52.5) (52.5,0): (87.5, 17.5).
   ExpectLabelAt(fig, "(1)", 35, 17.5);
-  ExpectLabelAt(fig, "(2)", 78.75, 26.25);
+  // The rectangle's centroid lies on the back face, which would strike its label through: the
+  // label stands in the rectangle's part that is wall, above the back face, clear of (3).
+  ExpectLabelInside(fig, "(2)", {{52.5, 52.5}, {105, 52.5}, {52.5, 0}});
   ExpectLabelAt(fig, "(3)", 87.5, 17.5);
   // H2 on the left at -10, B2 and B3 10 above the top, B4 and B 10 below the base.
   EXPECT_EQ(DimensionTextsOf(fig), (Texts{"1000", "1000", "1000", "1000", "1000"}));
@@ -82,8 +84,9 @@ TEST_F(BlockFigure, DrySoilOnTheToeIsOneLayerWithItsBatterWedgeAndItsOwnChains) 
   ExpectDimension(fig, "1000", {-10, 10}, {-10, 30}, 2);
   ExpectDimension(fig, "1000", {0, 40}, {20, 40}, 3);
   ExpectDimension(fig, "200", {20, 40}, {24, 40});
-  // (a) the wedge (20,10) (20,30) (24,30); (b) the rectangle over the toe, 0…20 × 10…30.
-  ExpectLabelAt(fig, "(a)", 64.0 / 3, 70.0 / 3);
+  // (a) the wedge (20,10) (20,30) (24,30), 4 mm wide where its label is 5.3: beside it with a
+  // leader to its centroid; (b) the rectangle over the toe, 0…20 × 10…30, at its centroid.
+  ExpectLeaderTo(fig, "(a)", 64.0 / 3, 70.0 / 3);
   ExpectLabelAt(fig, "(b)", 10, 20);
   // The footing (4) over the whole base 0…36 × 0…10.
   ExpectLabelAt(fig, "(4)", 18, 5);
@@ -112,10 +115,11 @@ TEST_F(BlockFigure, FrontWaterInTheSoilSplitsItIntoFourBlocksUnderAWaterLine) {
   ExpectDimension(fig, "1100", {0, 47.5}, {22, 47.5});   // row 2 of the soil chain
   ExpectDimension(fig, "100", {22, 47.5}, {24, 47.5}, 1);
   ExpectDimension(fig, "100", {20, 40}, {22, 40}, 2);  // row 1: the submerged wedge alone
-  ExpectLabelAt(fig, "(a)", 68.0 / 3, 80.0 / 3);       // dry wedge (22,20) (22,30) (24,30)
-  ExpectLabelAt(fig, "(b)", 11, 25);                   // dry, over the toe and the wet wedge
-  ExpectLabelAt(fig, "(c)", 62.0 / 3, 50.0 / 3);       // wet wedge (20,10) (20,20) (22,20)
-  ExpectLabelAt(fig, "(d)", 10, 15);                   // wet, over the toe slab
+  // The wedges are 2 mm wide: their labels stand beside them with leaders to their centroids.
+  ExpectLeaderTo(fig, "(a)", 68.0 / 3, 80.0 / 3);  // dry wedge (22,20) (22,30) (24,30)
+  ExpectLabelAt(fig, "(b)", 11, 25);               // dry, over the toe and the wet wedge
+  ExpectLeaderTo(fig, "(c)", 62.0 / 3, 50.0 / 3);  // wet wedge (20,10) (20,20) (22,20)
+  ExpectLabelAt(fig, "(d)", 10, 15);               // wet, over the toe slab
 }
 
 TEST_F(BlockFigure, SoilOfJustTheToleranceIsLaidOutButNotDrawn) {

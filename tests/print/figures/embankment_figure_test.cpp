@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -63,22 +64,45 @@ class EmbankmentFigure : public StructureFigureTest {
 
 }  // namespace
 
-TEST_F(EmbankmentFigure, ALevelSurfaceCarriesItsLoadSymbolOverTheBaseWidthWhateverTheSurcharge) {
-  // The default wall: Ex = 2 + B 1, Ey = 1, margins 0 and 10: sx = 120 / 3 = 40, sy = 90.
-  for (double Q : {10.0, 0.0}) {
-    design.Morido.Q = Q;
+TEST_F(EmbankmentFigure, ALevelSurfaceCarriesItsSurchargeFromItsStartWhereItActs) {
+  // The default wall (B1 0, B2 = B3 = B4 = 1, H 1): the back top corner 2 m from the toe. The
+  // surface runs B = 1 m beyond the surcharge's start (1 m without one): Ex = 2 + run, Ey = 1,
+  // margins 0 and 10, so s = 120 / (2 + run) (sy = 90 is larger).
+  const struct {
+    double Q, X, Qe, xe;
+    std::optional<double> start;  // m behind the corner where the symbol starts; none: no symbol
+    const char* catches;
+  } cases[] = {
+      {10, 0, 0, 0, 0.0, "the normal surcharge from the corner"},
+      {0, 0, 0, 0, std::nullopt, "no surcharge in either state: no symbol"},
+      {10, 0.5, 0, 0, 0.5, "the start X: not from the corner"},
+      {0, 0, 10, 0.5, 0.5, "a seismic surcharge alone is shown too, from xe"},
+      {10, 1.0, 5, 0.25, 0.25, "both states: from the nearer start"},
+      {0.001, 0, 0, 0, std::nullopt, "no more than the presence tolerance is none"},
+      {0.0011, 0, 0, 0, 0.0, "just above it acts"},
+  };
+  for (const auto& c : cases) {
+    design.Morido.Q = c.Q;
+    design.Morido.X = c.X;
+    design.Morido.Qe = c.Qe;
+    design.Morido.xe = c.xe;
     const ReadBackFigure r = Draw();
     const FigureBuffer& fig = r.Drawing();
+    const double run = 1 + c.start.value_or(0);
+    const double s = 120 / (2 + run);
     EXPECT_EQ(r.Figure.Title, "形状図");
-    ExpectPoint(fig, 8, 80, 40);  // the back top corner
-    ExpectPoint(fig, 9, 120, 40);
+    ExpectPoint(fig, 8, 2 * s, s);  // the back top corner
+    ExpectPoint(fig, 9, (2 + run) * s, s);
     EXPECT_EQ(fig.Lines()[7], (FigLine{8, 9, 2}));
     EXPECT_TRUE(fig.Texts().empty()) << "no dimensions";
     const std::vector<LoadSymbol> loads = LoadSymbolsOf(fig);
-    ASSERT_EQ(loads.size(), 1u) << "Q = " << Q;
-    EXPECT_NEAR(loads[0].TopEnd.X, 120, 1e-6);
-    ASSERT_EQ(loads[0].Tips.size(), 20u) << "every 2 mm from 80, none at 120";
-    EXPECT_NEAR(loads[0].Tips.back().X, 118, 1e-6);
+    ASSERT_EQ(loads.size(), c.start ? 1u : 0u) << c.catches;
+    if (!c.start) continue;
+    // Arrows every 2 mm from the start to the end of the surface (none at the end itself).
+    EXPECT_NEAR(loads[0].TopStart.X, (2 + *c.start) * s, 1e-6) << c.catches;
+    EXPECT_NEAR(loads[0].TopEnd.X, (2 + run) * s, 1e-6) << c.catches;
+    EXPECT_NEAR(loads[0].Tips.front().X, (2 + *c.start) * s, 1e-6) << c.catches;
+    EXPECT_EQ(loads[0].Tips.size(), static_cast<std::size_t>(std::ceil(s / 2 - 1e-9))) << c.catches;
     // No horizontal margin: wall and ground exactly as wide as the page.
     EXPECT_NEAR(r.Page.Figures[0].X + r.Figure.Extents.Xmin, 0, 0.01);
     EXPECT_NEAR(r.Figure.Extents.W, 120, 0.01);
@@ -98,6 +122,18 @@ TEST_F(EmbankmentFigure, AConstantSlopeCarriesItsSurchargeSymbolAlongTheSlope) {
   for (const FigPoint& tip : loads[0].Tips) {
     EXPECT_NEAR(tip.Y, 40 + (tip.X - 80) * 0.5, 1e-6) << "every tip on the slope";
   }
+
+  // From its start X along the slope: 0.5 m behind the corner, the surface runs 1.5 m, s = 120 /
+  // 3.5, and 0.75 m up at its end; the symbol starts 0.25 m up.
+  design.Morido.X = 0.5;
+  const double s = 120 / 3.5;
+  const std::vector<LoadSymbol> along = LoadSymbolsOf(Draw().Figure.Drawing);
+  ASSERT_EQ(along.size(), 1u);
+  EXPECT_NEAR(along[0].Tips.front().X, 2.5 * s, 1e-6);
+  EXPECT_NEAR(along[0].Tips.front().Y, (1 + 0.25) * s, 1e-6);
+  design.Morido.Q = 0;
+  EXPECT_TRUE(LoadSymbolsOf(Draw().Figure.Drawing).empty()) << "no surcharge, no symbol";
+  design.Morido.X = 0;
 
   design.Morido.N = 999.9;  // the default: nearly level, Ey = 1 + 1 / 999.9
   const FigureBuffer nearlyLevel = Draw().Figure.Drawing;
@@ -124,6 +160,13 @@ TEST_F(EmbankmentFigure, ATrapezoidHasItsDimensionsAndOneSymbolPerLoadedPart) {
   EXPECT_NEAR(loads[1].TopEnd.Y, 1.5 * s + 5, 1e-6) << "along the slope at atan(Ho / X2)";
   EXPECT_NEAR(loads[2].TopStart.X, 3.5 * s, 1e-6);
   EXPECT_NEAR(loads[2].TopEnd.X, 4.5 * s, 1e-6);
+
+  // A part loaded in the seismic state alone shows its symbol too; an unloaded one none.
+  Trapezoid(0.5, 1.0, 0.5, 0, 0, 0);
+  design.Morido.Q1e = 5;
+  const std::vector<LoadSymbol> seismic = LoadSymbolsOf(Draw().Figure.Drawing);
+  ASSERT_EQ(seismic.size(), 1u) << "the berm's";
+  EXPECT_NEAR(seismic[0].TopStart.X, 2 * s, 1e-6);
 }
 
 TEST_F(EmbankmentFigure, WhatATrapezoidsPartsGive) {

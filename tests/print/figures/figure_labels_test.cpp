@@ -104,7 +104,9 @@ TEST_F(FigureKindTest, EachFigureKeepsItsOwnRowAndLabelLimits) {
     run.FigureFailures.clear();
     const std::string page = kind->Draw(p, p.front().EU, 0);
     EXPECT_EQ(!page.empty(), c.drawn) << c.figure << ": " << c.catches;
-    EXPECT_EQ(run.FigureFailures.size(), c.drawn ? 0u : 1u) << c.figure << ": " << c.catches;
+    EXPECT_EQ(run.FigureFailures.size(), c.drawn ? 0u : 1u)
+        << c.figure << ": " << c.catches
+        << (run.FigureFailures.empty() ? 0 : run.FigureFailures[0].Error);
     if (!c.drawn || page.empty()) continue;
     const std::vector<FigText> labels = CircledLabelsOf(OneDrawing(page));
     EXPECT_EQ(labels.size(), static_cast<std::size_t>(2 * c.trapezoids + c.uniforms))
@@ -113,5 +115,47 @@ TEST_F(FigureKindTest, EachFigureKeepsItsOwnRowAndLabelLimits) {
     for (const FigText& l : labels) empty += l.Text.empty();
     EXPECT_EQ(empty, c.emptyLabels) << c.figure << ": " << c.catches;
     ExpectInsidePage(page, std::string(c.figure) + ", " + c.catches);
+  }
+}
+
+TEST_F(FigureKindTest, AFirstIntensityOfMinusOneIsWritten) {
+  // −1 kN/m² is an intensity like any other: a first block from −1.00 to −3.00 shows both its
+  // values. A figure that took −1 for "no block before" would leave the first one out.
+  for (const FigureKind& kind : Kinds()) {
+    SCOPED_TRACE(kind.Name);
+    const std::string page = kind.Draw({{2, 2, -1, -3}}, 2, 0);
+    const FigureBuffer fig = OneDrawing(page);
+    int first = 0;
+    int second = 0;
+    for (const FigText& t : fig.Texts()) {
+      first += t.Text == "-1.00";
+      second += t.Text == "-3.00";
+    }
+    EXPECT_EQ(first, 1) << kind.Name;
+    EXPECT_EQ(second, 1) << kind.Name;
+  }
+}
+
+TEST_F(FigureKindTest, EachDrawingIsTitledForWhatItShows) {
+  const struct {
+    const char* figure;
+    const char* title;
+  } cases[] = {
+      {"earth pressure, trial wedge", "土圧分布図"},
+      {"earth pressure, user distribution", "土圧分布図"},
+      {"residual water pressure", "残留水圧分布図"},
+      {"passive pressure", "受働土圧分布図"},
+      {"uplift", "浮力分布図"},
+      {"toe-slab load", "つま先版荷重分布図"},
+  };
+  std::vector<FigureKind> kinds = Kinds();
+  for (const auto& c : cases) {
+    for (const FigureKind& kind : kinds) {
+      if (std::string(kind.Name) != c.figure) continue;
+      const ReadBackPage r = ReadPage(kind.Draw({{2, 2, 5, 10}}, 2, 0));
+      ASSERT_EQ(r.Figures.size(), 1u) << c.figure;
+      EXPECT_EQ(r.Figures[0].Title, c.title) << c.figure;
+      EXPECT_EQ(r.Page.Title, "荷重分布図") << c.figure;
+    }
   }
 }

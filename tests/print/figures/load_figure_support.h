@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "core/pressure.h"
 #include "design/calculation_results.h"
 #include "print/figure_file.h"
+#include "print/figures/text_placement.h"
 #include "print/page_file.h"
 #include "print/style_tables.h"
 #include "structure_figure_support.h"
@@ -22,6 +24,13 @@
 inline constexpr double kZ = kSize200Mm;
 // Width of a text of n single-byte characters in text style 2.
 inline double NarrowWidth(int n) { return n * kZ / 2; }
+
+// Whether a figure text is a dimension's: a length in m with three decimals, whole millimetres,
+// or a total ("H = 4600", "B = 2100").
+inline bool IsDimensionText(const std::string& t) {
+  static const std::regex kDimension(R"(\d+\.\d{3}|\d+|[HB] = \d+)");
+  return std::regex_match(t, kDimension);
+}
 
 // A page and every drawing on it, as the viewer reads them.
 struct ReadBackPage {
@@ -90,6 +99,30 @@ class LoadFigureTest : public FigureFileTest {
           inside(t.X - th, t.Y + tw, "far corner of text " + t.Text);
         } else {
           inside(t.X + tw, t.Y + th, "far corner of text " + t.Text);
+        }
+      }
+    }
+  }
+
+  // Fails the test for every line of a drawing of the page at path that strikes through a value,
+  // a label, a name or an elevation: one that crosses the text's box less 0.25 mm all round
+  // (where its glyphs are). Dimension texts ("0.250", "1200", "B = 2100") are left out: spread
+  // apart along their row, a crowd of short dimensions has them between extension lines.
+  static void ExpectNoLineThroughText(const std::string& page, const std::string& what) {
+    using namespace basResOutPrnZ;
+    const ReadBackPage r = ReadPage(page);
+    const TextStyleTable styles = ExampleTextStyles();
+    for (std::size_t i = 0; i < r.Figures.size(); ++i) {
+      const FigureBuffer& fig = r.Figures[i].Drawing;
+      for (const FigText& t : fig.Texts()) {
+        if (t.Text.empty() || IsDimensionText(t.Text)) continue;
+        TextBox b = BoxOf(t, styles);
+        b = {b.X0 + 0.25, b.Y0 + 0.25, b.X1 - 0.25, b.Y1 - 0.25};
+        for (const FigLine& l : fig.Lines()) {
+          EXPECT_FALSE(b.CrossedBy(fig.Point(l.From), fig.Point(l.To)))
+              << what << ", drawing " << i + 1 << ": the line from (" << fig.Point(l.From).X << ", "
+              << fig.Point(l.From).Y << ") to (" << fig.Point(l.To).X << ", " << fig.Point(l.To).Y
+              << ") strikes through \"" << t.Text << "\"";
         }
       }
     }

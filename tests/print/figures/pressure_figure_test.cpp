@@ -71,9 +71,11 @@ const FigText* TextAt(const FigureBuffer& fig, const std::string& text, double y
 
 }  // namespace
 
-TEST_F(PressureFigureTest, AnEarthPressureOfNoIntensityIsDrawnAtTheScaleOfItsTopElevation) {
-  // Two layers of 0 from 4 m to 0: Pmax is the top elevation 4, so K = 50 / 4; the blocks lie on
-  // the wall line, the first top value and both bottom values read 0.00, no arrow, no label.
+TEST_F(PressureFigureTest, AnEarthPressureOfNoIntensityIsDrawnOnTheWallLine) {
+  // Two layers of 0 from 4 m to 0, and one from 0 to −1 under a top at 0: no intensity gives no
+  // scale, the blocks of no width lie on the wall line at any; the first top value and both
+  // bottom values read 0.00, no arrow, no label.
+  EXPECT_EQ(CircledLabelsOf(OneDrawing(Earth({{0, 1, 0, 0}}))).size(), 0u);
   const std::string page = Earth({{4, 2, 0, 0}, {2, 2, 0, 0}});
   const FigureBuffer fig = OneDrawing(page);
   EXPECT_EQ(TextsWith(fig, "0.00").size(), 3u) << "top of the first layer, both bottoms";
@@ -110,8 +112,9 @@ TEST_F(PressureFigureTest, ValuesArrowsElevationsAndDimensionsFollowTheLayers) {
   EXPECT_EQ(ArrowsPointing(fig, kArrowLeft), 5);
 
   // The thin layer (1.74 mm on paper, under two text heights) shows its bottom value inside the
-  // block, ending 1 mm left of its corner.
-  const FigText* inside = TextAt(fig, "20.01", 0.9 * D);
+  // block, ending 1 mm left of its corner; standing on the bottom edge it would be struck through
+  // by the top edge, so it stands under the bottom edge.
+  const FigText* inside = TextAt(fig, "20.01", 0.9 * D - kZ);
   ASSERT_NE(inside, nullptr);
   EXPECT_NEAR(inside->X, K * 20.005 - NarrowWidth(5) - g, kFileMm);
   // The last layer's bottom value beside the block, 1 mm right of its corner.
@@ -212,11 +215,9 @@ TEST_F(PressureFigureTest, ThePassiveDiagramIsMirroredAndFitsItsNarrowPage) {
   EXPECT_EQ(ArrowsPointing(fig, kArrowRight), 3);
   const double leftmostBlock = fig.Point(4).X;  // Q2 of the first layer, at 42
   const double K = -leftmostBlock / 42;
-  // The base's 0.00 goes under the base line, clear of the slanted edge that would strike it
-  // through beside the wall: the drawing is drawn shorter than 45 mm per m to keep it on the page.
+  // The depth takes the page's height less 5 mm: 45 mm per m.
   const double D = fig.Point(1).Y / 1.0;
-  EXPECT_LT(D, 45);
-  EXPECT_NE(TextAt(fig, "0.00", -kZ), nullptr);
+  EXPECT_NEAR(D, 45, kFileMm);
   EXPECT_LT(leftmostBlock, 0);
   // The thickness dimensions right of the wall line: the thin layer's (its text longer than the
   // layer) on the second row at x = 20, the other on the first at x = 15.
@@ -227,12 +228,11 @@ TEST_F(PressureFigureTest, ThePassiveDiagramIsMirroredAndFitsItsNarrowPage) {
   // 11 mm narrower.
   EXPECT_NEAR(K * 42, 39, 0.02);
   EXPECT_LE(r.Figures[0].Extents.W, 100 + 1e-9);
-  // The thin layer's bottom value starts at the block's corner and runs toward the wall.
-  const FigText* thin = TextAt(fig, "42.00", D * 0.95);
-  ASSERT_NE(thin, nullptr);
-  EXPECT_NEAR(thin->X, -K * 42, kFileMm);
+  // The base's 0.00 beside the wall would be struck through by the slanted edge, the thin
+  // layer's bottom value inside its block by its top edge: both stand clear of them.
   ExpectInsidePage(page, "passive");
   ExpectNoTextOverlaps(page, "passive");
+  ExpectNoLineThroughText(page, "passive");
 
   // No passive zone: depth range and intensities 0 are drawn at the scale of 1.
   const FigureBuffer none = OneDrawing(Passive({{0, 0, 0, 0}}));
@@ -255,10 +255,6 @@ TEST_F(PressureFigureTest, InputsThatMakeNoFigureGiveAnEmptyPathAndARecord) {
       {"a depth range of 0",
        [&] {
          return Earth({{2, 0, 5, 5}});
-       }},
-      {"no intensity under a top at 0",
-       [&] {
-         return Earth({{0, 1, 0, 0}});
        }},
       {"water, load state 3",
        [&] { return basZuWp::MakeWaterPressureFigure(run, true, 3, 125, 90); }},
@@ -310,5 +306,62 @@ TEST_F(PressureFigureTest, ThinLayersStepTheirThicknessesOutOfEachOthersWay) {
     if (t.Anchor == kTextVertical) {
       EXPECT_NEAR(t.X, -11, kFileMm) << t.Text;
     }
+  }
+}
+
+TEST_F(PressureFigureTest, TheWidestBlockTakesTheFieldWhateverTheWallsHeight) {
+  // The field is 50 mm wide: the largest intensity, of either sign, is drawn 50 mm from the wall
+  // line. A scale that started from the top elevation (in m, as a number) would draw pressures
+  // smaller than it squeezed: 1.96 kN/m² of water on a 4.6 m wall 21 mm wide.
+  const struct {
+    const char* name;
+    std::function<std::string()> draw;
+    double largest;  // kN/m², drawn 50 mm from the wall line
+    double across;   // kN/m², the largest negative one, drawn across it
+    const char* catches;
+  } cases[] = {
+      {"water",
+       [&] {
+         return Water({{4.6, 4.4, 0, 0}, {0.2, 0.2, 0, 1.96}}, 4.6, 0);
+       },
+       1.96, 0, "1.96 against 4.6 m"},
+      {"earth",
+       [&] {
+         return Earth({{4.6, 4.6, 0, 3.0}});
+       },
+       3.0, 0, "3 against 4.6 m"},
+      {"earth",
+       [&] {
+         return Earth({{3.0, 3.0, 0, 40}});
+       },
+       40, 0, "larger than the height"},
+      {"cohesive earth",
+       [&] {
+         return Earth({{4.6, 1.6, -3, 0}, {3.0, 3.0, 0, 6}});
+       },
+       6, -3, "a tension zone across the wall line, at the scale of the larger intensity"},
+  };
+  for (const auto& c : cases) {
+    const std::string page = c.draw();
+    const FigureBuffer fig = OneDrawing(page);
+    // A block's top and bottom edges run level from the wall line (x = 0) to its intensities.
+    double right = 0;
+    double left = 0;
+    for (const FigLine& l : fig.Lines()) {
+      const FigPoint a = fig.Point(l.From);
+      const FigPoint b = fig.Point(l.To);
+      if (l.Style != 1 || a.Y != b.Y || (a.X != 0 && b.X != 0)) continue;
+      const double x = a.X == 0 ? b.X : a.X;
+      right = std::max(right, x);
+      left = std::min(left, x);
+    }
+    // A diagram across the wall line is drawn narrower to fit its page (its thickness column
+    // stands beyond its left side), at one scale for both sides.
+    if (c.across == 0) {
+      EXPECT_NEAR(right, 50, kFileMm) << c.name << ": " << c.catches;
+    }
+    EXPECT_NEAR(left, right * c.across / c.largest, 1e-5) << c.name << ": " << c.catches;
+    ExpectInsidePage(page, c.name);
+    ExpectNoTextOverlaps(page, c.name);
   }
 }

@@ -42,7 +42,9 @@ TEST_F(StemBlockFigure, TheDefaultWallIsScaledOnItsRealWidthAndStaysOnItsPage) {
   EXPECT_LE(r.Page.Figures[0].X + r.Figure.Extents.Xmax, 120);
   EXPECT_EQ(LabelsOf(fig), (Texts{"(1)", "(2)", "(3)"}));
   ExpectLabelAt(fig, "(1)", 35, 17.5);
-  ExpectLabelAt(fig, "(2)", 78.75, 26.25);
+  // The rectangle's centroid lies on the back face, which would strike its label through: the
+  // label stands in the rectangle's part that is wall, above the back face, clear of (3).
+  ExpectLabelInside(fig, "(2)", {{52.5, 52.5}, {105, 52.5}, {52.5, 0}});
   ExpectLabelAt(fig, "(3)", 87.5, 17.5);
   EXPECT_EQ(DimensionTextsOf(fig), (Texts{"1000", "1000", "1000", "1000", "1000"}))
       << "H2, B2, B3, B4, B: no H1 and no B1";

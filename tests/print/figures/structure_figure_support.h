@@ -11,6 +11,7 @@
 #include "core/input_model.h"
 #include "print/figure_file.h"
 #include "print/page_file.h"
+#include "print/style_tables.h"
 #include "tests/print/figure_test_support.h"
 
 // A figure as the viewer gets it: the page file and its one figure file.
@@ -160,14 +161,57 @@ inline void ExpectDimension(const basResOutPrnZ::FigureBuffer& fig, const std::s
   EXPECT_NEAR(d.End2.Y, end2.Y, 1e-6);
 }
 
-// Expects the block label `label` placed from the centroid (xg, yg): its reference point half a
-// label width (three single-byte characters in text style 2) left of and below it.
+// Expects the block label `label` centred on the centroid (xg, yg): its reference point half a
+// label width (three single-byte characters in text style 2) left of it and half a text height
+// below it.
 inline void ExpectLabelAt(const basResOutPrnZ::FigureBuffer& fig, const std::string& label,
                           double xg, double yg) {
-  const double half = 1.5 * kSize200Mm / 2;
   const basResOutPrnZ::FigText t = TextNamed(fig, label);
-  EXPECT_NEAR(t.X + half, xg, 1e-6) << label;
-  EXPECT_NEAR(t.Y + half, yg, 1e-6) << label;
+  EXPECT_NEAR(t.X + 1.5 * kSize200Mm / 2, xg, 1e-6) << label;
+  EXPECT_NEAR(t.Y + kSize200Mm / 2, yg, 1e-6) << label;
+}
+
+// Expects the glyphs of block label `label` (its box less 0.25 mm all round) whole inside the
+// convex polygon (in order around it, either way).
+inline void ExpectLabelInside(const basResOutPrnZ::FigureBuffer& fig, const std::string& label,
+                              const std::vector<basResOutPrnZ::FigPoint>& polygon) {
+  const basResOutPrnZ::FigText t = TextNamed(fig, label);
+  const double x0 = t.X + 0.25;
+  const double y0 = t.Y + 0.25;
+  const double x1 = t.X + 1.5 * kSize200Mm - 0.25;
+  const double y1 = t.Y + kSize200Mm - 0.25;
+  for (const basResOutPrnZ::FigPoint& c :
+       std::vector<basResOutPrnZ::FigPoint>{{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}}) {
+    int sign = 0;
+    for (std::size_t i = 0; i < polygon.size(); ++i) {
+      const basResOutPrnZ::FigPoint& a = polygon[i];
+      const basResOutPrnZ::FigPoint& b = polygon[(i + 1) % polygon.size()];
+      const double cross = (b.X - a.X) * (c.Y - a.Y) - (b.Y - a.Y) * (c.X - a.X);
+      const int s = cross > 0 ? 1 : -1;
+      EXPECT_TRUE(sign == 0 || s == sign)
+          << label << " corner (" << c.X << ", " << c.Y << ") outside its place";
+      sign = s;
+    }
+  }
+}
+
+// Expects the label `label` (three single-byte characters, or one double-byte, in text style 2)
+// beside its part, with a leader, a line from a point on its box to the part's centre (xc, yc).
+inline void ExpectLeaderTo(const basResOutPrnZ::FigureBuffer& fig, const std::string& label,
+                           double xc, double yc) {
+  const basResOutPrnZ::FigText t = TextNamed(fig, label);
+  const double w = TextWidthMm(ExampleTextStyles(), 2, label);
+  bool found = false;
+  for (const basResOutPrnZ::FigLine& l : fig.Lines()) {
+    const basResOutPrnZ::FigPoint a = fig.Point(l.From);
+    const basResOutPrnZ::FigPoint b = fig.Point(l.To);
+    const bool onBox = a.X >= t.X - kFileMm && a.X <= t.X + w + kFileMm && a.Y >= t.Y - kFileMm &&
+                       a.Y <= t.Y + kSize200Mm + kFileMm;
+    found = found || (onBox && std::fabs(b.X - xc) < kFileMm && std::fabs(b.Y - yc) < kFileMm);
+  }
+  EXPECT_TRUE(found) << label << ": no leader to (" << xc << ", " << yc << ") from (" << t.X << ", "
+                     << t.Y << "), last line to (" << fig.Point(fig.Lines().back().To).X << ", "
+                     << fig.Point(fig.Lines().back().To).Y << ")";
 }
 
 // Expects figure point n at (x, y).

@@ -10,6 +10,7 @@
 
 #include "core/input_model.h"
 #include "print/dimension_lines.h"
+#include "print/figures/text_placement.h"
 #include "structure_figure_support.h"
 
 using namespace basResOutPrnZ;
@@ -70,29 +71,45 @@ TEST(AddWallPoints, PlacesTheSevenOutlineCornersOfALeaningWallAtTheScale) {
   }
 }
 
-TEST(AddBlockLabel, CentresTheLabelByHalfItsWidthOnTheCentroidOfEitherOrientation) {
-  FigureState f;
-  f.TextStyles = ExampleTextStyles();
-  // A right triangle (0, 0), (30, 0), (0, 60): centroid (10, 20), either way round.
-  f.Fig.AddPoint(0, 0);
-  f.Fig.AddPoint(30, 0);
-  f.Fig.AddPoint(0, 60);
-  AddBlockLabel(f, "(1)", {1, 3, 2});
-  AddBlockLabel(f, "(a)", {1, 2, 3});
-  // "(1)": three single-byte characters in style 2, w = 3 × 1.7639 mm; x and y both less w / 2.
-  const double half = 1.5 * kSize200Mm / 2;
-  ASSERT_EQ(f.Fig.Texts().size(), 2u);
-  for (const FigText& t : f.Fig.Texts()) {
-    EXPECT_EQ(t.Style, 2);
-    EXPECT_EQ(t.Anchor, kTextHorizontal);
-    EXPECT_NEAR(t.X, 10 - half, 1e-9) << t.Text;
-    EXPECT_NEAR(t.Y, 20 - half, 1e-9) << t.Text;
+TEST_F(StructureFigureTest, ABlockLabelStandsCentredOnItsBlockOrBesideItWithALeader) {
+  // A right triangle (0, 0), (30, 0), (0, 60) at scale 1: centroid (10, 20), either way round;
+  // and a sliver (40, 0), (41, 0), (40, 6) no label fits in: centroid (40.33, 2).
+  const auto draw = [](std::vector<long> triangle) {
+    return [triangle](FigureState& g, double) {
+      for (const FigPoint& p : {FigPoint{0, 0}, {30, 0}, {0, 60}, {40, 0}, {41, 0}, {40, 6}}) {
+        g.Fig.AddPoint(p.X, p.Y);
+      }
+      for (long i : {1, 4}) {
+        for (long j = 0; j < 3; ++j) g.Fig.AddLine(i + j, i + (j + 1) % 3, kOutlineLineStyle);
+      }
+      return std::vector<Block>{{"(1)", triangle}, {"(a)", {4, 5, 6}}};
+    };
+  };
+  for (const std::vector<long>& order : {std::vector<long>{1, 2, 3}, {1, 3, 2}}) {
+    const FigureState f = DrawStructureFigure(run, 120, 100, {1, 1, 0, 0}, draw(order));
+    const std::vector<FigText>& t = f.Fig.Texts();
+    ASSERT_EQ(t.size(), 2u);
+    // "(1)": three single-byte characters in style 2, 3 × 1.7639 mm wide and 3.5278 mm high,
+    // centred on the centroid: half its width left of it, half its height below it.
+    const double w = 1.5 * kSize200Mm;
+    EXPECT_EQ(t[0].Style, 2);
+    EXPECT_EQ(t[0].Anchor, kTextHorizontal);
+    EXPECT_NEAR(t[0].X, 10 - w / 2, 1e-9);
+    EXPECT_NEAR(t[0].Y, 20 - kSize200Mm / 2, 1e-9);
+    // "(a)" cannot stand inside its sliver: it stands clear of both blocks, and a leader runs
+    // from its box to the sliver's centroid.
+    const TextStyleTable styles = ExampleTextStyles();
+    const TextBox a = BoxOf(t[1], styles);
+    EXPECT_TRUE(a.X0 >= 41 || a.X1 <= 40 || a.Y0 >= 6 || a.Y1 <= 0) << "off the sliver";
+    const FigLine& leader = f.Fig.Lines().back();
+    EXPECT_EQ(f.Fig.Lines().size(), 7u) << "six sides and the leader";
+    EXPECT_NEAR(f.Fig.Point(leader.To).X, 121.0 / 3, 1e-9);
+    EXPECT_NEAR(f.Fig.Point(leader.To).Y, 2, 1e-9);
+    const FigPoint from = f.Fig.Point(leader.From);
+    EXPECT_TRUE(from.X >= a.X0 - 1e-9 && from.X <= a.X1 + 1e-9 && from.Y >= a.Y0 - 1e-9 &&
+                from.Y <= a.Y1 + 1e-9)
+        << "the leader starts on the label";
   }
-  EXPECT_EQ(ErrorOf([&] {
-              AddBlockLabel(f, "(2)", {1, 2, 9});
-            }),
-            kErrSubscriptOutOfRange)
-      << "a point that does not exist";
 }
 
 TEST_F(StructureFigureTest, StartAndFinishMakeOneCentredDrawingListedInTheRun) {
@@ -147,6 +164,7 @@ TEST_F(StructureFigureTest, TextsOfOneRowThatOverlapAreSpreadAboutTheirCentreThe
         AddDimensionBelow(g, c, d, -10, 1, "1200", kFullDimension);
         AddDimensionLeft(g, a, e, -10, 1, "200", kFullDimension);
         AddDimensionLeft(g, e, h, -10, 1, "200", kFullDimension);
+        return std::vector<Block>{};
       });
   const double w4 = 2 * kSize200Mm;    // four single-byte characters
   const double w3 = 1.5 * kSize200Mm;  // three
@@ -173,6 +191,7 @@ TEST_F(StructureFigureTest, ADrawingLargerThanItsPageIsDrawnAgainSmallerUntilItF
         g.Fig.AddPoint(0, 0);
         g.Fig.AddPoint(3 * s, 1 * s);
         g.Fig.AddPoint(-30, 0);
+        return std::vector<Block>{};
       });
   ASSERT_EQ(scales.size(), 2u);
   EXPECT_DOUBLE_EQ(scales[0], 40) << "the rule's scale first: 120 / 3";
@@ -180,7 +199,8 @@ TEST_F(StructureFigureTest, ADrawingLargerThanItsPageIsDrawnAgainSmallerUntilItF
   EXPECT_LE(MeasureFigure(f.Fig, f.TextStyles).W, 120 + 1e-9);
 
   EXPECT_EQ(ErrorOf([&] {
-              DrawStructureFigure(run, 120, 100, {3, 1, 130, 10}, [](FigureState&, double) {});
+              DrawStructureFigure(run, 120, 100, {3, 1, 130, 10},
+                                  [](FigureState&, double) { return std::vector<Block>{}; });
             }),
             kErrInvalidCall)
       << "margins wider than the page leave no scale";

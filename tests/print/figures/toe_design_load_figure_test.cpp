@@ -71,11 +71,13 @@ std::vector<std::string> VerticalTexts(const FigureBuffer& fig) {
 }  // namespace
 
 TEST_F(ToeDesignLoadFigureTest, TheOutlineAndTheLoadsStandOneUnderTheOther) {
-  // 120 × 200, B 3, H 5: sx = 90 / 3 = 30, sy = 110 / 5 = 22, so Ls = 22 mm per m; the largest
-  // intensity 50 is drawn 20 mm from its line: Qs = 0.4.
+  // 120 × 200, B 3, H 5: sx = 90 / 3 = 30, sy = 110 / 5 = 22, so Ls = 22 mm per m at most; the
+  // largest intensity 50 is drawn 20 mm from its line: Qs = 0.4. The values of the soil and the
+  // slab (4 and 5 mm high) stand beyond their blocks, so the stack of diagrams is taller than the
+  // 90 mm the scale leaves it: the outline takes what is left, one scale for it and the loads.
   const std::string page = Figure(kThreeLoads);
   const ReadBackPage r = ReadPage(page);
-  EXPECT_EQ(r.Page.Title, "ﾌﾞﾛｯｸ割図");
+  EXPECT_EQ(r.Page.Title, "つま先版設計荷重図");
   ASSERT_EQ(r.Figures.size(), 5u) << "the outline, three loads, the design load";
   EXPECT_EQ(run.gFigFiles.size(), 6u);
 
@@ -84,19 +86,22 @@ TEST_F(ToeDesignLoadFigureTest, TheOutlineAndTheLoadsStandOneUnderTheOther) {
   EXPECT_EQ(outline.Title, "躯体形状");
   const FigureBuffer& o = outline.Drawing;
   ASSERT_EQ(o.PointCount(), 10);
-  ExpectPoint(o, 2, 0, 11);    // toe top, H1·Ls
-  ExpectPoint(o, 4, 33, 110);  // front top corner, (B1 + B2)·Ls, H·Ls
-  ExpectPoint(o, 5, 66, 110);  // back top corner
-  ExpectPoint(o, 7, 66, 0);    // heel
-  ExpectPoint(o, 8, 33, 11);   // under the front top corner
-  ExpectPoint(o, 9, 66, 11);   // under the back top corner
-  ExpectPoint(o, 10, -20, 0);  // where the names start
+  const double Ls = o.Point(7).X / 3;  // the heel at B = 3 m
+  EXPECT_LT(Ls, 22);
+  EXPECT_GT(Ls, 15) << "not smaller than the page needs";
+  ExpectPoint(o, 2, 0, 0.5 * Ls);         // toe top, H1·Ls
+  ExpectPoint(o, 4, 1.5 * Ls, 5 * Ls);    // front top corner, (B1 + B2)·Ls, H·Ls
+  ExpectPoint(o, 5, 3 * Ls, 5 * Ls);      // back top corner
+  ExpectPoint(o, 8, 1.5 * Ls, 0.5 * Ls);  // under the front top corner
+  ExpectPoint(o, 9, 3 * Ls, 0.5 * Ls);    // under the back top corner
+  ExpectPoint(o, 10, -20, 0);             // where the names start
   ASSERT_EQ(o.Lines().size(), 7u);
   EXPECT_EQ(o.Lines()[6], (FigLine{7, 1, 4}));
   EXPECT_TRUE(o.Texts().empty());
 
+  const char* titles[] = {"", "土砂自重", "躯体自重", "地盤反力", "設計荷重"};
   for (std::size_t j = 1; j < r.Figures.size(); ++j) {
-    EXPECT_EQ(r.Figures[j].Title, "土圧分布図");
+    EXPECT_EQ(r.Figures[j].Title, titles[j]) << "each diagram titled for the load it shows";
     EXPECT_EQ(r.Figures[j].Producer, "土圧の計算");
     // The toe at the same place; each diagram's top 5 mm under the bottom of the one above.
     const SubFigure& above = r.Page.Figures[j - 1];
@@ -107,7 +112,7 @@ TEST_F(ToeDesignLoadFigureTest, TheOutlineAndTheLoadsStandOneUnderTheOther) {
   }
   // The outline against the left and top edges: 20 mm left of the toe is the page's edge.
   EXPECT_NEAR(r.Page.Figures[0].X, 20, 1e-9);
-  EXPECT_NEAR(r.Page.Figures[0].Y + 110, 200, 1e-9);
+  EXPECT_NEAR(r.Page.Figures[0].Y + 5 * Ls, 200, 0.01) << "extents are stored to 0.01 mm";
 
   // Only the first diagram carries dimensions (texts in the horizontal anchor besides its name).
   int dimensionTexts[5] = {};
@@ -121,21 +126,22 @@ TEST_F(ToeDesignLoadFigureTest, TheOutlineAndTheLoadsStandOneUnderTheOther) {
   EXPECT_EQ(dimensionTexts[4], 1);
 
   // The reaction (50 − 20 × 1 / 3 = 43.33 at 1 m, where the soil ends): its values; its name
-  // halfway down its blocks.
+  // level with the middle of its blocks, which hang from its line down to 20 mm under it.
   const FigureBuffer& reaction = r.Figures[3].Drawing;
   EXPECT_EQ(VerticalTexts(reaction), (std::vector<std::string>{"50.00", "43.33", "30.00"}));
   const FigText name = TextNamed(reaction, "地盤反力");
   EXPECT_NEAR(name.X, -20, kFileMm);
-  EXPECT_NEAR(name.Y, -50 / 2.0 * 0.4, kFileMm);
-  // The soil stands above its line, its name below it by half its height.
-  EXPECT_NEAR(TextNamed(r.Figures[1].Drawing, "土砂自重").Y, -10 / 2.0 * 0.4, kFileMm);
+  EXPECT_NEAR(name.Y + kZ / 2, -50 / 2.0 * 0.4, kFileMm);
+  // The soil acts down: its blocks stand 4 mm above its line, its name level with their middle,
+  // not under the line.
+  EXPECT_NEAR(TextNamed(r.Figures[1].Drawing, "土砂自重").Y + kZ / 2, 10 / 2.0 * 0.4, kFileMm);
 
   // The design load: the sum on the toe slab (50 − 22.5 at the toe, 43.33 − 22.5 at 1 m), flat
   // beyond it (the segment from 1 to 3 m).
   const FigureBuffer& sum = r.Figures[4].Drawing;
   EXPECT_EQ(VerticalTexts(sum), (std::vector<std::string>{"27.50", "20.83"}));
-  ExpectPoint(sum, 6, 22, 0);  // the toe slab ends at 1 m
-  ExpectPoint(sum, 7, 66, 0);  // the rest lies on the line
+  ExpectPoint(sum, 6, Ls, 0);      // the toe slab ends at 1 m
+  ExpectPoint(sum, 7, 3 * Ls, 0);  // the rest lies on the line
   for (const FigArrow& a : sum.Arrows()) EXPECT_LE(a.Point, 4) << "no arrows past the slab";
   ExpectInsidePage(page, "worked page");
   ExpectNoTextOverlaps(page, "worked page");
@@ -167,6 +173,15 @@ TEST_F(ToeDesignLoadFigureTest, ValuesAndArrowsKeepTheirThresholds) {
   ExpectInsidePage(page, "thresholds");
 }
 
+TEST_F(ToeDesignLoadFigureTest, AFirstIntensityOfMinusOneIsWritten) {
+  // −1 kN/m² at the toe is a value like any other: it is written, not taken for "no segment
+  // before".
+  const ReadBackPage r = ReadPage(Figure({{"A", {{1.0, -1, -3}, {2.0, -3, 5}}}}));
+  ASSERT_EQ(r.Figures.size(), 3u);
+  EXPECT_EQ(VerticalTexts(r.Figures[1].Drawing),
+            (std::vector<std::string>{"-1.00", "-3.00", "5.00"}));
+}
+
 TEST_F(ToeDesignLoadFigureTest, TheScaleKeepsATallStackAndALeaningWallOnThePage) {
   // Four loads of both signs and the design load stack taller than the 90 mm the page plan
   // leaves them: at Ls = 22 the outline (110 mm) and the stack would run past the page's foot.
@@ -184,13 +199,15 @@ TEST_F(ToeDesignLoadFigureTest, TheScaleKeepsATallStackAndALeaningWallOnThePage)
   ExpectNoTextOverlaps(tall, "tall stack");
 
   // A wall whose top reaches 1.5 m past its heel (B4 1.5, B 3 m): the base scale takes the top
-  // corner at 4.5 m, 90 / 4.5 = 20 mm per m, or the top would run off the right edge.
+  // corner at 4.5 m, 90 / 4.5 = 20 mm per m at most, or the top would run off the right edge.
   design.Keijyo.B3 = 3.0;
   design.Keijyo.B4 = 1.5;
   const std::string leaning = Figure(kThreeLoads);
   r = ReadPage(leaning);
   ASSERT_FALSE(r.Figures.empty());
-  ExpectPoint(r.Figures[0].Drawing, 5, 90, 100);
+  const FigureBuffer& o = r.Figures[0].Drawing;
+  EXPECT_LE(o.Point(5).X, 90 + 1e-6) << "the back top corner, 4.5 m from the toe";
+  EXPECT_NEAR(o.Point(5).Y / o.Point(5).X, 5 / 4.5, 1e-6) << "one scale both ways";
   ExpectInsidePage(leaning, "leaning wall");
 }
 

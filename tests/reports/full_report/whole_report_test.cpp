@@ -61,8 +61,8 @@ class WholeReportTest : public ::testing::Test {
 NumberingSettings JoinedNumbers() {
   NumberingSettings n;
   n.Method = 2;
-  n.Styles = {1, 1, 2, 4};
-  n.Margins = {0, 2, 4, 6};
+  n.Style = {1, 1, 2, 4};
+  n.Margin = {0, 2, 4, 6};
   return n;
 }
 
@@ -200,23 +200,6 @@ TEST_F(WholeReportTest, CombiningTheTickedChaptersRebuildsTheSixthFile) {
   EXPECT_FALSE(CombineChapters(r, {false, false, false, false, false}, reason));
   EXPECT_EQ(reason, "印刷項目はひとつ以上選択して下さい。");
   EXPECT_EQ(FileBytes(r.CombinedFile), once) << "a refused combination leaves the file as it was";
-}
-
-TEST(NumberingSettings, AreReadFromTheChapterSectionWithMissingKeysAsZero) {
-  const std::string ini = TestTempPath("numbering.INI");
-  for (const auto& [key, value] : {std::pair{"Method", "3"},
-                                   {"Init", "5"},
-                                   {"Style1", "2"},
-                                   {"Style2", "8"},
-                                   {"Margin1", "1"},
-                                   {"Margin4", "6"}}) {
-    ASSERT_TRUE(CPrivateProfile::SetValueString(ini, "Chapter", key, value));
-  }
-  const NumberingSettings s = ReadNumberingSettings(ini);
-  std::remove(ini.c_str());
-  EXPECT_EQ(s.Method, 3);
-  EXPECT_EQ(s.Styles, (std::array<long, 4>{2, 8, 0, 0}));
-  EXPECT_EQ(s.Margins, (std::array<long, 4>{1, 0, 0, 6}));
 }
 
 TEST(ChapterErrorLine, NamesTheChapterOrTheSummary) {

@@ -1,0 +1,175 @@
+// End to end: the whole report and the summary of 50 calculated generated designs (every
+// earth-pressure method, with and without key, toe slab, water and kH): written without a failed
+// chapter or figure, read back whole (every page file and drawing), no field overflowed, and every
+// margin the summary prints is the calculation's.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <charconv>
+#include <cstdio>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "core/design_rules.h"
+#include "core/input_model.h"
+#include "core/numbering_settings.h"
+#include "design/calculation_driver.h"
+#include "design/calculation_results.h"
+#include "design/section_stress.h"
+#include "design/shear_key.h"
+#include "design/stability_case.h"
+#include "design/stem.h"
+#include "print/figure_file.h"
+#include "print/page_file.h"
+#include "print/print_file_reader.h"
+#include "reports/full_report/whole_report.h"
+#include "tests/generated_designs.h"
+
+using namespace whole_report;
+
+namespace {
+
+constexpr int kDesigns = 50;
+
+// A value as the summary prints a margin: 2 decimals.
+std::string Margin(double v) {
+  char buf[32];
+  const auto end = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, 2);
+  return std::string(buf, end.ptr);
+}
+
+void AddStressMargins(std::vector<std::string>& m, const CStress& s) {
+  for (double v : {s.Fsc, s.Fsct, s.Ftc}) m.push_back(Margin(v));
+}
+
+// The margins of every check the summary lists, in its order, from the calculation's objects.
+std::vector<std::string> CalculatedMargins(const InputDesign& d, const CalculationResults& r) {
+  std::vector<std::string> m;
+  for (long i = 1; i <= r.gAnteiCount; ++i) {
+    const clsAntei& a = *r.gAntei[i];
+    if (a.LoadsTheGround()) m.push_back(Margin(a.YudoFk));
+    if (a.ResultantOnBase()) {
+      for (double v : {a.YudoFt, a.YudoP1, a.YudoP2}) m.push_back(Margin(v));
+    }
+  }
+  if (HasShearKey(d.Tokki)) {
+    for (long i = 1; i <= r.gAnteiCount; ++i) {
+      m.push_back(Margin(r.gTokki[i]->YudoFk));
+      AddStressMargins(m, r.gTokki[i]->Stress);
+    }
+  }
+  if (StemChecksAreReported(d.Keijyo)) {
+    for (long i = 1; i <= r.gTateCount; ++i) AddStressMargins(m, r.gTate[i]->Stress);
+  }
+  if (HasToeSlab(d.Keijyo)) {
+    for (long i = 1; i <= r.gAnteiCount; ++i) AddStressMargins(m, *r.gMaeStress[i]);
+  }
+  return m;
+}
+
+// The margin of every check row of a summary: the third of the three numbers after the check's
+// name (value, limit, margin), ending in the verdict.
+std::vector<std::string> PrintedMargins(const basResOutPrn::PrintFileContent& summary) {
+  static const std::regex row(
+      R"((-?[0-9]+\.[0-9]+) +\S+ +(-?[0-9]+\.[0-9]+) +(-?[0-9]+\.[0-9]+) +(OK|OUT) *$)");
+  std::vector<std::string> m;
+  for (const auto& page : summary.Pages) {
+    for (const auto& line : page.Lines) {
+      std::smatch match;
+      if (std::regex_search(line.Text, match, row)) m.push_back(match[3]);
+    }
+  }
+  return m;
+}
+
+// Reads a print file back as the viewer does, with every page file and drawing it names; no
+// field may have overflowed into "*".
+void ExpectReadsBackWhole(const std::string& path) {
+  basResOutPrn::PrintFileContent content;
+  std::string reason;
+  ASSERT_TRUE(basResOutPrn::ReadPrintFile(path, content, reason)) << reason;
+  EXPECT_TRUE(content.Problems.empty());
+  for (const auto& page : content.Pages) {
+    for (const auto& line : page.Lines) {
+      if (line.Kind != basResOutPrn::PrintLineKind::Figure) {
+        EXPECT_EQ(line.Text.find("**"), std::string::npos) << "a field overflowed: " << line.Text;
+        continue;
+      }
+      basResOutPrnZ::PageFile pageFile;
+      basResOutPrnZ::ReadFailure failure;
+      ASSERT_TRUE(basResOutPrnZ::ReadPageFile(line.PageFile, pageFile, failure)) << failure.Reason;
+      for (const auto& sub : pageFile.Figures) {
+        basResOutPrnZ::FigureFile figure;
+        EXPECT_TRUE(basResOutPrnZ::ReadFigureFile(sub.File, figure, failure)) << failure.Reason;
+      }
+    }
+  }
+}
+
+// The viewer's text dump of a print file: what it shows, and its own count of what it could not
+// read.
+std::string ViewerDump(const std::string& path) {
+  std::string out;
+#ifdef PAXOLET_EXE
+  const std::string command =
+      "QT_QPA_PLATFORM=offscreen \"" PAXOLET_EXE "\" --dump \"" + path + "\" 2>/dev/null";
+  if (std::FILE* p = ::popen(command.c_str(), "r")) {
+    char buf[4096];
+    for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, p)) > 0;) out.append(buf, n);
+    ::pclose(p);
+  }
+#else
+  (void)path;
+#endif
+  return out;
+}
+
+}  // namespace
+
+TEST(GeneratedReports, FiftyDesignsWriteWholeReadBackWholeAndPrintTheCalculatedMargins) {
+  NumberingSettings numbering;
+  numbering.Method = 2;
+  numbering.Style = {1, 2, 3, 4};
+  numbering.Margin = {0, 2, 4, 6};
+  std::array<int, 5> features{};  // key, toe slab, seismic, user distribution, ten slices
+  for (int i = 0; i < kDesigns; ++i) {
+    const GeneratedDesign g = GeneratedDesignAt(i);
+    SCOPED_TRACE(g.Name);
+    CalculationResults r;
+    std::string reason;
+    ASSERT_TRUE(basCalcMain::RunCalculation(g.Design, r, reason)) << reason;
+    features[0] += HasShearKey(g.Design.Tokki);
+    features[1] += HasToeSlab(g.Design.Keijyo);
+    features[2] += HasSeismicCases(g.Design.Jyoken);
+    features[3] += SpMethodDispatch(g.Design.SpMethod) == EarthPressureMethod::UserDistribution;
+    features[4] += SpMethodDispatch(g.Design.SpMethod) == EarthPressureMethod::TenSlices;
+
+    const WholeReport report = WriteWholeReport(g.Design, r, "Kelvadoran.FMT", numbering);
+    EXPECT_EQ(report.FailedChaptersMessage(), "");
+    for (const auto& f : report.FigureFailures) {
+      ADD_FAILURE() << "figure " << f.Figure.Name << " of chapter " << f.PrintItem
+                    << " failed with " << f.Figure.Error;
+    }
+    ExpectReadsBackWhole(report.CombinedFile);
+
+    const SummaryReport summary = WriteSummary(g.Design, r, "Kelvadoran.FMT", numbering);
+    EXPECT_TRUE(summary.Written);
+    ExpectReadsBackWhole(summary.PrintFile);
+    basResOutPrn::PrintFileContent content;
+    ASSERT_TRUE(basResOutPrn::ReadPrintFile(summary.PrintFile, content, reason));
+    EXPECT_EQ(PrintedMargins(content), CalculatedMargins(g.Design, r));
+
+#ifdef PAXOLET_EXE
+    if (i % 10 == 0) {
+      const std::string dump = ViewerDump(report.CombinedFile);
+      EXPECT_NE(dump.find("pages: "), std::string::npos);
+      EXPECT_NE(dump.find("problems: 0\n"), std::string::npos) << dump;
+      EXPECT_EQ(dump.find("could not"), std::string::npos) << dump;
+    }
+#endif
+    RemoveReportFiles(report.Files);
+    RemoveReportFiles(summary.Files);
+  }
+  for (int count : features) EXPECT_GE(count, 5) << "each feature in several designs";
+}
