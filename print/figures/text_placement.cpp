@@ -383,9 +383,13 @@ class Settler {
     if (inside(own.Box)) return own;
     if (auto p = WithinPart(own, m.Part, inside)) return *p;
     const auto outside = [&](const TextBox& b) {
-      return Clear(b) && !TouchesAPart(b) && LeaderClear(b, centre);
+      return Clear(b) && !TouchesAPart(b) && LeaderClear(b, centre, true);
     };
-    const std::optional<Place> beside = Around(own, kLabelReach, outside);
+    const auto outsideAcrossTexts = [&](const TextBox& b) {
+      return Clear(b) && !TouchesAPart(b) && LeaderClear(b, centre, false);
+    };
+    std::optional<Place> beside = Around(own, kLabelReach, outside);
+    if (!beside) beside = Around(own, kLabelReach, outsideAcrossTexts);
     const Place p = beside ? *beside : Anywhere(own);
     AddLeader(p.Box, centre);
     return p;
@@ -396,14 +400,17 @@ class Settler {
     return {std::clamp(centre.X, b.X0, b.X1), std::clamp(centre.Y, b.Y0, b.Y1)};
   }
 
-  bool LeaderClear(const TextBox& b, const FigPoint& centre) const {
+  // Whether the leader from box b to the label's own centre keeps to the side of the barrier
+  // lines it starts on and, with clearOfTexts, crosses no text.
+  bool LeaderClear(const TextBox& b, const FigPoint& centre, bool clearOfTexts) const {
     const FigPoint start = LeaderStart(b, centre);
     const bool crossesBarrier = std::any_of(
         barriers_.begin(), barriers_.end(),
         [&](const auto& line) { return SegmentsCross(start, centre, line.first, line.second); });
-    return !crossesBarrier && std::none_of(texts_.begin(), texts_.end(), [&](const TextBox& o) {
-      return o.CrossedBy(start, centre);
-    });
+    return !crossesBarrier &&
+           (!clearOfTexts || std::none_of(texts_.begin(), texts_.end(), [&](const TextBox& o) {
+             return o.CrossedBy(start, centre);
+           }));
   }
 
   void AddLeader(const TextBox& b, const FigPoint& centre) {

@@ -56,8 +56,8 @@ struct MovableText {
 // leaves it at the nearest place that touches no labelled part, is clear of texts, lines and
 // arrows, and from which a leader (a line in leaderStyle, appended to the drawing) runs to the
 // label's own place without crossing a text or a line in barrierStyle (the line the loads act
-// on: a label stays on the side of its part); failing that, at the nearest place no text is over,
-// with its leader.
+// on: a label stays on the side of its part), or failing that one whose leader crosses a text
+// but no such line; failing that, at the nearest place no text is over, with its leader.
 //   With an area, a text that moves keeps inside it where it can (the page the drawing must fit).
 // Errors of the drawing (error 9 past its bounds).
 void SettleTexts(FigureBuffer& fig, const TextStyleTable& styles,

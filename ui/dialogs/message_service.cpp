@@ -1,9 +1,12 @@
 #include "ui/dialogs/message_service.h"
 
 #include <QApplication>
-#include <QMessageBox>
+
+#include "ui/dialogs/message_dialog.h"
 
 void MessageBoxService::RangeMessage(QWidget* parent, const QString& title, const QString& text) {
   QApplication::beep();
-  QMessageBox::information(parent, title, text, QMessageBox::Ok);
+  MessageDialog(MessageDialog::Icon::Information, title, text, QDialogButtonBox::Ok,
+                QDialogButtonBox::Ok, parent)
+      .exec();
 }

@@ -1,8 +1,14 @@
 #include "ui/shell/file_dialog.h"
 
 #include <QFileDialog>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QScreen>
 #include <QString>
 #include <QStringList>
+#include <QTreeView>
+#include <algorithm>
 #include <cctype>
 
 namespace {
@@ -34,6 +40,28 @@ std::string EitherCase(const std::string& pattern) {
     }
   }
   return out;
+}
+
+// Opens the dialog at a size where every column of its file list reads whole: size, type and date
+// as wide as their contents, the name taking the rest (the toolkit's default size cuts them).
+void ShowColumnsWhole(QFileDialog& dialog) {
+  if (auto* list = dialog.findChild<QTreeView*>(QStringLiteral("treeView"))) {
+    QHeaderView* header = list->header();
+    header->setStretchLastSection(false);
+    header->setSectionResizeMode(0, QHeaderView::Stretch);
+    for (int column = 1; column < header->count(); ++column) {
+      header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+    }
+  }
+  const QScreen* screen =
+      dialog.parentWidget() ? dialog.parentWidget()->screen() : QGuiApplication::primaryScreen();
+  const QRect room = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+  const QFontMetrics metrics(dialog.font());
+  // About 130 characters wide and 30 lines high: a name of some 60, then size, type and a full
+  // date.
+  const int width = std::min(metrics.averageCharWidth() * 130, room.width() - 40);
+  const int height = std::min(metrics.lineSpacing() * 30, room.height() - 40);
+  dialog.resize(std::max(width, dialog.sizeHint().width()), std::max(height, 420));
 }
 
 std::string FileTitleOf(const std::string& path) {
@@ -92,6 +120,7 @@ bool QtFileDialogs::Run(const CFileDialog& request, bool fOpen, std::string& cho
     }
   }
   if (!request.FileName.empty()) dialog.selectFile(QString::fromStdString(request.FileName));
+  ShowColumnsWhole(dialog);
   if (dialog.exec() != QDialog::Accepted) return false;
   const QStringList chosen = dialog.selectedFiles();
   if (chosen.isEmpty()) return false;

@@ -42,7 +42,7 @@ int main(int argc, char** argv) {
   const ShellServices services{messages,     fileDialogs, system,   screen,
                                inputDialogs, windows,     pageSetup};
 
-  frmMenuMain window(StartUpPaths(Win32API::ExeFolder(), RunningExecutableName()), services);
+  frmMenuMain window(StartUpPaths(Win32API::ExeFolder(), Win32API::ExeTitle()), services);
   window.show();
   return app.exec();
 }

@@ -1,37 +1,41 @@
 #include "ui/shell/message_boxes.h"
 
 #include <QApplication>
-#include <QMessageBox>
 #include <QString>
+
+#include "ui/dialogs/message_dialog.h"
 
 MessageAnswer QtMessageBoxes::Show(QWidget* owner, MessageIcon icon, MessageButtons buttons,
                                    const std::string& title, const std::string& text) {
-  QMessageBox::StandardButtons standard = QMessageBox::Ok;
-  QMessageBox::StandardButton escape = QMessageBox::Ok;
+  using B = QDialogButtonBox;
+  B::StandardButtons standard = B::Ok;
+  B::StandardButton escape = B::Ok;
   switch (buttons) {
     case MessageButtons::Ok:
       break;
     case MessageButtons::OkCancel:
-      standard = QMessageBox::Ok | QMessageBox::Cancel;
-      escape = QMessageBox::Cancel;
+      standard = B::Ok | B::Cancel;
+      escape = B::Cancel;
       break;
     case MessageButtons::YesNoCancel:
-      standard = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
-      escape = QMessageBox::Cancel;
+      standard = B::Yes | B::No | B::Cancel;
+      escape = B::Cancel;
       break;
   }
-  QMessageBox box(icon == MessageIcon::Critical ? QMessageBox::Critical : QMessageBox::Information,
-                  QString::fromStdString(title), QString::fromStdString(text), standard, owner);
-  box.setEscapeButton(escape);
-  switch (box.exec()) {
-    case QMessageBox::Yes:
+  MessageDialog box(icon == MessageIcon::Critical ? MessageDialog::Icon::Critical
+                                                  : MessageDialog::Icon::Information,
+                    QString::fromStdString(title), QString::fromStdString(text), standard, escape,
+                    owner);
+  box.exec();
+  switch (box.Answer()) {
+    case B::Yes:
       return MessageAnswer::Yes;
-    case QMessageBox::No:
+    case B::No:
       return MessageAnswer::No;
-    case QMessageBox::Ok:
+    case B::Ok:
       return MessageAnswer::Ok;
     default:
-      return escape == QMessageBox::Ok ? MessageAnswer::Ok : MessageAnswer::Cancel;
+      return MessageAnswer::Cancel;
   }
 }
 

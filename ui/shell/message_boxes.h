@@ -1,6 +1,6 @@
 // Message boxes behind one small interface: the windows ask through it, the program answers with
-// QMessageBox and the tests with a recording fake, so that no test waits in a modal loop. Texts are
-// UTF-8; a line break is LF. The same object serves the input dialogs' range messages.
+// MessageDialog and the tests with a recording fake, so that no test waits in a modal loop. Texts
+// are UTF-8; a line break is LF. The same object serves the input dialogs' range messages.
 #pragma once
 
 #include <string>

@@ -3,8 +3,6 @@
 #include <pwd.h>
 #include <unistd.h>
 
-#include <QCoreApplication>
-#include <QFileInfo>
 #include <QStandardPaths>
 #include <filesystem>
 #include <system_error>
@@ -65,8 +63,4 @@ ProgramPaths StartUpPaths(const std::string& exeFolder, const std::string& exeNa
   paths.iniFile = settingsFolder + "/" + Win32API::kSettingsFileName;
   paths.fmtFile = exeFolder + "/" + kTemplateFileName;
   return paths;
-}
-
-std::string RunningExecutableName() {
-  return QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName().toStdString();
 }

@@ -25,6 +25,3 @@ struct ProgramPaths {
 // work folder goes under the account's home folder, then under the temporary folder: never at the
 // file-system root. When no folder can be made the first choice is kept, and writes there fail.
 ProgramPaths StartUpPaths(const std::string& exeFolder, const std::string& exeName);
-
-// The running program's executable name without its folder and extension ("Brenholt").
-std::string RunningExecutableName();

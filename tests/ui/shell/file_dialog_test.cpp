@@ -1,6 +1,7 @@
 // The file dialog: the filter list as QFileDialog takes it, what Show hands back on confirm and on
-// cancel, and one real QFileDialog run (accepted from a timer) that lists and returns an upper-case
-// name and appends the default extension to a name typed without one.
+// cancel, and real QFileDialog runs (accepted from a timer): one lists and returns an upper-case
+// name and appends the default extension to a name typed without one, one opens at a size where
+// every column of the file list reads whole.
 #include "ui/shell/file_dialog.h"
 
 #include <gtest/gtest.h>
@@ -8,9 +9,14 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QFontMetrics>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <QScopeGuard>
+#include <QTest>
 #include <QTimer>
+#include <QTreeView>
 
 #include "tests/ui/shell/shell_fakes.h"
 
@@ -114,6 +120,46 @@ TEST_F(RealFileDialog, OpensAnUpperCaseNameAndSavesWithTheDefaultExtension) {
   save.FileName = folder_.In("new");
   ASSERT_TRUE(RunAccepting(save, false, "new", filterShown));
   EXPECT_EQ(save.FileName, folder_.In("new.kvx"));
+}
+
+// The size, type and date of each file are shown whole, and the names of ordinary length too:
+// nothing is cut to "773…tes" or "12 Dec…".
+TEST_F(RealFileDialog, OpensWithEveryColumnOfTheFileListWhole) {
+  WriteText(folder_.In("wall.kvx"), std::string(773, 'x'));
+  WriteText(folder_.In("擁壁_第2工区_北側_標準断面_2024年度設計.kvx"), std::string(1234567, 'x'));
+  QtFileDialogs platform;
+  CFileDialog open(platform);
+  open.Filter = kInputFilter;
+  open.Flags = kOpenFileFlags;
+  open.InitialDir = folder_.Path();
+  std::vector<std::string> cut;
+  int rows = 0;
+  QTimer::singleShot(0, [&] {
+    auto* qt = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    if (!qt) return;
+    const auto close = qScopeGuard([qt] { QMetaObject::invokeMethod(qt, "reject"); });
+    auto* list = qt->findChild<QTreeView*>(QStringLiteral("treeView"));
+    if (list) {
+      const QModelIndex root = list->rootIndex();
+      // The file system model lists the folder in the background.
+      if (!QTest::qWaitFor([&] { return list->model()->rowCount(root) == 2; }, 5000)) return;
+      QApplication::processEvents();
+      const QFontMetrics metrics(list->font());
+      rows = list->model()->rowCount(root);
+      for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < list->header()->count(); ++column) {
+          const QString text = list->model()->index(row, column, root).data().toString();
+          // The name column holds an icon before the text as well.
+          const int needed =
+              metrics.horizontalAdvance(text) + (column == 0 ? list->iconSize().width() + 8 : 0);
+          if (list->columnWidth(column) < needed) cut.push_back(text.toStdString());
+        }
+      }
+    }
+  });
+  EXPECT_FALSE(open.Show(true));
+  EXPECT_EQ(rows, 2);
+  EXPECT_TRUE(cut.empty()) << cut.front();
 }
 
 }  // namespace
