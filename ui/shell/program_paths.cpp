@@ -3,6 +3,7 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include <QDir>
 #include <QStandardPaths>
 #include <filesystem>
 #include <system_error>
@@ -55,12 +56,25 @@ ProgramPaths StartUpPaths(const std::string& exeFolder, const std::string& exeNa
     }
   }
   // Per-user settings, never beside the executable: an installed program's folder is shared by
-  // every user and often read-only.
+  // every user and often read-only. Without a home folder the toolkit would answer a folder at
+  // the file-system root: the work folder, which has the account's home, serves instead.
+  const bool rootAsHome =
+      QDir::homePath() == QDir::rootPath() && qEnvironmentVariableIsEmpty("XDG_CONFIG_HOME");
   const std::string configFolder =
-      QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation).toStdString();
+      rootAsHome
+          ? std::string()
+          : QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation).toStdString();
   const std::string settingsFolder =
       !configFolder.empty() && UsableFolder(configFolder) ? configFolder : paths.userDataFolder;
   paths.iniFile = settingsFolder + "/" + Win32API::kSettingsFileName;
+  // Settings an earlier version kept beside the executable are taken over once, not lost; the
+  // file there is only read.
+  std::error_code error;
+  const std::string oldIniFile = exeFolder + "/" + Win32API::kSettingsFileName;
+  if (!std::filesystem::exists(paths.iniFile, error) &&
+      std::filesystem::is_regular_file(oldIniFile, error)) {
+    std::filesystem::copy_file(oldIniFile, paths.iniFile, error);
+  }
   paths.fmtFile = exeFolder + "/" + kTemplateFileName;
   return paths;
 }

@@ -20,7 +20,8 @@ struct ProgramPaths {
 
 // The paths of a program whose executable is exeName in exeFolder, creating the per-user folders.
 // The settings file goes into the toolkit's application configuration folder (honouring
-// XDG_CONFIG_HOME); when that cannot be made or written, into the work folder. When the local
+// XDG_CONFIG_HOME); when that cannot be made or written, into the work folder. A settings file
+// beside the executable (where earlier versions kept it) is copied there when there is none yet. When the local
 // application-data folder cannot be used (none is named, or it cannot be created or written), the
 // work folder goes under the account's home folder, then under the temporary folder: never at the
 // file-system root. When no folder can be made the first choice is kept, and writes there fail.

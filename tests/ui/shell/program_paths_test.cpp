@@ -50,9 +50,12 @@ TEST(StartUpPaths, WithoutAUsableDataHomeFallsBackUnderTheAccountsHomeNeverTheRo
   const std::string accountHome = account->pw_dir;
   {
     ScopedEnv xdg("XDG_DATA_HOME", nullptr);
+    ScopedEnv config("XDG_CONFIG_HOME", nullptr);
     ScopedEnv home("HOME", nullptr);
     const ProgramPaths paths = StartUpPaths(scratch.Path(), "brenholt_paths_test");
     EXPECT_NE(paths.userDataFolder.rfind("/Tovimark/", 0), 0u) << "a folder at the root";
+    EXPECT_EQ(paths.iniFile, paths.userDataFolder + "/Kelvadoran.INI")
+        << "no configuration folder at the root either";
     if (accountHome.size() > 1) {
       EXPECT_EQ(paths.userDataFolder, accountHome + "/.local/share/Tovimark/brenholt_paths_test");
     }
@@ -63,6 +66,7 @@ TEST(StartUpPaths, WithoutAUsableDataHomeFallsBackUnderTheAccountsHomeNeverTheRo
     // A data home that cannot be made: a file stands where its folder should be.
     WriteText(scratch.In("blocked"), "x");
     ScopedEnv xdg("XDG_DATA_HOME", scratch.In("blocked").c_str());
+    ScopedEnv config("XDG_CONFIG_HOME", scratch.In("config").c_str());
     const ProgramPaths paths = StartUpPaths(scratch.Path(), "brenholt_paths_test");
     EXPECT_NE(paths.userDataFolder.rfind(scratch.In("blocked"), 0), 0u);
     EXPECT_TRUE(std::filesystem::is_directory(paths.userDataFolder));
@@ -77,6 +81,21 @@ TEST(StartUpPaths, AConfigurationHomeThatCannotBeMadeKeepsTheSettingsInTheWorkFo
   ScopedEnv config("XDG_CONFIG_HOME", scratch.In("blocked").c_str());
   const ProgramPaths paths = StartUpPaths(scratch.In("bin"), "Brenholt");
   EXPECT_EQ(paths.iniFile, scratch.In("data/Tovimark/Brenholt/Kelvadoran.INI"));
+}
+
+TEST(StartUpPaths, TakesOverTheSettingsAnEarlierVersionKeptBesideTheProgramOnce) {
+  ScratchFolder scratch;
+  ScopedEnv data("XDG_DATA_HOME", scratch.In("data").c_str());
+  ScopedEnv config("XDG_CONFIG_HOME", scratch.In("config").c_str());
+  std::filesystem::create_directories(scratch.In("bin"));
+  CPrivateProfile::SetValueString(scratch.In("bin/Kelvadoran.INI"), "FileName", "FileName1",
+                                  "/w/old.kvx");
+  const std::string ini = StartUpPaths(scratch.In("bin"), "Brenholt").iniFile;
+  EXPECT_EQ(CPrivateProfile::GetValueString(ini, "FileName", "FileName1"), "/w/old.kvx");
+  CPrivateProfile::SetValueString(ini, "FileName", "FileName1", "/w/new.kvx");
+  StartUpPaths(scratch.In("bin"), "Brenholt");
+  EXPECT_EQ(CPrivateProfile::GetValueString(ini, "FileName", "FileName1"), "/w/new.kvx")
+      << "once: the user's own settings are never overwritten";
 }
 
 // A whole session: start, an input dialog confirmed, the numbering stored, a design saved, the
