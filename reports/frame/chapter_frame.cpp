@@ -81,8 +81,15 @@ void Section::FormFeed() {
   basResOutPrn::PrintFormFeed(run_);
 }
 
-void Section::FigureRefLine(const std::string& pageFile) {
-  Emit(1, [this, pageFile] { basResOutPrn::PrintFigureRefLine(run_, pageFile); });
+void Section::FigureRefLine(const std::string& pageFile, double heightMm, long tailIndent) {
+  const long lines = basResOutPrn::FigureLines(heightMm);
+  if (!holding_ && run_.gPageLineCount > 0 && run_.gPageLineCount + lines > run_.gLinesPerPage) {
+    FormFeed();
+  }
+  Emit(lines, [this, pageFile, lines, tailIndent] {
+    basResOutPrn::PrintFigureRefLine(run_, pageFile, tailIndent);
+    run_.gPageLineCount += lines - 1;
+  });
 }
 
 void Section::KeptTogether(const std::function<void()>& lines) {

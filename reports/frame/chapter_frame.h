@@ -63,7 +63,12 @@ class Section {
   void FormFeed();
   // The line that embeds a figure: the page file's path as a figure entry returned it ("" after
   // a failed figure: the line is written all the same and the section goes on).
-  void FigureRefLine(const std::string& pageFile);
+  //
+  // The figure stands in the place of the lines its height covers (FigureLines): a figure that does
+  // not fit on the lines left on the page starts the next one, and the lines after it count from
+  // its bottom, so that no page runs past its length. tailIndent: the blanks before the figure
+  // line's tail (6; the passive-resistance section uses 2).
+  void FigureRefLine(const std::string& pageFile, double heightMm, long tailIndent = 6);
 
   // Writes the lines `lines` writes through this section on one page: they are held back, counted
   // and written after a page break when they do not fit on the lines left on the current page

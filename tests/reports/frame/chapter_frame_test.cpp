@@ -36,8 +36,8 @@ TEST_F(FrameTest, SlotsKeepWhatAnEarlierLineOfTheSameSectionPutThere) {
     s.Verbatim(4);
     s.Close();
     Section next(run, "試験_節");
-    next.Filled(3);  // a new section starts with fresh slots
-    next.FigureRefLine("");
+    next.Filled(3);               // a new section starts with fresh slots
+    next.FigureRefLine("", 3.8);  // a figure of one line's height
     next.Close();
   }));
   EXPECT_EQ(Text(),
@@ -51,6 +51,28 @@ TEST_F(FrameTest, SlotsKeepWhatAnEarlierLineOfTheSameSectionPutThere) {
             "        ?FG;000;000;\r\n");
   EXPECT_EQ(run.gPageLineCount, 8) << "every line counts, the figure line too";
   EXPECT_EQ(run.gLinesPerPage, 62);
+}
+
+TEST_F(FrameTest, AFigureCountsTheLinesItCoversAndStartsAPageWhenItDoesNotFit) {
+  // At 3.8 mm a line, a figure 80 mm tall covers ceil(80 / 3.8) = 22 lines: after it on a 62-line
+  // page 40 lines remain. With 41 lines on the page it would run to line 63: it starts the next
+  // page, and the page count goes on from its bottom.
+  const struct {
+    long onPage;
+    bool breaks;
+    long after;
+  } cases[] = {{0, false, 22}, {40, false, 62}, {41, true, 22}};
+  for (const auto& c : cases) {
+    EmptyPrintFile();
+    ASSERT_TRUE(RunWriter(run, kLinesPerPage, [&] {
+      run.gPageLineCount = c.onPage;
+      Section s(run, "試験_節");
+      s.FigureRefLine("/tmp/fig.pg", 80);
+      s.Close();
+    }));
+    EXPECT_EQ(Count(Text(), "\f"), c.breaks ? 1u : 0u) << c.onPage;
+    EXPECT_EQ(run.gPageLineCount, c.after) << c.onPage;
+  }
 }
 
 TEST_F(FrameTest, LinesKeptTogetherMoveToTheNextPageWhenTheyDoNotFit) {
