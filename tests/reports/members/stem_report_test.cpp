@@ -222,19 +222,26 @@ TEST_F(StemReportTest, EveryCaseStartsAPageAndIsTitledOnlyBesideAnother) {
 }
 
 TEST_F(StemReportTest, ALongLoadTableMovesTheLaterSectionsToANewPageRatherThanOverfillingOne) {
-  StemCases({"常時"}, 20);
-  ASSERT_TRUE(basResOutTateStress::PrintStemStresses(run));
-  const std::string text = Text();
-  std::size_t start = 0;
-  for (std::size_t ff = text.find('\f'); start != std::string::npos;
-       start = ff, ff = ff == std::string::npos ? ff : text.find('\f', ff + 1)) {
-    const std::string page = text.substr(start, ff == std::string::npos ? ff : ff - start);
-    EXPECT_LE(Count(page, "\r\n"), 62u) << page;
-    if (ff == std::string::npos) break;
+  // However many load rows a case has, no page runs past its 62 lines: the resultant and the
+  // stress check each go to a new page when they would not end on the current one.
+  for (int rows = 1; rows <= 20; ++rows) {
+    SCOPED_TRACE(rows);
+    StemCases({"常時", "地震時"}, rows);
+    EmptyPrintFile();
+    ASSERT_TRUE(basResOutTateStress::PrintStemStresses(run));
+    const std::string text = Text();
+    std::size_t lines = 0;
+    for (char c : text) {
+      if (c == '\f') lines = 0;
+      if (c == '\n') {
+        EXPECT_LE(++lines, 62u);
+      }
+    }
+    if (rows == 20) {
+      // 20 rows fill the case's page: the resultant and the check follow on the next one.
+      EXPECT_EQ(Count(text, "\f"), 4u);
+    }
   }
-  // 20 rows fill the case's page: the resultant does not fit below them, and the stress check
-  // follows it on the next page.
-  EXPECT_EQ(Count(text, "\f"), 2u);
 }
 
 TEST_F(StemReportTest, AFailureReturnsFalseAndKeepsWhatWasWritten) {
