@@ -88,7 +88,13 @@ void PrintOverturning(chapter_frame::ReportRun& run, const StabilityCaseData& c)
       s.Filled(10, {}, {c.FtVerdict.Text});
       return;
     }
-    s.FilledVerdict(2, {c.E, c.EaDivisor, c.Ea}, c.FtVerdict);
+    if (c.Support == CaseSupport::OffBase) {
+      // The check fails because the resultant left the base, whatever e and B/n: say so, as
+      // e ＞ B/n would not hold for a resultant beyond the heel.
+      s.Filled(11, {c.E, c.B / 2}, {c.FtVerdict.Text});
+    } else {
+      s.FilledVerdict(2, {c.E, c.EaDivisor, c.Ea}, c.FtVerdict);
+    }
     s.Blank();
     s.Verbatim(3);
     s.Blank();

@@ -202,9 +202,14 @@ TEST_F(StabilityReportTest, ACaseWithoutAReactionSaysWhyInsteadOfPrintingZeros) 
   // Off the base: X1 = (300 − 600) / 300 = −1.000, e = 2.500 ≥ B/2. Sliding still holds
   // (Fs = 180 / 100 = 1.80); the reaction cannot be computed.
   const clsAntei off = Case("常時", 300, 100, 300, 600);
+  // Off the base beyond the heel: X1 = (1500 − 300) / 300 = 4.000, e = −2.500. On the base a
+  // resultant on the heel side passes the eccentricity check; off it the check fails, and the line
+  // says why instead of claiming −2.500 ＞ B/n.
+  const clsAntei offHeel = Case("常時", 300, 100, 1500, 300);
   // Nothing on the ground: ΣV = 0; no factor, no eccentricity, no reaction.
   const clsAntei floating = Case("常時", 0, 100, 0, 150);
   ASSERT_FALSE(off.ResultantOnBase());
+  ASSERT_FALSE(offHeel.ResultantOnBase());
   ASSERT_FALSE(floating.LoadsTheGround());
   const struct {
     const clsAntei& a;
@@ -218,9 +223,16 @@ TEST_F(StabilityReportTest, ACaseWithoutAReactionSaysWhyInsteadOfPrintingZeros) 
         {"p1 =", 0},
         {"p1,p2 =", 0},
         {"1.80 ≧ Fa", 1},
-        {"2.500 m  ＞", 1},
+        {"e =   2.500 m  |e| ≧ B/2 =   1.500 m", 1},
+        {"B/n", 0},
         {"OUT", 2}},
-       "off the base: the eccentricity fails with its values, the reaction says why"},
+       "off the base: the eccentricity fails as |e| ≧ B/2, the reaction says why"},
+      {offHeel,
+       {{"合力の作用位置が底面の外にあるため", 1},
+        {"e =  -2.500 m  |e| ≧ B/2 =   1.500 m", 1},
+        {"B/n", 0},
+        {"OUT", 2}},
+       "off the base beyond the heel: |e| ≧ B/2 holds as printed, e ＞ B/n would not"},
       {floating,
        {{"滑動安全率は算定できない", 1},
         {"合力の作用位置は定まらない", 1},
