@@ -877,12 +877,21 @@ void VerdictsOfLine(const LogicalLine& line, Audit& audit) {
     // fails as |e| ≧ B/2.
     const bool strictLimit = size && rel > 0 && t[rel - 1].Text == "|e|";
     const bool meets = strictLimit ? r == "<" : r == "<=" || r == ">=";
-    audit.Verdicts.push_back({line.Text, line.Page, holds && meets == (t[v].Text == "OK")});
+    VerdictCheck check{line.Text, line.Page, holds && meets == (t[v].Text == "OK"), {}};
+    const bool tableRow =
+        std::none_of(t.begin(), t.end(), [](const Token& k) { return k.K == Kind::Equals; });
+    for (std::size_t i = 0; tableRow && i < t.size(); ++i) {
+      if (t[i].K == Kind::Number) {
+        check.Numbers.push_back({"", t[i].Value, std::max(0, t[i].Decimals), line.Page, line.Text});
+      }
+    }
+    audit.Verdicts.push_back(check);
   }
 }
 
 // Each symbol given a value on the line: "symbol = … = number", the number after the last "=" of
-// its chain; a chain ends at a relation, a verdict or the next "symbol =".
+// its chain; a chain ends at a relation, a verdict or the next "symbol =" (a symbol that ends an
+// expression, "M = N･e = …", or stands for one, "W = ΣW = …", continues it).
 void ValuesOfLine(const LogicalLine& line, Audit& audit) {
   const std::vector<Token> t = Tokenize(line.Text);
   for (std::size_t e = 1; e < t.size(); ++e) {
@@ -900,7 +909,9 @@ void ValuesOfLine(const LogicalLine& line, Audit& audit) {
       std::size_t next = at + 1;
       while (next < t.size() && t[next].K != Kind::Equals && t[next].K != Kind::Relation &&
              !(t[next].K == Kind::Word && (t[next].Text == "OK" || t[next].Text == "OUT")) &&
-             !(t[next].K == Kind::Word && next + 1 < t.size() && t[next + 1].K == Kind::Equals)) {
+             !(t[next].K == Kind::Word && next + 1 < t.size() && t[next + 1].K == Kind::Equals &&
+               t[next - 1].K != Kind::Op && t[next - 1].K != Kind::Open &&
+               t[next - 1].K != Kind::Equals)) {
         ++next;
       }
       if (next >= t.size() || t[next].K != Kind::Equals) break;

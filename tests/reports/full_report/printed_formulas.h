@@ -37,16 +37,6 @@ struct FormulaCheck {
   bool Explained = false;
 };
 
-// A line with a relation and a verdict, "value [unit] ≦ [symbol =] limit [unit] OK". The value
-// may be written "－σt" or "|τ|" before the relation; a table row labelled σt compares −σt, as the
-// summary states.
-struct VerdictCheck {
-  std::string Text;
-  int Page = 0;
-  bool Holds = false;  // the printed relation holds between the printed numbers, and the verdict
-                       // (OK or OUT) follows from it
-};
-
 // A number printed as a symbol's value: "X1 = … = 1.479 m", "σc = 0.24 N/mm2", "Ho = 39.90 kN";
 // the value after the last "=" of the symbol's chain.
 struct PrintedValue {
@@ -55,6 +45,18 @@ struct PrintedValue {
   int Decimals = 0;
   int Page = 0;
   std::string Text;  // the line
+};
+
+// A line with a relation and a verdict, "value [unit] ≦ [symbol =] limit [unit] OK". The value
+// may be written "－σt" or "|τ|" before the relation; a table row labelled σt compares −σt, as the
+// summary states.
+struct VerdictCheck {
+  std::string Text;
+  int Page = 0;
+  bool Holds = false;  // the printed relation holds between the printed numbers, and the verdict
+                       // (OK or OUT) follows from it
+  std::vector<PrintedValue> Numbers;  // every number of a table row (a line without "="), in
+                                      // order, without a symbol
 };
 
 struct Unparsed {

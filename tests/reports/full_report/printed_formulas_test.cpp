@@ -195,11 +195,13 @@ TEST(PrintedFormulas, GivesEachSymbolTheValueAtTheEndOfItsChain) {
       "",
       "  c =     0.00 kN/m2（粘着力）    φ =  35.00 度（内部摩擦角）",
       "    B' = 3･(B － X1) = 3 × (  2.100 －   1.479) =   1.863 m",
+      "  重量        W = ΣW =   120.98 kN",
+      "  曲げﾓｰﾒﾝﾄ     M = N･e =    92.00 ×(-0.338) =   -31.10 kN･m",
   });
   std::vector<std::pair<std::string, double>> values;
   for (const auto& v : a.Values) values.emplace_back(v.Symbol, v.Value);
   const std::vector<std::pair<std::string, double>> want = {
-      {"X1", 1.479}, {"c", 0}, {"φ", 35}, {"B'", 1.863}};
+      {"X1", 1.479}, {"c", 0}, {"φ", 35}, {"B'", 1.863}, {"W", 120.98}, {"M", -31.10}};
   EXPECT_EQ(values, want);
 }
 

@@ -39,8 +39,8 @@ InputDesign StemDesign(double kh) {
 
 // The stem case of the weights above with the earth pressure 20 kN at 1.0 m, B = 0.7:
 //   X = (21.04 − 20.00) / 37.95 = 0.027,  e = 0.7/2 − 0.027 = 0.323,  M = 37.95 × 0.323 = 12.26
-//   σ = 37.95e3 / (1000·700) ± 12.26e6 / (1000·700²/6) = 0.054 ± 0.150:  σc 0.20, σt −0.10
-//   τ = 20.00e3 / (1000·700) = 0.03
+//   σ = 37.95e3 / (1000·700) ± 12.26e6 / (1000·700²/6) = 0.054 ± 0.150:  σc 0.204, σt −0.096
+//   τ = 20.00e3 / (1000·700) = 0.029
 CTate StemCase(const std::string& title, int loadRows = 2, double sca = 4.5) {
   CTate t;
   t.Title = title;
@@ -182,15 +182,15 @@ TEST_F(StemReportTest, TheStressSectionsOfOneCaseMatchTheirHandCheckedPrintFile)
       "    σ = ── ± ── = ─────── ± ────────\r\n"
       "           A      Z      1000×  700     1000×  700^2／6\r\n"
       "\r\n"
-      "    σc =   0.20 N/mm2 ≦ σca =   4.50 N/mm2   OK \r\n"
+      "    σc =   0.204 N/mm2 ≦ σca =   4.500 N/mm2   OK \r\n"
       "\r\n"
-      "    σt =  -0.10 N/mm2 （引張を負）  －σt ≦ σta =   0.23 N/mm2   OK \r\n"
+      "    σt =  -0.096 N/mm2 （引張を負）  －σt ≦ σta =   0.230 N/mm2   OK \r\n"
       "\r\n"
       "\r\n"
       "      せん断応力度の照査\r\n"
       "\r\n"
       "          S         20.00×10^3\r\n"
-      "    τ = ── = ─────── =   0.03 N/mm2  |τ| ≦ τa =   0.33 N/mm2   OK \r\n"
+      "    τ = ── = ─────── =   0.029 N/mm2  |τ| ≦ τa =   0.330 N/mm2   OK \r\n"
       "          A       1000×  700\r\n";
   EXPECT_EQ(Text(), golden);
 }
