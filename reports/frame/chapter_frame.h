@@ -57,6 +57,14 @@ class Section {
               std::initializer_list<std::string> texts = {});
   // Text slots 1 and 2 = the verdict's mark and word, then line `index` filled as above.
   void FilledVerdict(long index, std::initializer_list<double> values, const Verdict& verdict);
+  // Line `index` filled as Filled does, with numeric field k (k = 0, 1, … from the left) printed
+  // to decimals[k] decimals where that is more than its picture has: the value keeps the field's
+  // width when it fits in it, and takes the blanks before the field when it needs more, so that
+  // the rest of the line stays where it stands. A formula prints its unrounded operands so, to the
+  // digits its result needs.
+  void FilledToDecimals(long index, std::initializer_list<double> values,
+                        const std::vector<int>& decimals,
+                        std::initializer_list<std::string> texts = {});
   // n empty lines.
   void Blank(long n = 1);
   // A page break: the form feed without a line end; the page's line count restarts at 0.
@@ -82,7 +90,7 @@ class Section {
   // Runs `write` now, or holds it back as `lines` lines while a kept-together block is collected.
   void Emit(long lines, std::function<void()> write);
   void FilledNow(long index, const std::vector<double>& values,
-                 const std::vector<std::string>& texts);
+                 const std::vector<std::string>& texts, const std::vector<int>& decimals = {});
 
   ReportRun& run_;
   std::vector<std::function<void()>> held_;  // the lines of the block being collected
@@ -93,5 +101,14 @@ class Section {
   basResOutPrn::ValueSlots values_{};
   basResOutPrn::TextSlots strs_{};
 };
+
+// The fewest decimals, from `least` up to kMostOperandDecimals, at which operands the calculation
+// keeps unrounded give, put into their printed formula (`formula` evaluates it with its operands
+// rounded to the decimals asked), the result the calculation stored, rounded to
+// `resultDecimals`. `least` when none does: the rounding of the operands then explains the
+// difference, and more digits would not remove it.
+inline constexpr int kMostOperandDecimals = 6;
+int DecimalsToReproduce(int least, double stored, int resultDecimals,
+                        const std::function<double(int decimals)>& formula);
 
 }  // namespace chapter_frame

@@ -318,3 +318,21 @@ TEST_F(StabilityReportTest, ALongLoadTableNeverMakesAPageLongerThanItsLength) {
   EXPECT_NE(pageText(1).find("地盤反力度の照査"), std::string::npos);
   EXPECT_NE(pageText(1).find("ここに，p1"), std::string::npos);
 }
+
+TEST_F(StabilityReportTest, ASumTheCalculationKeptUnroundedIsPrintedToTheDigitsItsFormulaNeeds) {
+  // ΣV = 226.576312 (the earth pressure's vertical component enters unrounded), X1 = 9.742781 /
+  // 226.576312 = 0.043, e = 1.500 − 0.043 = 1.457 ≥ B/6: a toe triangle with
+  //   p1 = 2·226.576312 / (3·0.043) = 3512.81, while 2 × 226.58 / 0.129 = 3512.87 would not give
+  //   the printed result; 2 × 226.576 / 0.129 = 3512.806 does.
+  // The sliding factor needs no more than the load table's two decimals:
+  //   Fs = 226.58 × 0.60 / 100.00 = 1.36 (1.3595 from 226.576312).
+  const clsAntei a = Case("常時", 226.576312, 100, 9.742781, 0);
+  ASSERT_EQ(a.Keijyo, 1);
+  ASSERT_DOUBLE_EQ(a.p1, 3512.81);
+  ASSERT_TRUE(chapter_frame::RunWriter(run, chapter_frame::kLinesPerPage,
+                                       [&] { WriteStability(run, OneCase(a)); }));
+  const std::string text = Text();
+  EXPECT_EQ(Count(text, "2･ΣV    2× 226.576\r\n"), 1u) << text;
+  EXPECT_EQ(Count(text, "=  3512.81 kN/m2"), 1u);
+  EXPECT_EQ(Count(text, "    226.58×  0.60＋"), 1u) << "the sliding factor's operands as the table";
+}
