@@ -33,6 +33,10 @@ std::string NotPositive(const std::string& name) {
   return name + "が0以下のため計算できません。0より大きい値を入力して下さい。";
 }
 
+std::string NotPresent(const std::string& name) {
+  return name + "が0.001以下のため計算できません。0.001より大きい値を入力して下さい。";
+}
+
 std::string TooSmall(const std::string& name) {
   return name + "が0.001m以下のため計算できません。形状寸法を見直して下さい。";
 }
@@ -260,9 +264,11 @@ bool CheckCalculationInputs(const InputDesign& design, std::string& reason) {
       {!(jyoken.Fa > 0), NotPositive("滑動に対する安全率Ｆs（常時）")},
       {!(jyoken.Fae > 0), NotPositive("滑動に対する安全率Ｆs（地震時）")},
       // Backfill: the crack depth is 2c/γs; the pressure coefficient divides by the weight of the
-      // soil column, which is submerged alone when the water reaches the top of the wall.
-      {!(zairyo.Gs > 0), NotPositive("裏込め土の湿潤単位体積重量γs")},
-      {backWater && !(zairyo.Gsd > 0), NotPositive("裏込め土の水中単位体積重量γs’")},
+      // soil column, which is submerged alone when the water reaches the top of the wall. A
+      // weight of next to nothing (1E-09 from a file) gives a coefficient of billions.
+      {!(zairyo.Gs > kPresenceTolerance), NotPresent("裏込め土の湿潤単位体積重量γs")},
+      {backWater && !(zairyo.Gsd > kPresenceTolerance),
+       NotPresent("裏込め土の水中単位体積重量γs’")},
       // Wall body: no dimension below 0; the batters are B2/H2 and B4/H2; the base and the stem
       // section are divided by their widths.
       {!(keijyo.H1 >= 0), Negative("形状寸法Ｈ1")},

@@ -313,7 +313,12 @@ std::string FormatNumericField(double value, std::string_view picture) {
 
 std::string FormatTextField(const std::string& utf8, std::string_view picture) {
   const std::size_t width = picture.size();
-  const std::string bytes = cp932::Encode(utf8);
+  std::string bytes = cp932::Encode(utf8);
+  // A control character of a text (a form feed or a tab in a title from a file) would break the
+  // page or the columns: it prints as a blank. No CP932 trail byte is below 0x40.
+  for (char& c : bytes) {
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = ' ';
+  }
   std::size_t keep = 0;  // whole characters only: a split one would garble the rest of the line
   while (keep < bytes.size()) {
     const std::size_t w = CharWidth(bytes, keep);

@@ -15,7 +15,8 @@
 //                  the line, by at most two bytes, moving what follows. A value after "=", a
 //                  bracket or a blank-separated table column is no operand.
 //   text field     "&" … "&" left-aligned, "&>" … "&" right-aligned, a lone "!" after the last
-//                  "&" field one byte; too long a text is cut after its last whole character.
+//                  "&" field one byte; too long a text is cut after its last whole character;
+//                  a control character (a form feed, a tab) prints as a blank.
 // Marks are recognised character by character, so the second byte of a double-byte character
 // (often 0x5C, the "\" byte) is never taken for one.
 #pragma once

@@ -54,6 +54,8 @@ TEST_F(CalculationDriver, AnInputThatTheCalculationDividesByStopsItWithItsName) 
        },
        "たて壁下端の厚さ", "stem section 1 + 0.5 − 1.5 = 0 deep on a 2 m base"},
       {[](InputDesign& d) { d.Zairyo.Gs = 0; }, "湿潤単位体積重量", "crack depth 2c/γs"},
+      {[](InputDesign& d) { d.Zairyo.Gs = 1e-9; }, "湿潤単位体積重量",
+       "Ka = 2·Pa/(γ·h²) of a weight of next to nothing: a coefficient of billions"},
       {[](InputDesign& d) {
          d.Keijyo.Hwb = 1.5;
          d.Zairyo.Gsd = 0;
