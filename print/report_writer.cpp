@@ -1,5 +1,6 @@
 #include "print/report_writer.h"
 
+#include <cmath>
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -115,6 +116,11 @@ void EnsureLinesLeft(ReportRun& run, long needed, long blanks) {
   } else {
     PrintBlankLines(run, blanks);
   }
+}
+
+long FigureLines(double heightMm) {
+  const double lines = std::ceil(heightMm / kPrintLinePitchMm);
+  return lines > 1 ? static_cast<long>(lines) : 1;
 }
 
 void PrintFigureRefLine(ReportRun& run, std::string_view pageFile, long tailIndent) {

@@ -55,6 +55,12 @@ void PrintFormFeed(ReportRun& run);
 // lines.
 void EnsureLinesLeft(ReportRun& run, long needed, long blanks);
 
+// The height of one counted line of a print page as the report is shown and printed, mm: a figure
+// line stands in the place of the lines its figure covers.
+inline constexpr double kPrintLinePitchMm = 3.8;
+// The lines a figure heightMm tall covers (at least the one of its figure line).
+long FigureLines(double heightMm);
+
 // A line that embeds a figure: the body indentation, the page file's path ("" when the figure
 // failed), tailIndent blanks and "?FG;000;000;". The passive-resistance section uses 2 blanks.
 void PrintFigureRefLine(ReportRun& run, std::string_view pageFile, long tailIndent = 6);

@@ -7,6 +7,7 @@
 
 #include <vector>
 
+#include "print/report_writer.h"
 #include "viewer/report_document.h"
 
 inline constexpr double kSheetWidthMm = 210;  // A4 portrait
@@ -16,7 +17,7 @@ inline constexpr double kMarginTopMm = 12;
 inline constexpr double kMarginBottomMm = 11;     // 72 lines, the longest print page, fit above it
 inline constexpr double kColumnMm = 1.7;          // one report column: a single-byte character
 inline constexpr double kCharMm = 2 * kColumnMm;  // character size of the report text
-inline constexpr double kLinePitchMm = 3.8;
+inline constexpr double kLinePitchMm = basResOutPrn::kPrintLinePitchMm;
 // The frame that stands for a figure that could not be made, when its page size is unknown.
 inline constexpr double kPlaceholderWidthMm = 120;
 inline constexpr double kPlaceholderHeightMm = 5 * kLinePitchMm;

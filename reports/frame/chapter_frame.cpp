@@ -1,7 +1,11 @@
 #include "reports/frame/chapter_frame.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
 
+#include "core/cp932.h"
+#include "core/rounding.h"
 #include "core/run_time_error.h"
 #include "print/report_writer.h"
 
@@ -25,6 +29,52 @@ Verdict UpperLimitVerdict(bool passes) {
 
 Verdict SafetyFactorVerdict(bool passes) {
   return passes ? Verdict{"≧", "OK"} : Verdict{"＜", "OUT"};
+}
+
+namespace {
+
+// Template line `text` with numeric field k printing decimals[k] decimals where its picture has
+// fewer. The field keeps its width when the value so printed fits in it; a wider one takes the
+// blanks right before the field, as many as there are.
+std::string WithDecimals(const std::string& text, const std::vector<int>& decimals,
+                         const basResOutPrn::ValueSlots& values) {
+  std::string bytes = cp932::Encode(text);
+  const std::vector<basResOutPrn::TemplateField> fields = basResOutPrn::FindNumericFields(bytes);
+  // From the right, so that a widened field leaves the positions of those before it.
+  for (std::size_t k = std::min(fields.size(), decimals.size()); k-- > 0;) {
+    const basResOutPrn::TemplateField& f = fields[k];
+    const std::size_t point = f.Picture.find('.');
+    const int has = point == std::string::npos ? 0 : static_cast<int>(f.Picture.size() - point - 1);
+    if (decimals[k] <= has || k + 1 >= values.size()) continue;
+    const std::string fraction(static_cast<std::size_t>(decimals[k]), '0');
+    // The value's own width: formatted in a picture wide enough for any, its blanks dropped.
+    const std::string wide =
+        basResOutPrn::FormatNumericField(values[k + 1], std::string(20, '#') + "0." + fraction);
+    const std::size_t needed = wide.size() - wide.find_first_not_of(' ');
+    const std::size_t width = std::max(needed, f.Picture.size());
+    const std::string picture = std::string(width - fraction.size() - 2, '#') + "0." + fraction;
+    const std::size_t start = static_cast<std::size_t>(f.Start - 1);
+    std::size_t taken = 0;
+    while (taken < width - f.Picture.size() && start > taken && bytes[start - taken - 1] == ' ') {
+      ++taken;
+    }
+    bytes.replace(start - taken, taken + f.Picture.size(), picture);
+  }
+  return cp932::Decode(bytes);
+}
+
+}  // namespace
+
+int DecimalsToReproduce(int least, double stored, int resultDecimals,
+                        const std::function<double(int)>& formula) {
+  const double expected = basToolsStd::RoundHalfUp(stored, resultDecimals);
+  for (int d = least; d <= kMostOperandDecimals; ++d) {
+    const double printed = formula(d);
+    if (std::isfinite(printed) && basToolsStd::RoundHalfUp(printed, resultDecimals) == expected) {
+      return d;
+    }
+  }
+  return least;
 }
 
 Section::Section(ReportRun& run, const std::string& key) : run_(run) {
@@ -59,12 +109,22 @@ void Section::Filled(long index, std::initializer_list<double> values,
 }
 
 void Section::FilledNow(long index, const std::vector<double>& values,
-                        const std::vector<std::string>& texts) {
+                        const std::vector<std::string>& texts, const std::vector<int>& decimals) {
   std::size_t slot = 1;
   for (double v : values) values_.at(slot++) = v;
   slot = 1;
   for (const std::string& t : texts) strs_.at(slot++) = t;
-  basResOutPrn::PrintTemplateLine(run_, levels_.at(index), texts_.at(index), values_, strs_);
+  const std::string& text = texts_.at(index);
+  basResOutPrn::PrintTemplateLine(run_, levels_.at(index),
+                                  decimals.empty() ? text : WithDecimals(text, decimals, values_),
+                                  values_, strs_);
+}
+
+void Section::FilledToDecimals(long index, std::initializer_list<double> values,
+                               const std::vector<int>& decimals,
+                               std::initializer_list<std::string> texts) {
+  Emit(1, [this, index, v = std::vector<double>(values), t = std::vector<std::string>(texts),
+           decimals] { FilledNow(index, v, t, decimals); });
 }
 
 void Section::FilledVerdict(long index, std::initializer_list<double> values,
@@ -81,8 +141,15 @@ void Section::FormFeed() {
   basResOutPrn::PrintFormFeed(run_);
 }
 
-void Section::FigureRefLine(const std::string& pageFile) {
-  Emit(1, [this, pageFile] { basResOutPrn::PrintFigureRefLine(run_, pageFile); });
+void Section::FigureRefLine(const std::string& pageFile, double heightMm, long tailIndent) {
+  const long lines = basResOutPrn::FigureLines(heightMm);
+  if (!holding_ && run_.gPageLineCount > 0 && run_.gPageLineCount + lines > run_.gLinesPerPage) {
+    FormFeed();
+  }
+  Emit(lines, [this, pageFile, lines, tailIndent] {
+    basResOutPrn::PrintFigureRefLine(run_, pageFile, tailIndent);
+    run_.gPageLineCount += lines - 1;
+  });
 }
 
 void Section::KeptTogether(const std::function<void()>& lines) {

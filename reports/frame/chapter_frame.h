@@ -57,13 +57,26 @@ class Section {
               std::initializer_list<std::string> texts = {});
   // Text slots 1 and 2 = the verdict's mark and word, then line `index` filled as above.
   void FilledVerdict(long index, std::initializer_list<double> values, const Verdict& verdict);
+  // Line `index` filled as Filled does, with numeric field k (k = 0, 1, … from the left) printed
+  // to decimals[k] decimals where that is more than its picture has: the value keeps the field's
+  // width when it fits in it, and takes the blanks before the field when it needs more, so that
+  // the rest of the line stays where it stands. A formula prints its unrounded operands so, to the
+  // digits its result needs.
+  void FilledToDecimals(long index, std::initializer_list<double> values,
+                        const std::vector<int>& decimals,
+                        std::initializer_list<std::string> texts = {});
   // n empty lines.
   void Blank(long n = 1);
   // A page break: the form feed without a line end; the page's line count restarts at 0.
   void FormFeed();
   // The line that embeds a figure: the page file's path as a figure entry returned it ("" after
   // a failed figure: the line is written all the same and the section goes on).
-  void FigureRefLine(const std::string& pageFile);
+  //
+  // The figure stands in the place of the lines its height covers (FigureLines): a figure that does
+  // not fit on the lines left on the page starts the next one, and the lines after it count from
+  // its bottom, so that no page runs past its length. tailIndent: the blanks before the figure
+  // line's tail (6; the passive-resistance section uses 2).
+  void FigureRefLine(const std::string& pageFile, double heightMm, long tailIndent = 6);
 
   // Writes the lines `lines` writes through this section on one page: they are held back, counted
   // and written after a page break when they do not fit on the lines left on the current page
@@ -77,7 +90,7 @@ class Section {
   // Runs `write` now, or holds it back as `lines` lines while a kept-together block is collected.
   void Emit(long lines, std::function<void()> write);
   void FilledNow(long index, const std::vector<double>& values,
-                 const std::vector<std::string>& texts);
+                 const std::vector<std::string>& texts, const std::vector<int>& decimals = {});
 
   ReportRun& run_;
   std::vector<std::function<void()>> held_;  // the lines of the block being collected
@@ -88,5 +101,14 @@ class Section {
   basResOutPrn::ValueSlots values_{};
   basResOutPrn::TextSlots strs_{};
 };
+
+// The fewest decimals, from `least` up to kMostOperandDecimals, at which operands the calculation
+// keeps unrounded give, put into their printed formula (`formula` evaluates it with its operands
+// rounded to the decimals asked), the result the calculation stored, rounded to
+// `resultDecimals`. `least` when none does: the rounding of the operands then explains the
+// difference, and more digits would not remove it.
+inline constexpr int kMostOperandDecimals = 6;
+int DecimalsToReproduce(int least, double stored, int resultDecimals,
+                        const std::function<double(int decimals)>& formula);
 
 }  // namespace chapter_frame

@@ -13,10 +13,11 @@ using chapter_frame::Section;
 
 constexpr double kMmPerM = 1000;
 
-// Counted lines of the resultant section and of the stress-check section after their two blank
-// lines: each starts a new page when it would not end on the current one (a long load table).
-constexpr long kResultantLines = 16;
-constexpr long kStressCheckLines = 15;
+// Counted lines of the resultant section (11 lines, 6 blank lines between them) and of the
+// stress-check section (10 lines, 6 blank lines) after their two leading blank lines: each starts
+// a new page when it would not end on the current one (a long load table).
+constexpr long kResultantLines = 17;
+constexpr long kStressCheckLines = 16;
 
 void PrintStressLoads(chapter_frame::ReportRun& run, const StemStressReportData& data,
                       std::size_t caseIndex) {

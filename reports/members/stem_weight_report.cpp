@@ -23,7 +23,7 @@ void PrintHead(Section& s, const StemWeightReportData& data, const StemFigureEnt
   s.Blank();
   s.Verbatim(3);
   s.Blank(2);
-  s.FigureRefLine(figure(s.Run(), 120, 100));
+  s.FigureRefLine(figure(s.Run(), 120, 100), 100);
   if (!data.Seismic) s.Blank();
 }
 

@@ -35,11 +35,11 @@ void PrintToeSectionForces(chapter_frame::ReportRun& run, const ToeSlabReportDat
   }
   s.Verbatim(3);
   s.Blank(2);
-  s.FigureRefLine(designLoads(run, caseNumber, 120, 200));
+  s.FigureRefLine(designLoads(run, caseNumber, 120, 200), 200);
   s.FormFeed();
   s.Verbatim(4);
   s.Blank();
-  s.FigureRefLine(loadBlocks(run, caseNumber, 80, 80));
+  s.FigureRefLine(loadBlocks(run, caseNumber, 80, 80), 80);
   chapter_frame::PrintPressurePartsTable(s, c.Loads, {6, 11, 14, 15});
   s.Close();
 }

@@ -17,7 +17,7 @@ void PrintFigure(chapter_frame::ReportRun& run, const BuoyancyReportData& data, 
                  const UpliftFigureEntry& figure) {
   Section s(run, kKey);
   s.Blank(2);
-  s.FigureRefLine(figure(run, state, 125, 90));
+  s.FigureRefLine(figure(run, state, 125, 90), 90);
   s.Blank();  // the drawing's last text keeps clear of the table's top rule
   chapter_frame::PrintPressurePartsTable(s, data.State[state], {6, 11, 14, 15});
   s.Close();

@@ -25,7 +25,7 @@ void WriteShape(chapter_frame::ReportRun& run, const DesignConditions1ReportData
   }
   s.Verbatim(9);
   s.Blank(2);
-  s.FigureRefLine(shape(run, 120, 100));
+  s.FigureRefLine(shape(run, 120, 100), 100);
   s.Blank(2);
   s.Filled(10, {data.H1, data.H2});
   s.Filled(11, {data.B1, data.B2});
@@ -49,7 +49,7 @@ void WriteEmbankment(chapter_frame::ReportRun& run, const DesignConditions1Repor
   s.FormFeed();
   s.Verbatim(1);
   s.Blank(2);
-  s.FigureRefLine(embankment(run, 120, 100));
+  s.FigureRefLine(embankment(run, 120, 100), 100);
   s.Blank(2);
   if (data.EmbankmentShape >= kTrapezoid) {
     s.Filled(13, {data.BermWidth});

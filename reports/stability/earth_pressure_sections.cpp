@@ -1,7 +1,5 @@
 #include "reports/stability/earth_pressure_sections.h"
 
-#include <cmath>
-
 #include "core/design_rules.h"
 #include "earth_pressure/sp_distribution.h"
 
@@ -36,12 +34,6 @@ ForceData GatherForce(const SpDistribution& distribution, long maxParts) {
   d.Delta = distribution.Delta;
   d.Jei = distribution.Jei;
   return d;
-}
-
-void PrintFigure(Section& s, const std::string& pageFile, double heightMm) {
-  constexpr double kLinePitchMm = 3.8;
-  s.FigureRefLine(pageFile);
-  s.Run().gPageLineCount += static_cast<long>(std::ceil(heightMm / kLinePitchMm)) - 1;
 }
 
 void PrintForceBody(Section& s, long firstHeader, bool antei, const ForceData& data) {
@@ -83,7 +75,7 @@ void PrintForceSection(chapter_frame::ReportRun& run, const ForceSectionCopy& co
     s.Verbatim(1);
     s.Blank();
   }
-  PrintFigure(s, figure(run, antei, loadState, kFigureWidthMm, kFigureHeightMm), kFigureHeightMm);
+  s.FigureRefLine(figure(run, antei, loadState, kFigureWidthMm, kFigureHeightMm), kFigureHeightMm);
   s.Blank();
   PrintForceBody(s, 3, antei, data);
   s.Close();

@@ -52,10 +52,6 @@ struct ForceSectionCopy {
 inline constexpr ForceSectionCopy kTrialWedgeCopy{false, chapter_frame::kMaxPressureParts};
 inline constexpr ForceSectionCopy kTenSliceCopy{true, 50};
 
-// The line of a figure heightMm high, counted as the lines of text it stands in the place of (at
-// the print's line pitch of 3.8 mm), so that what follows it pages where the sheet ends.
-void PrintFigure(chapter_frame::Section& s, const std::string& pageFile, double heightMm);
-
 // The section "安定計算_土圧力" of one state, with its 125 × 80 mm figure.
 void PrintForceSection(chapter_frame::ReportRun& run, const ForceSectionCopy& copy, bool antei,
                        long loadState, const ForceData& data, const FigureEntry& figure);

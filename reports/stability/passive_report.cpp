@@ -130,7 +130,7 @@ void WriteHorizontalForce(chapter_frame::ReportRun& run, const PassiveReportData
   s.FormFeed();
   s.Filled(1, {}, {StateName(state)});
   s.Blank(2);
-  basResOutPrn::PrintFigureRefLine(run, figure(run, state, 100, 50), kFigureTailIndent);
+  s.FigureRefLine(figure(run, state, 100, 50), 50, kFigureTailIndent);
   const auto header = [&] {
     for (long line = 3; line <= 7; ++line) s.Verbatim(line);
   };

@@ -1,10 +1,12 @@
 #include "reports/stability/stability_report.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/checked.h"
 #include "core/design_rules.h"
 #include "core/input_model.h"
+#include "core/rounding.h"
 #include "core/run_time_error.h"
 #include "design/calculation_results.h"
 #include "design/stability_case.h"
@@ -49,6 +51,12 @@ void PrintLoadSummary(chapter_frame::ReportRun& run, const StabilityReportData& 
   s.Close();
 }
 
+// The sums of the load rows are not rounded (the earth pressure's vertical component and moment
+// enter as computed): each formula prints them to the decimals at which it gives the result the
+// calculation stored, two unless more are needed. R(x, d): x as printed to d decimals.
+double R(double x, int d) { return basToolsStd::RoundHalfUp(x, d); }
+constexpr int kForceDecimals = 2;  // ΣV, ΣH, ΣMx, ΣMy as the load table prints them
+
 // Sliding: Fs = (ΣV·μ + c·B' + Pp/2) / |ΣH|, with B' the contact width the calculation used.
 void PrintSliding(chapter_frame::ReportRun& run, const StabilityReportData& data,
                   const StabilityCaseData& c) {
@@ -64,14 +72,20 @@ void PrintSliding(chapter_frame::ReportRun& run, const StabilityReportData& data
     }
     if (c.Support == CaseSupport::NoLoad) {
       s.Filled(passive ? 8 : 5, {}, {c.FkVerdict.Text});
-    } else if (passive) {
-      s.Filled(5, {c.V, c.Myu, c.C, c.Bx, c.Pp});
+      return;
+    }
+    const double pp = passive ? R(c.Pp, 2) : 0;
+    const int d = chapter_frame::DecimalsToReproduce(kForceDecimals, c.Fk, 2, [&](int k) {
+      return (R(c.V, k) * R(c.Myu, 2) + R(c.C, 2) * R(c.Bx, 3) + pp / 2) / R(c.AbsH, k);
+    });
+    if (passive) {
+      s.FilledToDecimals(5, {c.V, c.Myu, c.C, c.Bx, c.Pp}, {d});
       s.FilledVerdict(6, {c.Fk, c.Fak}, c.FkVerdict);
-      s.Filled(7, {c.AbsH});
+      s.FilledToDecimals(7, {c.AbsH}, {d});
     } else {
-      s.Filled(2, {c.V, c.Myu, c.C, c.Bx});
+      s.FilledToDecimals(2, {c.V, c.Myu, c.C, c.Bx}, {d});
       s.FilledVerdict(3, {c.Fk, c.Fak}, c.FkVerdict);
-      s.Filled(4, {c.AbsH});
+      s.FilledToDecimals(4, {c.AbsH}, {d});
     }
   });
   s.Close();
@@ -88,7 +102,13 @@ void PrintOverturning(chapter_frame::ReportRun& run, const StabilityCaseData& c)
       s.Filled(10, {}, {c.FtVerdict.Text});
       return;
     }
-    s.FilledVerdict(2, {c.E, c.EaDivisor, c.Ea}, c.FtVerdict);
+    if (c.Support == CaseSupport::OffBase) {
+      // The check fails because the resultant left the base, whatever e and B/n: say so, as
+      // e ＞ B/n would not hold for a resultant beyond the heel.
+      s.Filled(11, {c.E, c.B / 2}, {c.FtVerdict.Text});
+    } else {
+      s.FilledVerdict(2, {c.E, c.EaDivisor, c.Ea}, c.FtVerdict);
+    }
     s.Blank();
     s.Verbatim(3);
     s.Blank();
@@ -96,9 +116,11 @@ void PrintOverturning(chapter_frame::ReportRun& run, const StabilityCaseData& c)
     s.Filled(5, {c.X1, c.E});
     s.Verbatim(6);
     s.Blank();
-    s.Filled(7, {c.Mx, c.My});
+    const int d = chapter_frame::DecimalsToReproduce(
+        kForceDecimals, c.X1, 3, [&](int k) { return (R(c.Mx, k) - R(c.My, k)) / R(c.V, k); });
+    s.FilledToDecimals(7, {c.Mx, c.My}, {d, d});
     s.Filled(8, {c.X1});
-    s.Filled(9, {c.V});
+    s.FilledToDecimals(9, {c.V}, {d});
   });
   s.Close();
 }
@@ -117,14 +139,22 @@ void PrintBearing(chapter_frame::ReportRun& run, const StabilityCaseData& c) {
       s.Filled(18, {}, {c.P1Verdict.Text});
     } else if (c.Keijyo == 0) {
       // p1, p2 = ΣV/B·(1 ± 6·e/B): the substituted fraction, then each edge with its verdict.
-      s.Filled(2, {c.V, c.E});
+      const double b = R(c.B, 3);
+      const int d1 = chapter_frame::DecimalsToReproduce(
+          kForceDecimals, c.p1, 2, [&](int k) { return R(c.V, k) / b * (1 + 6 * c.E / b); });
+      const int d = chapter_frame::DecimalsToReproduce(
+          d1, c.p2, 2, [&](int k) { return R(c.V, k) / b * (1 - 6 * c.E / b); });
+      s.FilledToDecimals(2, {c.V, c.E}, {std::max(d, d1)});
       s.Verbatim(3);
       s.Filled(4, {c.B, c.B});
       s.Blank();
       s.FilledVerdict(19, {c.p1, c.Pa}, c.P1Verdict);
       s.FilledVerdict(20, {c.p2, c.Pa}, c.P2Verdict);
     } else if (c.Keijyo == 1) {
-      s.Filled(5, {c.V});
+      s.FilledToDecimals(5, {c.V},
+                         {chapter_frame::DecimalsToReproduce(kForceDecimals, c.p1, 2, [&](int k) {
+                           return 2 * R(c.V, k) / (3 * c.X1);
+                         })});
       s.FilledVerdict(6, {c.p1, c.Pa}, c.P1Verdict);
       s.Filled(7, {c.X1});
       s.Blank();
@@ -134,7 +164,10 @@ void PrintBearing(chapter_frame::ReportRun& run, const StabilityCaseData& c) {
     } else {
       s.Verbatim(10);
       s.Blank();
-      s.Filled(11, {c.V});
+      s.FilledToDecimals(11, {c.V},
+                         {chapter_frame::DecimalsToReproduce(kForceDecimals, c.p2, 2, [&](int k) {
+                           return 2 * R(c.V, k) / (3 * (R(c.B, 3) - c.X1));
+                         })});
       s.FilledVerdict(12, {c.p2, c.Pa}, c.P2Verdict);
       s.Filled(13, {c.B, c.X1});
       s.Blank();

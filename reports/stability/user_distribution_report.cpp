@@ -30,8 +30,7 @@ void PrintCase(chapter_frame::ReportRun& run, const UserDistributionReportData& 
   }
   s.Verbatim(25);
   s.Blank(2);
-  earth_pressure_sections::PrintFigure(
-      s, figure(run, data.Antei, state, kFigureWidthMm, kFigureHeightMm), kFigureHeightMm);
+  s.FigureRefLine(figure(run, data.Antei, state, kFigureWidthMm, kFigureHeightMm), kFigureHeightMm);
   s.Blank();
   earth_pressure_sections::PrintForceBody(s, 5, data.Antei, data.Case[state]);
   s.Close();

@@ -22,7 +22,7 @@ void PrintFigure(chapter_frame::ReportRun& run, const WaterReportData& data, lon
                  const WaterFigureEntry& figure) {
   Section s(run, kKey);
   s.Blank(2);
-  s.FigureRefLine(figure(run, data.Antei, state, 125, 90));
+  s.FigureRefLine(figure(run, data.Antei, state, 125, 90), 90);
   s.Blank();  // the drawing's last text keeps clear of the table's top rule
   chapter_frame::PrintPressurePartsTable(s, data.State[state].Parts, {8, 13, 16, 17});
   s.Close();

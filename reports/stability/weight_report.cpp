@@ -85,7 +85,7 @@ void WriteNormalWeights(chapter_frame::ReportRun& run, const WeightReportData& d
   s.Blank();
   s.Verbatim(4);
   s.Blank(2);
-  s.FigureRefLine(figure(run, 1, 120, 100));
+  s.FigureRefLine(figure(run, 1, 120, 100), 100);
   s.Blank();
   PrintBodyTable(s, data, layout);
   s.Blank();
@@ -109,7 +109,7 @@ void WriteSeismicWeights(chapter_frame::ReportRun& run, const WeightReportData& 
   s.Blank();
   s.Verbatim(4);
   s.Blank(2);
-  s.FigureRefLine(figure(run, 2, 120, 100));
+  s.FigureRefLine(figure(run, 2, 120, 100), 100);
   PrintBodyTable(s, data, layout);
   s.Blank();
   s.Filled(20, {data.Wc.Weight, data.KH, data.WcHe});

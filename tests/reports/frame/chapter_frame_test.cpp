@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "core/rounding.h"
 #include "core/run_time_error.h"
 #include "reports/frame/paged_row_table.h"
 #include "tests/reports/frame/chapter_test_support.h"
@@ -36,8 +38,8 @@ TEST_F(FrameTest, SlotsKeepWhatAnEarlierLineOfTheSameSectionPutThere) {
     s.Verbatim(4);
     s.Close();
     Section next(run, "試験_節");
-    next.Filled(3);  // a new section starts with fresh slots
-    next.FigureRefLine("");
+    next.Filled(3);               // a new section starts with fresh slots
+    next.FigureRefLine("", 3.8);  // a figure of one line's height
     next.Close();
   }));
   EXPECT_EQ(Text(),
@@ -51,6 +53,28 @@ TEST_F(FrameTest, SlotsKeepWhatAnEarlierLineOfTheSameSectionPutThere) {
             "        ?FG;000;000;\r\n");
   EXPECT_EQ(run.gPageLineCount, 8) << "every line counts, the figure line too";
   EXPECT_EQ(run.gLinesPerPage, 62);
+}
+
+TEST_F(FrameTest, AFigureCountsTheLinesItCoversAndStartsAPageWhenItDoesNotFit) {
+  // At 3.8 mm a line, a figure 80 mm tall covers ceil(80 / 3.8) = 22 lines: after it on a 62-line
+  // page 40 lines remain. With 41 lines on the page it would run to line 63: it starts the next
+  // page, and the page count goes on from its bottom.
+  const struct {
+    long onPage;
+    bool breaks;
+    long after;
+  } cases[] = {{0, false, 22}, {40, false, 62}, {41, true, 22}};
+  for (const auto& c : cases) {
+    EmptyPrintFile();
+    ASSERT_TRUE(RunWriter(run, kLinesPerPage, [&] {
+      run.gPageLineCount = c.onPage;
+      Section s(run, "試験_節");
+      s.FigureRefLine("/tmp/fig.pg", 80);
+      s.Close();
+    }));
+    EXPECT_EQ(Count(Text(), "\f"), c.breaks ? 1u : 0u) << c.onPage;
+    EXPECT_EQ(run.gPageLineCount, c.after) << c.onPage;
+  }
 }
 
 TEST_F(FrameTest, LinesKeptTogetherMoveToTheNextPageWhenTheyDoNotFit) {
@@ -216,4 +240,61 @@ TEST_F(FrameTest, APagedTableBreaksWithAFormFeedByDefault) {
             "  B=  1.0     \r\n\r\n"
             "\f  ?R2見出し\r\n  B=  2.0     \r\n  本文\r\n  B=  3.0     \r\n  本文\r\n"
             "  B=  4.0     \r\n\r\n");
+}
+
+TEST_F(FrameTest, AFieldPrintedToMoreDecimalsKeepsItsWidthOrTakesTheBlanksBeforeIt) {
+  UseTemplate({"試験_節", "  1 0p = 2×####0.00／(3×##0.000) = ####0.00", "  2 0x =   ##0.0 m",
+               "  3 0x =##0.0 m", "End"});
+  const struct {
+    long line;
+    std::vector<double> values;
+    std::vector<int> decimals;
+    const char* printed;
+    const char* catches;
+  } cases[] = {
+      {1,
+       {226.576312, 0.043, 3512.81},
+       {3},
+       "  p = 2× 226.576／(3×  0.043) =  3512.81",
+       "226.576 fits the width of ####0.00: nothing moves"},
+      {1,
+       {226.576312, 0.043, 3512.81},
+       {2},
+       "  p = 2×  226.58／(3×  0.043) =  3512.81",
+       "no more decimals than the picture: as Filled prints it"},
+      {1,
+       {226.576312, 0.043, 3512.81},
+       {0, 4},
+       "  p = 2×  226.58／(3× 0.0430) =  3512.81",
+       "a later field alone"},
+      {2, {12.3456}, {4}, "  x = 12.3456 m", "12.3456 is wider than ##0.0: it takes two blanks"},
+      {3, {12.3456}, {4}, "  x =12.3456 m", "no blank to take: the line widens"},
+  };
+  for (const auto& c : cases) {
+    EmptyPrintFile();
+    ASSERT_TRUE(RunWriter(run, kLinesPerPage, [&] {
+      Section s(run, "試験_節");
+      if (c.values.size() == 3) {
+        s.FilledToDecimals(c.line, {c.values[0], c.values[1], c.values[2]}, c.decimals);
+      } else {
+        s.FilledToDecimals(c.line, {c.values[0]}, c.decimals);
+      }
+      s.Close();
+    }));
+    EXPECT_EQ(Text(), std::string(c.printed) + "\r\n") << c.catches;
+  }
+}
+
+TEST(DecimalsToReproduce, TheFewestDecimalsAtWhichTheFormulaGivesTheStoredResult) {
+  // p1 = 2·ΣV / (3·X1) with ΣV = 226.576312 unrounded, X1 = 0.043: the calculation's 3512.81;
+  // 2 × 226.58 / 0.129 = 3512.87, 2 × 226.576 / 0.129 = 3512.81 (3512.806).
+  const double v = 226.576312;
+  const auto p1 = [&](int d) { return 2 * basToolsStd::RoundHalfUp(v, d) / (3 * 0.043); };
+  EXPECT_EQ(DecimalsToReproduce(2, 3512.81, 2, p1), 3);
+  // 39.000146 / 0.1425 = 273.68523 rounds to 273.69 only from 5 decimals on (39.0001 gives
+  // 273.68491).
+  const auto close = [](int d) { return basToolsStd::RoundHalfUp(39.000146, d) / 0.1425; };
+  EXPECT_EQ(DecimalsToReproduce(2, 273.69, 2, close), 5);
+  // A result no number of decimals gives stays with the least: 1/3 printed as 0.34.
+  EXPECT_EQ(DecimalsToReproduce(2, 0.34, 2, [](int) { return 1.0 / 3; }), 2);
 }

@@ -25,9 +25,11 @@ const char* const kFmtFile = "Kelvadoran.FMT";  // beside the test executable, a
 // The pictures of the template's conventions: forces and moments, lengths, volumes, and factors
 // (unit weights and stresses too); intensities share the force picture; the weights and forces of
 // trial wedges; earth-pressure coefficients; numbers of layers, slices and table rows; section
-// sizes in mm; allowable stresses take the length picture (their inputs have 3 decimals).
-const std::set<std::string> kPictures = {"####0.00",   "##0.000",  "###0.000", "##0.00",
-                                         "######0.00", "##0.0000", "#0",       "####0"};
+// sizes in mm; allowable stresses take the length picture (their inputs have 3 decimals); ground
+// reactions, which grow without bound as the resultant nears an edge of the base.
+const std::set<std::string> kPictures = {"####0.00", "##0.000",    "###0.000",
+                                         "##0.00",   "######0.00", "##0.0000",
+                                         "#0",       "####0",      "#####0.00"};
 
 // Every chapter's printed lines.
 const std::vector<PrintedSections (*)()> kChapterLines = {

@@ -1,7 +1,7 @@
 // End to end: the whole report and the summary of 50 calculated generated designs (every
 // earth-pressure method, with and without key, toe slab, water and kH): written without a failed
-// chapter or figure, read back whole (every page file and drawing), no field overflowed, and every
-// margin the summary prints is the calculation's.
+// chapter or figure, read back whole (every page file and drawing), no field overflowed, no page
+// longer than its page length, and every margin the summary prints is the calculation's.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -23,6 +23,7 @@
 #include "print/figure_file.h"
 #include "print/page_file.h"
 #include "print/print_file_reader.h"
+#include "print/report_writer.h"
 #include "reports/full_report/whole_report.h"
 #include "tests/generated_designs.h"
 
@@ -107,6 +108,28 @@ void ExpectReadsBackWhole(const std::string& path) {
   }
 }
 
+// No page of a chapter's print file holds more lines than its page length, a figure counting the
+// lines its height covers: the viewer then never continues a page on a second sheet.
+void ExpectNoPageLongerThan(const std::string& path, long linesPerPage) {
+  basResOutPrn::PrintFileContent content;
+  std::string reason;
+  ASSERT_TRUE(basResOutPrn::ReadPrintFile(path, content, reason)) << reason;
+  for (std::size_t p = 0; p < content.Pages.size(); ++p) {
+    long lines = 0;
+    for (const auto& line : content.Pages[p].Lines) {
+      if (line.Kind != basResOutPrn::PrintLineKind::Figure) {
+        ++lines;
+        continue;
+      }
+      basResOutPrnZ::PageFile pageFile;
+      basResOutPrnZ::ReadFailure failure;
+      ASSERT_TRUE(basResOutPrnZ::ReadPageFile(line.PageFile, pageFile, failure)) << failure.Reason;
+      lines += basResOutPrn::FigureLines(pageFile.Height);
+    }
+    EXPECT_LE(lines, linesPerPage) << "page " << p + 1 << " of " << path;
+  }
+}
+
 // The viewer's text dump of a print file: what it shows, and its own count of what it could not
 // read.
 std::string ViewerDump(const std::string& path) {
@@ -152,6 +175,9 @@ TEST(GeneratedReports, FiftyDesignsWriteWholeReadBackWholeAndPrintTheCalculatedM
                     << " failed with " << f.Figure.Error;
     }
     ExpectReadsBackWhole(report.CombinedFile);
+    for (int item = 0; item < kChapterCount; ++item) {
+      ExpectNoPageLongerThan(report.ChapterFiles[item], item == kDesignConditions ? 72 : 62);
+    }
 
     const SummaryReport summary = WriteSummary(g.Design, r, "Kelvadoran.FMT", numbering);
     EXPECT_TRUE(summary.Written);

@@ -27,7 +27,8 @@ namespace {
 //   Hk = 91.665·tan30° + 10·1.0 + 133.33·0.6 = 52.923 + 10 + 79.998 = 142.92
 //   Fs = 142.92 / 60 = 2.38 ≧ 1.50
 //   Ht = (10·1.0 + 91.665·(0.57735 − 0.6) + 39.5825·0.6) / 2.38 = 31.673 / 2.38 = 13.31
-//   Mt = 13.31·0.5/2 = 3.33;  σ = ±3.33e6 / (1000·500²/6) = ±0.08;  τ = 13.31e3 / (1000·500) = 0.03
+//   Mt = 13.31·0.5/2 = 3.33;  σ = ±3.33e6 / (1000·500²/6) = ±0.080;  τ = 13.31e3 / (1000·500) =
+//   0.027
 CTokki Key(double fka = 1.5, double sca = 4.5, double scat = 0.23, double tca = 0.33) {
   CTokki k;
   k.SetSpec(1);
@@ -148,12 +149,12 @@ TEST_F(ShearKeyReportTest, OneCaseMatchesItsHandCheckedPrintFile) {
       "    σ = ± ── = ± ────────\r\n"
       "             Z        1000×  500^2／6\r\n"
       "\r\n"
-      "    σc =   0.08 N/mm2 ≦ σca =   4.50 N/mm2   OK \r\n"
+      "    σc =   0.080 N/mm2 ≦ σca =   4.500 N/mm2   OK \r\n"
       "\r\n"
-      "    σt =  -0.08 N/mm2 （引張を負）  －σt ≦ σta =   0.23 N/mm2   OK \r\n"
+      "    σt =  -0.080 N/mm2 （引張を負）  －σt ≦ σta =   0.230 N/mm2   OK \r\n"
       "\r\n"
       "          Ht        13.31×10^3\r\n"
-      "    τ = ── = ─────── =   0.03 N/mm2  |τ| ≦ τa =   0.33 N/mm2   OK \r\n"
+      "    τ = ── = ─────── =   0.027 N/mm2  |τ| ≦ τa =   0.330 N/mm2   OK \r\n"
       "          A       1000×  500\r\n";
 
   EXPECT_EQ(Text(), golden);
@@ -193,7 +194,7 @@ TEST_F(ShearKeyReportTest, EachVerdictPrintsItsMarkAndWordBothWays) {
     EXPECT_NE(text.find(c.sliding), std::string::npos) << text;
 
     const std::string mark = std::string(c.stress) == "OK" ? "≦" : "＞";
-    EXPECT_NE(text.find("0.08 N/mm2 " + mark + " σca ="), std::string::npos);
+    EXPECT_NE(text.find("0.080 N/mm2 " + mark + " σca ="), std::string::npos);
     EXPECT_NE(text.find("－σt " + mark), std::string::npos);
     EXPECT_NE(text.find("|τ| " + mark), std::string::npos);
   }

@@ -39,8 +39,8 @@ InputDesign StemDesign(double kh) {
 
 // The stem case of the weights above with the earth pressure 20 kN at 1.0 m, B = 0.7:
 //   X = (21.04 − 20.00) / 37.95 = 0.027,  e = 0.7/2 − 0.027 = 0.323,  M = 37.95 × 0.323 = 12.26
-//   σ = 37.95e3 / (1000·700) ± 12.26e6 / (1000·700²/6) = 0.054 ± 0.150:  σc 0.20, σt −0.10
-//   τ = 20.00e3 / (1000·700) = 0.03
+//   σ = 37.95e3 / (1000·700) ± 12.26e6 / (1000·700²/6) = 0.054 ± 0.150:  σc 0.204, σt −0.096
+//   τ = 20.00e3 / (1000·700) = 0.029
 CTate StemCase(const std::string& title, int loadRows = 2, double sca = 4.5) {
   CTate t;
   t.Title = title;
@@ -182,15 +182,15 @@ TEST_F(StemReportTest, TheStressSectionsOfOneCaseMatchTheirHandCheckedPrintFile)
       "    σ = ── ± ── = ─────── ± ────────\r\n"
       "           A      Z      1000×  700     1000×  700^2／6\r\n"
       "\r\n"
-      "    σc =   0.20 N/mm2 ≦ σca =   4.50 N/mm2   OK \r\n"
+      "    σc =   0.204 N/mm2 ≦ σca =   4.500 N/mm2   OK \r\n"
       "\r\n"
-      "    σt =  -0.10 N/mm2 （引張を負）  －σt ≦ σta =   0.23 N/mm2   OK \r\n"
+      "    σt =  -0.096 N/mm2 （引張を負）  －σt ≦ σta =   0.230 N/mm2   OK \r\n"
       "\r\n"
       "\r\n"
       "      せん断応力度の照査\r\n"
       "\r\n"
       "          S         20.00×10^3\r\n"
-      "    τ = ── = ─────── =   0.03 N/mm2  |τ| ≦ τa =   0.33 N/mm2   OK \r\n"
+      "    τ = ── = ─────── =   0.029 N/mm2  |τ| ≦ τa =   0.330 N/mm2   OK \r\n"
       "          A       1000×  700\r\n";
   EXPECT_EQ(Text(), golden);
 }
@@ -222,19 +222,26 @@ TEST_F(StemReportTest, EveryCaseStartsAPageAndIsTitledOnlyBesideAnother) {
 }
 
 TEST_F(StemReportTest, ALongLoadTableMovesTheLaterSectionsToANewPageRatherThanOverfillingOne) {
-  StemCases({"常時"}, 20);
-  ASSERT_TRUE(basResOutTateStress::PrintStemStresses(run));
-  const std::string text = Text();
-  std::size_t start = 0;
-  for (std::size_t ff = text.find('\f'); start != std::string::npos;
-       start = ff, ff = ff == std::string::npos ? ff : text.find('\f', ff + 1)) {
-    const std::string page = text.substr(start, ff == std::string::npos ? ff : ff - start);
-    EXPECT_LE(Count(page, "\r\n"), 62u) << page;
-    if (ff == std::string::npos) break;
+  // However many load rows a case has, no page runs past its 62 lines: the resultant and the
+  // stress check each go to a new page when they would not end on the current one.
+  for (int rows = 1; rows <= 20; ++rows) {
+    SCOPED_TRACE(rows);
+    StemCases({"常時", "地震時"}, rows);
+    EmptyPrintFile();
+    ASSERT_TRUE(basResOutTateStress::PrintStemStresses(run));
+    const std::string text = Text();
+    std::size_t lines = 0;
+    for (char c : text) {
+      if (c == '\f') lines = 0;
+      if (c == '\n') {
+        EXPECT_LE(++lines, 62u);
+      }
+    }
+    if (rows == 20) {
+      // 20 rows fill the case's page: the resultant and the check follow on the next one.
+      EXPECT_EQ(Count(text, "\f"), 4u);
+    }
   }
-  // 20 rows fill the case's page: the resultant does not fit below them, and the stress check
-  // follows it on the next page.
-  EXPECT_EQ(Count(text, "\f"), 2u);
 }
 
 TEST_F(StemReportTest, AFailureReturnsFalseAndKeepsWhatWasWritten) {

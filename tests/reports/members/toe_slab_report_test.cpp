@@ -5,8 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-
 #include <functional>
 #include <memory>
 #include <string>
@@ -53,7 +51,7 @@ std::shared_ptr<clsPressure> Load(std::initializer_list<Piece> pieces, double b1
 //   ① rectangle  0.4 × −20 = −8.00 at 0.6 + 0.4/2 = 0.800:   −6.40
 //   ② triangle   0.6 × 30/2 = 9.00 at 0 + 0.6·2/3 = 0.400:    3.60
 //   ③ triangle   0.6 × 90/2 = 27.00 at 0 + 0.6/3 = 0.200:     5.40
-//   S = 28.00 kN, M = 2.60 kN·m;  σ = ±2.60e6 / (1000·500²/6) = ±0.06;  τ = 28.00e3 / 5e5 = 0.06
+//   S = 28.00 kN, M = 2.60 kN·m;  σ = ±2.60e6 / (1000·500²/6) = ±0.062;  τ = 28.00e3 / 5e5 = 0.056
 std::shared_ptr<clsPressure> ExampleLoad() {
   return Load({{1.0, 0.4, -20, -20}, {0.6, 0.6, 30, 90}}, 1.0);
 }
@@ -138,15 +136,15 @@ TEST_F(ToeSlabReportTest, OneCaseMatchesItsHandCheckedPrintFile) {
       "    σ = ± ── = ± ────────\r\n"
       "             Z        1000×  500^2／6\r\n"
       "\r\n"
-      "    σc =   0.06 N/mm2 ≦ σca =   4.50 N/mm2   OK \r\n"
+      "    σc =   0.062 N/mm2 ≦ σca =   4.500 N/mm2   OK \r\n"
       "\r\n"
-      "    σt =  -0.06 N/mm2 （引張を負）  －σt ≦ σta =   0.23 N/mm2   OK \r\n"
+      "    σt =  -0.062 N/mm2 （引張を負）  －σt ≦ σta =   0.230 N/mm2   OK \r\n"
       "\r\n"
       "\r\n"
       "      せん断応力度の照査\r\n"
       "\r\n"
       "          S         28.00×10^3\r\n"
-      "    τ = ── = ─────── =   0.06 N/mm2  |τ| ≦ τa =   0.33 N/mm2   OK \r\n"
+      "    τ = ── = ─────── =   0.056 N/mm2  |τ| ≦ τa =   0.330 N/mm2   OK \r\n"
       "          A       1000×  500\r\n";
   EXPECT_EQ(Text(), golden);
 }

@@ -239,11 +239,12 @@ TEST_F(PassiveReportTest, TablesPageByTheirSharesAndKeepTheirNumbers) {
 }
 
 TEST_F(PassiveReportTest, TheForceTableClosesEachPageAndTotalsOnTheLast) {
-  // 15 lines a page: the header ends at line 9 (form feed, line 1, two blanks, the figure, five
-  // header lines), so the first page takes (15 − 9) / 2 = 3 parts and the second the other 3.
+  // 28 lines a page: the header ends at line 22 (form feed, line 1, two blanks, the 50 mm figure
+  // covering ceil(50 / 3.8) = 14 lines, five header lines), so the first page takes
+  // (28 − 22) / 2 = 3 parts and the second the other 3.
   const PassiveReportData data = Rows(1, 6);
   ASSERT_TRUE(
-      chapter_frame::RunWriter(run, 15, [&] { WriteHorizontalForce(run, data, 1, FixedFigure); }));
+      chapter_frame::RunWriter(run, 28, [&] { WriteHorizontalForce(run, data, 1, FixedFigure); }));
   const std::string text = Text();
   EXPECT_EQ(RowsPerPage(text, "× 1/2"), (std::vector<std::size_t>{0, 0, 0}));
   EXPECT_EQ(RowsPerPage(text, "     1.000 ×    10.00        =    10.00"),

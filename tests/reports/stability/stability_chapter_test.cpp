@@ -48,16 +48,44 @@ std::string Printed(double value, int decimals) {
 // printed precision: built from the calculation's objects, never from the writer's report data.
 class Expected {
  public:
-  Expected& Lengths(std::initializer_list<double> vs) { return Add(vs, 3); }
-  Expected& Forces(std::initializer_list<double> vs) { return Add(vs, 2); }
-  const std::vector<std::string>& Values() const { return values_; }
+  Expected& Lengths(std::initializer_list<double> vs) { return Add(vs, 3, false); }
+  Expected& Forces(std::initializer_list<double> vs) { return Add(vs, 2, false); }
+  // Sums of the load rows as a check's formula prints them: to 2 decimals, or to as many more as
+  // the formula needs to give its printed result.
+  Expected& Operands(std::initializer_list<double> vs) { return Add(vs, 2, true); }
+
+  // Whether `printed` (every number of a print file, in order) holds these values.
+  ::testing::AssertionResult Match(const std::vector<std::string>& printed) const {
+    if (printed.size() != values_.size()) {
+      return ::testing::AssertionFailure()
+             << printed.size() << " numbers printed, " << values_.size() << " expected";
+    }
+    for (std::size_t i = 0; i < printed.size(); ++i) {
+      const std::size_t point = printed[i].find('.');
+      const int decimals = static_cast<int>(printed[i].size() - point - 1);
+      const Value& v = values_[i];
+      const bool matches = v.Operand
+                               ? decimals >= v.Decimals && printed[i] == Printed(v.X, decimals)
+                               : printed[i] == Printed(v.X, v.Decimals);
+      if (!matches) {
+        return ::testing::AssertionFailure()
+               << "number " << i + 1 << " is " << printed[i] << ", the calculation's " << v.X;
+      }
+    }
+    return ::testing::AssertionSuccess();
+  }
 
  private:
-  Expected& Add(std::initializer_list<double> vs, int decimals) {
-    for (double v : vs) values_.push_back(Printed(v, decimals));
+  struct Value {
+    double X;
+    int Decimals;
+    bool Operand;
+  };
+  Expected& Add(std::initializer_list<double> vs, int decimals, bool operand) {
+    for (double v : vs) values_.push_back({v, decimals, operand});
     return *this;
   }
-  std::vector<std::string> values_;
+  std::vector<Value> values_;
 };
 
 // A table of pressure parts: per part its length, intensity, force, start, length again, lever
@@ -141,15 +169,16 @@ Expected ExpectedStability(const CalculationResults& r) {
     const clsAntei& a = *r.gAntei[i];
     for (const auto& row : a.Kajyu) e.Forces({row->V, row->H, row->Mx, row->My});
     e.Forces({a.V, a.H, a.Mx, a.My});
-    e.Forces({a.V, a.Myu, a.C}).Lengths({a.Bx}).Forces({a.Fk, a.Fak, std::fabs(a.H)});
+    e.Operands({a.V}).Forces({a.Myu, a.C}).Lengths({a.Bx}).Forces({a.Fk, a.Fak});
+    e.Operands({std::fabs(a.H)});
     e.Lengths({a.E}).Forces({a.B / a.Ea}).Lengths({a.Ea, a.B, a.X1, a.E});
-    e.Forces({a.Mx, a.My}).Lengths({a.X1}).Forces({a.V});
+    e.Operands({a.Mx, a.My}).Lengths({a.X1}).Operands({a.V});
     if (a.Keijyo == 0) {
-      e.Forces({a.V}).Lengths({a.E, a.B, a.B}).Forces({a.p1, a.Pa, a.p2, a.Pa});
+      e.Operands({a.V}).Lengths({a.E, a.B, a.B}).Forces({a.p1, a.Pa, a.p2, a.Pa});
     } else if (a.Keijyo == 1) {
-      e.Forces({a.V, a.p1, a.Pa}).Lengths({a.X1, a.X1, a.Bx});
+      e.Operands({a.V}).Forces({a.p1, a.Pa}).Lengths({a.X1, a.X1, a.Bx});
     } else {
-      e.Forces({a.V, a.p2, a.Pa}).Lengths({a.B, a.X1, a.B, a.X1, a.Bx});
+      e.Operands({a.V}).Forces({a.p2, a.Pa}).Lengths({a.B, a.X1, a.B, a.X1, a.Bx});
     }
   }
   return e;
@@ -203,7 +232,7 @@ class StabilityChapterTest : public ChapterTest {
   }
   void ExpectTheCalculationsValues(const basResOutPrn::PrintFileContent& content,
                                    const Expected& expected) {
-    EXPECT_EQ(PrintedNumbers(content), expected.Values());
+    EXPECT_TRUE(expected.Match(PrintedNumbers(content)));
   }
   // The figures of the file: each names a page file, none of the run failed.
   std::size_t FiguresDrawn(const basResOutPrn::PrintFileContent& content) {

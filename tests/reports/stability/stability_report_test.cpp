@@ -202,9 +202,14 @@ TEST_F(StabilityReportTest, ACaseWithoutAReactionSaysWhyInsteadOfPrintingZeros) 
   // Off the base: X1 = (300 − 600) / 300 = −1.000, e = 2.500 ≥ B/2. Sliding still holds
   // (Fs = 180 / 100 = 1.80); the reaction cannot be computed.
   const clsAntei off = Case("常時", 300, 100, 300, 600);
+  // Off the base beyond the heel: X1 = (1500 − 300) / 300 = 4.000, e = −2.500. On the base a
+  // resultant on the heel side passes the eccentricity check; off it the check fails, and the line
+  // says why instead of claiming −2.500 ＞ B/n.
+  const clsAntei offHeel = Case("常時", 300, 100, 1500, 300);
   // Nothing on the ground: ΣV = 0; no factor, no eccentricity, no reaction.
   const clsAntei floating = Case("常時", 0, 100, 0, 150);
   ASSERT_FALSE(off.ResultantOnBase());
+  ASSERT_FALSE(offHeel.ResultantOnBase());
   ASSERT_FALSE(floating.LoadsTheGround());
   const struct {
     const clsAntei& a;
@@ -218,9 +223,16 @@ TEST_F(StabilityReportTest, ACaseWithoutAReactionSaysWhyInsteadOfPrintingZeros) 
         {"p1 =", 0},
         {"p1,p2 =", 0},
         {"1.80 ≧ Fa", 1},
-        {"2.500 m  ＞", 1},
+        {"e =   2.500 m  |e| ≧ B/2 =   1.500 m", 1},
+        {"B/n", 0},
         {"OUT", 2}},
-       "off the base: the eccentricity fails with its values, the reaction says why"},
+       "off the base: the eccentricity fails as |e| ≧ B/2, the reaction says why"},
+      {offHeel,
+       {{"合力の作用位置が底面の外にあるため", 1},
+        {"e =  -2.500 m  |e| ≧ B/2 =   1.500 m", 1},
+        {"B/n", 0},
+        {"OUT", 2}},
+       "off the base beyond the heel: |e| ≧ B/2 holds as printed, e ＞ B/n would not"},
       {floating,
        {{"滑動安全率は算定できない", 1},
         {"合力の作用位置は定まらない", 1},
@@ -305,4 +317,22 @@ TEST_F(StabilityReportTest, ALongLoadTableNeverMakesAPageLongerThanItsLength) {
   EXPECT_NE(pageText(0).find("X1 ="), std::string::npos) << "the overturning check stays whole";
   EXPECT_NE(pageText(1).find("地盤反力度の照査"), std::string::npos);
   EXPECT_NE(pageText(1).find("ここに，p1"), std::string::npos);
+}
+
+TEST_F(StabilityReportTest, ASumTheCalculationKeptUnroundedIsPrintedToTheDigitsItsFormulaNeeds) {
+  // ΣV = 226.576312 (the earth pressure's vertical component enters unrounded), X1 = 9.742781 /
+  // 226.576312 = 0.043, e = 1.500 − 0.043 = 1.457 ≥ B/6: a toe triangle with
+  //   p1 = 2·226.576312 / (3·0.043) = 3512.81, while 2 × 226.58 / 0.129 = 3512.87 would not give
+  //   the printed result; 2 × 226.576 / 0.129 = 3512.806 does.
+  // The sliding factor needs no more than the load table's two decimals:
+  //   Fs = 226.58 × 0.60 / 100.00 = 1.36 (1.3595 from 226.576312).
+  const clsAntei a = Case("常時", 226.576312, 100, 9.742781, 0);
+  ASSERT_EQ(a.Keijyo, 1);
+  ASSERT_DOUBLE_EQ(a.p1, 3512.81);
+  ASSERT_TRUE(chapter_frame::RunWriter(run, chapter_frame::kLinesPerPage,
+                                       [&] { WriteStability(run, OneCase(a)); }));
+  const std::string text = Text();
+  EXPECT_EQ(Count(text, "2･ΣV    2× 226.576\r\n"), 1u) << text;
+  EXPECT_EQ(Count(text, "=  3512.81 kN/m2"), 1u);
+  EXPECT_EQ(Count(text, "    226.58×  0.60＋"), 1u) << "the sliding factor's operands as the table";
 }
