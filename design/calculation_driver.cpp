@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/cp932.h"
 #include "core/design_rules.h"
 #include "core/input_model.h"
 #include "core/input_ranges.h"
@@ -340,6 +341,23 @@ bool CheckCalculationInputs(const InputDesign& design, std::string& reason) {
   if (design.Sonota.Gairyoku.Count() > input_ranges::kMaxRows) {
     reason = TooManyRows("その他荷重", design.Sonota.Gairyoku.Count());
     return false;
+  }
+  // The texts the report prints: a design made in memory may hold characters that neither the
+  // dialogs nor the input data file let in, and the report could not write them.
+  std::string bytes;
+  if (!cp932::TryEncode(jyoken.Title, bytes)) {
+    reason = "設計名称に印刷できない文字があるため計算できません。設計名称を入力し直して下さい。";
+    return false;
+  }
+  long row = 0;
+  for (const auto& load : design.Sonota.Gairyoku) {
+    ++row;
+    if (!cp932::TryEncode(load->Name, bytes)) {
+      reason = "その他荷重の" + std::to_string(row) +
+               "行目の荷重名称に印刷できない文字があるため計算できません。荷重名称を入力し直して下"
+               "さい。";
+      return false;
+    }
   }
   // A value no dialog lets be typed (a file edited by hand): its figures would not fit the
   // report's fields, nor is the calculation meant for it.

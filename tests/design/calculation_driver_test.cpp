@@ -156,6 +156,14 @@ TEST_F(CalculationDriver, AnInputOutsideItsDialogRangeStopsItWithItsNameAndRange
          for (int i = 0; i < 11; ++i) d.Sonota.Gairyoku.Add(clsInpSonota());
        },
        "その他荷重が11行ある", "more other loads than the report's table holds"},
+      {[](InputDesign& d) { d.Jyoken.Title = "擁壁😀"; }, "設計名称に印刷できない文字",
+       "a title made in memory that the report cannot write in code page 932"},
+      {[](InputDesign& d) {
+         clsInpSonota load;
+         load.Name = "𠮷";
+         d.Sonota.Gairyoku.Add(load);
+       },
+       "その他荷重の1行目の荷重名称に印刷できない文字", "likewise a load's name"},
   };
   for (const auto& c : cases) {
     InputDesign d;
