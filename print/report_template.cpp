@@ -240,9 +240,10 @@ std::vector<TemplateField> FindTextFields(std::string_view bytes) {
 namespace {
 
 // The text of value in a numeric picture's form with `decimals` decimals, before it is fitted
-// into the field: sign, digits (grouped when the picture groups), point and decimals.
-std::string NumericText(double value, int decimals, std::size_t minIntDigits, bool grouping,
-                        bool signAlways, bool backslash) {
+// into the field: sign, digits (grouped when the picture groups), the point when `point`, and
+// the decimals.
+std::string NumericText(double value, int decimals, bool point, std::size_t minIntDigits,
+                        bool grouping, bool signAlways, bool backslash) {
   // A value whose scaled magnitude leaves the range of a double has no decimal left to round (it
   // is whole at 15 significant digits long before): it prints as it is, or as "*".
   const bool roundable = std::isfinite(std::fabs(value) * std::pow(10.0, decimals) + 1);
@@ -264,7 +265,7 @@ std::string NumericText(double value, int decimals, std::size_t minIntDigits, bo
   if (grouping) intDigits = Grouped(intDigits);
 
   std::string text = intDigits;
-  if (decimals > 0) text += "." + fracDigits;
+  if (point) text += "." + fracDigits;
   if (backslash) text.insert(0, "\\");
   if (negative) {
     text.insert(0, "-");
@@ -296,7 +297,9 @@ std::string FieldDigits(double value, std::string_view picture) {
   // "##0.0" is "12346", the value to the digits there is room for, never the cut "12345".
   std::string text;
   for (int shown = decimals; shown >= 0; --shown) {
-    text = NumericText(value, shown, minIntDigits, grouping, signAlways, backslash);
+    // The picture's point stays with its own decimals ("##0." prints "12."), goes with the last.
+    const bool withPoint = shown > 0 || (shown == decimals && point != std::string_view::npos);
+    text = NumericText(value, shown, withPoint, minIntDigits, grouping, signAlways, backslash);
     if (text.size() <= width) break;
   }
   return text;

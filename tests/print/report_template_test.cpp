@@ -49,6 +49,7 @@ TEST(FormatNumericField, RoundsAlignsAndSignsLikeThePicture) {
       {-99.94, "##0.0", "-99.9", "a negative value exactly as wide as its field"},
       {-99.96, "##0.0", " -100", "-100.0 is one byte too wide: the decimal gives way"},
       {9.87654, "0.000", "9.877", "a value that fits keeps every decimal of its picture"},
+      {12, "##0.", " 12.", "a picture's point without decimals stays"},
       {98.7654, "0.000", "98.77", "one integer digit more: one decimal less"},
       {9876.54, "#,##0.00", "9,876.54", "separators count in the width"},
       {99999.5, "#,##0.0", "100,000", "no decimal left: the rounding carries into a new group"},

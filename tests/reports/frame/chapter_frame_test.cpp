@@ -244,7 +244,7 @@ TEST_F(FrameTest, APagedTableBreaksWithAFormFeedByDefault) {
 
 TEST_F(FrameTest, AFieldPrintedToMoreDecimalsKeepsItsWidthOrTakesTheBlanksBeforeIt) {
   UseTemplate({"試験_節", "  1 0p = 2×####0.00／(3×##0.000) = ####0.00", "  2 0x =   ##0.0 m",
-               "  3 0x =##0.0 m", "End"});
+               "  3 0x =##0.0 m", "  4 0x = ##0.0 m", "End"});
   const struct {
     long line;
     std::vector<double> values;
@@ -269,6 +269,11 @@ TEST_F(FrameTest, AFieldPrintedToMoreDecimalsKeepsItsWidthOrTakesTheBlanksBefore
        "a later field alone"},
       {2, {12.3456}, {4}, "  x = 12.3456 m", "12.3456 is wider than ##0.0: it takes two blanks"},
       {3, {12.3456}, {4}, "  x =12.3456 m", "no blank to take: the line widens"},
+      {4,
+       {12.3456},
+       {4},
+       "  x = 12.3456 m",
+       "the one blank after \"=\" stays: the line widens rather than read \"=12.3456\""},
   };
   for (const auto& c : cases) {
     EmptyPrintFile();
