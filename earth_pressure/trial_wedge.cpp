@@ -173,8 +173,9 @@ void CSpTry::SearchCutAtHeel() {
   // First the plane along the cut face itself, with the cut face's friction and without the
   // admissibility test.
   TryWedge(ToRad(KTheta), ToRad(KFai));
-  // Then the whole degrees from κ upward; the first is examined even at 90°.
-  double degrees = std::ceil(KTheta);
+  // Then the whole degrees from κ upward; the first is examined even at 90°. No slip plane lies
+  // below −90°: a κ of −1E+300 from a damaged file starts there, not a search without end.
+  double degrees = std::max(std::ceil(KTheta), -90.0);
   do {
     const double omega = ToRad(degrees);
     if (Admissible(omega)) TryWedge(omega, phi_);

@@ -92,20 +92,43 @@ struct Placement {
   std::string Text;
 };
 
+// The text of a value in a numeric picture without its leading blanks: with the picture's
+// decimals, fewer when those do not fit the field; a whole part too wide for the field gives the
+// text without decimals, wider than the field (FormatNumericField and NumericPlacement decide
+// what becomes of it). Defined below.
+std::string FieldDigits(double value, std::string_view picture);
+
+// The blanks right before byte `start` of a line.
+std::size_t BlanksBefore(std::string_view bytes, std::size_t start) {
+  std::size_t n = 0;
+  while (n < start && bytes[start - n - 1] == ' ') ++n;
+  return n;
+}
+
 // The placement of a numeric field: its formatted value in place; a negative value that is an
-// operand of a formula in parentheses, so that no two signs stand in a row ("－ (-0.096)"). The
-// parentheses take the field's leading blanks, then the blanks before the field but one, then
-// that one too; only what still lacks room widens the line.
+// operand of a formula in parentheses, so that no two signs stand in a row ("－ (-0.096)"). A
+// text too wide for the field (the parentheses, or a whole part of more digits than the picture
+// has) takes the blanks before the field but one, then, for an operand, that one too; only what
+// still lacks room widens the line. The number itself is never cut: a whole part more than
+// twice the field's width (no result of a design within its input ranges) prints as "*".
 Placement NumericPlacement(std::string_view bytes, const TemplateField& f, double value) {
   const std::size_t start = f.Start - 1;
-  const std::string plain = FormatNumericField(value, f.Picture);
-  const long blanks = OperandBlanks(bytes, start);
-  if (blanks < 0 || plain.find('-') == std::string::npos) return {start, plain.size(), plain};
-  const std::string text = "(" + plain.substr(plain.find_first_not_of(' ')) + ")";
-  const std::size_t keep = blanks > 0 && text.size() <= plain.size() + blanks - 1 ? 1 : 0;
-  const std::size_t width = plain.size() + blanks - keep;
-  const std::size_t padded = std::max(width, text.size());
-  return {start + plain.size() - width, width, std::string(padded - text.size(), ' ') + text};
+  const std::size_t width = f.Width;
+  const std::string digits = FieldDigits(value, f.Picture);
+  if (digits.size() > 2 * width) return {start, width, std::string(width, '*')};
+  const long operandBlanks = OperandBlanks(bytes, start);
+  const bool parenthesised = operandBlanks >= 0 && digits.find('-') != std::string::npos;
+  const std::string text = parenthesised ? "(" + digits + ")" : digits;
+  if (text.size() <= width) return {start, width, std::string(width - text.size(), ' ') + text};
+  const std::size_t blanks =
+      operandBlanks >= 0 ? static_cast<std::size_t>(operandBlanks) : BlanksBefore(bytes, start);
+  // One blank stays before the text when there is room for it (always outside a formula).
+  const std::size_t keep =
+      blanks > 0 && (operandBlanks < 0 || text.size() <= width + blanks - 1) ? 1 : 0;
+  const std::size_t taken = blanks - keep;
+  const std::size_t room = width + taken;
+  return {start - taken, room,
+          std::string(room > text.size() ? room - text.size() : 0, ' ') + text};
 }
 
 TemplateField MakeField(std::string_view bytes, std::size_t start, std::size_t end) {
@@ -214,24 +237,13 @@ std::vector<TemplateField> FindTextFields(std::string_view bytes) {
   return fields;
 }
 
-std::string FormatNumericField(double value, std::string_view picture) {
-  const std::size_t width = picture.size();
-  const char lead = picture.empty() ? ' ' : picture[0];
-  const bool signAlways = lead == '+';
-  const bool backslash = lead == '\\';
-  const std::string_view body = signAlways || backslash ? picture.substr(1) : picture;
+namespace {
 
-  const std::size_t point = body.find('.');
-  const std::string_view intPicture = body.substr(0, point);
-  const std::string_view fracPicture =
-      point == std::string_view::npos ? std::string_view() : body.substr(point + 1);
-  int decimals = 0;
-  for (char c : fracPicture) decimals += c == '#' || c == '0';
-  std::size_t minIntDigits = 0;
-  for (char c : intPicture) minIntDigits += c == '0';
-  const bool grouping = intPicture.find(',') != std::string_view::npos;
-
-  checked::Finite(value);  // inf or NaN is a failed calculation, not a number too wide
+// The text of value in a numeric picture's form with `decimals` decimals, before it is fitted
+// into the field: sign, digits (grouped when the picture groups), the point when `point`, and
+// the decimals.
+std::string NumericText(double value, int decimals, bool point, std::size_t minIntDigits,
+                        bool grouping, bool signAlways, bool backslash) {
   // A value whose scaled magnitude leaves the range of a double has no decimal left to round (it
   // is whole at 15 significant digits long before): it prints as it is, or as "*".
   const bool roundable = std::isfinite(std::fabs(value) * std::pow(10.0, decimals) + 1);
@@ -253,20 +265,63 @@ std::string FormatNumericField(double value, std::string_view picture) {
   if (grouping) intDigits = Grouped(intDigits);
 
   std::string text = intDigits;
-  if (point != std::string_view::npos) text += "." + fracDigits;
+  if (point) text += "." + fracDigits;
   if (backslash) text.insert(0, "\\");
   if (negative) {
     text.insert(0, "-");
   } else if (signAlways) {
     text.insert(0, "+");
   }
-  if (text.size() > width) return std::string(width, '*');
-  return std::string(width - text.size(), ' ') + text;
+  return text;
+}
+
+std::string FieldDigits(double value, std::string_view picture) {
+  const std::size_t width = picture.size();
+  const char lead = picture.empty() ? ' ' : picture[0];
+  const bool signAlways = lead == '+';
+  const bool backslash = lead == '\\';
+  const std::string_view body = signAlways || backslash ? picture.substr(1) : picture;
+
+  const std::size_t point = body.find('.');
+  const std::string_view intPicture = body.substr(0, point);
+  const std::string_view fracPicture =
+      point == std::string_view::npos ? std::string_view() : body.substr(point + 1);
+  int decimals = 0;
+  for (char c : fracPicture) decimals += c == '#' || c == '0';
+  std::size_t minIntDigits = 0;
+  for (char c : intPicture) minIntDigits += c == '0';
+  const bool grouping = intPicture.find(',') != std::string_view::npos;
+
+  checked::Finite(value);  // inf or NaN is a failed calculation, not a number too wide
+  // A value too wide for its picture gives up decimals, one at a time, rounded anew: 12345.6 in
+  // "##0.0" is "12346", the value to the digits there is room for, never the cut "12345".
+  std::string text;
+  for (int shown = decimals; shown >= 0; --shown) {
+    // The picture's point stays with its own decimals ("##0." prints "12."), goes with the last.
+    const bool withPoint = shown > 0 || (shown == decimals && point != std::string_view::npos);
+    text = NumericText(value, shown, withPoint, minIntDigits, grouping, signAlways, backslash);
+    if (text.size() <= width) break;
+  }
+  return text;
+}
+
+}  // namespace
+
+std::string FormatNumericField(double value, std::string_view picture) {
+  const std::string text = FieldDigits(value, picture);
+  // A whole part too wide for the field fills it with "*", never a cut number.
+  if (text.size() > picture.size()) return std::string(picture.size(), '*');
+  return std::string(picture.size() - text.size(), ' ') + text;
 }
 
 std::string FormatTextField(const std::string& utf8, std::string_view picture) {
   const std::size_t width = picture.size();
-  const std::string bytes = cp932::Encode(utf8);
+  std::string bytes = cp932::Encode(utf8);
+  // A control character of a text (a form feed or a tab in a title from a file) would break the
+  // page or the columns: it prints as a blank. No CP932 trail byte is below 0x40.
+  for (char& c : bytes) {
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = ' ';
+  }
   std::size_t keep = 0;  // whole characters only: a split one would garble the rest of the line
   while (keep < bytes.size()) {
     const std::size_t w = CharWidth(bytes, keep);

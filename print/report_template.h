@@ -3,8 +3,10 @@
 // template's byte length and with it every column of the page:
 //   numeric field  "#" and any run of "#", ",", ".", "0" after it; a "+" before it always shows
 //                  the sign, a "\" before it is kept before the digits; right-aligned, rounded
-//                  half away from zero to the picture's decimals; too wide a number fills the
-//                  field with "*", never a cut number.
+//                  half away from zero to the picture's decimals; too wide a number gives up
+//                  decimals first (12345.6 in "##0.0" is "12346"); a whole part still too wide
+//                  takes the blanks before the field but one, then widens the line; a number
+//                  is never cut: more than twice the field's width fills it with "*".
 //   operand        a numeric field whose nearest non-blank character before it is an operator
 //                  (＋ － × ÷ ± ・ ･ + - * /) is an operand of a printed formula: a negative value
 //                  there prints in parentheses ("2.730/2 － (-0.096)"). The parentheses take the
@@ -13,7 +15,8 @@
 //                  the line, by at most two bytes, moving what follows. A value after "=", a
 //                  bracket or a blank-separated table column is no operand.
 //   text field     "&" … "&" left-aligned, "&>" … "&" right-aligned, a lone "!" after the last
-//                  "&" field one byte; too long a text is cut after its last whole character.
+//                  "&" field one byte; too long a text is cut after its last whole character;
+//                  a control character (a form feed, a tab) prints as a blank.
 // Marks are recognised character by character, so the second byte of a double-byte character
 // (often 0x5C, the "\" byte) is never taken for one.
 #pragma once
@@ -82,7 +85,8 @@ void PrintTemplateLine(ReportRun& run, long level, const std::string& text,
 std::vector<TemplateField> FindNumericFields(std::string_view lineCp932);
 std::vector<TemplateField> FindTextFields(std::string_view lineCp932);
 
-// The CP932 bytes that fill a field: exactly as many as the picture has.
+// The CP932 bytes that fill a field: exactly as many as the picture has (fewer decimals when the
+// picture's do not fit; "*" when the whole part does not).
 std::string FormatNumericField(double value, std::string_view picture);
 std::string FormatTextField(const std::string& utf8, std::string_view picture);
 

@@ -1,5 +1,6 @@
 #include "print/figures/structure_figure.h"
 
+#include <algorithm>
 #include <charconv>
 #include <utility>
 #include <vector>
@@ -67,14 +68,15 @@ FigureState DrawStructureFigure(const basResOutPrn::ReportRun& run, double width
   FigureState f;
   for (int attempt = 1; attempt <= kFitAttempts; ++attempt) {
     f = StructureFigureStart(run);
-    LabelBlocks(
-        f, draw(f, StructureScale(width, height, extents.Ex, extents.Ey, extents.mx, extents.my)));
+    const double s = StructureScale(width, height, extents.Ex, extents.Ey, extents.mx, extents.my);
+    LabelBlocks(f, draw(f, s));
     const FigureExtents e = MeasureFigure(f.Fig, f.TextStyles);
-    const double excessX = e.W - width;
-    const double excessY = e.H - height;
-    if (excessX <= kFitToleranceMm && excessY <= kFitToleranceMm) break;
-    if (excessX > kFitToleranceMm) extents.mx += excessX;
-    if (excessY > kFitToleranceMm) extents.my += excessY;
+    if (e.W - width <= kFitToleranceMm && e.H - height <= kFitToleranceMm) break;
+    // The margin the drawing took beside its extents at this scale: a width governed by the
+    // height's scale (a low, wide wall) takes more than its own margin, and only a margin of
+    // what it took makes the width govern the scale.
+    if (e.W - width > kFitToleranceMm) extents.mx = std::max(extents.mx, e.W - extents.Ex * s);
+    if (e.H - height > kFitToleranceMm) extents.my = std::max(extents.my, e.H - extents.Ey * s);
   }
   return f;
 }

@@ -56,8 +56,11 @@ std::string WithDecimals(const std::string& text, const std::vector<int>& decima
     const std::size_t width = std::max({needed, f.Picture.size(), fraction.size() + 3});
     const std::string picture = std::string(width - fraction.size() - 2, '#') + "0." + fraction;
     const std::size_t start = static_cast<std::size_t>(f.Start - 1);
+    // The blanks right before the field, but the one after the character before them: "= x",
+    // never "=x", unless there was none.
     std::size_t taken = 0;
-    while (taken < width - f.Picture.size() && start > taken && bytes[start - taken - 1] == ' ') {
+    while (taken < width - f.Picture.size() && start > taken + 1 &&
+           bytes[start - taken - 1] == ' ' && bytes[start - taken - 2] == ' ') {
       ++taken;
     }
     // A field that found no blank before it keeps one from the word it follows ("cos 11.30993").

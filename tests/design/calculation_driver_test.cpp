@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
@@ -53,6 +54,8 @@ TEST_F(CalculationDriver, AnInputThatTheCalculationDividesByStopsItWithItsName) 
        },
        "たて壁下端の厚さ", "stem section 1 + 0.5 − 1.5 = 0 deep on a 2 m base"},
       {[](InputDesign& d) { d.Zairyo.Gs = 0; }, "湿潤単位体積重量", "crack depth 2c/γs"},
+      {[](InputDesign& d) { d.Zairyo.Gs = 1e-9; }, "湿潤単位体積重量",
+       "Ka = 2·Pa/(γ·h²) of a weight of next to nothing: a coefficient of billions"},
       {[](InputDesign& d) {
          d.Keijyo.Hwb = 1.5;
          d.Zairyo.Gsd = 0;
@@ -104,9 +107,163 @@ TEST_F(CalculationDriver, AnInputThatTheCalculationDividesByStopsItWithItsName) 
   }
 }
 
+// A file may hold values no dialog lets be typed (edited by hand, or damaged): the run refuses
+// them with the input's name and its range rather than print them into fields too narrow, or
+// calculate a wall the report cannot show.
+TEST_F(CalculationDriver, AnInputOutsideItsDialogRangeStopsItWithItsNameAndRange) {
+  const struct {
+    std::function<void(InputDesign&)> set;
+    const char* named;
+    const char* catches;
+  } cases[] = {
+      {[](InputDesign& d) { d.Jyoken.KH = 1.5; }, "ｋH（1.5）が入力範囲（0 ～ 1）", "kH above 1"},
+      {[](InputDesign& d) { d.Jyoken.Myu = 0.2; }, "摩擦係数μ（0.2）", "μ below 0.30"},
+      {[](InputDesign& d) { d.Qa.Qa = 1e9; }, "許容支持力度qa（常時）", "qa of ten digits"},
+      {[](InputDesign& d) { d.Zairyo.Gc = 1e6; }, "γc（1000000）", "γc printed as #0.0"},
+      {[](InputDesign& d) { d.Zairyo.Fai = -5; }, "裏込め土の内部摩擦角φ（-5）", "negative φ"},
+      {[](InputDesign& d) { d.Keijyo.B2 = 150; }, "Ｂ2（150）が入力範囲（0 ～ 99.99）",
+       "a wall wider than any dimension field"},
+      {[](InputDesign& d) { d.Keijyo.Hwb = 1e300; }, "背面水位Ｈwb（常時）", "1E+300 from a file"},
+      {[](InputDesign& d) { d.Keijyo.H1 = std::nan(""); }, "Ｈ1", "NaN is in no range"},
+      {[](InputDesign& d) {
+         d.Morido.Morido = 3;
+         d.Morido.X2 = 2;
+         d.Morido.Q2 = -10;
+       },
+       "上載荷重q2（常時）", "a negative surcharge on the trapezoid"},
+      {[](InputDesign& d) {
+         d.Tokki.IsTokki = 1;
+         d.Tokki.Fai = 70;
+       },
+       "突起の支持地盤のせん断抵抗角φ（70）", "the key's ground beyond 60°"},
+      {[](InputDesign& d) {
+         d.SpMethod.KiridoSW = 1;
+         d.SpMethod.THT = 30;
+       },
+       "切土部の勾配θ（30）が入力範囲（45 ～ 90）", "a cut face flatter than 45°"},
+      {[](InputDesign& d) {
+         d.SpMethod.DeltaSW = 2;
+         d.SpMethod.Delta1 = 75;
+       },
+       "壁面摩擦角δ（常時）（75）", "a given δ beyond 60°"},
+      {[](InputDesign& d) {
+         clsInpSonota load;
+         load.Pv = 1e4;
+         d.Sonota.Gairyoku.Add(load);
+       },
+       "その他荷重の1行目の鉛直力PV（10000）", "an other load beyond ±999.99"},
+      {[](InputDesign& d) {
+         for (int i = 0; i < 11; ++i) d.Sonota.Gairyoku.Add(clsInpSonota());
+       },
+       "その他荷重が11行ある", "more other loads than the report's table holds"},
+      {[](InputDesign& d) { d.Jyoken.Title = "擁壁😀"; }, "設計名称に印刷できない文字",
+       "a title made in memory that the report cannot write in code page 932"},
+      {[](InputDesign& d) {
+         clsInpSonota load;
+         load.Name = "𠮷";
+         d.Sonota.Gairyoku.Add(load);
+       },
+       "その他荷重の1行目の荷重名称に印刷できない文字", "likewise a load's name"},
+  };
+  for (const auto& c : cases) {
+    InputDesign d;
+    c.set(d);
+    std::string reason;
+    EXPECT_FALSE(basCalcMain::CheckCalculationInputs(d, reason)) << c.catches;
+    EXPECT_NE(reason.find(c.named), std::string::npos) << c.catches << ": " << reason;
+  }
+}
+
+// The user distribution: at most 10 rows, each within the grid's ranges, and a distribution for
+// every state designed that reaches the stem; the seismic one of a design without seismic cases
+// is not read.
+TEST_F(CalculationDriver, AUserDistributionMustLoadTheStemWithRowsTheGridAllows) {
+  const auto user = [] {
+    InputDesign d;
+    d.SpMethod.Method = 2;
+    for (int s : {kNormalState, kSeismicState}) {
+      d.Sp[s].Xp = 1;
+      d.Sp[s].H = 1;
+      clsInpSpPa row;
+      row.H = 1;
+      row.PL = 10;
+      d.Sp[s].Pa.Add(row);
+    }
+    return d;
+  };
+  const struct {
+    std::function<void(InputDesign&)> set;
+    const char* named;  // "" when the design passes
+    const char* catches;
+  } cases[] = {
+      {[](InputDesign&) {}, "", "one row from the top of the wall to the base"},
+      {[](InputDesign& d) { d.Sp[kNormalState].Pa.Clear(); }, "常時土圧分布が入力されていない",
+       "no rows: a wall without earth pressure would pass every check"},
+      {[](InputDesign& d) { d.Sp[kSeismicState].Pa.Clear(); }, "",
+       "kH 0: the seismic distribution is not read"},
+      {[](InputDesign& d) {
+         d.Jyoken.KH = 0.2;
+         d.Sp[kSeismicState].Pa.Clear();
+       },
+       "地震時土圧分布が入力されていない", "kH 0.2: the seismic distribution is designed"},
+      {[](InputDesign& d) {
+         d.Keijyo.H1 = 0.5;
+         d.Keijyo.H2 = 0.5;
+         d.Keijyo.B1 = 0.5;
+         d.Sp[kNormalState].H = 0.5;
+       },
+       "常時土圧分布の土圧作用面天端の高さＨ（0.5m）",
+       "a top at the stem base: the stem would have no earth pressure to draw"},
+      {[](InputDesign& d) { d.Sp[kNormalState].Pa.Item(1)->PU = -5; },
+       "上側の土圧強度PU（常時）の1行目", "a negative intensity"},
+      {[](InputDesign& d) { d.Sp[kNormalState].Pa.Item(1)->H = 0.05; }, "区分厚Ｈ（常時）の1行目",
+       "a row thinner than the grid's 0.10 m"},
+      {[](InputDesign& d) {
+         for (int i = 0; i < 10; ++i) d.Sp[kSeismicState].Pa.Add(clsInpSpPa());
+       },
+       "地震時土圧分布が11行ある", "more rows than the report's table holds, even unused"},
+  };
+  for (const auto& c : cases) {
+    InputDesign d = user();
+    c.set(d);
+    std::string reason;
+    const bool passes = std::string(c.named).empty();
+    EXPECT_EQ(basCalcMain::CheckCalculationInputs(d, reason), passes)
+        << c.catches << ": " << reason;
+    if (!passes) {
+      EXPECT_NE(reason.find(c.named), std::string::npos) << c.catches << ": " << reason;
+    }
+  }
+}
+
+// Front ground above the wall has no front face to lie against: its soil on the toe would run
+// past the wall's top, and the passive zone down a wall that is not there.
+TEST_F(CalculationDriver, FrontGroundAboveTheWallTopStopsIt) {
+  // Default wall H1 0 + H2 1 = 1 m high.
+  const struct {
+    double Hs;
+    bool passes;
+  } cases[] = {{1.0, true}, {1.001, true}, {1.0011, false}, {60, false}};
+  for (const auto& c : cases) {
+    InputDesign d;
+    d.Keijyo.Hs = c.Hs;
+    std::string reason;
+    EXPECT_EQ(basCalcMain::CheckCalculationInputs(d, reason), c.passes) << c.Hs << ": " << reason;
+    if (!c.passes) {
+      EXPECT_NE(reason.find("前面土砂高さＨs"), std::string::npos) << reason;
+    }
+  }
+}
+
 TEST_F(CalculationDriver, AnInputIsCheckedOnlyWhereTheDesignUsesIt) {
   design_.Tokki.IsTokki = 0;
-  design_.Tokki.B = 0;     // no key: its width plays no part
+  design_.Tokki.B = 0;                  // no key: its width plays no part
+  design_.Tokki.Fai = 1000;             // nor its ground
+  design_.SpMethod.THT = 0;             // no cut slope: its angle plays no part
+  design_.SpMethod.Delta1 = 1000;       // standard wall friction: the given one plays no part
+  design_.Jyoken.D = 1000;              // passive resistance not considered
+  design_.Sp[kNormalState].Jei = 1000;  // the trial wedge reads no user distribution
+  design_.Morido.X1 = 1000;             // a constant slope reads no trapezoid
   design_.Zairyo.Gsd = 0;  // no water behind the wall: the submerged weight plays no part
   design_.Morido.Morido = 2;
   design_.Morido.X2 = 0;  // a constant slope has no slope width

@@ -360,7 +360,8 @@ TEST(RealisticWallByMethod, EachMethodFeedsTheCasesFromItsOwnDistribution) {
       {2, 3, "user distribution, even with Bunpu 3"},
   };
   for (const auto& m : methods) {
-    InputDesign d = RealisticLeaningWall();
+    // The distributions the user method reads; the others ignore them.
+    InputDesign d = RealisticWallWithUserDistribution();
     d.SpMethod.Method = m.method;
     d.SpMethod.Bunpu = m.bunpu;
     CalculationResults results;

@@ -198,6 +198,21 @@ TEST(CSpTry, CutFaceThroughTheHeel) {
   EXPECT_NEAR(steep.Omega.Item(2)->Omega, 90, 1e-9);
 }
 
+TEST(CSpTry, ACutFaceAtTheHeelOfAnyAngleEndsItsSearch) {
+  // The search runs from κ up to 90° in whole degrees: a κ no dialog allows (a damaged file, the
+  // distribution dialog's default values) must still end it, with at most the cut face and the
+  // degrees from −90° to 89°.
+  for (double kTheta : {-1e300, -400.0, 1e300}) {
+    auto s = LevelFiveMetres();
+    s.IsKirido = true;
+    s.KX = 0;
+    s.KTheta = kTheta;
+    s.KFai = 35;
+    s.Calc();
+    EXPECT_LE(s.Omega.Count(), 1 + 180) << kTheta;
+  }
+}
+
 TEST(CSpTry, CutFaceOffsetMovedUpToTheHeel) {
   auto s = LevelFiveMetres();
   s.IsKirido = true;

@@ -84,6 +84,18 @@ TEST_F(StructureFigureTest, EveryFigureOfEveryWallLiesOnItsPageWithNoTextOverAno
          d.Keijyo.Hwf = d.Keijyo.Hwfe = 0.65;
        }),
        "soil 0.1 on the toe, 0.05 of it dry"},
+      {RealisticWith([](InputDesign& d) {
+         d.Keijyo.H1 = 0.9;
+         d.Keijyo.H2 = 1.5;
+         d.Keijyo.B1 = 1.4;
+         d.Keijyo.B2 = 1.37;
+         d.Keijyo.B3 = 0.6;
+         d.Keijyo.B4 = 0.72;
+         d.Keijyo.Hs = 0.95;
+         d.Keijyo.Hwf = d.Keijyo.Hwfe = 0.69;
+       }),
+       "a low wide wall whose height sets the scale: widening the width's margin by the excess "
+       "alone never shrinks it"},
   };
   const struct {
     const char* name;

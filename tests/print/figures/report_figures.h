@@ -26,32 +26,6 @@
 #include "print/report_run.h"
 #include "tests/design/realistic_wall.h"
 
-// The realistic wall with its earth pressure entered as a user distribution: rows from the top of
-// the back face down to the base, which the stem cuts at its base.
-inline InputDesign RealisticWallWithUserDistribution() {
-  InputDesign d = RealisticLeaningWall();
-  d.SpMethod.Method = 2;
-  const struct {
-    double H, PU, PL;
-  } rows[3][2] = {{}, {{3.1, 0, 18.6}, {1.5, 18.6, 25.0}}, {{3.1, 0, 27.0}, {1.5, 27.0, 36.0}}};
-  for (long s = 1; s <= 2; ++s) {
-    CInpSp& sp = d.Sp[s];
-    sp.InpFlg = true;
-    sp.Xp = 2.1;
-    sp.H = 4.6;
-    sp.Jei = 19.29;
-    sp.Delta = 23.33;
-    for (const auto& r : rows[s]) {
-      clsInpSpPa row;
-      row.H = r.H;
-      row.PU = r.PU;
-      row.PL = r.PL;
-      sp.Pa.Add(row);
-    }
-  }
-  return d;
-}
-
 inline InputDesign RealisticWallWithTenSlices() {
   InputDesign d = RealisticLeaningWall();
   d.SpMethod.Bunpu = 3;
