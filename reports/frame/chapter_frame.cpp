@@ -73,9 +73,10 @@ std::string WithDecimals(const std::string& text, const std::vector<int>& decima
 
 }  // namespace
 
+double AsPrinted(double value, int decimals) { return basToolsStd::RoundHalfUp(value, decimals); }
+
 bool Reproduces(double computed, double stored, int decimals) {
-  return std::isfinite(computed) &&
-         basToolsStd::RoundHalfUp(computed, decimals) == basToolsStd::RoundHalfUp(stored, decimals);
+  return std::isfinite(computed) && AsPrinted(computed, decimals) == AsPrinted(stored, decimals);
 }
 
 int DecimalsToReproduceAll(int least, const std::function<bool(int)>& reproduce) {

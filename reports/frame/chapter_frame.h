@@ -115,5 +115,7 @@ int DecimalsToReproduce(int least, double stored, int resultDecimals,
 int DecimalsToReproduceAll(int least, const std::function<bool(int decimals)>& reproduce);
 // Whether `computed`, rounded to `decimals` as the report prints, gives `stored` as printed.
 bool Reproduces(double computed, double stored, int decimals);
+// `value` as a field of `decimals` decimals prints it: the operand a reader of the sheet takes.
+double AsPrinted(double value, int decimals);
 
 }  // namespace chapter_frame

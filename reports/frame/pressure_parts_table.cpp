@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "core/pressure.h"
-#include "core/rounding.h"
 #include "core/run_time_error.h"
 #include "print/heading_numbering.h"
 #include "reports/frame/paged_row_table.h"
@@ -23,6 +22,8 @@ PressurePartsData GatherPressureParts(const clsPressure& pressure, long maxParts
   return data;
 }
 
+namespace {
+
 // The decimals of the intensity and the length columns: the calculation keeps intensities (and
 // the lengths of some parts) unrounded and rounds each part's force H·p (× 1/2 for a triangle),
 // so the table prints them to the digits at which every row's product gives its printed force:
@@ -38,18 +39,18 @@ PartDecimals PartColumnDecimals(const PressurePartsData& data) {
   const auto reproduce = [&](int lengthDecimals, int k) {
     return std::all_of(data.Parts.begin(), data.Parts.end(), [&](const PressurePartRow& r) {
       const double shape = r.Section == 0 ? 1.0 : 0.5;
-      return Reproduces(
-          basToolsStd::RoundHalfUp(r.H, lengthDecimals) * basToolsStd::RoundHalfUp(r.p, k) * shape,
-          r.Pi, 2);
+      return Reproduces(AsPrinted(r.H, lengthDecimals) * AsPrinted(r.p, k) * shape, r.Pi, 2);
     });
   };
-  const auto anyLength = [&](int k) { return reproduce(kPrinted.Length, k); };
-  const int k = DecimalsToReproduceAll(kPrinted.Intensity, anyLength);
-  if (anyLength(k)) return {k, kPrinted.Length};
+  const auto printedLength = [&](int k) { return reproduce(kPrinted.Length, k); };
+  const int k = DecimalsToReproduceAll(kPrinted.Intensity, printedLength);
+  if (printedLength(k)) return {k, kPrinted.Length};
   const int j =
       DecimalsToReproduceAll(kPrinted.Intensity, [&](int i) { return reproduce(i + 1, i); });
   return reproduce(j + 1, j) ? PartDecimals{j, j + 1} : kPrinted;
 }
+
+}  // namespace
 
 void PrintPressurePartsTable(Section& s, const PressurePartsData& data,
                              const PressurePartsLines& lines) {

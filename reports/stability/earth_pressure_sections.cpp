@@ -1,7 +1,6 @@
 #include "reports/stability/earth_pressure_sections.h"
 
 #include "core/design_rules.h"
-#include "core/rounding.h"
 #include "earth_pressure/sp_distribution.h"
 
 namespace earth_pressure_sections {
@@ -57,7 +56,7 @@ void PrintForceBody(Section& s, long firstHeader, bool antei, const ForceData& d
   // at which their product gives Mx as printed (a force to 2 decimals or more, a length to one
   // more).
   const int d = chapter_frame::DecimalsToReproduce(2, data.Mx, 2, [&](int k) {
-    return basToolsStd::RoundHalfUp(data.Pv, k) * basToolsStd::RoundHalfUp(data.X, k + 1);
+    return chapter_frame::AsPrinted(data.Pv, k) * chapter_frame::AsPrinted(data.X, k + 1);
   });
   s.KeptTogether([&] {
     s.Blank();

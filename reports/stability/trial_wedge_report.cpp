@@ -7,7 +7,6 @@
 #include "core/checked.h"
 #include "core/design_rules.h"
 #include "core/input_model.h"
-#include "core/rounding.h"
 #include "core/run_time_error.h"
 #include "design/calculation_results.h"
 #include "earth_pressure/sp_distribution.h"
@@ -48,7 +47,7 @@ void PrintRow(Section& s, long line, const TrialRow& r,
 // unrounded; each formula prints them to the digits at which it gives the result the calculation
 // stored (2 decimals for forces and angles, 4 for coefficients, when that suffices). Angles the
 // calculation rounds itself (δ, α) or takes as given (ω, φ) print as they are.
-double R(double x, int d) { return basToolsStd::RoundHalfUp(x, d); }
+double R(double x, int d) { return chapter_frame::AsPrinted(x, d); }
 double SinDeg(double degrees) { return std::sin(ToRad(degrees)); }
 double CosDeg(double degrees) { return std::cos(ToRad(degrees)); }
 constexpr int kForceDecimals = 2;
