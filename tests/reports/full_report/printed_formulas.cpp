@@ -770,6 +770,17 @@ void FormulasOfLine(const std::vector<LogicalLine>& lines, std::size_t li, Audit
       }
       continue;
     }
+    // The frame's rule: a negative operand after an operator stands in parentheses, so that no
+    // two signs stand in a row ("－ (-0.096)", never "－ -0.096").
+    for (const Range& r : expressions) {
+      for (std::size_t i = r.Begin + 1; i < r.End; ++i) {
+        if (t[i].K == Kind::Number && t[i].Text.front() == '-' &&
+            (t[i - 1].K == Kind::Op || t[i - 1].K == Kind::PlusMinus)) {
+          audit.Unread.push_back(
+              {line.Text, line.Page, "a negative operand without parentheses: " + t[i].Text});
+        }
+      }
+    }
     if (result) {
       for (const Range& r : expressions) {
         Value v;

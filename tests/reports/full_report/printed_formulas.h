@@ -7,7 +7,9 @@
 // the formula above it. Operators as the template prints them: ＋ + － × ･ ・ ÷ ／ / ^ ( ), the
 // functions sin cos tan tan^-1 arctan √ of degrees, ± (evaluated both ways and compared with the
 // two results printed on the following lines, e.g. "σc = …" and "σt = …"). A negative number is
-// an ASCII "-" before its digits; an operand printed as "(-1.23)" reads as such.
+// an ASCII "-" before its digits; a negative operand after an operator must stand in parentheses,
+// "(-1.23)", as the frame prints it. A line whose printed numbers are no expression of these, or
+// whose expression has no result, is listed as unread rather than passed over.
 //
 // Each printed number with d decimals stands for any value within half a unit of its last digit;
 // integers without a point are exact (constants such as 2, 1/3, 10^6, and millimetre widths).
@@ -15,7 +17,8 @@
 //   Computes   the printed operands taken as they stand give the printed result (within half a
 //              unit of its last digit): the sheet checks out on a calculator.
 //   Explained  some values the printed operands may stand for give a value within half a unit of
-//              the printed result: what a miss there is cannot be the operands' rounding.
+//              the printed result, so that a miss of Computes is the operands' rounding; a
+//              formula not explained prints a result its operands cannot give.
 #pragma once
 
 #include <string>

@@ -221,4 +221,10 @@ TEST(PrintedFormulas, ListsAFormulaItCannotReadInsteadOfPassingIt) {
                         "  受働土圧係数   Kp = (1 ＋ sinφ)／(1 － sinφ)      （常時は θ = 0）"});
   ASSERT_EQ(b.Unread.size(), 1u);
   EXPECT_NE(b.Unread[0].Text.find("25944.79"), std::string::npos);
+  // Two signs in a row break the frame's rule for negative operands; in parentheses they do not.
+  const Audit c = Read({"    M = N･e =    92.00 × -0.338 =   -31.10 kN･m",
+                        "    M = N･e =    92.00 ×(-0.338) =   -31.10 kN･m"});
+  ASSERT_EQ(c.Unread.size(), 1u);
+  EXPECT_NE(c.Unread[0].Why.find("without parentheses"), std::string::npos);
+  EXPECT_EQ(c.Formulas.size(), 2u) << "both evaluated all the same";
 }
