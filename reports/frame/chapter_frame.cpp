@@ -1,6 +1,7 @@
 #include "reports/frame/chapter_frame.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstddef>
 
@@ -51,7 +52,8 @@ std::string WithDecimals(const std::string& text, const std::vector<int>& decima
     const std::string wide =
         basResOutPrn::FormatNumericField(values[k + 1], std::string(20, '#') + "0." + fraction);
     const std::size_t needed = wide.size() - wide.find_first_not_of(' ');
-    const std::size_t width = std::max(needed, f.Picture.size());
+    // A picture starts with "#" (a leading "0" would not make a field).
+    const std::size_t width = std::max({needed, f.Picture.size(), fraction.size() + 3});
     const std::string picture = std::string(width - fraction.size() - 2, '#') + "0." + fraction;
     const std::size_t start = static_cast<std::size_t>(f.Start - 1);
     // The blanks right before the field, but the one after the character before them: "= x",
@@ -61,23 +63,33 @@ std::string WithDecimals(const std::string& text, const std::vector<int>& decima
            bytes[start - taken - 1] == ' ' && bytes[start - taken - 2] == ' ') {
       ++taken;
     }
-    bytes.replace(start - taken, taken + f.Picture.size(), picture);
+    // A field that found no blank before it keeps one from the word it follows ("cos 11.30993").
+    const bool joins =
+        taken == 0 && start > 0 && std::isalnum(static_cast<unsigned char>(bytes[start - 1]));
+    bytes.replace(start - taken, taken + f.Picture.size(), (joins ? " " : "") + picture);
   }
   return cp932::Decode(bytes);
 }
 
 }  // namespace
 
-int DecimalsToReproduce(int least, double stored, int resultDecimals,
-                        const std::function<double(int)>& formula) {
-  const double expected = basToolsStd::RoundHalfUp(stored, resultDecimals);
+double AsPrinted(double value, int decimals) { return basToolsStd::RoundHalfUp(value, decimals); }
+
+bool Reproduces(double computed, double stored, int decimals) {
+  return std::isfinite(computed) && AsPrinted(computed, decimals) == AsPrinted(stored, decimals);
+}
+
+int DecimalsToReproduceAll(int least, const std::function<bool(int)>& reproduce) {
   for (int d = least; d <= kMostOperandDecimals; ++d) {
-    const double printed = formula(d);
-    if (std::isfinite(printed) && basToolsStd::RoundHalfUp(printed, resultDecimals) == expected) {
-      return d;
-    }
+    if (reproduce(d)) return d;
   }
   return least;
+}
+
+int DecimalsToReproduce(int least, double stored, int resultDecimals,
+                        const std::function<double(int)>& formula) {
+  return DecimalsToReproduceAll(
+      least, [&](int d) { return Reproduces(formula(d), stored, resultDecimals); });
 }
 
 Section::Section(ReportRun& run, const std::string& key) : run_(run) {

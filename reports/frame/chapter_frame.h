@@ -110,5 +110,12 @@ class Section {
 inline constexpr int kMostOperandDecimals = 6;
 int DecimalsToReproduce(int least, double stored, int resultDecimals,
                         const std::function<double(int decimals)>& formula);
+// The same for several formulas printed with the same decimals (a column of a table): the fewest
+// at which `reproduce` says every one of them gives its stored result.
+int DecimalsToReproduceAll(int least, const std::function<bool(int decimals)>& reproduce);
+// Whether `computed`, rounded to `decimals` as the report prints, gives `stored` as printed.
+bool Reproduces(double computed, double stored, int decimals);
+// `value` as a field of `decimals` decimals prints it: the operand a reader of the sheet takes.
+double AsPrinted(double value, int decimals);
 
 }  // namespace chapter_frame

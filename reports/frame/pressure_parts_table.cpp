@@ -1,5 +1,7 @@
 #include "reports/frame/pressure_parts_table.h"
 
+#include <algorithm>
+
 #include "core/pressure.h"
 #include "core/run_time_error.h"
 #include "print/heading_numbering.h"
@@ -20,8 +22,39 @@ PressurePartsData GatherPressureParts(const clsPressure& pressure, long maxParts
   return data;
 }
 
+namespace {
+
+// The decimals of the intensity and the length columns: the calculation keeps intensities (and
+// the lengths of some parts) unrounded and rounds each part's force H·p (× 1/2 for a triangle),
+// so the table prints them to the digits at which every row's product gives its printed force:
+// intensities to 2 decimals and lengths to 3 when that suffices, then intensities to more, then
+// lengths to one more than intensities.
+struct PartDecimals {
+  int Intensity = 2;
+  int Length = 3;
+};
+
+PartDecimals PartColumnDecimals(const PressurePartsData& data) {
+  constexpr PartDecimals kPrinted;
+  const auto reproduce = [&](int lengthDecimals, int k) {
+    return std::all_of(data.Parts.begin(), data.Parts.end(), [&](const PressurePartRow& r) {
+      const double shape = r.Section == 0 ? 1.0 : 0.5;
+      return Reproduces(AsPrinted(r.H, lengthDecimals) * AsPrinted(r.p, k) * shape, r.Pi, 2);
+    });
+  };
+  const auto printedLength = [&](int k) { return reproduce(kPrinted.Length, k); };
+  const int k = DecimalsToReproduceAll(kPrinted.Intensity, printedLength);
+  if (printedLength(k)) return {k, kPrinted.Length};
+  const int j =
+      DecimalsToReproduceAll(kPrinted.Intensity, [&](int i) { return reproduce(i + 1, i); });
+  return reproduce(j + 1, j) ? PartDecimals{j, j + 1} : kPrinted;
+}
+
+}  // namespace
+
 void PrintPressurePartsTable(Section& s, const PressurePartsData& data,
                              const PressurePartsLines& lines) {
+  const PartDecimals decimals = PartColumnDecimals(data);
   const auto header = [&] {
     for (long i = 0; i < 5; ++i) s.Verbatim(lines.FirstHeader + i);
   };
@@ -32,8 +65,10 @@ void PrintPressurePartsTable(Section& s, const PressurePartsData& data,
     const PressurePartRow& r = data.Parts[row - 1];
     // A part of another kind has no row line; its label is used up all the same.
     if (r.Section < 0 || r.Section > 2) return;
-    s.Filled(lines.Rectangle + r.Section, {r.H, r.p, r.Pi, r.y, r.H, r.Yi, r.Mi},
-             {row <= basResOutPrn::kCircledLabels ? basResOutPrn::CircledLabel(row) : ""});
+    s.FilledToDecimals(
+        lines.Rectangle + r.Section, {r.H, r.p, r.Pi, r.y, r.H, r.Yi, r.Mi},
+        {decimals.Length, decimals.Intensity, 0, 0, decimals.Length},
+        {row <= basResOutPrn::kCircledLabels ? basResOutPrn::CircledLabel(row) : ""});
   };
   table.Separator = [&] { s.Verbatim(lines.Separator); };
   table.Totals = [&] {

@@ -52,12 +52,17 @@ void PrintForceBody(Section& s, long firstHeader, bool antei, const ForceData& d
     }
   });
   if (!antei) return;
-  // Pv = Ph·tan(δ + α),  Mx = Pv·X.
+  // Pv = Ph·tan(δ + α),  Mx = Pv·X. Pv and X are not rounded: Mx's line prints them to the digits
+  // at which their product gives Mx as printed (a force to 2 decimals or more, a length to one
+  // more).
+  const int d = chapter_frame::DecimalsToReproduce(2, data.Mx, 2, [&](int k) {
+    return chapter_frame::AsPrinted(data.Pv, k) * chapter_frame::AsPrinted(data.X, k + 1);
+  });
   s.KeptTogether([&] {
     s.Blank();
     s.Verbatim(f + 16);
     s.Filled(f + 17, {data.Ph, data.Delta, data.Jei, data.Pv});
-    s.Filled(f + 18, {data.Pv, data.X, data.Mx});
+    s.FilledToDecimals(f + 18, {data.Pv, data.X, data.Mx}, {d, d + 1});
   });
 }
 

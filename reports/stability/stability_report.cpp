@@ -6,7 +6,6 @@
 #include "core/checked.h"
 #include "core/design_rules.h"
 #include "core/input_model.h"
-#include "core/rounding.h"
 #include "core/run_time_error.h"
 #include "design/calculation_results.h"
 #include "design/stability_case.h"
@@ -54,7 +53,7 @@ void PrintLoadSummary(chapter_frame::ReportRun& run, const StabilityReportData& 
 // The sums of the load rows are not rounded (the earth pressure's vertical component and moment
 // enter as computed): each formula prints them to the decimals at which it gives the result the
 // calculation stored, two unless more are needed. R(x, d): x as printed to d decimals.
-double R(double x, int d) { return basToolsStd::RoundHalfUp(x, d); }
+double R(double x, int d) { return chapter_frame::AsPrinted(x, d); }
 constexpr int kForceDecimals = 2;  // ΣV, ΣH, ΣMx, ΣMy as the load table prints them
 
 // Sliding: Fs = (ΣV·μ + c·B' + Pp/2) / |ΣH|, with B' the contact width the calculation used.

@@ -1,6 +1,7 @@
 #include "reports/stability/trial_wedge_report.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/angles.h"
 #include "core/checked.h"
@@ -40,6 +41,45 @@ WedgeTerms MakeTerms(const clsSpTryOmega& t) {
 void PrintRow(Section& s, long line, const TrialRow& r,
               std::initializer_list<std::string> texts = {}) {
   s.Filled(line, {r.Omega, r.Wsa, r.Wsw, r.U, r.Wq, r.W, r.CL, r.Pa}, texts);
+}
+
+// The search keeps the wedge forces, the seismic angle, the thrust and the coefficients
+// unrounded; each formula prints them to the digits at which it gives the result the calculation
+// stored (2 decimals for forces and angles, 4 for coefficients, when that suffices). Angles the
+// calculation rounds itself (δ, α) or takes as given (ω, φ) print as they are.
+double R(double x, int d) { return chapter_frame::AsPrinted(x, d); }
+double SinDeg(double degrees) { return std::sin(ToRad(degrees)); }
+double CosDeg(double degrees) { return std::cos(ToRad(degrees)); }
+constexpr int kForceDecimals = 2;
+constexpr int kAngleDecimals = 2;
+constexpr int kCoefficientDecimals = 4;
+
+// A wedge's thrust as its formula prints it, its unrounded terms to k decimals:
+//   ((W − U)·sin(ω − φ) − C·L·cos φ + E·cos(ω − φ)) / cos(ω − φ − δ − α), or in the seismic form
+//   with We·sin(ω − φ + θ); e = 0 leaves the upper wedge's term out.
+double PrintedThrust(const WedgeTerms& w, bool seismic, double theta, double e, double delta,
+                     double alpha, int k) {
+  const double omega = R(w.Omega, kAngleDecimals);
+  const double phi = R(w.Fai, kAngleDecimals);
+  const double driving = seismic ? R(w.We, k) * SinDeg(omega - phi + R(theta, k))
+                                 : (R(w.W, k) - R(w.U, k)) * SinDeg(omega - phi);
+  const double numerator = driving - R(w.CL, k) * CosDeg(phi) + R(e, k) * CosDeg(omega - phi);
+  return numerator / CosDeg(omega - phi - R(delta, kAngleDecimals) - R(alpha, kAngleDecimals));
+}
+
+// The decimals of a thrust's unrounded terms.
+int ThrustDecimals(const WedgeTerms& w, bool seismic, double theta, double e, double delta,
+                   double alpha) {
+  return chapter_frame::DecimalsToReproduce(kForceDecimals, w.Pa, 2, [&](int k) {
+    return PrintedThrust(w, seismic, theta, e, delta, alpha, k);
+  });
+}
+
+// The decimals of We = (W − U) / cos θ.
+int SeismicWeightDecimals(const WedgeTerms& w, double theta) {
+  return chapter_frame::DecimalsToReproduce(kForceDecimals, w.We, 2, [&](int k) {
+    return (R(w.W, k) - R(w.U, k)) / CosDeg(R(theta, k));
+  });
 }
 
 // Every trial table opens a page: the section heading and what the method does with the normal
@@ -120,26 +160,30 @@ void PrintThrust(chapter_frame::ReportRun& run, const TrialWedgeCase& c) {
   const WedgeTerms& g = c.Governing;
   const WedgeTerms& u = c.Upper;
   const auto denominator = {g.Omega, g.Fai, c.Delta, c.Jei};
+  const bool seismic = c.SeismicForm;
+  const double e = c.KiridoType == kCutBehindHeel ? u.Pa : 0;
+  const int k = ThrustDecimals(g, seismic, c.Theta, e, c.Delta, c.Jei);
+  const int kWe = SeismicWeightDecimals(g, c.Theta);
   if (c.KiridoType != kCutBehindHeel) {
     Section s(run, "安定計算_試行くさび_Pa");
     s.KeptTogether([&] {
       s.Blank();
       s.Verbatim(1);
       s.Blank();
-      if (!c.SeismicForm) {
+      if (!seismic) {
         for (long line : {2, 3, 4}) s.Verbatim(line);
         s.Blank();
-        s.Filled(5, {g.W, g.U, g.Omega, g.Fai, g.CL, g.Fai});
+        s.FilledToDecimals(5, {g.W, g.U, g.Omega, g.Fai, g.CL, g.Fai}, {k, k, 0, 0, k});
         s.Filled(6, {c.Pa});
         s.Filled(7, denominator);
       } else {
         for (long line : {8, 9, 10}) s.Verbatim(line);
         s.Blank();
-        s.Filled(11, {g.We, g.Omega, g.Fai, c.Theta, g.CL, g.Fai});
+        s.FilledToDecimals(11, {g.We, g.Omega, g.Fai, c.Theta, g.CL, g.Fai}, {k, 0, 0, k, k});
         s.Filled(12, {c.Pa});
         s.Filled(13, denominator);
         s.Blank();
-        s.Filled(14, {g.W, g.U, c.Theta, g.We});
+        s.FilledToDecimals(14, {g.W, g.U, c.Theta, g.We}, {kWe, kWe, kWe});
         s.Filled(15, {c.KH, c.Theta});
       }
       s.Blank();
@@ -148,23 +192,26 @@ void PrintThrust(chapter_frame::ReportRun& run, const TrialWedgeCase& c) {
     s.Close();
     return;
   }
+  // The upper wedge slides on the cut face, with no wall friction and no back-face angle.
+  const int kUpper = ThrustDecimals(u, seismic, c.Theta, 0, 0, 0);
+  const int kUpperWe = SeismicWeightDecimals(u, c.Theta);
   Section s(run, "安定計算_試行くさび_Pa(X>0)");
   s.KeptTogether([&] {
     s.Blank();
     s.Verbatim(1);
     s.Blank();
-    if (!c.SeismicForm) {
+    if (!seismic) {
       for (long line : {2, 3, 4}) s.Verbatim(line);
       s.Blank();
-      s.Filled(5, {g.W, g.U, g.Omega, g.Fai});
-      s.Filled(6, {g.CL, g.Fai, u.Pa, g.Omega, g.Fai});
+      s.FilledToDecimals(5, {g.W, g.U, g.Omega, g.Fai}, {k, k});
+      s.FilledToDecimals(6, {g.CL, g.Fai, u.Pa, g.Omega, g.Fai}, {k, 0, k});
       s.Filled(7, {c.Pa});
       s.Filled(8, denominator);
     } else {
       for (long line : {15, 16, 17}) s.Verbatim(line);
       s.Blank();
-      s.Filled(18, {g.We, g.Omega, g.Fai, c.Theta});
-      s.Filled(19, {g.CL, g.Fai, u.Pa, g.Omega, g.Fai});
+      s.FilledToDecimals(18, {g.We, g.Omega, g.Fai, c.Theta}, {k, 0, 0, k});
+      s.FilledToDecimals(19, {g.CL, g.Fai, u.Pa, g.Omega, g.Fai}, {k, 0, k});
       s.Filled(20, {c.Pa});
       s.Filled(21, denominator);
     }
@@ -173,25 +220,28 @@ void PrintThrust(chapter_frame::ReportRun& run, const TrialWedgeCase& c) {
     s.Blank();
     if (!c.TwoWedges) {
       s.Filled(34, {u.Pa});
-    } else if (!c.SeismicForm) {
+    } else if (!seismic) {
       for (long line : {9, 10, 11}) s.Verbatim(line);
       s.Blank();
-      s.Filled(12, {u.W, u.U, u.Omega, u.Fai, u.CL, u.Fai});
+      s.FilledToDecimals(12, {u.W, u.U, u.Omega, u.Fai, u.CL, u.Fai},
+                         {kUpper, kUpper, 0, 0, kUpper});
       s.Filled(13, {u.Pa});
       s.Filled(14, {u.Omega, u.Fai});
     } else {
       for (long line : {22, 23, 24}) s.Verbatim(line);
       s.Blank();
-      s.Filled(25, {u.We, u.Omega, u.Fai, c.Theta, u.CL, u.Fai});
+      s.FilledToDecimals(25, {u.We, u.Omega, u.Fai, c.Theta, u.CL, u.Fai},
+                         {kUpper, 0, 0, kUpper, kUpper});
       s.Filled(26, {u.Pa});
       s.Filled(27, {u.Omega, u.Fai});
     }
   });
   s.KeptTogether([&] {
-    if (c.SeismicForm) {
+    if (seismic) {
       s.Blank();
-      s.Filled(28, {g.W, g.U, c.Theta, g.We});
-      if (c.TwoWedges) s.Filled(29, {u.W, u.U, c.Theta, u.We});
+      s.FilledToDecimals(28, {g.W, g.U, c.Theta, g.We}, {kWe, kWe, kWe});
+      if (c.TwoWedges)
+        s.FilledToDecimals(29, {u.W, u.U, c.Theta, u.We}, {kUpperWe, kUpperWe, kUpperWe});
       s.Filled(30, {c.KH, c.Theta});
     }
     s.Blank();
@@ -208,17 +258,26 @@ void PrintCoefficient(chapter_frame::ReportRun& run, const TrialWedgeCase& c) {
     s.Blank();
     s.Verbatim(1);
     s.Blank();
+    // The denominator as printed; Pa, not rounded, to the digits that give Ka.
+    const double g = R(c.Gs, 2), gd = R(c.Gsd, 2), h1 = R(c.H1, 3), h2 = R(c.H2, 3);
+    const double q = R(c.Q1, 2);
+    const double denominator = c.Bunpu == 1
+                                   ? g * h1 * h1 + 2 * g * h1 * h2 + gd * h2 * h2
+                                   : h1 * (2 * q + g * h1) + h2 * (2 * q + 2 * g * h1 + gd * h2);
+    const int k =
+        chapter_frame::DecimalsToReproduce(kForceDecimals, c.Ka, kCoefficientDecimals,
+                                           [&](int d) { return 2 * R(c.Pa, d) / denominator; });
     if (c.Bunpu == 1) {
       for (long line : {2, 3, 4}) s.Verbatim(line);
       s.Blank();
-      s.Filled(5, {c.Pa});
+      s.FilledToDecimals(5, {c.Pa}, {k});
       s.Verbatim(6);
       s.Filled(7, {c.Gs, c.H1, c.Gs, c.H1, c.H2, c.Gsd, c.H2});
       s.Filled(8, {c.Ka});
     } else {
       for (long line : {9, 10, 11}) s.Verbatim(line);
       s.Blank();
-      s.Filled(12, {c.Pa});
+      s.FilledToDecimals(12, {c.Pa}, {k});
       s.Verbatim(13);
       s.Filled(14, {c.H1, c.Q1, c.Gs, c.H1});
       s.Filled(15, {c.H2, c.Q1, c.Gs, c.H1, c.Gsd, c.H2});
@@ -234,6 +293,28 @@ void PrintCoefficient(chapter_frame::ReportRun& run, const TrialWedgeCase& c) {
 // The layers, each in three lines: the top (σv and p = σv·K), the layer (h, γ, γ·h and K), the
 // bottom; then how K follows from Ka.
 void PrintDistribution(chapter_frame::ReportRun& run, const TrialWedgeCase& c) {
+  // K is not rounded, nor are the stresses when a unit weight and a thickness give more than two
+  // decimals: the column of K prints it, and the stresses print, to the digits at which every
+  // σv·K gives its printed p; K's line prints Ka to the digits that give K.
+  const auto layersReproduce = [&](int stressDecimals, int k) {
+    return std::all_of(c.Layers.begin(), c.Layers.end(), [&](const LayerRow& l) {
+      return chapter_frame::Reproduces(R(l.GHU, stressDecimals) * R(l.KaU, k), l.PaU, 2) &&
+             chapter_frame::Reproduces(R(l.GHL, stressDecimals) * R(l.KaU, k), l.PaL, 2);
+    });
+  };
+  int kLayer = chapter_frame::DecimalsToReproduceAll(
+      kCoefficientDecimals, [&](int k) { return layersReproduce(kForceDecimals, k); });
+  int stressDecimals = kForceDecimals;
+  if (!layersReproduce(stressDecimals, kLayer)) {
+    kLayer = chapter_frame::DecimalsToReproduceAll(
+        kCoefficientDecimals, [&](int k) { return layersReproduce(k - 2, k); });
+    if (layersReproduce(kLayer - 2, kLayer)) stressDecimals = kLayer - 2;
+  }
+  const double coefficient = c.Layers.empty() ? 0 : c.Layers.front().KaU;
+  const int kKa = chapter_frame::DecimalsToReproduce(
+      kCoefficientDecimals, coefficient, kCoefficientDecimals, [&](int k) {
+        return R(c.Ka, k) * CosDeg(R(c.Delta, kAngleDecimals) + R(c.Jei, kAngleDecimals));
+      });
   Section s(run, "安定計算_試行くさび_土圧分布");
   s.FormFeed();
   s.Verbatim(1);
@@ -245,16 +326,16 @@ void PrintDistribution(chapter_frame::ReportRun& run, const TrialWedgeCase& c) {
   table.Header = header;
   table.Row = [&](long row) {
     const LayerRow& l = c.Layers[row - 1];
-    s.Filled(7, {l.GHU, l.PaU});
-    s.Filled(8, {static_cast<double>(row), l.H, l.Gs, l.GH, l.KaU});
-    s.Filled(9, {l.GHL, l.PaL});
+    s.FilledToDecimals(7, {l.GHU, l.PaU}, {stressDecimals});
+    s.FilledToDecimals(8, {static_cast<double>(row), l.H, l.Gs, l.GH, l.KaU}, {0, 0, 0, 0, kLayer});
+    s.FilledToDecimals(9, {l.GHL, l.PaL}, {stressDecimals});
   };
   table.Separator = [&] { s.Verbatim(10); };
   table.Closing = [&] { s.Verbatim(11); };
   chapter_frame::PagedRowTable(run, static_cast<long>(c.Layers.size()), table);
   if (!c.Layers.empty()) {
     // K = Ka·cos(δ + α), the one coefficient of every layer.
-    s.Filled(12, {c.Ka, c.Delta, c.Jei, c.Layers.front().KaU});
+    s.FilledToDecimals(12, {c.Ka, c.Delta, c.Jei, c.Layers.front().KaU}, {kKa});
     s.Verbatim(13);
   }
   s.Close();

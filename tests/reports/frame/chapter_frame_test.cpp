@@ -244,7 +244,7 @@ TEST_F(FrameTest, APagedTableBreaksWithAFormFeedByDefault) {
 
 TEST_F(FrameTest, AFieldPrintedToMoreDecimalsKeepsItsWidthOrTakesTheBlanksBeforeIt) {
   UseTemplate({"試験_節", "  1 0p = 2×####0.00／(3×##0.000) = ####0.00", "  2 0x =   ##0.0 m",
-               "  3 0x =##0.0 m", "  4 0x = ##0.0 m", "End"});
+               "  3 0x =##0.0 m", "  4 0x = ##0.0 m", "  5 0cos##0.00", "End"});
   const struct {
     long line;
     std::vector<double> values;
@@ -268,12 +268,18 @@ TEST_F(FrameTest, AFieldPrintedToMoreDecimalsKeepsItsWidthOrTakesTheBlanksBefore
        "  p = 2×  226.58／(3× 0.0430) =  3512.81",
        "a later field alone"},
       {2, {12.3456}, {4}, "  x = 12.3456 m", "12.3456 is wider than ##0.0: it takes two blanks"},
+      {2,
+       {1.2345},
+       {4},
+       "  x =  1.2345 m",
+       "1.2345 would fit in five places, but a picture starts with # and takes a sixth"},
       {3, {12.3456}, {4}, "  x =12.3456 m", "no blank to take: the line widens"},
       {4,
        {12.3456},
        {4},
        "  x = 12.3456 m",
        "the one blank after \"=\" stays: the line widens rather than read \"=12.3456\""},
+      {5, {11.309932}, {5}, "  cos 11.30993", "never joined to the word before it"},
   };
   for (const auto& c : cases) {
     EmptyPrintFile();

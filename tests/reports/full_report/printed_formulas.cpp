@@ -311,6 +311,13 @@ std::vector<Token> Tokenize(std::string_view s) {
       i = j;
       continue;
     }
+    // A function written against its argument: "cos11.30993".
+    if ((s.substr(i, 3) == "sin" || s.substr(i, 3) == "cos" || s.substr(i, 3) == "tan") &&
+        i + 3 < s.size() && (IsAsciiDigit(s[i + 3]) || s[i + 3] == '(')) {
+      tokens.push_back({Kind::Func, std::string(s.substr(i, 3))});
+      i += 3;
+      continue;
+    }
     if (s.substr(i, 6) == "tan^-1") {
       tokens.push_back({Kind::Func, "atan"});
       i += 6;
@@ -699,6 +706,23 @@ bool LayerTableFormula(const std::vector<LogicalLine>& lines, std::size_t i, Aud
   return true;
 }
 
+// Whether the substitution that ends at the "=" at `e` holds printed numbers (with a decimal
+// point) that were read as no expression: what stands after the "=" before it, or after the value
+// that "=" gave. Constants such as the 1 of "(1 ＋ sinφ)" are a symbolic formula's own.
+bool UnreadNumbersBefore(const std::vector<Token>& t, std::size_t e) {
+  std::size_t previous = e;
+  while (previous > 0 && t[previous - 1].K != Kind::Equals) --previous;
+  if (previous == 0) return false;
+  std::size_t start = previous;
+  const Range given = RunFrom(t, previous);
+  if (IsSingleNumber(t, given)) start = given.End;
+  const Range segment = Balance(t, {start, e});
+  for (std::size_t i = segment.Begin; i < segment.End; ++i) {
+    if (t[i].K == Kind::Number && t[i].Decimals >= 0) return true;
+  }
+  return false;
+}
+
 void FormulasOfLine(const std::vector<LogicalLine>& lines, std::size_t li, Audit& audit) {
   if (LayerTableFormula(lines, li, audit)) return;
   const LogicalLine& line = lines[li];
@@ -740,7 +764,12 @@ void FormulasOfLine(const std::vector<LogicalLine>& lines, std::size_t li, Audit
       }
       break;
     }
-    if (expressions.empty()) continue;
+    if (expressions.empty()) {
+      if (result && UnreadNumbersBefore(t, e)) {
+        audit.Unread.push_back({line.Text, line.Page, "printed numbers that are no expression"});
+      }
+      continue;
+    }
     if (result) {
       for (const Range& r : expressions) {
         Value v;

@@ -40,6 +40,7 @@ TEST(PrintedFormulas, EvaluatesTheOperatorsAndFunctionsTheReportPrints) {
       {"0.237 × (-21.20)", -5.0244},
       {"1.500 + 3.100 × 1/3", 1.5 + 3.1 / 3},
       {"(( 2.100 )/( 2 )) － 1.479", 1.05 - 1.479},  // a fraction as the reader writes it out
+      {"(  25440.96－      0.00)／cos11.30993", 25440.96 / 0.98058076},  // against its argument
   };
   for (const auto& c : cases) {
     double v = 0, lo = 0, hi = 0;
@@ -214,4 +215,10 @@ TEST(PrintedFormulas, ListsAFormulaItCannotReadInsteadOfPassingIt) {
   EXPECT_TRUE(a.Formulas.empty());
   ASSERT_EQ(a.Unread.size(), 1u);
   EXPECT_NE(a.Unread[0].Why.find("no result printed"), std::string::npos);
+  // A substitution of printed values the reader cannot take as an expression is listed, never
+  // passed over as a symbolic formula; the constants of a symbolic one are not.
+  const Audit b = Read({"  We = (W－U)／cosθ = (  25440.96－ 0.00)／cosθ11.31 =  25944.79 kN",
+                        "  受働土圧係数   Kp = (1 ＋ sinφ)／(1 － sinφ)      （常時は θ = 0）"});
+  ASSERT_EQ(b.Unread.size(), 1u);
+  EXPECT_NE(b.Unread[0].Text.find("25944.79"), std::string::npos);
 }

@@ -1,7 +1,8 @@
 // The whole report and the summary, read back as an engineer checks them: for the realistic wall
 // and a few dozen generated designs every printed substitution evaluates to its printed result
-// within what the rounding of the printed operands allows, every verdict follows from the
-// relation printed beside it, and no line with a formula is left unread.
+// (never further from it than the rounding of the printed operands allows, and exactly as
+// printed), every verdict follows from the relation printed beside it, no line with a formula is
+// left unread, and the printed results of the checks are the calculation's values.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -266,6 +267,12 @@ TEST(ReportFormulas, EveryPrintedFormulaComputesWithinTheRoundingOfItsPrintedOpe
                                  << f.Text << "\nprints " << f.Printed << ", its operands give "
                                  << f.Computed << " (" << f.Lowest << " … " << f.Highest
                                  << " within their rounding)";
+        // The writers print operands the calculation keeps unrounded to the digits their
+        // formula needs, so that the sheet checks out on a calculator.
+        EXPECT_TRUE(!f.Explained || f.Computes)
+            << where << ", page " << f.Page << ":\n"
+            << f.Text << "\nprints " << f.Printed << ", its operands as printed give " << f.Computed
+            << ": within their rounding, but not as printed";
       }
       for (const auto& v : c.Found.Verdicts) {
         ++verdicts;
