@@ -270,6 +270,8 @@ bool CheckCalculationInputs(const InputDesign& design, std::string& reason) {
       {!(zairyo.Gs > kPresenceTolerance), NotPresent("裏込め土の湿潤単位体積重量γs")},
       {backWater && !(zairyo.Gsd > kPresenceTolerance),
        NotPresent("裏込め土の水中単位体積重量γs’")},
+      // Concrete: the stem's resultant lies at X = ΣM / ΣV, ΣV its own weight and no more.
+      {!(zairyo.Gc > kPresenceTolerance), NotPresent("コンクリートの単位体積重量γc")},
       // Wall body: no dimension below 0; the batters are B2/H2 and B4/H2; the base and the stem
       // section are divided by their widths.
       {!(keijyo.H1 >= 0), Negative("形状寸法Ｈ1")},
@@ -328,6 +330,14 @@ bool CheckCalculationInputs(const InputDesign& design, std::string& reason) {
       if (state == kSeismicState && !HasSeismicCases(jyoken)) continue;
       if (sp.Pa.Count() == 0) {
         reason = name + "が入力されていないため計算できません。土圧分布を入力して下さい。";
+        return false;
+      }
+      // The force acts at α + δ to the horizontal, Pv = tan(α + δ)·Ph: at 90° (45° and 45°) it
+      // would have no horizontal part to scale, and tan of the house π gives 1.7E+09 instead.
+      if (!(sp.Jei + sp.Delta < 90)) {
+        reason = name + "の土圧作用面の傾きαと壁面摩擦角δの和（" +
+                 number_text::General(sp.Jei + sp.Delta) +
+                 "度）が90度以上のため計算できません。土圧分布を見直して下さい。";
         return false;
       }
       if (!(sp.H - keijyo.H1 > kPresenceTolerance)) {

@@ -226,15 +226,19 @@ double StackedHeight(FigureState& f, const std::vector<Load>& loads, double Ls, 
   return total;
 }
 
-// The outline against the page's left and top edges, every diagram under the one before, 5 mm
-// apart, with the toe at the same place.
+// The outline against the page's top edge, every diagram under the one before, 5 mm apart, with
+// the toe at the same place; the leftmost of them (a diagram's name, or a value settled left of
+// the toe) against the page's left edge.
 void ComposePage(const std::string& path, std::vector<SubFigure>& subFigures,
                  std::string_view title, double width, double height) {
   PlaceTopLeft(subFigures, height);
-  for (std::size_t j = 1; j < subFigures.size(); ++j) {
-    const SubFigure& above = subFigures[j - 1];
+  double left = subFigures.front().Extent.Xmin;
+  for (const SubFigure& s : subFigures) left = std::min(left, s.Extent.Xmin);
+  for (std::size_t j = 0; j < subFigures.size(); ++j) {
     SubFigure& s = subFigures[j];
-    s.X = subFigures.front().X;
+    s.X = -left;
+    if (j == 0) continue;
+    const SubFigure& above = subFigures[j - 1];
     s.Y = above.Y + above.Extent.Ymin - s.Extent.H - kDiagramGap - s.Extent.Ymin;
   }
   WritePageFile(path, subFigures, title, width, height);

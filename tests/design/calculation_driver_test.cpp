@@ -56,6 +56,8 @@ TEST_F(CalculationDriver, AnInputThatTheCalculationDividesByStopsItWithItsName) 
       {[](InputDesign& d) { d.Zairyo.Gs = 0; }, "湿潤単位体積重量", "crack depth 2c/γs"},
       {[](InputDesign& d) { d.Zairyo.Gs = 1e-9; }, "湿潤単位体積重量",
        "Ka = 2·Pa/(γ·h²) of a weight of next to nothing: a coefficient of billions"},
+      {[](InputDesign& d) { d.Zairyo.Gc = 0; }, "コンクリートの単位体積重量γc",
+       "a weightless stem: its resultant at X = ΣM / 0"},
       {[](InputDesign& d) {
          d.Keijyo.Hwb = 1.5;
          d.Zairyo.Gsd = 0;
@@ -214,6 +216,17 @@ TEST_F(CalculationDriver, AUserDistributionMustLoadTheStemWithRowsTheGridAllows)
        },
        "常時土圧分布の土圧作用面天端の高さＨ（0.5m）",
        "a top at the stem base: the stem would have no earth pressure to draw"},
+      {[](InputDesign& d) {
+         d.Sp[kNormalState].Jei = 45;
+         d.Sp[kNormalState].Delta = 45;
+       },
+       "和（90度）が90度以上",
+       "α 45° and δ 45°, each at its bound: Pv = tan 90°·Ph is 1.7E+09·Ph with the house π"},
+      {[](InputDesign& d) {
+         d.Sp[kNormalState].Jei = 45;
+         d.Sp[kNormalState].Delta = 44.99;
+       },
+       "", "α + δ of 89.99°: a steep force, but one"},
       {[](InputDesign& d) { d.Sp[kNormalState].Pa.Item(1)->PU = -5; },
        "上側の土圧強度PU（常時）の1行目", "a negative intensity"},
       {[](InputDesign& d) { d.Sp[kNormalState].Pa.Item(1)->H = 0.05; }, "区分厚Ｈ（常時）の1行目",

@@ -211,6 +211,45 @@ TEST_F(ToeDesignLoadFigureTest, TheScaleKeepsATallStackAndALeaningWallOnThePage)
   ExpectInsidePage(leaning, "leaning wall");
 }
 
+TEST_F(ToeDesignLoadFigureTest, WidthsSpreadLeftOfTheNamesKeepTheStackOnThePage) {
+  // A tall wall with a wide toe (B1 29.58 m) whose first diagram has segments of 0.531 and
+  // 9.643 m beside wide ones: the widths spread along their row until one stands left of the
+  // diagrams' names. The toe stays at one place for every diagram, and the leftmost text of any
+  // of them, not the outline's left end, stands against the page's left edge.
+  design.Keijyo.H1 = 7.5;
+  design.Keijyo.H2 = 69.93;
+  design.Keijyo.B1 = 29.58;
+  design.Keijyo.B2 = 39.25;
+  design.Keijyo.B3 = 1.78;
+  design.Keijyo.B4 = 2.54;
+  const std::vector<Q> rest = {{1.763, 0, 0}, {0.754, 0, 0}, {10.906, 0, 0}};
+  const auto with = [&rest](std::vector<Q> segments) {
+    segments.insert(segments.end(), rest.begin(), rest.end());
+    return segments;
+  };
+  const std::string page = Figure({{"土砂自重", with({{0.531, -1716.28, -1716.28},
+                                                      {29.049, -1716.28, -1716.28},
+                                                      {9.643, 0, 0},
+                                                      {28.847, 0, 0}})},
+                                   {"躯体自重", with({{0.531, -638.25, -638.25},
+                                                      {29.049, -638.25, -638.25},
+                                                      {9.643, 0, 0},
+                                                      {28.847, 0, 0}})},
+                                   {"地盤反力", with({{0.531, 0, 0},
+                                                      {29.049, 0, 1432.66},
+                                                      {9.643, 1432.66, 1908.24},
+                                                      {28.847, 1908.24, 3330.93}})},
+                                   {"浮\u3000\u3000力",
+                                    {{0.531, 1648.62, 1636.55},
+                                     {29.049, 1636.55, 975.752},
+                                     {9.643, 975.752, 756.398},
+                                     {28.847, 756.398, 3533.39},
+                                     {1.763, 3032.39, 0},
+                                     {0.754, 0, -1297.96},
+                                     {10.906, -1297.96, 0}}}});
+  ExpectInsidePage(page, "widths spread left of the names");
+}
+
 TEST_F(ToeDesignLoadFigureTest, InputsThatMakeNoFigureGiveAnEmptyPathAndARecord) {
   std::vector<Distribution> five = kThreeLoads;
   five.push_back({"D", {{3.0, 1, 1}}});
