@@ -47,6 +47,8 @@ std::string WithDecimals(const std::string& text, const std::vector<int>& decima
     const std::size_t point = f.Picture.find('.');
     const int has = point == std::string::npos ? 0 : static_cast<int>(f.Picture.size() - point - 1);
     if (decimals[k] <= has || k + 1 >= values.size()) continue;
+    // A value the picture shows whole (a zero force, an entered length) keeps it.
+    if (AsPrinted(values[k + 1], has) == values[k + 1]) continue;
     const std::string fraction(static_cast<std::size_t>(decimals[k]), '0');
     // The value's own width: formatted in a picture wide enough for any, its blanks dropped.
     const std::string wide =

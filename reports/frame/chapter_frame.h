@@ -58,7 +58,8 @@ class Section {
   // Text slots 1 and 2 = the verdict's mark and word, then line `index` filled as above.
   void FilledVerdict(long index, std::initializer_list<double> values, const Verdict& verdict);
   // Line `index` filled as Filled does, with numeric field k (k = 0, 1, … from the left) printed
-  // to decimals[k] decimals where that is more than its picture has: the value keeps the field's
+  // to decimals[k] decimals where that is more than its picture has and the value has digits
+  // beyond the picture's (a zero stays "0.00"): the value keeps the field's
   // width when it fits in it, and takes the blanks before the field when it needs more, so that
   // the rest of the line stays where it stands. A formula prints its unrounded operands so, to the
   // digits its result needs.
