@@ -14,7 +14,7 @@ namespace {
 
 using basToolsStd::RoundHalfUp;
 
-// A stress within this of its allowable still passes; a stress below it has nothing to check.
+// A stress below this has nothing to check.
 constexpr double kStressTolerance = 0.001;
 // The margin of a check without stress.
 constexpr double kNoStressMargin = 999.99;
@@ -22,9 +22,12 @@ constexpr double kNoStressMargin = 999.99;
 constexpr double kForceToN = 1000;
 constexpr double kMomentToNmm = 1000000;
 
-// stress ≤ allowable, with the tolerance in the stress's favour.
+// stress ≤ allowable as the sheet prints both (N/mm² to kStressDecimals): the printed relation
+// then always holds, and a stress passes up to half a unit of its last printed digit above its
+// allowable (a tolerance of 0.001 let 0.2309 print as 0.231 ≦ 0.230 OK).
 bool Within(double stress, double allowable) {
-  return stress < allowable || std::fabs(stress - allowable) < kStressTolerance;
+  return RoundHalfUp(stress, CStress::kStressDecimals) <=
+         RoundHalfUp(allowable, CStress::kStressDecimals);
 }
 
 double Margin(double allowable, double stress) {

@@ -8,6 +8,9 @@ class CInpZairyo;
 
 class CStress {
  public:
+  // Decimals of N/mm² to which a stress is judged against its allowable, as the report prints it.
+  static constexpr int kStressDecimals = 3;
+
   int Error = 0;  // run-time error number of the last Calc, 0 = success
 
   // Inputs, stored as given.

@@ -131,9 +131,11 @@ void clsAntei::Check() {
   // Eccentricity: Ft = Ea / e with the signed e, so a resultant on the heel side of the middle
   // passes; a resultant off the base fails whatever its side.
   if (onBase) {
-    Ft = E >= kEccentricityTolerance ? checked::Div(Ea, E) : kNoDemand;
-    Ft = RoundHalfUp(Ft, 2);
-    HanteiFt = Ft >= Fat;
+    const double ratio = E >= kEccentricityTolerance ? checked::Div(Ea, E) : kNoDemand;
+    Ft = RoundHalfUp(ratio, 2);
+    // Judged on the ratio itself: Ft at 2 decimals reads 1.00 up to 0.5 % beyond B/n, and the
+    // sheet would print e ≦ B/n OK for an e above B/n.
+    HanteiFt = ratio >= Fat;
     YudoFt = RoundHalfUp(checked::Div(Ft, Fat), 2);
   }
 }

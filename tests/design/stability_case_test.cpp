@@ -214,6 +214,20 @@ TEST(StabilityCase, ComparesTheEccentricityWithTheUnroundedHalfWidth) {
   EXPECT_FALSE(c.HanteiP1);
 }
 
+TEST(StabilityCase, AnEccentricityBeyondTheAllowableFailsThoughItsRatioRoundsToOne) {
+  // B 3.0, Ea = B/6 = 0.5; X1 = 0.998 → e = 1.5 − 0.998 = 0.502 > 0.5. Ft = 0.5 / 0.502 = 0.996,
+  // stored as 1.00: judged on the stored Ft the check passed, and the sheet printed
+  // e = 0.502 ≦ B/n = 0.500 OK.
+  clsAntei beyond = OneLoadCase(3.0, 300, 0.998);
+  beyond.CalcAntei();
+  EXPECT_DOUBLE_EQ(beyond.E, 0.502);
+  EXPECT_DOUBLE_EQ(beyond.Ft, 1.0);
+  EXPECT_FALSE(beyond.HanteiFt);
+  clsAntei at = OneLoadCase(3.0, 300, 1.0);  // e = 0.5 exactly: passes
+  at.CalcAntei();
+  EXPECT_TRUE(at.HanteiFt);
+}
+
 TEST(StabilityCase, ContactWidthCappedAtTheBaseCountsInTheAdhesion) {
   // B 2.0, X1 0.667 (the first edge row above), c 10, H 1: Fk = (10·2.0 + 300·0.6) / 1 = 200.00;
   // with the uncapped width 2.001 it would be 200.01.
