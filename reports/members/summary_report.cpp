@@ -1,5 +1,7 @@
 #include "reports/members/summary_report.h"
 
+#include <cmath>
+
 #include "core/checked.h"
 #include "core/design_rules.h"
 #include "core/input_model.h"
@@ -139,8 +141,10 @@ StressRows GatherStressRows(const std::string& title, const CStress& stress) {
   StressRows rows;
   rows.Title = title;
   rows.Compression = Computed(c.Compression, c.Sca, c.Fsc, c.CompressionVerdict);
-  rows.Tension = Computed(c.Tension, c.Scat, c.Fsct, c.TensionVerdict);
-  rows.Shear = Computed(c.Shear, c.Tca, c.Ftc, c.ShearVerdict);
+  // The values the checks compare, so that each row's relation holds as printed: the tension as
+  // −σt (tension positive), the shear as |τ|.
+  rows.Tension = Computed(-c.Tension, c.Scat, c.Fsct, c.TensionVerdict);
+  rows.Shear = Computed(std::fabs(c.Shear), c.Tca, c.Ftc, c.ShearVerdict);
   return rows;
 }
 

@@ -868,12 +868,14 @@ void VerdictsOfLine(const LogicalLine& line, Audit& audit) {
       if (t[i].K == Kind::Word && i + 1 == rel && t[i].Text.front() == '|') size = true;
     }
     // A table row labelled σt (no "=" before its number): tension is printed negative and −σt is
-    // what the row compares.
+    // what the row compares; a row labelled −σt prints what it compares.
     if (left && !negate) {
       bool labelled = false;
       for (std::size_t i = start; i < leftAt; ++i) {
         if (t[i].K == Kind::Equals) labelled = false;
-        if (t[i].K == Kind::Word && t[i].Text == "σt") labelled = true;
+        if (t[i].K == Kind::Word && t[i].Text == "σt") {
+          labelled = !(i > 0 && t[i - 1].K == Kind::Op && t[i - 1].Text == "-");
+        }
       }
       negate = labelled && (leftAt == 0 || t[leftAt - 1].K != Kind::Equals);
     }

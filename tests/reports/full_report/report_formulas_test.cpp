@@ -215,8 +215,8 @@ std::vector<std::vector<double>> StoredSummaryRows(const InputDesign& d,
   std::vector<std::vector<double>> rows;
   const auto stresses = [&](const CStress& s) {
     rows.push_back({std::max(s.Sc, s.Sct), s.Sca, s.Fsc});
-    rows.push_back({std::min(s.Sc, s.Sct), s.Scat, s.Fsct});
-    rows.push_back({s.Tc, s.Tca, s.Ftc});
+    rows.push_back({-std::min(s.Sc, s.Sct), s.Scat, s.Fsct});  // printed as −σt
+    rows.push_back({std::fabs(s.Tc), s.Tca, s.Ftc});           // printed as |τ|
   };
   for (long i = 1; i <= r.gAnteiCount; ++i) {
     const clsAntei& a = *r.gAntei[i];

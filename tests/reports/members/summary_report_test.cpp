@@ -88,7 +88,7 @@ TEST_F(SummaryReportTest, OneCaseMatchesItsHandCheckedPrintFile) {
       "\r\n"
       "\r\n"
       "  裕度は，安全率 Fs では Fs／Fa，そのほかは 許容値／照査値 とする。\r\n"
-      "  σt は引張を負として －σt を σta と比べ，τ は |τ| を τa と比べる。\r\n"
+      "  引張応力度は －σt（引張を正），せん断応力度は |τ| で示し，許容値と比べる。\r\n"
       "\r\n"
       "  ?R2安定計算\r\n"
       "  ─────────────────────────────────────────\r\n"
