@@ -8,6 +8,7 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
+#include "core/input_ranges.h"
 #include "ui/dialogs/number_box.h"
 #include "ui/dialogs/option_group.h"
 #include "ui/dialogs/ruled_table.h"
@@ -15,7 +16,8 @@
 
 namespace {
 
-constexpr double kLevelN = 999.9;  // gradient 1:n of a level surface
+// A level surface: the flattest gradient 1:n the box holds.
+constexpr double kLevelN = input_ranges::kSlopeGradient.Maximum;
 const QSize kPictureSize(300, 150);
 const QPointF kToe(30, 132);
 constexpr double kWallHeight = 84;
@@ -116,8 +118,8 @@ frmInpMorido::frmInpMorido(const DialogEnvironment& env, QWidget* parent)
   frame1_ = new QGroupBox(QStringLiteral("■　水平および一定勾配"), panels_);
   frame1_->setObjectName(QStringLiteral("Frame1"));
   auto* level = new QVBoxLayout(frame1_);
-  numN_ = MakeBox(QStringLiteral("numN"), QStringLiteral("盛土勾配(1:n)　ｎ"), "##0.0", 0, 999.9,
-                  frame1_);
+  numN_ = MakeBox(QStringLiteral("numN"), QStringLiteral("盛土勾配(1:n)　ｎ"), "##0.0",
+                  input_ranges::kSlopeGradient, frame1_);
   level->addWidget(numN_);
   QVBoxLayout* loads = TableUnder(QStringLiteral("載荷重"), frame1_);
   auto* loadTable =
@@ -125,11 +127,11 @@ frmInpMorido::frmInpMorido(const DialogEnvironment& env, QWidget* parent)
                      {QStringLiteral("常　時"), QStringLiteral("地震時")}, frame1_);
   loadTable->SetName(QStringLiteral("載荷重"));
   for (int state = 1; state <= 2; ++state) {  // row by row, the tab order
-    numX_[state] =
-        MakeBox(QStringLiteral("numX(%1)").arg(state), QString(), "#0.00", 0, 99.99, loadTable);
+    numX_[state] = MakeBox(QStringLiteral("numX(%1)").arg(state), QString(), "#0.00",
+                           input_ranges::kSurchargeStart, loadTable);
     loadTable->SetCell(state - 1, 0, numX_[state]);
-    numQ_[state] =
-        MakeBox(QStringLiteral("numQ(%1)").arg(state), QString(), "#0.0", 0, 99.9, loadTable);
+    numQ_[state] = MakeBox(QStringLiteral("numQ(%1)").arg(state), QString(), "#0.0",
+                           input_ranges::kSurcharge, loadTable);
     loadTable->SetCell(state - 1, 1, numQ_[state]);
   }
   loads->addWidget(loadTable);
@@ -141,11 +143,11 @@ frmInpMorido::frmInpMorido(const DialogEnvironment& env, QWidget* parent)
   frame2_->setObjectName(QStringLiteral("Frame2"));
   auto* trapezoid = new QVBoxLayout(frame2_);
   numX1_ = MakeBox(QStringLiteral("numX1"), QStringLiteral("壁背面からの盛土開始位置　X1(m)"),
-                   "#0.00", 0, 99.9, frame2_);
-  numX2_ = MakeBox(QStringLiteral("numX2"), QStringLiteral("盛土傾斜部幅　X2(m)"), "#0.00", 0, 99.9,
-                   frame2_);
-  numHo_ = MakeBox(QStringLiteral("numHo"), QStringLiteral("盛土高　Ｈｏ(m)"), "#0.00", 0, 99.9,
-                   frame2_);
+                   "#0.00", input_ranges::kEmbankmentDimension, frame2_);
+  numX2_ = MakeBox(QStringLiteral("numX2"), QStringLiteral("盛土傾斜部幅　X2(m)"), "#0.00",
+                   input_ranges::kEmbankmentDimension, frame2_);
+  numHo_ = MakeBox(QStringLiteral("numHo"), QStringLiteral("盛土高　Ｈｏ(m)"), "#0.00",
+                   input_ranges::kEmbankmentDimension, frame2_);
   AlignBoxes({numX1_, numX2_, numHo_});
   trapezoid->addWidget(numX1_);
   trapezoid->addWidget(numX2_);
@@ -159,7 +161,7 @@ frmInpMorido::frmInpMorido(const DialogEnvironment& env, QWidget* parent)
     NumberBox** rows[] = {numQ1_, numQ2_, numQ3_};
     for (int k = 0; k < 3; ++k) {
       rows[k][state] = MakeBox(QStringLiteral("numQ%1(%2)").arg(k + 1).arg(state), QString(),
-                               "#0.0", 0, 99.9, surchargeTable);
+                               "#0.0", input_ranges::kSurcharge, surchargeTable);
       surchargeTable->SetCell(state - 1, k, rows[k][state]);
     }
   }

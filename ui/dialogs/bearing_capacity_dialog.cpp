@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 #include <array>
 
+#include "core/input_ranges.h"
 #include "ui/dialogs/number_box.h"
 
 namespace {
@@ -117,8 +118,8 @@ frmInpQa::frmInpQa(const DialogEnvironment& env, QWidget* parent)
   auto* boxes = new QVBoxLayout;
   boxes->setContentsMargins(24, 0, 0, 0);
   for (int state = 1; state <= 2; ++state) {
-    numQa_[state] =
-        MakeBox(QStringLiteral("numQa(%1)").arg(state), captions[state], "###0", 0, 9999, this);
+    numQa_[state] = MakeBox(QStringLiteral("numQa(%1)").arg(state), captions[state], "###0",
+                            input_ranges::kBearingCapacity, this);
     boxes->addWidget(numQa_[state]);
   }
   AlignBoxes({numQa_[1], numQa_[2]});

@@ -7,6 +7,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "core/input_ranges.h"
 #include "ui/dialogs/number_box.h"
 #include "ui/dialogs/option_group.h"
 #include "ui/dialogs/ruled_table.h"
@@ -37,7 +38,8 @@ frmInpJyoken::frmInpJyoken(const DialogEnvironment& env, QWidget* parent)
   // Seismic coefficient with its two notes; the second note's "ｋH" stands under the first one's.
   auto* khRow = new QHBoxLayout;
   khRow->addWidget(new QLabel(QStringLiteral("■設計水平震度"), page));
-  numKh_ = MakeBox(QStringLiteral("numKh"), QStringLiteral("ｋH"), "#0.00", 0.00, 1.00, page);
+  numKh_ = MakeBox(QStringLiteral("numKh"), QStringLiteral("ｋH"), "#0.00",
+                   input_ranges::kSeismicCoefficient, page);
   khRow->addWidget(numKh_);
   khRow->addStretch();
   column->addLayout(khRow);
@@ -64,15 +66,15 @@ frmInpJyoken::frmInpJyoken(const DialogEnvironment& env, QWidget* parent)
   auto* tables = new QHBoxLayout;
   tables->setSpacing(28);
   const auto addTable = [&](const QString& heading, const QString& symbol, const QString& name,
-                            NumberBox** boxes) {
+                            const InputRange& range, NumberBox** boxes) {
     auto* block = new QVBoxLayout;
     block->setSpacing(4);
     block->addWidget(new QLabel(heading, page));
     auto* table = new RuledTable({symbol}, {kNormal, kSeismic}, page);
     table->SetName(heading.mid(1));
     for (int state = 1; state <= 2; ++state) {
-      boxes[state] = MakeBox(QStringLiteral("%1(%2)").arg(name).arg(state), QString(), "#0.0", 1.0,
-                             9.9, table);
+      boxes[state] =
+          MakeBox(QStringLiteral("%1(%2)").arg(name).arg(state), QString(), "#0.0", range, table);
       table->SetCell(state - 1, 0, boxes[state]);
     }
     auto* indent = new QHBoxLayout;
@@ -83,17 +85,17 @@ frmInpJyoken::frmInpJyoken(const DialogEnvironment& env, QWidget* parent)
     tables->addLayout(block);
   };
   addTable(QStringLiteral("■許容偏心距離　Ｂ／ｎ"), QStringLiteral("ｎ"), QStringLiteral("numN"),
-           numN_);
+           input_ranges::kEccentricityDivisor, numN_);
   addTable(QStringLiteral("■滑動に対する安全率"), QStringLiteral("Ｆs"), QStringLiteral("NumFa"),
-           NumFa_);
+           input_ranges::kSlidingSafetyFactor, NumFa_);
   tables->addStretch();
   column->addLayout(tables);
 
   numMyu_ = MakeBox(QStringLiteral("numMyu"), QStringLiteral("擁壁底版と基礎地盤の間の摩擦係数　μ"),
-                    "#0.00", 0.30, 1.00, page);
+                    "#0.00", input_ranges::kBaseFriction, page);
   numCB_ = MakeBox(QStringLiteral("numCB"),
                    QStringLiteral("　　　　　　　　　　〃　　　　　粘着力　ＣB（kN/m2）"), "##0.0",
-                   0.0, 999.9, page);
+                   input_ranges::kBaseAdhesion, page);
   AlignBoxes({numMyu_, numCB_});
   column->addWidget(numMyu_);
   column->addWidget(numCB_);
@@ -110,7 +112,7 @@ frmInpJyoken::frmInpJyoken(const DialogEnvironment& env, QWidget* parent)
   options->addStretch();
   pp->addLayout(options);
   numD_ = MakeBox(QStringLiteral("numD"), QStringLiteral("地表面から仮想地表面までの深さ（ｍ）"),
-                  "#0.00", 0.00, 9.99, fraPp);
+                  "#0.00", input_ranges::kPassiveDepth, fraPp);
   pp->addWidget(numD_);
   column->addWidget(fraPp);
 

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "core/input_ranges.h"
 #include "ui/dialogs/grid_model.h"
 #include "ui/dialogs/number_box.h"
 #include "ui/dialogs/sketch.h"
@@ -70,25 +71,26 @@ class DistributionSketch : public Sketch {
 }  // namespace
 
 frmInpSp::frmInpSp(const DialogEnvironment& env, QWidget* parent)
-    : GridDialog(QStringLiteral("土圧分布の入力"), "InpSp", env,
-                 {GridColumn::Decimal(QStringLiteral("区分厚Ｈ(m)"), 0.10, 99.99, 1),
-                  GridColumn::Decimal(QStringLiteral("PUi(kN/m2)"), 0, 999.99, 0),
-                  GridColumn::Decimal(QStringLiteral("PLi(kN/m2)"), 0, 999.99, 0)},
-                 parent) {
+    : GridDialog(
+          QStringLiteral("土圧分布の入力"), "InpSp", env,
+          {GridColumn::Decimal(QStringLiteral("区分厚Ｈ(m)"), input_ranges::kLayerThickness, 1),
+           GridColumn::Decimal(QStringLiteral("PUi(kN/m2)"), input_ranges::kLayerIntensity, 0),
+           GridColumn::Decimal(QStringLiteral("PLi(kN/m2)"), input_ranges::kLayerIntensity, 0)},
+          parent) {
   auto* head = new QWidget(this);
   auto* boxes = new QVBoxLayout(head);
   boxes->setContentsMargins(0, 0, 0, 0);
   boxes->setSpacing(6);
   numXp_ =
       MakeBox(QStringLiteral("numXp"), QStringLiteral("擁壁つま先から土圧作用面までの距離 Ｘp(m)"),
-              "#0.00", 0, 99.99, head);
+              "#0.00", input_ranges::kActingSurfacePosition, head);
   numH_ =
       MakeBox(QStringLiteral("numH"), QStringLiteral("擁壁底面から土圧作用面天端までの高さ Ｈ(m)"),
-              "#0.00", 0, 99.99, head);
+              "#0.00", input_ranges::kActingSurfacePosition, head);
   numJei_ = MakeBox(QStringLiteral("numJei"), QStringLiteral("土圧作用面の傾き α（度）"), "#0.00",
-                    -45, 45, head);
-  numDelta_ = MakeBox(QStringLiteral("numDelta"), QStringLiteral("壁面摩擦角 δ（度）"), "#0.00", 0,
-                      45, head);
+                    input_ranges::kActingSurfaceAngle, head);
+  numDelta_ = MakeBox(QStringLiteral("numDelta"), QStringLiteral("壁面摩擦角 δ（度）"), "#0.00",
+                      input_ranges::kActingSurfaceFriction, head);
   AlignBoxes({numXp_, numH_, numJei_, numDelta_});
   for (NumberBox* box : {numXp_, numH_, numJei_, numDelta_}) boxes->addWidget(box);
   SetHead(head);

@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "core/angles.h"
+#include "core/input_ranges.h"
 #include "ui/dialogs/check_box.h"
 #include "ui/dialogs/number_box.h"
 #include "ui/dialogs/option_group.h"
@@ -129,7 +130,7 @@ frmInpSpMethod::frmInpSpMethod(const DialogEnvironment& env, QWidget* parent)
   const QString deltaCaptions[3] = {QString(), QStringLiteral("常時"), QStringLiteral("地震時")};
   for (int state = 1; state <= 2; ++state) {
     numDelta_[state] = MakeBox(QStringLiteral("numDelta(%1)").arg(state), deltaCaptions[state],
-                               "#0.00", 0, 60, fraDelta_);
+                               "#0.00", input_ranges::kWallFrictionAngle, fraDelta_);
     deltaBoxes->addWidget(numDelta_[state]);
   }
   deltaBoxes->addStretch();
@@ -158,12 +159,12 @@ frmInpSpMethod::frmInpSpMethod(const DialogEnvironment& env, QWidget* parent)
   chkKirido_ = fraKirido->Check();
   chkKirido_->setObjectName(QStringLiteral("chkKirido"));
   auto* kirido = new QVBoxLayout(fraKirido_);
-  numX_ = MakeBox(QStringLiteral("numX"), QStringLiteral("切土部境界面の位置ｘ(m)"), "#0.00", 0,
-                  9.99, fraKirido_);
-  numTHT_ = MakeBox(QStringLiteral("numTHT"), QStringLiteral("切土部の勾配θ（度）"), "#0.0", 45, 90,
-                    fraKirido_);
+  numX_ = MakeBox(QStringLiteral("numX"), QStringLiteral("切土部境界面の位置ｘ(m)"), "#0.00",
+                  input_ranges::kCutSlopePosition, fraKirido_);
+  numTHT_ = MakeBox(QStringLiteral("numTHT"), QStringLiteral("切土部の勾配θ（度）"), "#0.0",
+                    input_ranges::kCutSlopeAngle, fraKirido_);
   numFai_ = MakeBox(QStringLiteral("numFai"), QStringLiteral("切土部境界面の内部摩擦角φ’（度）"),
-                    "#0.0", 0, 60, fraKirido_);
+                    "#0.0", input_ranges::kCutSlopeFriction, fraKirido_);
   AlignBoxes({numX_, numTHT_, numFai_});
   kirido->addWidget(numX_);
   kirido->addWidget(numTHT_);

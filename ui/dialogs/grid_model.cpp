@@ -25,16 +25,15 @@ GridColumn GridColumn::Text(const QString& header, int maxBytes, const QString& 
   return c;
 }
 
-GridColumn GridColumn::Decimal(const QString& header, double minimum, double maximum,
-                               double newValue) {
+GridColumn GridColumn::Decimal(const QString& header, const InputRange& range, double newValue) {
   GridColumn c;
   c.header = header;
   c.kind = CellKind::Decimal;
-  c.minimum = minimum;
-  c.maximum = maximum;
+  c.range = range;
   c.newValue = newValue;
-  c.widthChars = static_cast<int>(std::max(number_format::Format(minimum, kDecimalFormat).size(),
-                                           number_format::Format(maximum, kDecimalFormat).size()));
+  c.widthChars =
+      static_cast<int>(std::max(number_format::Format(range.Minimum, kDecimalFormat).size(),
+                                number_format::Format(range.Maximum, kDecimalFormat).size()));
   return c;
 }
 
@@ -49,21 +48,22 @@ GridColumn GridColumn::List(const QString& header, const QStringList& items, int
 }
 
 QString GridColumn::Hint() const {
-  const QString range = QStringLiteral("入力範囲：");
+  const QString prefix = QStringLiteral("入力範囲：");
   switch (kind) {
     case CellKind::Text:
-      return range + QString::number(maxBytes) + QStringLiteral("ﾊﾞｲﾄ以内の文字列");
+      return prefix + QString::number(maxBytes) + QStringLiteral("ﾊﾞｲﾄ以内の文字列");
     case CellKind::Decimal:
-      return range + General(minimum) + QStringLiteral("～") + General(maximum);
+      return prefix + General(range.Minimum) + QStringLiteral("～") + General(range.Maximum);
     case CellKind::List:
-      return range + QStringLiteral("(選択ﾘｽﾄ一覧より選択)");
+      return prefix + QStringLiteral("(選択ﾘｽﾄ一覧より選択)");
   }
   return {};
 }
 
 QString GridColumn::RangeMessage() const {
   if (kind != CellKind::Decimal) return Hint();
-  return QString::fromStdString(number_format::RangeMessage(minimum, maximum, kDecimalFormat));
+  return QString::fromStdString(
+      number_format::RangeMessage(range.Minimum, range.Maximum, kDecimalFormat));
 }
 
 bool GridColumn::Parse(const QString& text, QVariant& value) const {
@@ -80,7 +80,7 @@ bool GridColumn::Parse(const QString& text, QVariant& value) const {
       // Any number within the range: typing is held to the format's decimals by the editor, but
       // a copied cell shows every digit a loaded value has, and pastes back whole.
       double x = 0;
-      if (!number_text::Parse(text.toStdString(), x) || x < minimum || x > maximum) return false;
+      if (!number_text::Parse(text.toStdString(), x) || !range.Holds(x)) return false;
       value = x;
       return true;
     }

@@ -10,6 +10,8 @@
 #include <QVariant>
 #include <vector>
 
+#include "core/input_ranges.h"
+
 enum class CellKind { Text, Decimal, List };
 
 // One column of the design: header, kind, limits and the value of a new row.
@@ -17,14 +19,13 @@ struct GridColumn {
   QString header;
   CellKind kind = CellKind::Decimal;
   int maxBytes = 0;    // text: the most code-page-932 bytes
-  double minimum = 0;  // decimal: the range the user may enter
-  double maximum = 0;
+  InputRange range;    // decimal: the range the user may enter
   QStringList items;   // list: the choices
   QVariant newValue;   // what a new row holds: a QString, a double or an int (list index)
   int widthChars = 0;  // the width the column needs, in characters of the digit width
 
   static GridColumn Text(const QString& header, int maxBytes, const QString& newText);
-  static GridColumn Decimal(const QString& header, double minimum, double maximum, double newValue);
+  static GridColumn Decimal(const QString& header, const InputRange& range, double newValue);
   static GridColumn List(const QString& header, const QStringList& items, int newIndex);
 
   // The status-bar hint: "入力範囲：" and the limits, numbers in their shortest form

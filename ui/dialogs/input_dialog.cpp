@@ -9,6 +9,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "core/input_ranges.h"
 #include "ui/dialogs/number_box.h"
 #include "ui/dialogs/program_font.h"
 #include "ui/dialogs/window_placement.h"
@@ -63,8 +64,8 @@ InputDialog::InputDialog(const QString& ownCaption, const std::string& section,
 }
 
 NumberBox* InputDialog::MakeBox(const QString& name, const QString& caption, const char* format,
-                                double minimum, double maximum, QWidget* parent) {
-  auto* box = new NumberBox(caption, format, minimum, maximum, *env_.messages, parent);
+                                const InputRange& range, QWidget* parent) {
+  auto* box = new NumberBox(caption, format, range.Minimum, range.Maximum, *env_.messages, parent);
   box->setObjectName(name);
   return box;
 }

@@ -20,6 +20,7 @@ class QPushButton;
 class QVBoxLayout;
 class MessageService;
 class NumberBox;
+struct InputRange;
 
 // What a dialog needs of the running program: the settings file for its placement and the
 // service that shows its range messages.
@@ -63,9 +64,10 @@ class InputDialog : public QDialog {
   QVBoxLayout* Content() const { return content_; }
   MessageService& Messages() const { return *env_.messages; }
   const std::string& IniFile() const { return env_.iniFile; }
-  // A numeric box named name (its objectName) with its caption, format and range.
+  // A numeric box named name (its objectName) with its caption, format and range (the input's
+  // range in core/input_ranges.h, which the calculation checks again).
   NumberBox* MakeBox(const QString& name, const QString& caption, const char* format,
-                     double minimum, double maximum, QWidget* parent);
+                     const InputRange& range, QWidget* parent);
   // Set-up that must come before LoadData.
   virtual void BeforeLoad() {}
   // The enabling rules re-run after LoadData, so that enabled states match the loaded values.

@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "core/input_ranges.h"
 #include "core/rounding.h"
 #include "ui/dialogs/number_box.h"
 #include "ui/dialogs/ruled_table.h"
@@ -36,24 +37,24 @@ frmInpZairyo::frmInpZairyo(const DialogEnvironment& env, QWidget* parent)
   soilTable->SetName(QStringLiteral("土砂"));
   for (int i = 1; i <= 2; ++i) {
     const auto cell = [&](NumberBox** boxes, const char* name, int row, const char* format,
-                          double maximum) {
+                          const InputRange& range) {
       boxes[i] = MakeBox(QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i), QString(),
-                         format, 0, maximum, soilTable);
+                         format, range, soilTable);
       soilTable->SetCell(row, i - 1, boxes[i]);
     };
-    cell(numGs_, "numGs", 0, "#0.0", 99.9);
-    cell(numGsat_, "numGsat", 1, "#0.0", 99.9);
-    cell(numGsd_, "numGsd", 2, "#0.0", 99.9);
-    cell(numFai_, "numFai", 3, "#0.0", 60.0);
-    cell(numC_, "numC", 4, "##0.0", 999.9);
+    cell(numGs_, "numGs", 0, "#0.0", input_ranges::kUnitWeight);
+    cell(numGsat_, "numGsat", 1, "#0.0", input_ranges::kUnitWeight);
+    cell(numGsd_, "numGsd", 2, "#0.0", input_ranges::kUnitWeight);
+    cell(numFai_, "numFai", 3, "#0.0", input_ranges::kFrictionAngle);
+    cell(numC_, "numC", 4, "##0.0", input_ranges::kCohesion);
   }
   soil->addWidget(soilTable);
 
   QVBoxLayout* concrete = Indented(Content(), QStringLiteral("■ コンクリート"), this);
   numGc_ = MakeBox(QStringLiteral("numGc"), QStringLiteral("単位体積重量　γｃ(ｋN/m3)"), "#0.0",
-                   0.0, 99.9, this);
-  numSck_ = MakeBox(QStringLiteral("numSck"), QStringLiteral("設計基準強度　σｃｋ(N/mm2)"), "#0", 0,
-                    99, this);
+                   input_ranges::kUnitWeight, this);
+  numSck_ = MakeBox(QStringLiteral("numSck"), QStringLiteral("設計基準強度　σｃｋ(N/mm2)"), "#0",
+                    input_ranges::kConcreteStrength, this);
   AlignBoxes({numGc_, numSck_});
   concrete->addWidget(numGc_);
   concrete->addWidget(numSck_);
@@ -65,19 +66,19 @@ frmInpZairyo::frmInpZairyo(const DialogEnvironment& env, QWidget* parent)
   stressTable->SetName(QStringLiteral("コンクリート"));
   for (int state = 1; state <= 2; ++state) {
     const auto cell = [&](NumberBox** boxes, const char* name, int row, const char* format,
-                          double maximum) {
+                          const InputRange& range) {
       boxes[state] = MakeBox(QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(state),
-                             QString(), format, 0, maximum, stressTable);
+                             QString(), format, range, stressTable);
       stressTable->SetCell(row, state - 1, boxes[state]);
     };
-    cell(numSca_, "numSca", 0, "#0.00", 99.99);
-    cell(numScat_, "numScat", 1, "#0.00", 99.99);
-    cell(numTca_, "numTca", 2, "#0.000", 99.999);
+    cell(numSca_, "numSca", 0, "#0.00", input_ranges::kAllowableStress);
+    cell(numScat_, "numScat", 1, "#0.00", input_ranges::kAllowableStress);
+    cell(numTca_, "numTca", 2, "#0.000", input_ranges::kAllowableShear);
   }
   concrete->addWidget(stressTable);
 
   numGw_ = MakeBox(QStringLiteral("numGw"), QStringLiteral("■ 水の単位体積重量 γw(ｋN/m3)"), "#0.0",
-                   0.0, 99.9, this);
+                   input_ranges::kUnitWeight, this);
   Content()->addWidget(numGw_);
   connect(numSck_, &NumberBox::Changed, this, &frmInpZairyo::numSck_Change);
 }

@@ -43,8 +43,7 @@ NumberBox::NumberBox(const QString& caption, const char* format, double minimum,
                      MessageService& messages, QWidget* parent)
     : CaptionedBox(caption, false, parent),
       format_(format),
-      minimum_(minimum),
-      maximum_(maximum),
+      range_{minimum, maximum},
       messages_(messages) {
   Edit()->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   Edit()->setValidator(new QRegularExpressionValidator(
@@ -86,10 +85,11 @@ void NumberBox::OnTextEdited(const QString& text) {
 }
 
 QString NumberBox::RangeMessageText() const {
-  return QString::fromStdString(number_format::RangeMessage(minimum_, maximum_, format_));
+  return QString::fromStdString(
+      number_format::RangeMessage(range_.Minimum, range_.Maximum, format_));
 }
 
-bool NumberBox::InRange() const { return !value_ || (*value_ >= minimum_ && *value_ <= maximum_); }
+bool NumberBox::InRange() const { return !value_ || range_.Holds(*value_); }
 
 bool NumberBox::CheckRange() {
   if (!isEnabled() || !typed_) return true;
@@ -134,8 +134,9 @@ void NumberBox::SetEditWidth(int pixels) { Edit()->setFixedWidth(pixels); }
 
 int NumberBox::EditWidthHint() const {
   const QFontMetrics metrics(Edit()->font());
-  const size_t digits = std::max({number_format::Format(maximum_, format_).size(),
-                                  number_format::Format(minimum_, format_).size(), size_t{4}});
+  const size_t digits =
+      std::max({number_format::Format(range_.Maximum, format_).size(),
+                number_format::Format(range_.Minimum, format_).size(), size_t{4}});
   return metrics.horizontalAdvance(QString(static_cast<int>(digits) + 1, QLatin1Char('0'))) + 14;
 }
 

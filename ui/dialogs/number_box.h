@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 
+#include "core/input_ranges.h"
 #include "ui/dialogs/captioned_box.h"
 
 class MessageService;
@@ -29,8 +30,8 @@ class NumberBox : public CaptionedBox {
   NumberBox(const QString& caption, const char* format, double minimum, double maximum,
             MessageService& messages, QWidget* parent = nullptr);
 
-  double Minimum() const { return minimum_; }
-  double Maximum() const { return maximum_; }
+  double Minimum() const { return range_.Minimum; }
+  double Maximum() const { return range_.Maximum; }
   const std::string& Format() const { return format_; }
   // How the box is named where it must be found by the user: its caption, or for a table cell
   // (no caption) the name given here, such as its table, column and row.
@@ -80,8 +81,7 @@ class NumberBox : public CaptionedBox {
 
   QString name_;
   std::string format_;
-  double minimum_;
-  double maximum_;
+  InputRange range_;
   MessageService& messages_;
   std::optional<double> value_;
   bool typed_ = false;

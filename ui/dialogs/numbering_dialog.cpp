@@ -16,6 +16,7 @@
 #include <array>
 #include <cmath>
 
+#include "core/input_ranges.h"
 #include "core/numbering_settings.h"
 #include "ui/dialogs/number_box.h"
 #include "ui/dialogs/option_group.h"
@@ -92,8 +93,8 @@ frmInpRenban::frmInpRenban(const DialogEnvironment& env, QWidget* parent)
 
   // Tab 1: the first chapter number and the numbering method with its preview.
   auto* page1 = new QVBoxLayout(frames_[0]);
-  numInit_ = MakeBox(QStringLiteral("numInit"), QStringLiteral("（章）に対する初期値"), "#0", 0,
-                     kMaxNumberingInit, frames_[0]);
+  numInit_ = MakeBox(QStringLiteral("numInit"), QStringLiteral("（章）に対する初期値"), "#0",
+                     InputRange{0, kMaxNumberingInit}, frames_[0]);
   page1->addWidget(numInit_);
   auto* frame4 = new QGroupBox(QStringLiteral("表現方法"), frames_[0]);
   frame4->setObjectName(QStringLiteral("Frame4"));
@@ -144,7 +145,7 @@ frmInpRenban::frmInpRenban(const DialogEnvironment& env, QWidget* parent)
       QStringLiteral("（項）レベルに対して"), QStringLiteral("（№）レベルに対して")};
   for (int level = 0; level < kLevels; ++level) {
     numMargin_[level] = MakeBox(QStringLiteral("numMargin(%1)").arg(level), marginCaptions[level],
-                                "#0", 0, kMaxHeadingMargin, frames_[2]);
+                                "#0", InputRange{0, kMaxHeadingMargin}, frames_[2]);
     margins->addWidget(numMargin_[level]);
     connect(numMargin_[level], &NumberBox::Changed, this, &frmInpRenban::numMargin_Change);
   }

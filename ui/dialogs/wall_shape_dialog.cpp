@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
+#include "core/input_ranges.h"
 #include "ui/dialogs/number_box.h"
 #include "ui/dialogs/ruled_table.h"
 #include "ui/dialogs/sketch.h"
@@ -91,7 +92,8 @@ frmInpKeijyo::frmInpKeijyo(const DialogEnvironment& env, QWidget* parent)
   auto* dimensions = new QVBoxLayout;
   dimensions->setSpacing(6);
   const auto box = [&](const char* name, const QString& caption) {
-    NumberBox* b = MakeBox(QLatin1String(name), caption, "#0.00", 0.00, 99.99, this);
+    NumberBox* b =
+        MakeBox(QLatin1String(name), caption, "#0.00", input_ranges::kWallDimension, this);
     dimensions->addWidget(b);
     return b;
   };
@@ -112,11 +114,11 @@ frmInpKeijyo::frmInpKeijyo(const DialogEnvironment& env, QWidget* parent)
                                {QStringLiteral("常　時"), QStringLiteral("地震時")}, this);
   water->SetName(QStringLiteral("水位条件"));
   for (int state = 1; state <= 2; ++state) {  // row by row, the tab order
-    numHwf_[state] =
-        MakeBox(QStringLiteral("numHwf(%1)").arg(state), QString(), "#0.00", 0.00, 99.99, water);
+    numHwf_[state] = MakeBox(QStringLiteral("numHwf(%1)").arg(state), QString(), "#0.00",
+                             input_ranges::kWallDimension, water);
     water->SetCell(state - 1, 0, numHwf_[state]);
-    numHwb_[state] =
-        MakeBox(QStringLiteral("numHwb(%1)").arg(state), QString(), "#0.00", 0.00, 99.99, water);
+    numHwb_[state] = MakeBox(QStringLiteral("numHwb(%1)").arg(state), QString(), "#0.00",
+                             input_ranges::kWallDimension, water);
     water->SetCell(state - 1, 1, numHwb_[state]);
   }
   auto* waterRow = new QHBoxLayout;
@@ -125,7 +127,7 @@ frmInpKeijyo::frmInpKeijyo(const DialogEnvironment& env, QWidget* parent)
   waterRow->addStretch();
   Content()->addLayout(waterRow);
   numHs_ = MakeBox(QStringLiteral("numHs"), QStringLiteral("■　前面土砂高さ　Ｈs(m)"), "#0.00",
-                   0.00, 99.99, this);
+                   input_ranges::kWallDimension, this);
   Content()->addWidget(numHs_);
 }
 

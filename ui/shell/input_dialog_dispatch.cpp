@@ -7,6 +7,7 @@
 // default distribution of the stored design. A tag that names no dialog opens nothing.
 #include <functional>
 
+#include "core/input_ranges.h"
 #include "ui/dialogs/backfill_binding.h"
 #include "ui/dialogs/backfill_dialog.h"
 #include "ui/dialogs/bearing_capacity_binding.h"
@@ -32,9 +33,6 @@
 #include "ui/shell/message_boxes.h"
 
 namespace {
-
-// The most rows a grid dialog adds.
-constexpr long kGridRows = 10;
 
 // Shows a Dialog bound to the member of design that `input` selects, after `prepare` has set its
 // protocol properties; true when OK stored it.
@@ -81,12 +79,13 @@ void frmMenuMain::OpenInputDialog(const std::string& tag) {
     const InputDesign& storedDesign = session_.Design();
     stored = Edit<frmInpSp>(dialogs, env, this, design.Sp[state], [&](frmInpSp& dialog) {
       dialog.UsrCaption = state == kNormalState ? "常時土圧分布の入力" : "地震時土圧分布の入力";
-      dialog.UsrRecMax = kGridRows;
+      dialog.UsrRecMax = input_ranges::kMaxRows;
       dialog.CalcData = [&storedDesign, state, &dialog] { CalcData(storedDesign, state, dialog); };
     });
   } else if (tag == "InpSonota") {
-    stored = Edit<frmInpSonota>(dialogs, env, this, design.Sonota,
-                                [](frmInpSonota& dialog) { dialog.UsrRecMax = kGridRows; });
+    stored = Edit<frmInpSonota>(dialogs, env, this, design.Sonota, [](frmInpSonota& dialog) {
+      dialog.UsrRecMax = input_ranges::kMaxRows;
+    });
   }
   if (!stored) return;
   session_.Edit(design);
