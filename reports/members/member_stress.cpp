@@ -21,7 +21,20 @@ StressCheck GatherStressCheck(const CStress& s) {
   c.Fsc = s.Fsc;
   c.Fsct = s.Fsct;
   c.Ftc = s.Ftc;
+  c.DepthMm = s.H;
   return c;
+}
+
+void PrintBendingChecks(chapter_frame::Section& s, long line, const StressCheck& st) {
+  s.FilledVerdict(line, {st.Compression, st.Sca}, st.CompressionVerdict);
+  s.Blank();
+  s.FilledVerdict(line + 1, {st.Tension, st.Scat}, st.TensionVerdict);
+}
+
+void PrintShearCheck(chapter_frame::Section& s, long line, double S, const StressCheck& st) {
+  s.Filled(line, {S});
+  s.FilledVerdict(line + 1, {st.Shear, st.Tca}, st.ShearVerdict);
+  s.Filled(line + 2, {st.DepthMm});
 }
 
 }  // namespace member_stress

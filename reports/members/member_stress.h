@@ -3,7 +3,7 @@
 // verdicts and margins. The calculation checks both faces of the section, so the compressive line
 // carries the larger compressive edge stress of the two and the tensile line the edge stress of
 // the face in greater tension (negative = tension); for a moment M ≥ 0 these are Sc and Sct.
-// Stresses N/mm², as the calculation left them.
+// Stresses N/mm², section sizes mm, as the calculation left them.
 #pragma once
 
 #include "reports/frame/chapter_frame.h"
@@ -19,8 +19,16 @@ struct StressCheck {
   double Sca = 0, Scat = 0, Tca = 0;
   chapter_frame::Verdict CompressionVerdict, TensionVerdict, ShearVerdict;  // "≦"/"＞", OK/OUT
   double Fsc = 0, Fsct = 0, Ftc = 0;  // margins, 999.99 without stress of their kind
+  double DepthMm = 0;                 // h of the section the stresses were computed on
 };
 
 StressCheck GatherStressCheck(const CStress& stress);
+
+// The lines every member chapter checks its section with (b = 1000 mm wide, h = DepthMm deep):
+// σc against σca on line `line`, a blank line, σt against σta on line + 1.
+void PrintBendingChecks(chapter_frame::Section& s, long line, const StressCheck& st);
+// τ = S / A as a fraction of three lines from `line`: the shear force S (kN) over the check of
+// |τ| against τa, over the area 1000 × h.
+void PrintShearCheck(chapter_frame::Section& s, long line, double S, const StressCheck& st);
 
 }  // namespace member_stress

@@ -12,9 +12,6 @@ namespace {
 
 using chapter_frame::Section;
 
-// mm per m: the key width is the depth of its root section.
-constexpr double kMmPerM = 1000;
-
 void PrintKeyData(chapter_frame::ReportRun& run, const ShearKeyReportData& data) {
   Section s(run, "突起_突起諸元");
   run.gPageLineCount = 0;  // the chapter's file starts with it
@@ -51,8 +48,7 @@ void PrintSliding(Section& s, const ShearKeyCaseData& c) {
 }
 
 // σ = ±Mt / Z and τ = Ht / A on the root section b = 1000 mm wide, h = the key width deep.
-void PrintRootSection(Section& s, const ShearKeyReportData& data, const ShearKeyCaseData& c) {
-  const double depthMm = data.B * kMmPerM;
+void PrintRootSection(Section& s, const ShearKeyCaseData& c) {
   const member_stress::StressCheck& st = c.Stress;
   s.Verbatim(14);
   s.Blank();
@@ -62,15 +58,11 @@ void PrintRootSection(Section& s, const ShearKeyReportData& data, const ShearKey
   s.Blank();
   s.Filled(17, {c.Mt});
   s.Verbatim(18);
-  s.Filled(19, {depthMm});
+  s.Filled(19, {st.DepthMm});
   s.Blank();
-  s.FilledVerdict(20, {st.Compression, st.Sca}, st.CompressionVerdict);
+  member_stress::PrintBendingChecks(s, 20, st);
   s.Blank();
-  s.FilledVerdict(21, {st.Tension, st.Scat}, st.TensionVerdict);
-  s.Blank();
-  s.Filled(22, {c.Ht});
-  s.FilledVerdict(23, {st.Shear, st.Tca}, st.ShearVerdict);
-  s.Filled(24, {depthMm});
+  member_stress::PrintShearCheck(s, 22, c.Ht, st);
 }
 
 void PrintCheckResult(chapter_frame::ReportRun& run, const ShearKeyReportData& data,
@@ -90,7 +82,7 @@ void PrintCheckResult(chapter_frame::ReportRun& run, const ShearKeyReportData& d
   s.Blank(2);
   PrintSliding(s, c);
   s.Blank(2);
-  PrintRootSection(s, data, c);
+  PrintRootSection(s, c);
   s.Close();
 }
 

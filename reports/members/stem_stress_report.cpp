@@ -11,8 +11,6 @@ namespace {
 
 using chapter_frame::Section;
 
-constexpr double kMmPerM = 1000;
-
 // Counted lines of the resultant section (11 lines, 6 blank lines between them) and of the
 // stress-check section (10 lines, 6 blank lines) after their two leading blank lines: each starts
 // a new page when it would not end on the current one (a long load table).
@@ -67,7 +65,6 @@ void PrintStressResultant(chapter_frame::ReportRun& run, const StemCaseData& c) 
 
 // σ = N/A ± M/Z and τ = S/A on the base section b = 1000 mm wide, h = B deep.
 void PrintStressCheck(chapter_frame::ReportRun& run, const StemCaseData& c) {
-  const double depthMm = c.B * kMmPerM;
   const member_stress::StressCheck& st = c.Stress;
   Section s(run, "たて壁_応力度(3)");
   basResOutPrn::EnsureLinesLeft(run, 2 + kStressCheckLines, 2);
@@ -75,17 +72,13 @@ void PrintStressCheck(chapter_frame::ReportRun& run, const StemCaseData& c) {
   s.Blank();
   s.Filled(2, {c.Vo, c.Mo});
   s.Verbatim(3);
-  s.Filled(4, {depthMm, depthMm});
+  s.Filled(4, {st.DepthMm, st.DepthMm});
   s.Blank();
-  s.FilledVerdict(5, {st.Compression, st.Sca}, st.CompressionVerdict);
-  s.Blank();
-  s.FilledVerdict(6, {st.Tension, st.Scat}, st.TensionVerdict);
+  member_stress::PrintBendingChecks(s, 5, st);
   s.Blank(2);
   s.Verbatim(7);
   s.Blank();
-  s.Filled(8, {c.Ho});
-  s.FilledVerdict(9, {st.Shear, st.Tca}, st.ShearVerdict);
-  s.Filled(10, {depthMm});
+  member_stress::PrintShearCheck(s, 8, c.Ho, st);
   s.Close();
 }
 

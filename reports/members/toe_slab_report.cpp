@@ -1,7 +1,6 @@
 #include "reports/members/toe_slab_report.h"
 
 #include "core/checked.h"
-#include "core/input_model.h"
 #include "core/pressure.h"
 #include "core/run_time_error.h"
 #include "design/calculation_results.h"
@@ -12,8 +11,6 @@ namespace basResOutMae {
 namespace {
 
 using chapter_frame::Section;
-
-constexpr double kMmPerM = 1000;
 
 // The design loads over the wall outline; then, on the next page, the load on the slab as
 // numbered blocks with the section forces, labelled as the figure beside the table labels them.
@@ -45,8 +42,7 @@ void PrintToeSectionForces(chapter_frame::ReportRun& run, const ToeSlabReportDat
 }
 
 // σ = ±M/Z and τ = S/A on the section b = 1000 mm wide, h = the slab thickness deep.
-void PrintToeStresses(chapter_frame::ReportRun& run, const ToeSlabReportData& data,
-                      const ToeCaseData& c) {
+void PrintToeStresses(chapter_frame::ReportRun& run, const ToeCaseData& c) {
   const member_stress::StressCheck& st = c.Stress;
   Section s(run, "つま先版_応力度");
   s.Blank(2);
@@ -56,28 +52,23 @@ void PrintToeStresses(chapter_frame::ReportRun& run, const ToeSlabReportData& da
   s.Blank();
   s.Filled(3, {c.Loads.M});
   s.Verbatim(4);
-  s.Filled(5, {data.DepthMm});
+  s.Filled(5, {st.DepthMm});
   s.Blank();
-  s.FilledVerdict(6, {st.Compression, st.Sca}, st.CompressionVerdict);
-  s.Blank();
-  s.FilledVerdict(7, {st.Tension, st.Scat}, st.TensionVerdict);
+  member_stress::PrintBendingChecks(s, 6, st);
   s.Blank(2);
   s.Verbatim(8);
   s.Blank();
-  s.Filled(9, {c.Loads.p});
-  s.FilledVerdict(10, {st.Shear, st.Tca}, st.ShearVerdict);
-  s.Filled(11, {data.DepthMm});
+  member_stress::PrintShearCheck(s, 9, c.Loads.p, st);
   s.Close();
 }
 
 }  // namespace
 
-ToeSlabReportData GatherToeSlab(const InputDesign& design, const CalculationResults& results) {
+ToeSlabReportData GatherToeSlab(const CalculationResults& results) {
   if (results.gAnteiCount > kMaxCases) {
     throw RunTimeError(kErrSubscriptOutOfRange, "more stability cases than a calculation makes");
   }
   ToeSlabReportData data;
-  data.DepthMm = design.Keijyo.H1 * kMmPerM;
   for (long i = 1; i <= results.gAnteiCount; ++i) {
     ToeCaseData c;
     c.Title = checked::Present(results.gAntei[i])->Title;
@@ -92,15 +83,14 @@ void WriteToeSlab(chapter_frame::ReportRun& run, const ToeSlabReportData& data,
                   const ToeFigureEntry& designLoads, const ToeFigureEntry& loadBlocks) {
   for (long n = 1; n <= static_cast<long>(data.Cases.size()); ++n) {
     PrintToeSectionForces(run, data, n, designLoads, loadBlocks);
-    PrintToeStresses(run, data, data.Cases[n - 1]);
+    PrintToeStresses(run, data.Cases[n - 1]);
   }
 }
 
 bool PrintToeSlab(chapter_frame::ReportRun& run, const ToeFigureEntry& designLoads,
                   const ToeFigureEntry& loadBlocks) {
   return chapter_frame::RunWriter(run, chapter_frame::kLinesPerPage, [&] {
-    WriteToeSlab(run, GatherToeSlab(*checked::Present(run.Design), *checked::Present(run.Results)),
-                 designLoads, loadBlocks);
+    WriteToeSlab(run, GatherToeSlab(*checked::Present(run.Results)), designLoads, loadBlocks);
   });
 }
 

@@ -16,7 +16,6 @@
 #include "reports/frame/pressure_parts_table.h"
 #include "reports/members/member_stress.h"
 
-struct InputDesign;
 struct CalculationResults;
 
 namespace basResOutMae {
@@ -35,13 +34,12 @@ struct ToeCaseData {
 };
 
 struct ToeSlabReportData {
-  double DepthMm = 0;  // slab thickness H1 × 1000, the depth of the checked section
   std::vector<ToeCaseData> Cases;
 };
 
 // Every case's loads and section check. Error 9 for more cases than a calculation makes or more
 // than 10 load blocks in a case, 91 for a result the calculation lacks.
-ToeSlabReportData GatherToeSlab(const InputDesign& design, const CalculationResults& results);
+ToeSlabReportData GatherToeSlab(const CalculationResults& results);
 
 // Writes every case; the figures are those of the case's number (1 …).
 void WriteToeSlab(chapter_frame::ReportRun& run, const ToeSlabReportData& data,
