@@ -63,4 +63,28 @@ void PrintWeightTable(Section& s, const WeightTable& t, const WeightTableLines& 
   if (!t.Rows.empty()) PagedRowTable(s.Run(), static_cast<long>(t.Rows.size()), table);
 }
 
+void PrintTotalWeight(Section& s, const WeightTable& t, const WeightTableLines& lines) {
+  s.Blank();
+  s.Filled(lines.Weight(), {t.Weight});
+}
+
+void PrintCentroid(Section& s, const WeightTable& t, const WeightTableLines& lines, double kH,
+                   double He) {
+  long line = lines.Weight() + 1;
+  if (lines.Seismic) {
+    s.Blank();
+    s.Filled(line++, {t.Weight, kH, He});
+  }
+  s.Blank();
+  s.Filled(line++, {t.Mx});
+  s.Filled(line++, {t.X});
+  s.Filled(line++, {t.Weight});
+  if (lines.Seismic) {
+    s.Blank();
+    s.Filled(line++, {t.My});
+    s.Filled(line++, {t.y});
+    s.Filled(line, {t.Weight});
+  }
+}
+
 }  // namespace chapter_frame

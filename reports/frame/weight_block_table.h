@@ -1,8 +1,9 @@
 // The table of the blocks a body's weight is summed from (the wall body, the soil over the toe, the
 // stem): per block its label, sizes, volume, unit weight, weight, lever arm and moment (and, in
 // the seismic state, the height of its centroid and the moment of the inertia force), then the
-// totals of the row "単位幅当り". Lengths m, volumes m³, unit weights kN/m³, weights kN, moments
-// kN·m, per metre of wall, as the calculation stored them.
+// totals of the row "単位幅当り"; below it the total weight, the inertia force and the centroid.
+// Lengths m, volumes m³, unit weights kN/m³, weights kN, moments kN·m, per metre of wall, as the
+// calculation stored them.
 #pragma once
 
 #include <string>
@@ -37,7 +38,9 @@ WeightTable GatherWeightTable(const colWeightItem& list);
 
 // The line indexes of one section's table: header lines HeadFirst … HeadLast (repeated on every
 // further page), then the rectangle row, the triangle row, the separator, the rule above the
-// totals, the totals and the closing rule.
+// totals, the totals and the closing rule; after a blank line W = ΣW, and in the seismic table
+// He = W·kH, each after a blank line, then x = ΣW·x / W (three lines) and in the seismic table
+// y = ΣW·y / W (three lines).
 struct WeightTableLines {
   long HeadFirst;
   long HeadLast;
@@ -45,10 +48,18 @@ struct WeightTableLines {
   long Row() const { return HeadLast + 1; }
   long Separator() const { return HeadLast + 3; }
   long TotalHead() const { return HeadLast + 4; }
+  long Weight() const { return HeadLast + 7; }
 };
 
 // Writes the header and the rows, paged (a further page starts with a form feed unless nothing
 // stands on the current page yet), then the totals and the closing rule; nothing without rows.
 void PrintWeightTable(Section& s, const WeightTable& t, const WeightTableLines& lines);
+// W = ΣW below the table, after a blank line.
+void PrintTotalWeight(Section& s, const WeightTable& t, const WeightTableLines& lines);
+// What follows W, each group after a blank line: in the seismic table the inertia force
+// He = W·kH (kN), then the centroid's lever arm x = ΣW·x / W and in the seismic table its height
+// y = ΣW·y / W.
+void PrintCentroid(Section& s, const WeightTable& t, const WeightTableLines& lines, double kH,
+                   double He);
 
 }  // namespace chapter_frame

@@ -27,42 +27,6 @@ void PrintHead(Section& s, const StemWeightReportData& data, const StemFigureEnt
   if (!data.Seismic) s.Blank();
 }
 
-// W = ΣW; x = ΣW·x / W from the stem's front face.
-void PrintWeightTable1(chapter_frame::ReportRun& run, const StemWeightReportData& data,
-                       const StemFigureEntry& figure) {
-  Section s(run, "たて壁_重量(1)");
-  PrintHead(s, data, figure);
-  chapter_frame::PrintWeightTable(s, data.Blocks, kNormalTable);
-  s.Blank();
-  s.Filled(15, {data.Blocks.Weight});
-  s.Blank();
-  s.Filled(16, {data.Blocks.Mx});
-  s.Filled(17, {data.Blocks.X});
-  s.Filled(18, {data.Blocks.Weight});
-  s.Close();
-}
-
-// As the normal section, with He = W·kH and y = ΣW·y / W above the stem base.
-void PrintWeightTable2(chapter_frame::ReportRun& run, const StemWeightReportData& data,
-                       const StemFigureEntry& figure) {
-  Section s(run, "たて壁_重量(2)");
-  PrintHead(s, data, figure);
-  chapter_frame::PrintWeightTable(s, data.Blocks, kSeismicTable);
-  s.Blank();
-  s.Filled(16, {data.Blocks.Weight});
-  s.Blank();
-  s.Filled(17, {data.Blocks.Weight, data.KH, data.He});
-  s.Blank();
-  s.Filled(18, {data.Blocks.Mx});
-  s.Filled(19, {data.Blocks.X});
-  s.Filled(20, {data.Blocks.Weight});
-  s.Blank();
-  s.Filled(21, {data.Blocks.My});
-  s.Filled(22, {data.Blocks.y});
-  s.Filled(23, {data.Blocks.Weight});
-  s.Close();
-}
-
 }  // namespace
 
 StemWeightReportData GatherStemWeights(const InputDesign& design,
@@ -78,11 +42,15 @@ StemWeightReportData GatherStemWeights(const InputDesign& design,
 
 void WriteStemWeights(chapter_frame::ReportRun& run, const StemWeightReportData& data,
                       const StemFigureEntry& figure) {
-  if (data.Seismic) {
-    PrintWeightTable2(run, data, figure);
-  } else {
-    PrintWeightTable1(run, data, figure);
-  }
+  // W = ΣW; x = ΣW·x / W from the stem's front face; seismic: He = W·kH, y = ΣW·y / W above the
+  // stem base.
+  const chapter_frame::WeightTableLines& layout = data.Seismic ? kSeismicTable : kNormalTable;
+  Section s(run, data.Seismic ? "たて壁_重量(2)" : "たて壁_重量(1)");
+  PrintHead(s, data, figure);
+  chapter_frame::PrintWeightTable(s, data.Blocks, layout);
+  chapter_frame::PrintTotalWeight(s, data.Blocks, layout);
+  chapter_frame::PrintCentroid(s, data.Blocks, layout, data.KH, data.He);
+  s.Close();
 }
 
 bool PrintStemWeights(chapter_frame::ReportRun& run, const StemFigureEntry& figure) {

@@ -19,10 +19,8 @@ chapter_frame::WeightTableLines Layout(long headLast, bool seismic) {
   return {7, headLast, seismic};
 }
 
-// W = ΣW, the first line below the table.
-long WeightLine(const chapter_frame::WeightTableLines& lines) { return lines.TotalHead() + 3; }
-
-// The wall body's table, named when the soil over the toe has a table too.
+// The wall body's table, named when the soil over the toe has a table too, with its weight and
+// centroid.
 void PrintBodyTable(Section& s, const WeightReportData& data,
                     const chapter_frame::WeightTableLines& layout) {
   if (!data.Wsf.Rows.empty()) {
@@ -30,8 +28,8 @@ void PrintBodyTable(Section& s, const WeightReportData& data,
     s.Verbatim(5);
   }
   chapter_frame::PrintWeightTable(s, data.Wc, layout);
-  s.Blank();
-  s.Filled(WeightLine(layout), {data.Wc.Weight});
+  chapter_frame::PrintTotalWeight(s, data.Wc, layout);
+  chapter_frame::PrintCentroid(s, data.Wc, layout, data.KH, data.WcHe);
 }
 
 // The soil over the toe, when there is any, on a page of its own: its table and its weight.
@@ -41,8 +39,7 @@ void PrintSoilTable(Section& s, const WeightReportData& data,
   s.FormFeed();
   s.Verbatim(6);
   chapter_frame::PrintWeightTable(s, data.Wsf, layout);
-  s.Blank();
-  s.Filled(WeightLine(layout), {data.Wsf.Weight});
+  chapter_frame::PrintTotalWeight(s, data.Wsf, layout);
 }
 
 // The chapter's and the section's headings: the weight tables open the stability chapter.
@@ -61,8 +58,6 @@ WeightReportData GatherWeights(double kh, const colWeightItem& wc, double he,
   data.KH = kh;
   data.Wc = chapter_frame::GatherWeightTable(wc);
   data.WcHe = he;
-  data.WcX = data.Wc.X;
-  data.WcY = data.Wc.y;
   if (wsf.Count() > 2) data.Wsf = chapter_frame::GatherWeightTable(wsf);
   return data;
 }
@@ -88,10 +83,6 @@ void WriteNormalWeights(chapter_frame::ReportRun& run, const WeightReportData& d
   s.FigureRefLine(figure(run, 1, 120, 100), 100);
   s.Blank();
   PrintBodyTable(s, data, layout);
-  s.Blank();
-  s.Filled(19, {data.Wc.Mx});
-  s.Filled(20, {data.WcX});
-  s.Filled(21, {data.Wc.Weight});
   PrintSoilTable(s, data, layout);
   s.Close();
 }
@@ -111,16 +102,6 @@ void WriteSeismicWeights(chapter_frame::ReportRun& run, const WeightReportData& 
   s.Blank(2);
   s.FigureRefLine(figure(run, 2, 120, 100), 100);
   PrintBodyTable(s, data, layout);
-  s.Blank();
-  s.Filled(20, {data.Wc.Weight, data.KH, data.WcHe});
-  s.Blank();
-  s.Filled(21, {data.Wc.Mx});
-  s.Filled(22, {data.WcX});
-  s.Filled(23, {data.Wc.Weight});
-  s.Blank();
-  s.Filled(24, {data.Wc.My});
-  s.Filled(25, {data.WcY});
-  s.Filled(26, {data.Wc.Weight});
   PrintSoilTable(s, data, layout);
   s.Close();
 }

@@ -26,10 +26,9 @@ using chapter_frame::WeightTable;
 
 struct WeightReportData {
   double KH = 0;
-  WeightTable Wc;           // wall body
-  double WcHe = 0;          // inertia force of the wall body, kN
-  double WcX = 0, WcY = 0;  // centroid from the toe and above the base, m
-  WeightTable Wsf;          // soil over the toe; no rows when there is none
+  WeightTable Wc;   // wall body; its centroid from the toe and above the base
+  double WcHe = 0;  // inertia force of the wall body, kN
+  WeightTable Wsf;  // soil over the toe; no rows when there is none
 };
 
 // One state's tables. Error 9 for more than 20 block rows, 91 for a wall-body list without its
