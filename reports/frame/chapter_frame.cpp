@@ -32,6 +32,13 @@ Verdict SafetyFactorVerdict(bool passes) {
   return passes ? Verdict{"≧", "OK"} : Verdict{"＜", "OUT"};
 }
 
+void PrintCaseTitle(Section& s, long line, const std::string& title, std::size_t caseCount,
+                    long blanks) {
+  if (caseCount <= 1) return;
+  s.Filled(line, {}, {title});
+  if (blanks > 0) s.Blank(blanks);
+}
+
 namespace {
 
 // Template line `text` with numeric field k printing decimals[k] decimals where its picture has

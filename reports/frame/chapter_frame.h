@@ -7,6 +7,7 @@
 // writes and closes it; lines are written verbatim or filled from the section's slots.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <initializer_list>
 #include <string>
@@ -102,6 +103,11 @@ class Section {
   basResOutPrn::ValueSlots values_{};
   basResOutPrn::TextSlots strs_{};
 };
+
+// The title of a case (text slot 1 of line `line`) and `blanks` empty lines after it, printed only
+// when the chapter has several cases: a single case goes without a name.
+void PrintCaseTitle(Section& s, long line, const std::string& title, std::size_t caseCount,
+                    long blanks = 1);
 
 // The fewest decimals, from `least` up to kMostOperandDecimals, at which operands the calculation
 // keeps unrounded give, put into their printed formula (`formula` evaluates it with its operands

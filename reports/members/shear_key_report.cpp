@@ -69,10 +69,7 @@ void PrintCheckResult(chapter_frame::ReportRun& run, const ShearKeyReportData& d
                       const ShearKeyCaseData& c) {
   Section s(run, "突起_照査結果");
   s.FormFeed();  // every case, the first too, on a page of its own
-  if (data.Cases.size() > 1) {
-    s.Filled(1, {}, {c.Title});
-    s.Blank();
-  }
+  chapter_frame::PrintCaseTitle(s, 1, c.Title, data.Cases.size());
   const double reactions[] = {c.Ho, c.Q1, c.Q2, c.Q3, c.Q4, c.Bd, c.L1};
   for (long line = 2; line <= 8; ++line) {
     s.Filled(line, {reactions[line - 2]});

@@ -26,16 +26,9 @@ void PrintStressLoads(chapter_frame::ReportRun& run, const StemStressReportData&
     s.Verbatim(1);
     s.Blank();
   }
-  if (data.Cases.size() > 1) s.Filled(2, {}, {c.Title});
-  for (long line : {3, 4, 5, 6, 7}) s.Verbatim(line);
-  for (std::size_t r = 0; r < c.LoadRows.size(); ++r) {
-    const StemLoadRow& row = c.LoadRows[r];
-    s.Filled(8, {row.V, row.H, row.Mx, row.My}, {row.Title});
-    if (r + 1 < c.LoadRows.size()) s.Verbatim(9);
-  }
-  s.Verbatim(10);
-  s.Filled(11, {c.Vo, c.Ho, c.Mx, c.My});
-  s.Verbatim(12);
+  chapter_frame::PrintCaseTitle(s, 2, c.Title, data.Cases.size(), 0);
+  s.Verbatim(3);
+  chapter_frame::PrintLoadTable(s, 4, c.LoadRows, {c.Vo, c.Ho, c.Mx, c.My});
   s.Close();
 }
 
@@ -85,13 +78,9 @@ void PrintStressCheck(chapter_frame::ReportRun& run, const StemCaseData& c) {
 }  // namespace
 
 StemCaseData GatherCase(const CTate& t) {
-  if (t.Kajyu.Count() > kMaxLoadRows) {
-    throw RunTimeError(kErrSubscriptOutOfRange, "more load rows than a stem case holds");
-  }
   StemCaseData c;
   c.Title = t.Title;
-  for (const auto& row : t.Kajyu)
-    c.LoadRows.push_back({row->Title, row->V, row->H, row->Mx, row->My});
+  c.LoadRows = chapter_frame::GatherLoadRows(t.Kajyu);
   c.Vo = t.Vo;
   c.Ho = t.Ho;
   c.Mx = t.Mx;

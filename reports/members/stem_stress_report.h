@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "reports/frame/chapter_frame.h"
+#include "reports/frame/load_table.h"
 #include "reports/members/member_stress.h"
 
 struct InputDesign;
@@ -17,23 +18,17 @@ class CTate;
 
 namespace basResOutTateStress {
 
-// Stem cases (the calculation makes at most 2) and load rows of one case the sections hold.
+// Stem cases the sections hold (the calculation makes at most 2).
 inline constexpr long kMaxCases = 2;
-inline constexpr long kMaxLoadRows = 20;
-
-struct StemLoadRow {
-  std::string Title;  // the 12-column row label
-  double V = 0, H = 0, Mx = 0, My = 0;
-};
 
 struct StemCaseData {
   std::string Title;
-  std::vector<StemLoadRow> LoadRows;
-  double Vo = 0, Ho = 0, Mx = 0, My = 0;  // sums of the rows
-  double B = 0;                           // stem thickness at its base, m
-  double X = 0;                           // resultant from the front face, m
-  double E = 0;                           // eccentricity B/2 − X, positive toward the front, m
-  double Mo = 0;                          // design moment Vo·E, kN·m
+  std::vector<chapter_frame::LoadRow> LoadRows;  // in the stem frame
+  double Vo = 0, Ho = 0, Mx = 0, My = 0;         // sums of the rows
+  double B = 0;                                  // stem thickness at its base, m
+  double X = 0;                                  // resultant from the front face, m
+  double E = 0;   // eccentricity B/2 − X, positive toward the front, m
+  double Mo = 0;  // design moment Vo·E, kN·m
   member_stress::StressCheck Stress;
 };
 

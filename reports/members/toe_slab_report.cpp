@@ -26,10 +26,7 @@ void PrintToeSectionForces(chapter_frame::ReportRun& run, const ToeSlabReportDat
   } else {
     s.FormFeed();
   }
-  if (data.Cases.size() > 1) {
-    s.Filled(2, {}, {c.Title});
-    s.Blank();
-  }
+  chapter_frame::PrintCaseTitle(s, 2, c.Title, data.Cases.size());
   s.Verbatim(3);
   s.Blank(2);
   s.FigureRefLine(designLoads(run, caseNumber, 120, 200), 200);

@@ -9,7 +9,6 @@
 #include "core/run_time_error.h"
 #include "design/calculation_results.h"
 #include "design/stability_case.h"
-#include "reports/frame/paged_row_table.h"
 
 namespace basResOutAntAntei {
 namespace {
@@ -25,28 +24,9 @@ void PrintLoadSummary(chapter_frame::ReportRun& run, const StabilityReportData& 
     s.Verbatim(1);
     s.Blank();
   }
-  if (data.Cases.size() > 1) {
-    s.Filled(2, {}, {c.Title});
-    s.Blank();
-  }
+  chapter_frame::PrintCaseTitle(s, 2, c.Title, data.Cases.size());
   s.Verbatim(3);
-  const auto header = [&] {
-    for (long line : {4, 5, 6, 7}) s.Verbatim(line);
-  };
-  header();
-  chapter_frame::PagedRowTableLines table;
-  table.Header = header;
-  table.Row = [&](long j) {
-    const LoadRow& row = c.LoadRows[j - 1];
-    s.Filled(8, {row.V, row.H, row.Mx, row.My}, {row.Title});
-  };
-  table.Separator = [&] { s.Verbatim(9); };
-  table.Totals = [&] {
-    s.Verbatim(10);
-    s.Filled(11, {c.V, c.H, c.Mx, c.My});
-  };
-  table.Closing = [&] { s.Verbatim(12); };
-  chapter_frame::PagedRowTable(run, static_cast<long>(c.LoadRows.size()), table);
+  chapter_frame::PrintLoadTable(s, 4, c.LoadRows, {c.V, c.H, c.Mx, c.My});
   s.Close();
 }
 
@@ -185,13 +165,9 @@ void PrintBearing(chapter_frame::ReportRun& run, const StabilityCaseData& c) {
 StabilityCaseData GatherCase(const clsAntei& a) {
   using chapter_frame::SafetyFactorVerdict;
   using chapter_frame::UpperLimitVerdict;
-  if (a.Kajyu.Count() > kMaxLoadRows) {
-    throw RunTimeError(kErrSubscriptOutOfRange, "more load rows than a load summary holds");
-  }
   StabilityCaseData c;
   c.Title = a.Title;
-  for (const auto& row : a.Kajyu)
-    c.LoadRows.push_back({row->Title, row->V, row->H, row->Mx, row->My});
+  c.LoadRows = chapter_frame::GatherLoadRows(a.Kajyu);
   c.V = a.V;
   c.H = a.H;
   c.Mx = a.Mx;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "reports/frame/chapter_frame.h"
+#include "reports/frame/load_table.h"
 
 class clsAntei;
 struct InputDesign;
@@ -16,40 +17,29 @@ struct CalculationResults;
 
 namespace basResOutAntAntei {
 
-// Load rows a case's summary holds at most.
-inline constexpr long kMaxLoadRows = 20;
-
 // How far a case's checks can be computed: all of them; all but the ground reaction (the
 // resultant lies off the base); none (nothing bears on the ground, ΣV ≤ 0.001).
 enum class CaseSupport { OnBase, OffBase, NoLoad };
 
-struct LoadRow {
-  std::string Title;  // the 12-column row label
-  double V = 0;       // kN, downward positive
-  double H = 0;       // kN
-  double Mx = 0;      // kN·m, resisting moment of V about the toe
-  double My = 0;      // kN·m, overturning moment of H about the toe
-};
-
 struct StabilityCaseData {
   std::string Title;
-  std::vector<LoadRow> LoadRows;
-  double V = 0, H = 0;     // ΣV, ΣH, kN
-  double Mx = 0, My = 0;   // ΣMx resisting, ΣMy overturning, kN·m
-  double AbsH = 0;         // |ΣH|, the divisor of the sliding factor, kN
-  double E = 0;            // signed eccentricity, positive toward the toe, m
-  double X1 = 0;           // distance of the resultant from the toe, m
-  double B = 0;            // base width, m
-  double Ea = 0;           // allowable eccentricity B/n, m
-  double EaDivisor = 0;    // n = B / Ea, not rounded
-  double Myu = 0;          // base friction coefficient
-  double C = 0;            // base adhesion, kN/m²
-  double Fk = 0, Fak = 0;  // sliding safety factor and the required one
-  double Pp = 0;           // passive resistance of the front soil, kN (0 when not considered)
-  long Keijyo = 0;         // ground reaction: 0 trapezoid, 1 toe triangle, 2 heel triangle
-  double p1 = 0, p2 = 0;   // ground reaction at the toe and at the heel edge, kN/m²
-  double Pa = 0;           // allowable bearing pressure qa, kN/m²
-  double Bx = 0;           // contact width of the reaction, m (the width the adhesion acts on)
+  std::vector<chapter_frame::LoadRow> LoadRows;  // moments about the toe
+  double V = 0, H = 0;                           // ΣV, ΣH, kN
+  double Mx = 0, My = 0;                         // ΣMx resisting, ΣMy overturning, kN·m
+  double AbsH = 0;                               // |ΣH|, the divisor of the sliding factor, kN
+  double E = 0;                                  // signed eccentricity, positive toward the toe, m
+  double X1 = 0;                                 // distance of the resultant from the toe, m
+  double B = 0;                                  // base width, m
+  double Ea = 0;                                 // allowable eccentricity B/n, m
+  double EaDivisor = 0;                          // n = B / Ea, not rounded
+  double Myu = 0;                                // base friction coefficient
+  double C = 0;                                  // base adhesion, kN/m²
+  double Fk = 0, Fak = 0;                        // sliding safety factor and the required one
+  double Pp = 0;          // passive resistance of the front soil, kN (0 when not considered)
+  long Keijyo = 0;        // ground reaction: 0 trapezoid, 1 toe triangle, 2 heel triangle
+  double p1 = 0, p2 = 0;  // ground reaction at the toe and at the heel edge, kN/m²
+  double Pa = 0;          // allowable bearing pressure qa, kN/m²
+  double Bx = 0;          // contact width of the reaction, m (the width the adhesion acts on)
   CaseSupport Support = CaseSupport::OnBase;
   chapter_frame::Verdict FtVerdict, FkVerdict, P1Verdict, P2Verdict;
 };
