@@ -26,6 +26,10 @@ inline constexpr long kArrowUp = 1;     // +y
 inline constexpr long kArrowRight = 3;  // +x
 inline constexpr long kArrowDown = 5;   // -y
 inline constexpr long kArrowLeft = 7;   // -x
+// An arrowhead as the viewer draws it, mm: this long from its tip along the arrow and this far to
+// either side of it (a figure keeps its texts clear of it).
+inline constexpr double kArrowHeadLengthMm = 1.8;
+inline constexpr double kArrowHeadHalfWidthMm = 0.45;
 
 // TextAnchor: how a text extends from its reference point (width and height from its text style).
 inline constexpr long kTextVertical = 1;    // height in -x, width in +y (reads bottom to top)

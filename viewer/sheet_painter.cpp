@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "core/win32_api.h"
+#include "print/figure_buffer.h"
 #include "print/print_file_reader.h"
 #include "viewer/report_document.h"
 #include "viewer/sheet_layout.h"
@@ -32,8 +33,6 @@ namespace {
 constexpr double kStandardPenMm = 0.13;
 constexpr long kStandardTextTwips = 200;
 constexpr double kMaxPenMm = 5;
-constexpr double kArrowLengthMm = 1.8;
-constexpr double kArrowHalfWidthMm = 0.45;
 constexpr double kHeadingRuleMm = 0.25;
 constexpr double kPlaceholderFrameMm = 0.25;
 constexpr double kPlaceholderClearMm = 1;
@@ -275,8 +274,9 @@ void PaintDrawing(QPainter& painter, const basResOutPrnZ::FigureBuffer& drawing,
       default:
         continue;
     }
-    const QPointF back = tip - d * (kArrowLengthMm * pxPerMm);
-    const QPointF side(-d.y() * kArrowHalfWidthMm * pxPerMm, d.x() * kArrowHalfWidthMm * pxPerMm);
+    const QPointF back = tip - d * (basResOutPrnZ::kArrowHeadLengthMm * pxPerMm);
+    const QPointF side(-d.y() * basResOutPrnZ::kArrowHeadHalfWidthMm * pxPerMm,
+                       d.x() * basResOutPrnZ::kArrowHeadHalfWidthMm * pxPerMm);
     QPen pen = PenOf(document.LineStyles, arrow.Style, pxPerMm);
     pen.setStyle(Qt::SolidLine);
     pen.setJoinStyle(Qt::MiterJoin);

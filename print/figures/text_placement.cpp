@@ -15,9 +15,6 @@ namespace {
 
 // A line that only grazes a text's box does not strike the text: its glyphs keep this far inside.
 constexpr double kGlyphInset = 0.25;
-// An arrowhead as the viewer draws it: this long from its tip, twice this wide.
-constexpr double kArrowLength = 1.8;
-constexpr double kArrowHalfWidth = 0.45;
 // A value looks for a clear place this many text heights around its own before it settles for
 // one that only keeps clear of texts; a label that leaves its part looks this far for a place
 // clear of everything, mm.
@@ -242,13 +239,17 @@ class Settler {
     const FigPoint tip = fig_.Point(a.Point);
     switch (a.Direction) {
       case kArrowUp:
-        return {tip.X - kArrowHalfWidth, tip.Y - kArrowLength, tip.X + kArrowHalfWidth, tip.Y};
+        return {tip.X - kArrowHeadHalfWidthMm, tip.Y - kArrowHeadLengthMm,
+                tip.X + kArrowHeadHalfWidthMm, tip.Y};
       case kArrowDown:
-        return {tip.X - kArrowHalfWidth, tip.Y, tip.X + kArrowHalfWidth, tip.Y + kArrowLength};
+        return {tip.X - kArrowHeadHalfWidthMm, tip.Y, tip.X + kArrowHeadHalfWidthMm,
+                tip.Y + kArrowHeadLengthMm};
       case kArrowRight:
-        return {tip.X - kArrowLength, tip.Y - kArrowHalfWidth, tip.X, tip.Y + kArrowHalfWidth};
+        return {tip.X - kArrowHeadLengthMm, tip.Y - kArrowHeadHalfWidthMm, tip.X,
+                tip.Y + kArrowHeadHalfWidthMm};
       default:
-        return {tip.X, tip.Y - kArrowHalfWidth, tip.X + kArrowLength, tip.Y + kArrowHalfWidth};
+        return {tip.X, tip.Y - kArrowHeadHalfWidthMm, tip.X + kArrowHeadLengthMm,
+                tip.Y + kArrowHeadHalfWidthMm};
     }
   }
 
