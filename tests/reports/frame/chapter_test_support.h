@@ -1,15 +1,21 @@
 // A report run writing into one temporary print file, with the report template file of the test's
-// choosing; the print file reads back as CP932 bytes or as UTF-8 text.
+// choosing; the print file reads back as CP932 bytes, as UTF-8 text or as the viewer reads it.
+// CalculatedChapterTest makes the run report on a design the calculation ran on.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "core/cp932.h"
+#include "core/input_model.h"
 #include "core/text_file.h"
+#include "design/calculation_driver.h"
+#include "design/calculation_results.h"
+#include "print/print_file_reader.h"
 #include "print/report_run.h"
 #include "print/report_writer.h"
 #include "tests/test_temp_path.h"
@@ -39,6 +45,11 @@ class ChapterTest : public ::testing::Test {
     run.TemplatePath = ownTemplate_;
     run.Template.reset();
   }
+  // Makes the run read the shipped template (again).
+  void UseShippedTemplate() {
+    run.TemplatePath = kShippedTemplate;
+    run.Template.reset();
+  }
   // Makes the run read the shipped template with the section `key` missing.
   void UseShippedTemplateWithout(const std::string& key) {
     TextFileReader in(kShippedTemplate);
@@ -46,8 +57,39 @@ class ChapterTest : public ::testing::Test {
     for (std::string line; in.ReadLine(line);) lines.push_back(line == key ? "'" + line : line);
     UseTemplate(lines);
   }
-  // Starts the run's print file again, empty.
-  void EmptyPrintFile() { TextFileWriter(run.gPrnFile).Close(); }
+  // Starts the run's print file again, empty: no line stands on its page.
+  void EmptyPrintFile() {
+    TextFileWriter(run.gPrnFile).Close();
+    run.gPageLineCount = 0;
+  }
+  // Runs one writer, expected to succeed, into a print file of its own and reads the file back as
+  // the viewer does: no problem found, no field overflowed into "*".
+  basResOutPrn::PrintFileContent WriteAlone(const std::function<bool()>& writer) {
+    run.gPrnFile = basResOutPrn::NewPrintFile(run);
+    run.gPageLineCount = 0;
+    EXPECT_TRUE(writer());
+    std::string reason;
+    basResOutPrn::PrintFileContent content;
+    EXPECT_TRUE(basResOutPrn::ReadPrintFile(run.gPrnFile, content, reason)) << reason;
+    EXPECT_TRUE(content.Problems.empty());
+    for (const auto& page : content.Pages) {
+      for (const auto& line : page.Lines) {
+        EXPECT_EQ(line.Text.find('*'), std::string::npos) << "a field overflowed: " << line.Text;
+      }
+    }
+    return content;
+  }
+  // What a failed writer left in the print file: nothing when `remains` is empty, else `remains`
+  // (written before the failure) and not `notWritten` (what would have followed it).
+  void ExpectKeptBeforeTheFailure(const std::string& remains, const std::string& notWritten) {
+    const std::string text = Text();
+    if (remains.empty()) {
+      EXPECT_EQ(text, "");
+    } else {
+      EXPECT_NE(text.find(remains), std::string::npos);
+      EXPECT_EQ(text.find(notWritten), std::string::npos) << "written after the failure";
+    }
+  }
   // The print file as it stands, in CP932 bytes.
   std::string Bytes() const {
     std::string bytes;
@@ -64,6 +106,24 @@ class ChapterTest : public ::testing::Test {
 
  private:
   std::string ownTemplate_;
+};
+
+// A chapter test whose run reports on a calculated design.
+class CalculatedChapterTest : public ChapterTest {
+ protected:
+  // Calculates `design` and makes the run report on it and its results; false, with the reason in
+  // reason_, when the calculation refuses it.
+  bool Calculate(const InputDesign& design) {
+    design_ = design;
+    if (!basCalcMain::RunCalculation(design_, results_, reason_)) return false;
+    run.Design = &design_;
+    run.Results = &results_;
+    return true;
+  }
+
+  InputDesign design_;
+  CalculationResults results_;
+  std::string reason_;
 };
 
 // How often `what` stands in `text`, without overlaps.

@@ -251,13 +251,7 @@ TEST_F(ShearKeyChapterTest, AFailureReturnsFalseAndKeepsWhatWasWritten) {
     c.damage();
     EXPECT_FALSE(PrintShearKey(run));
     EXPECT_FALSE(run.gPrnFileNo) << "the print file is closed";
-    const std::string text = Text();
-    if (std::string(c.remains).empty()) {
-      EXPECT_EQ(text, "");
-    } else {
-      EXPECT_NE(text.find(c.remains), std::string::npos);
-      EXPECT_EQ(text.find("滑動に対する照査"), std::string::npos);
-    }
+    ExpectKeptBeforeTheFailure(c.remains, "滑動に対する照査");
     TearDown();
   }
 }

@@ -284,18 +284,11 @@ TEST_F(StemReportTest, AFailureReturnsFalseAndKeepsWhatWasWritten) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.catches);
     results_ = calculated;
-    run.TemplatePath = kShippedTemplate;
-    run.Template.reset();
+    UseShippedTemplate();
     c.damage();
     EmptyPrintFile();
     EXPECT_FALSE(c.writer());
     EXPECT_FALSE(run.gPrnFileNo);
-    const std::string text = Text();
-    if (std::string(c.remains).empty()) {
-      EXPECT_EQ(text, "");
-    } else {
-      EXPECT_NE(text.find(c.remains), std::string::npos);
-      EXPECT_EQ(text.find("地震時"), std::string::npos) << "nothing of the second case";
-    }
+    ExpectKeptBeforeTheFailure(c.remains, "地震時");  // nothing of the second case
   }
 }

@@ -10,7 +10,6 @@
 #include <string>
 
 #include "core/input_model.h"
-#include "design/calculation_driver.h"
 #include "design/calculation_results.h"
 #include "design/section_stress.h"
 #include "design/stability_case.h"
@@ -65,7 +64,7 @@ std::vector<std::size_t> PageLengths(const std::string& text) {
 
 }  // namespace
 
-class SummaryReportTest : public ChapterTest {
+class SummaryReportTest : public CalculatedChapterTest {
  protected:
   bool Write(const SummaryData& data) {
     return chapter_frame::RunWriter(run, chapter_frame::kLinesPerPage,
@@ -103,10 +102,9 @@ TEST_F(SummaryReportTest, OneCaseMatchesItsHandCheckedPrintFile) {
 }
 
 TEST_F(SummaryReportTest, TheTablesAreThoseTheDesignCallsFor) {
-  InputDesign d = RealisticLeaningWall();
-  CalculationResults r;
-  std::string reason;
-  ASSERT_TRUE(basCalcMain::RunCalculation(d, r, reason)) << reason;
+  ASSERT_TRUE(Calculate(RealisticLeaningWall())) << reason_;
+  InputDesign& d = design_;
+  const CalculationResults& r = results_;
   const struct {
     long isTokki;
     double h1, b1;
@@ -227,24 +225,15 @@ TEST_F(SummaryReportTest, ATableAfterTheFirstStartsANewPageOnlyWhenItWouldNotFit
 }
 
 TEST_F(SummaryReportTest, NoPageOfTheLargestSummaryIsLongerThanItsPageLength) {
-  InputDesign d = RealisticLeaningWall();
-  CalculationResults r;
-  std::string reason;
-  ASSERT_TRUE(basCalcMain::RunCalculation(d, r, reason)) << reason;
-  run.Design = &d;
-  run.Results = &r;
+  ASSERT_TRUE(Calculate(RealisticLeaningWall())) << reason_;
   ASSERT_TRUE(PrintSummary(run));
   for (std::size_t lines : PageLengths(Text())) EXPECT_LE(lines, 62u);
 }
 
 TEST_F(SummaryReportTest, AFailureReturnsFalseAndKeepsWhatWasWritten) {
-  InputDesign d = RealisticLeaningWall();
-  CalculationResults calculated;
-  std::string reason;
-  ASSERT_TRUE(basCalcMain::RunCalculation(d, calculated, reason)) << reason;
-  CalculationResults r;
-  run.Design = &d;
-  run.Results = &r;
+  ASSERT_TRUE(Calculate(RealisticLeaningWall())) << reason_;
+  const CalculationResults calculated = results_;
+  CalculationResults& r = results_;
   const struct {
     std::function<void()> damage;
     const char* remains;  // "" nothing
@@ -260,18 +249,11 @@ TEST_F(SummaryReportTest, AFailureReturnsFalseAndKeepsWhatWasWritten) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.catches);
     r = calculated;
-    run.TemplatePath = kShippedTemplate;
-    run.Template.reset();
+    UseShippedTemplate();
     c.damage();
     EmptyPrintFile();
     EXPECT_FALSE(PrintSummary(run));
     EXPECT_FALSE(run.gPrnFileNo);
-    const std::string text = Text();
-    if (std::string(c.remains).empty()) {
-      EXPECT_EQ(text, "");
-    } else {
-      EXPECT_NE(text.find(c.remains), std::string::npos);
-      EXPECT_EQ(text.find("?R2つま先版の設計"), std::string::npos);
-    }
+    ExpectKeptBeforeTheFailure(c.remains, "?R2つま先版の設計");
   }
 }

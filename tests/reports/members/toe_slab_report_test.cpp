@@ -276,18 +276,11 @@ TEST_F(ToeSlabReportTest, AFailureReturnsFalseAndKeepsWhatWasWritten) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.catches);
     Cases(1);
-    run.TemplatePath = kShippedTemplate;
-    run.Template.reset();
+    UseShippedTemplate();
     c.damage();
     EmptyPrintFile();
     EXPECT_FALSE(Print());
     EXPECT_FALSE(run.gPrnFileNo);
-    const std::string text = Text();
-    if (std::string(c.remains).empty()) {
-      EXPECT_EQ(text, "");
-    } else {
-      EXPECT_NE(text.find(c.remains), std::string::npos);
-      EXPECT_EQ(text.find("曲げ応力度の照査"), std::string::npos);
-    }
+    ExpectKeptBeforeTheFailure(c.remains, "曲げ応力度の照査");
   }
 }

@@ -18,7 +18,6 @@
 #include "core/design_rules.h"
 #include "core/input_model.h"
 #include "core/rounding.h"
-#include "design/calculation_driver.h"
 #include "design/calculation_results.h"
 #include "earth_pressure/sp_distribution.h"
 #include "earth_pressure/ten_slice.h"
@@ -293,43 +292,21 @@ void ExpectDistribution(const Printed& p, std::size_t k, const SpDistribution& d
 
 }  // namespace
 
-class EarthPressureChapterTest : public ChapterTest {
+class EarthPressureChapterTest : public CalculatedChapterTest {
  protected:
-  bool Calculate(const InputDesign& design) {
-    design_ = design;
-    std::string reason;
-    if (!basCalcMain::RunCalculation(design_, results_, reason)) return false;
-    run.Design = &design_;
-    run.Results = &results_;
-    return true;
-  }
   // Writes the design's earth-pressure report of one chapter into a print file of its own.
   basResOutPrn::PrintFileContent Write(bool antei) {
-    run.gPrnFile = basResOutPrn::NewPrintFile(run);
-    run.gPageLineCount = 0;
-    bool ok = false;
-    switch (SpMethodDispatch(design_.SpMethod)) {
-      case EarthPressureMethod::TrialWedge:
-        ok = basResOutAntSpTry::PrintTrialWedge(run, antei, NoFigure);
-        break;
-      case EarthPressureMethod::TenSlices:
-        ok = basResOutAntSpTryX::PrintNonlinear(run, antei, NoFigure);
-        break;
-      case EarthPressureMethod::UserDistribution:
-        ok = basResOutAntSpInp::PrintDirectInput(run, antei, NoFigure);
-        break;
-    }
-    EXPECT_TRUE(ok);
-    std::string reason;
-    basResOutPrn::PrintFileContent content;
-    EXPECT_TRUE(basResOutPrn::ReadPrintFile(run.gPrnFile, content, reason)) << reason;
-    EXPECT_TRUE(content.Problems.empty());
-    for (const auto& page : content.Pages) {
-      for (const auto& line : page.Lines) {
-        EXPECT_EQ(line.Text.find('*'), std::string::npos) << "a field overflowed: " << line.Text;
+    return WriteAlone([&] {
+      switch (SpMethodDispatch(design_.SpMethod)) {
+        case EarthPressureMethod::TrialWedge:
+          return basResOutAntSpTry::PrintTrialWedge(run, antei, NoFigure);
+        case EarthPressureMethod::TenSlices:
+          return basResOutAntSpTryX::PrintNonlinear(run, antei, NoFigure);
+        case EarthPressureMethod::UserDistribution:
+          return basResOutAntSpInp::PrintDirectInput(run, antei, NoFigure);
       }
-    }
-    return content;
+      return false;
+    });
   }
   // Checks one chapter's report against the calculation: the printed states, their values and
   // their formulas.
@@ -366,9 +343,6 @@ class EarthPressureChapterTest : public ChapterTest {
     EXPECT_EQ(p.SlicePa, slicePa);
     EXPECT_GT(p.formulas, 0);
   }
-
-  InputDesign design_;
-  CalculationResults results_;
 };
 
 TEST_F(EarthPressureChapterTest, TwentyDesignsOfEveryMethodAndCutSlopePrintTheCalculation) {

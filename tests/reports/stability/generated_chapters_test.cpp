@@ -11,7 +11,6 @@
 #include <utility>
 #include <vector>
 
-#include "design/calculation_driver.h"
 #include "design/calculation_results.h"
 #include "print/print_file_reader.h"
 #include "reports/stability/buoyancy_report.h"
@@ -85,25 +84,17 @@ std::vector<std::string> PageFaults(const basResOutPrn::PrintFileContent& conten
   return faults;
 }
 
-class GeneratedChaptersTest : public ChapterTest {
+class GeneratedChaptersTest : public CalculatedChapterTest {
  protected:
   // Calculates the design and writes its stability chapter: the weights, the residual water, the
   // buoyancy and the stability checks, in the chapter's order; true when every writer succeeded.
   bool WriteStabilityChapter(const InputDesign& design) {
-    design_ = design;
-    std::string reason;
-    EXPECT_TRUE(basCalcMain::RunCalculation(design_, results_, reason)) << reason;
-    run.Design = &design_;
-    run.Results = &results_;
+    EXPECT_TRUE(Calculate(design)) << reason_;
     EmptyPrintFile();
-    run.gPageLineCount = 0;
     const bool weights = basResOutAntWeight::PrintStabilityWeights(run, NoFigure);
     return weights && basResOutAntWp::PrintWaterPressure(run, true, NoStateFigure) &&
            basResOutAntUp::PrintBuoyancy(run, NoFigure) && basResOutAntAntei::PrintStability(run);
   }
-
-  InputDesign design_;
-  CalculationResults results_;
 };
 
 }  // namespace

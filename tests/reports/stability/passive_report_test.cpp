@@ -63,18 +63,14 @@ std::vector<std::size_t> RowsPerPage(const std::string& text, const std::string&
 
 }  // namespace
 
-class PassiveReportTest : public ChapterTest {
+class PassiveReportTest : public CalculatedChapterTest {
  protected:
   std::string Write(const InputDesign& d) {
     EmptyPrintFile();
-    EXPECT_TRUE(basCalcMain::RunCalculation(d, results_, reason_)) << reason_;
-    run.Design = &d;
-    run.Results = &results_;
+    EXPECT_TRUE(Calculate(d)) << reason_;
     EXPECT_TRUE(PrintPassiveResistance(run, FixedFigure));
     return Text();
   }
-  CalculationResults results_;
-  std::string reason_;
 };
 
 TEST_F(PassiveReportTest, TwoLayersOfTheNormalStateMatchTheirHandCheckedPrintFile) {

@@ -15,7 +15,6 @@
 #include "core/design_rules.h"
 #include "core/input_model.h"
 #include "core/pressure.h"
-#include "design/calculation_driver.h"
 #include "design/calculation_results.h"
 #include "design/residual_water.h"
 #include "design/stability_case.h"
@@ -204,32 +203,8 @@ std::vector<std::string> PrintedNumbers(const basResOutPrn::PrintFileContent& co
 
 }  // namespace
 
-class StabilityChapterTest : public ChapterTest {
+class StabilityChapterTest : public CalculatedChapterTest {
  protected:
-  // Calculates the design and makes the run report on it.
-  void Calculate(const InputDesign& design) {
-    design_ = design;
-    std::string reason;
-    ASSERT_TRUE(basCalcMain::RunCalculation(design_, results_, reason)) << reason;
-    run.Design = &design_;
-    run.Results = &results_;
-  }
-  // Runs one writer into a print file of its own and reads the file back as the viewer does.
-  basResOutPrn::PrintFileContent WriteAlone(const std::function<bool()>& writer) {
-    run.gPrnFile = basResOutPrn::NewPrintFile(run);
-    run.gPageLineCount = 0;
-    EXPECT_TRUE(writer());
-    std::string reason;
-    basResOutPrn::PrintFileContent content;
-    EXPECT_TRUE(basResOutPrn::ReadPrintFile(run.gPrnFile, content, reason)) << reason;
-    EXPECT_TRUE(content.Problems.empty());
-    for (const auto& page : content.Pages) {
-      for (const auto& line : page.Lines) {
-        EXPECT_EQ(line.Text.find('*'), std::string::npos) << "a field overflowed: " << line.Text;
-      }
-    }
-    return content;
-  }
   void ExpectTheCalculationsValues(const basResOutPrn::PrintFileContent& content,
                                    const Expected& expected) {
     EXPECT_TRUE(expected.Match(PrintedNumbers(content)));
@@ -264,15 +239,13 @@ class StabilityChapterTest : public ChapterTest {
                 FiguresDrawn(stability_), FiguresDrawn(stemWater)};
   }
 
-  InputDesign design_;
-  CalculationResults results_;
   basResOutPrn::PrintFileContent stability_;
   // Figures drawn by the weights, the water, the buoyancy, the stability and the stem's water.
   std::vector<std::size_t> figures_;
 };
 
 TEST_F(StabilityChapterTest, ARealisticWallPrintsEveryCaseWithTheCalculationsValues) {
-  Calculate(RealisticLeaningWall());
+  ASSERT_TRUE(Calculate(RealisticLeaningWall())) << reason_;
   ASSERT_EQ(results_.gAnteiCount, 4);
   WriteEveryChapterWriter();
   EXPECT_EQ(figures_, (std::vector<std::size_t>{2, 2, 2, 0, 2})) << "a figure for every state";
@@ -285,7 +258,7 @@ TEST_F(StabilityChapterTest, ARealisticWallPrintsEveryCaseWithTheCalculationsVal
 }
 
 TEST_F(StabilityChapterTest, TheDefaultDesignPrintsItsOneCaseWithTheCalculationsValues) {
-  Calculate(InputDesign{});
+  ASSERT_TRUE(Calculate(InputDesign{})) << reason_;
   ASSERT_EQ(results_.gAnteiCount, 1);
   WriteEveryChapterWriter();
   EXPECT_EQ(figures_, (std::vector<std::size_t>{1, 0, 0, 0, 0})) << "no water, no buoyancy";
@@ -311,7 +284,7 @@ ChapterMarks Marks(const std::string& text) {
 }  // namespace
 
 TEST_F(StabilityChapterTest, AFailedWriterKeepsWhatWasWrittenAndTheNextWriterStillRuns) {
-  Calculate(RealisticLeaningWall());
+  ASSERT_TRUE(Calculate(RealisticLeaningWall())) << reason_;
   const struct {
     const char* missingKey;
     std::vector<bool> results;  // weights, water, buoyancy, stability
@@ -333,7 +306,6 @@ TEST_F(StabilityChapterTest, AFailedWriterKeepsWhatWasWrittenAndTheNextWriterSti
     SCOPED_TRACE(c.catches);
     UseShippedTemplateWithout(c.missingKey);
     EmptyPrintFile();
-    run.gPageLineCount = 0;
     const std::vector<bool> results = {
         basResOutAntWeight::PrintStabilityWeights(run, NoBlockFigure),
         basResOutAntWp::PrintWaterPressure(run, true, NoWaterFigure),
@@ -353,7 +325,7 @@ TEST_F(StabilityChapterTest, AFailedWriterKeepsWhatWasWrittenAndTheNextWriterSti
 }
 
 TEST_F(StabilityChapterTest, AGatheringErrorLeavesThePrintFileAsItWas) {
-  Calculate(RealisticLeaningWall());
+  ASSERT_TRUE(Calculate(RealisticLeaningWall())) << reason_;
   const CalculationResults calculated = results_;
   // The seismic water with more parts than its table holds.
   auto manyParts = std::make_shared<clsRWp>(*calculated.gRWp[2]);
@@ -393,18 +365,12 @@ TEST_F(StabilityChapterTest, AGatheringErrorLeavesThePrintFileAsItWas) {
     c.damage(results_);
     EmptyPrintFile();
     EXPECT_FALSE(c.writer());
-    const std::string text = Text();
-    if (std::string(c.remains).empty()) {
-      EXPECT_EQ(text, "");
-    } else {
-      EXPECT_NE(text.find(c.remains), std::string::npos);
-      EXPECT_EQ(text.find("地震時"), std::string::npos);
-    }
+    ExpectKeptBeforeTheFailure(c.remains, "地震時");
   }
 }
 
 TEST_F(StabilityChapterTest, NoCaseWritesNothingAndARunWithoutResultsFails) {
-  Calculate(RealisticLeaningWall());
+  ASSERT_TRUE(Calculate(RealisticLeaningWall())) << reason_;
   results_.gAnteiCount = 0;
   EXPECT_TRUE(basResOutAntAntei::PrintStability(run));
   EXPECT_EQ(Bytes(), "");

@@ -79,7 +79,6 @@ class TenSliceReportTest : public ChapterTest {
   }
   bool Print(bool antei) {
     EmptyPrintFile();
-    run.gPageLineCount = 0;
     return basResOutAntSpTryX::PrintNonlinear(run, antei, NoFigure);
   }
   InputDesign design_;

@@ -175,7 +175,6 @@ class TrialWedgeSectionsTest : public ChapterTest {
   }
   std::string Write(const basResOutAntSpTry::TrialWedgeReportData& data) {
     EmptyPrintFile();
-    run.gPageLineCount = 0;
     EXPECT_TRUE(chapter_frame::RunWriter(run, chapter_frame::kLinesPerPage, [&] {
       basResOutAntSpTry::WriteTrialWedge(run, data, NoFigure);
     }));

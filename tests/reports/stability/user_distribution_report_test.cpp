@@ -48,7 +48,6 @@ class UserDistributionReportTest : public ChapterTest {
     run.Design = &design_;
     run.Results = &results_;
     EmptyPrintFile();
-    run.gPageLineCount = 0;
     return basResOutAntSpInp::PrintDirectInput(run, antei, FixedFigure);
   }
   InputDesign design_;

@@ -7,7 +7,6 @@
 #include <string>
 
 #include "core/input_model.h"
-#include "design/calculation_driver.h"
 #include "design/calculation_results.h"
 #include "design/wall_weight.h"
 #include "tests/design/realistic_wall.h"
@@ -37,21 +36,14 @@ const std::string kSeismicHeadAndFirstRow =
 
 }  // namespace
 
-class WeightReportTest : public ChapterTest {
+class WeightReportTest : public CalculatedChapterTest {
  protected:
   // Calculates the design and writes its weight tables through the entry.
   std::string PrintWeights(const InputDesign& design) {
-    design_ = design;
-    std::string reason;
-    EXPECT_TRUE(basCalcMain::RunCalculation(design_, results_, reason)) << reason;
-    run.Design = &design_;
-    run.Results = &results_;
+    EXPECT_TRUE(Calculate(design)) << reason_;
     EXPECT_TRUE(PrintStabilityWeights(run, NoFigure));
     return Text();
   }
-
-  InputDesign design_;
-  CalculationResults results_;
 };
 
 // The default body: (1) the front triangle 1.000 × 1.000 / 2 = 0.500 m3, 11.50 kN at x 0.667;
