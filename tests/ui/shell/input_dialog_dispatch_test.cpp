@@ -143,13 +143,7 @@ TEST_F(MainWindowTest, AWallEnteredThroughTheDialogsCalculatesAsTheSameWallReadF
   }
   EXPECT_TRUE(messages_.shown.empty()) << "no range message for a sound wall";
 
-  InputDesign entered = wall;
-  for (bool* flag :
-       {&entered.Jyoken.InpFlg, &entered.Qa.InpFlg, &entered.Zairyo.InpFlg, &entered.Keijyo.InpFlg,
-        &entered.Morido.InpFlg, &entered.Tokki.InpFlg, &entered.SpMethod.InpFlg}) {
-    *flag = true;
-  }
-  EXPECT_EQ(Window().Session().Design(), entered) << "every value arrived as entered";
+  EXPECT_EQ(Window().Session().Design(), Confirmed(wall)) << "every value arrived as entered";
   EXPECT_TRUE(Button(10)->isEnabled()) << "the calculation is offered";
 
   Window().PressMenuButton(10);
@@ -271,12 +265,8 @@ TEST_F(MainWindowTest, TenOtherLoadsAndTenLayerDistributionsTypedIntoTheGridsCal
       layer->PL = std::stod(text(layer->PL).toStdString());
     }
   }
-  for (bool* flag :
-       {&typed.Jyoken.InpFlg, &typed.Qa.InpFlg, &typed.Zairyo.InpFlg, &typed.Keijyo.InpFlg,
-        &typed.Morido.InpFlg, &typed.Tokki.InpFlg, &typed.SpMethod.InpFlg, &typed.Sp[1].InpFlg,
-        &typed.Sp[2].InpFlg, &typed.Sonota.InpFlg}) {
-    *flag = true;
-  }
+  typed = Confirmed(typed);
+  for (bool* flag : {&typed.Sp[1].InpFlg, &typed.Sp[2].InpFlg, &typed.Sonota.InpFlg}) *flag = true;
   EXPECT_EQ(Window().Session().Design(), typed) << "every cell arrived as typed";
 
   Window().PressMenuButton(10);

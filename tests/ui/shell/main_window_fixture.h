@@ -31,16 +31,21 @@ struct ShellState {
   bool operator==(const ShellState&) const = default;
 };
 
-// A design whose every input is confirmed, as read from a file saved after all dialogs: the
-// refresh enables the calculation for it.
-inline InputDesign ConfirmedDesign(const std::string& title) {
-  InputDesign d;
-  d.Jyoken.Title = title;
+// `d` with the input of every dialog the calculation needs confirmed (InpFlg), as an OK in each
+// of them leaves it: the refresh enables the calculation for it.
+inline InputDesign Confirmed(InputDesign d) {
   for (bool* flag : {&d.Jyoken.InpFlg, &d.Qa.InpFlg, &d.Zairyo.InpFlg, &d.Keijyo.InpFlg,
                      &d.Morido.InpFlg, &d.Tokki.InpFlg, &d.SpMethod.InpFlg}) {
     *flag = true;
   }
   return d;
+}
+
+// A design whose every input is confirmed, as read from a file saved after all dialogs.
+inline InputDesign ConfirmedDesign(const std::string& title) {
+  InputDesign d;
+  d.Jyoken.Title = title;
+  return Confirmed(d);
 }
 
 class MainWindowTest : public ::testing::Test {

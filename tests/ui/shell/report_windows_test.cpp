@@ -40,9 +40,20 @@ class ReportWindows : public MainWindowTest {
     return all;
   }
   std::string StartedFile(std::size_t i) const { return system_.started.at(i).Arguments.at(1); }
+  // The wall without its shear key, calculated into noKey_ and noKeyResults_.
+  bool CalculateWithoutKey() {
+    noKey_ = wall_;
+    noKey_.Tokki.IsTokki = 0;
+    std::string reason;
+    const bool calculated = basCalcMain::RunCalculation(noKey_, noKeyResults_, reason);
+    EXPECT_TRUE(calculated) << reason;
+    return calculated;
+  }
 
   InputDesign wall_ = RealisticLeaningWall();
   CalculationResults results_;
+  InputDesign noKey_;
+  CalculationResults noKeyResults_;
 };
 
 std::vector<std::string> TabKeys(const QDialog& window) {
@@ -155,12 +166,8 @@ std::vector<int> Ticks(QDialog& menu) {
 TEST_F(ReportWindows, ThePrintMenuWritesEveryChapterAndOffersOnlyThoseTheDesignHas) {
   for (int i = 0; i < 5; ++i)
     CPrivateProfile::SetValueString(Ini(), "MenuPrint", std::to_string(i), "1");
-  InputDesign noKey = wall_;
-  noKey.Tokki.IsTokki = 0;
-  CalculationResults results;
-  std::string reason;
-  ASSERT_TRUE(basCalcMain::RunCalculation(noKey, results, reason)) << reason;
-  frmMenuPrint menu(noKey, results, Services());
+  ASSERT_TRUE(CalculateWithoutKey());
+  frmMenuPrint menu(noKey_, noKeyResults_, Services());
   for (const ShownMessage& m : messages_.shown) ADD_FAILURE() << m.text;
   EXPECT_EQ(Ticks(menu), (std::vector<int>{1, 1, 0, 1, 1})) << "no key: its box cleared";
   EXPECT_FALSE(Box(menu, 2)->isEnabled());
@@ -184,12 +191,8 @@ TEST_F(ReportWindows, FailedChaptersAreListedInOneMessageAndNothingCanBePrinted)
 }
 
 TEST_F(ReportWindows, TheSelectionButtonsTickClearAndInvertTheEnabledBoxes) {
-  InputDesign noKey = wall_;
-  noKey.Tokki.IsTokki = 0;
-  CalculationResults results;
-  std::string reason;
-  ASSERT_TRUE(basCalcMain::RunCalculation(noKey, results, reason)) << reason;
-  frmMenuPrint menu(noKey, results, Services());
+  ASSERT_TRUE(CalculateWithoutKey());
+  frmMenuPrint menu(noKey_, noKeyResults_, Services());
   menu.CheckButton(0);
   EXPECT_EQ(Ticks(menu), (std::vector<int>{1, 1, 0, 1, 1})) << "a disabled box stays cleared";
   Box(menu, 1)->setChecked(false);
@@ -246,13 +249,7 @@ TEST_F(ReportWindows, ClosingThePrintMenuKeepsTheTicksAndDeletesTheReport) {
 
 TEST_F(ReportWindows, TheCalculationButtonsOpenTheResultsWindowAndThePrintMenu) {
   const std::string path = Wall("wall.kvx");
-  InputDesign confirmed = wall_;
-  for (bool* flag : {&confirmed.Jyoken.InpFlg, &confirmed.Qa.InpFlg, &confirmed.Zairyo.InpFlg,
-                     &confirmed.Keijyo.InpFlg, &confirmed.Morido.InpFlg, &confirmed.Tokki.InpFlg,
-                     &confirmed.SpMethod.InpFlg}) {
-    *flag = true;
-  }
-  SaveDesign(path, confirmed);
+  SaveDesign(path, Confirmed(wall_));
   Start();
   OpenThroughDialog(path);
   Window().PressMenuButton(10);
