@@ -71,18 +71,8 @@ void CSpTry::Run() {
   Hc = std::max(H - YP, 0.0);
   Hcw = std::min(std::max(Hw - YP, 0.0), Hc);
 
-  WedgeSurfaceShape shape;
-  shape.Morido = morido_;
-  shape.Beta = Beta;
-  shape.Ho = Ho;
-  shape.B1 = B1;
-  shape.B2 = B2;
-  shape.Xq = Xq;
-  shape.Q1 = Q1;
-  shape.Q2 = Q2;
-  shape.Q3 = Q3;
   const double tanMinusAlpha = checked::Tan(-alpha_);
-  ground_.Build(shape, tanMinusAlpha, Hc, Hcw, Zc);
+  ground_.Build(SurfaceShapeOf(*this), tanMinusAlpha, Hc, Hcw, Zc);
 
   // The cut face is given at the caller's level 0 by KX and rises at κ: moved up to the heel and
   // measured from it.

@@ -22,6 +22,12 @@ struct WedgeSurfaceShape {
   double Q3 = 0;    // surcharge beyond the slope (3, 4), kN/m2
 };
 
+// The surface shape a wedge solver (CSpTry, CSpTryW2) was given, from its members of these names.
+template <class Wedge>
+WedgeSurfaceShape SurfaceShapeOf(const Wedge& w) {
+  return {w.Morido(), w.Beta, w.Ho, w.B1, w.B2, w.Xq, w.Q1, w.Q2, w.Q3};
+}
+
 // Where a line from a given point met a polyline. P is the point on the line searched; T the point
 // on the unlowered line above it (the wedge top). n names the segment from point n to n + 1.
 struct WedgeLineHit {

@@ -17,18 +17,8 @@ void CSpTryW2::Calc() {
     const double omega = ToRad(Omega);
     const double theta = checked::Atan(KH);
     const double zc = CrackDepth(C, Gs, Fai);
-    WedgeSurfaceShape shape;
-    shape.Morido = morido_;
-    shape.Beta = Beta;
-    shape.Ho = Ho;
-    shape.B1 = B1;
-    shape.B2 = B2;
-    shape.Xq = Xq;
-    shape.Q1 = Q1;
-    shape.Q2 = Q2;
-    shape.Q3 = Q3;
     // H and Hw enter as given: no heel elevation to subtract, the water not limited to H.
-    ground_.Build(shape, checked::Tan(-alpha), H, Hw, zc);
+    ground_.Build(SurfaceShapeOf(*this), checked::Tan(-alpha), H, Hw, zc);
 
     const WedgeLineHit r = ground_.IntersectGroundRay(omega);
     clsSpTryOmega record;
