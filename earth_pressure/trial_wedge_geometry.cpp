@@ -263,6 +263,28 @@ UpperWedgeInput UpperWedgeGeometry(const WedgeGround& ground, double hcw, double
   const double y1 = p1->y;
   UpperWedgeInput u;
   double yg = 0;
+  // C under the berm, which ends at xBermEnd: the upper wedge keeps the rest of the berm, the
+  // whole slope and the level beyond it.
+  const auto underBerm = [&](double xBermEnd) {
+    yg = y1;
+    u.Morido = 4;
+    u.Ho = s.Ho;
+    u.B1 = RoundHalfUp(xBermEnd - xc, 3);
+    u.B2 = s.B2;
+    u.Q1 = s.Q1;
+    u.Q2 = s.Q2;
+    u.Q3 = s.Q3;
+  };
+  // C under the slope from (xa, ya) up to its top (xb, yb): the upper wedge keeps the rest of the
+  // slope and the level beyond it.
+  const auto underSlope = [&](double xa, double ya, double xb, double yb) {
+    yg = ya + checked::Div(yb - ya, xb - xa) * (xc - xa);
+    u.Morido = 3;
+    u.Ho = RoundHalfUp(yb - yg, 3);
+    u.B2 = RoundHalfUp(xb - xc, 3);
+    u.Q2 = s.Q2;
+    u.Q3 = s.Q3;
+  };
   if (m == 2 && s.Morido >= 3) {
     // A trapezoid with neither berm nor slope: level, under the far load Q3 from the wall top on.
     yg = y1;
@@ -287,21 +309,9 @@ UpperWedgeInput UpperWedgeGeometry(const WedgeGround& ground, double hcw, double
         yg = y2;
         u.Q1 = s.Q3;  // level beyond the slope top or the berm
       } else if (bermOnly) {
-        yg = y1;
-        u.Morido = 4;
-        u.Ho = s.Ho;
-        u.B1 = RoundHalfUp(x2 - xc, 3);
-        u.B2 = s.B2;
-        u.Q1 = s.Q1;
-        u.Q2 = s.Q2;
-        u.Q3 = s.Q3;
+        underBerm(x2);
       } else {
-        yg = y1 + checked::Div(y2 - y1, x2 - x1) * (xc - x1);
-        u.Morido = 3;
-        u.Ho = RoundHalfUp(y2 - yg, 3);
-        u.B2 = RoundHalfUp(x2 - xc, 3);
-        u.Q2 = s.Q2;
-        u.Q3 = s.Q3;
+        underSlope(x1, y1, x2, y2);
       }
     } else {
       const auto p3 = checked::Item(line, 3);
@@ -311,21 +321,9 @@ UpperWedgeInput UpperWedgeGeometry(const WedgeGround& ground, double hcw, double
         yg = y3;
         u.Q1 = s.Q3;
       } else if (xc >= x2) {
-        yg = y2 + checked::Div(y3 - y2, x3 - x2) * (xc - x2);
-        u.Morido = 3;
-        u.Ho = RoundHalfUp(y3 - yg, 3);
-        u.B2 = RoundHalfUp(x3 - xc, 3);
-        u.Q2 = s.Q2;
-        u.Q3 = s.Q3;
+        underSlope(x2, y2, x3, y3);
       } else {
-        yg = y1;
-        u.Morido = 4;
-        u.Ho = s.Ho;
-        u.B1 = RoundHalfUp(x2 - xc, 3);
-        u.B2 = s.B2;
-        u.Q1 = s.Q1;
-        u.Q2 = s.Q2;
-        u.Q3 = s.Q3;
+        underBerm(x2);
       }
     }
   }
