@@ -62,7 +62,8 @@ void PrintRootSection(Section& s, const ShearKeyReportData& data, const ShearKey
   s.Blank();
   s.Filled(17, {c.Mt});
   s.Verbatim(18);
-  s.Filled(19, {depthMm});
+  const int depthDecimals = chapter_frame::ExactDecimals(depthMm, 3);
+  s.FilledToDecimals(19, {depthMm}, {depthDecimals});
   s.Blank();
   s.FilledVerdict(20, {st.Compression, st.Sca}, st.CompressionVerdict);
   s.Blank();
@@ -70,7 +71,7 @@ void PrintRootSection(Section& s, const ShearKeyReportData& data, const ShearKey
   s.Blank();
   s.Filled(22, {c.Ht});
   s.FilledVerdict(23, {st.Shear, st.Tca}, st.ShearVerdict);
-  s.Filled(24, {depthMm});
+  s.FilledToDecimals(24, {depthMm}, {depthDecimals});
 }
 
 void PrintCheckResult(chapter_frame::ReportRun& run, const ShearKeyReportData& data,

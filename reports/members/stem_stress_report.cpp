@@ -75,7 +75,8 @@ void PrintStressCheck(chapter_frame::ReportRun& run, const StemCaseData& c) {
   s.Blank();
   s.Filled(2, {c.Vo, c.Mo});
   s.Verbatim(3);
-  s.Filled(4, {depthMm, depthMm});
+  const int depthDecimals = chapter_frame::ExactDecimals(depthMm, 3);
+  s.FilledToDecimals(4, {depthMm, depthMm}, {depthDecimals, depthDecimals});
   s.Blank();
   s.FilledVerdict(5, {st.Compression, st.Sca}, st.CompressionVerdict);
   s.Blank();
@@ -85,7 +86,7 @@ void PrintStressCheck(chapter_frame::ReportRun& run, const StemCaseData& c) {
   s.Blank();
   s.Filled(8, {c.Ho});
   s.FilledVerdict(9, {st.Shear, st.Tca}, st.ShearVerdict);
-  s.Filled(10, {depthMm});
+  s.FilledToDecimals(10, {depthMm}, {depthDecimals});
   s.Close();
 }
 

@@ -56,7 +56,7 @@ void PrintToeStresses(chapter_frame::ReportRun& run, const ToeSlabReportData& da
   s.Blank();
   s.Filled(3, {c.Loads.M});
   s.Verbatim(4);
-  s.Filled(5, {data.DepthMm});
+  s.FilledToDecimals(5, {data.DepthMm}, {chapter_frame::ExactDecimals(data.DepthMm, 3)});
   s.Blank();
   s.FilledVerdict(6, {st.Compression, st.Sca}, st.CompressionVerdict);
   s.Blank();
@@ -66,7 +66,7 @@ void PrintToeStresses(chapter_frame::ReportRun& run, const ToeSlabReportData& da
   s.Blank();
   s.Filled(9, {c.Loads.p});
   s.FilledVerdict(10, {st.Shear, st.Tca}, st.ShearVerdict);
-  s.Filled(11, {data.DepthMm});
+  s.FilledToDecimals(11, {data.DepthMm}, {chapter_frame::ExactDecimals(data.DepthMm, 3)});
   s.Close();
 }
 
