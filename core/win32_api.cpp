@@ -38,7 +38,8 @@ std::string JoinPath(const std::string& folder, const std::string& name) {
 std::string RandomCharacters(int count) {
   static constexpr std::string_view kAlphabet =
       "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-  static std::mt19937_64 generator{std::random_device{}()};
+  thread_local std::mt19937_64 generator{
+      std::random_device{}()};  // one per thread: no shared state
   std::uniform_int_distribution<size_t> pick(0, kAlphabet.size() - 1);
   std::string s;
   for (int i = 0; i < count; ++i) s += kAlphabet[pick(generator)];

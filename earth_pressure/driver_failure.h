@@ -11,6 +11,11 @@ namespace driver_failure {
 // The parts a driver names.
 inline constexpr std::string_view kSetUp = "土圧計算の条件設定値";
 inline constexpr std::string_view kTrialWedge = "試行くさび法による土圧";
+// A trial-wedge search with no admissible slip plane: the back face, the backfill surface and φ
+// leave no angle between them.
+inline constexpr std::string_view kNoSlipPlane =
+    "試行くさび法による土圧（壁背面の勾配・盛土形状・内部摩擦角φの組合せでは，すべり面の角度が一つ"
+    "も得られない）";
 inline constexpr std::string_view kTenSlice = "土圧作用面10分割による土圧";
 inline constexpr std::string_view kDistribution = "土圧分布の合力";
 

@@ -53,6 +53,11 @@ bool Run(const InputDesign& design, Frame frame, ByLoadState<CSpTry>& solvers,
       CSpTry& S = *searches[state];
       wedge_setup::Apply(in, state, S);
       S.Calc();
+      // A search that found no admissible slip plane at all: say so, as the error alone (a
+      // missing trial) gives the engineer nothing to act on.
+      if (S.Error != 0 && S.Omega.Count() == 0) {
+        what = driver_failure::What(stem, state, driver_failure::kNoSlipPlane);
+      }
       checked::Succeeded(S.Error);
     }
     std::array<std::shared_ptr<clsSpAnt>, 3> made;

@@ -84,6 +84,16 @@ std::string WithDecimals(const std::string& text, const std::vector<int>& decima
 
 double AsPrinted(double value, int decimals) { return basToolsStd::RoundHalfUp(value, decimals); }
 
+int ExactDecimals(double value, int most) {
+  // Relative to the value, so that a length summed in binary (1.6 + 0.9 − 1.4 = 1.1000000000000003
+  // m) keeps its whole millimetres.
+  const double tolerance = 1e-9 * std::max(1.0, std::fabs(value));
+  for (int d = 0; d < most; ++d) {
+    if (std::fabs(basToolsStd::RoundHalfUp(value, d) - value) <= tolerance) return d;
+  }
+  return most;
+}
+
 bool Reproduces(double computed, double stored, int decimals) {
   return std::isfinite(computed) && AsPrinted(computed, decimals) == AsPrinted(stored, decimals);
 }

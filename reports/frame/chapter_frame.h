@@ -120,6 +120,9 @@ int DecimalsToReproduce(int least, double stored, int resultDecimals,
 // The same for several formulas printed with the same decimals (a column of a table): the fewest
 // at which `reproduce` says every one of them gives its stored result.
 int DecimalsToReproduceAll(int least, const std::function<bool(int decimals)>& reproduce);
+// The fewest decimals, at most `most`, that print `value` without losing a digit it has: a section
+// 1.1 mm deep prints "1.1", not "1", in a field of whole millimetres.
+int ExactDecimals(double value, int most);
 // Whether `computed`, rounded to `decimals` as the report prints, gives `stored` as printed.
 bool Reproduces(double computed, double stored, int decimals);
 // `value` as a field of `decimals` decimals prints it: the operand a reader of the sheet takes.

@@ -25,6 +25,8 @@ StressCheck GatherStressCheck(const CStress& s) {
   return c;
 }
 
+int DepthDecimals(const StressCheck& st) { return chapter_frame::ExactDecimals(st.DepthMm, 3); }
+
 void PrintBendingChecks(chapter_frame::Section& s, long line, const StressCheck& st) {
   s.FilledVerdict(line, {st.Compression, st.Sca}, st.CompressionVerdict);
   s.Blank();
@@ -34,7 +36,7 @@ void PrintBendingChecks(chapter_frame::Section& s, long line, const StressCheck&
 void PrintShearCheck(chapter_frame::Section& s, long line, double S, const StressCheck& st) {
   s.Filled(line, {S});
   s.FilledVerdict(line + 1, {st.Shear, st.Tca}, st.ShearVerdict);
-  s.Filled(line + 2, {st.DepthMm});
+  s.FilledToDecimals(line + 2, {st.DepthMm}, {DepthDecimals(st)});
 }
 
 }  // namespace member_stress

@@ -24,6 +24,10 @@ struct StressCheck {
 
 StressCheck GatherStressCheck(const CStress& stress);
 
+// The decimals that print the section depth with every digit it has, at most 3 (a key 1.1 mm wide
+// prints 1.1, not 1, in a field of whole millimetres).
+int DepthDecimals(const StressCheck& st);
+
 // The lines every member chapter checks its section with (b = 1000 mm wide, h = DepthMm deep):
 // σc against σca on line `line`, a blank line, σt against σta on line + 1.
 void PrintBendingChecks(chapter_frame::Section& s, long line, const StressCheck& st);

@@ -58,7 +58,7 @@ void PrintRootSection(Section& s, const ShearKeyCaseData& c) {
   s.Blank();
   s.Filled(17, {c.Mt});
   s.Verbatim(18);
-  s.Filled(19, {st.DepthMm});
+  s.FilledToDecimals(19, {st.DepthMm}, {member_stress::DepthDecimals(st)});
   s.Blank();
   member_stress::PrintBendingChecks(s, 20, st);
   s.Blank();

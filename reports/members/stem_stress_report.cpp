@@ -65,7 +65,8 @@ void PrintStressCheck(chapter_frame::ReportRun& run, const StemCaseData& c) {
   s.Blank();
   s.Filled(2, {c.Vo, c.Mo});
   s.Verbatim(3);
-  s.Filled(4, {st.DepthMm, st.DepthMm});
+  const int depthDecimals = member_stress::DepthDecimals(st);
+  s.FilledToDecimals(4, {st.DepthMm, st.DepthMm}, {depthDecimals, depthDecimals});
   s.Blank();
   member_stress::PrintBendingChecks(s, 5, st);
   s.Blank(2);

@@ -49,7 +49,7 @@ void PrintToeStresses(chapter_frame::ReportRun& run, const ToeCaseData& c) {
   s.Blank();
   s.Filled(3, {c.Loads.M});
   s.Verbatim(4);
-  s.Filled(5, {st.DepthMm});
+  s.FilledToDecimals(5, {st.DepthMm}, {member_stress::DepthDecimals(st)});
   s.Blank();
   member_stress::PrintBendingChecks(s, 6, st);
   s.Blank(2);

@@ -341,6 +341,9 @@ TEST_F(TrialWedgeDriver, FailsWhenASearchFails) {
   EXPECT_NE(results_.gSpTry[1]->Error, 0);
   EXPECT_EQ(results_.gSpTry[1]->Pa, 0) << "no thrust is left behind by the failed search";
   EXPECT_EQ(reason.rfind("常時の試行くさび", 0), 0u) << reason;
+  EXPECT_NE(reason.find("すべり面の角度が一つも得られない"), std::string::npos)
+      << "the engineer is told what to change, not only that an item was missing: " << reason;
+  EXPECT_NE(reason.find("ｴﾗｰｺｰﾄﾞ 91"), std::string::npos) << reason;
   EXPECT_EQ(results_.gSpAnt[1], nullptr) << "no distribution is made of a failed search";
   EXPECT_FALSE(Stem(reason));
   EXPECT_EQ(reason.rfind("たて壁の常時の試行くさび", 0), 0u) << reason;

@@ -314,3 +314,19 @@ TEST(DecimalsToReproduce, TheFewestDecimalsAtWhichTheFormulaGivesTheStoredResult
   // A result no number of decimals gives stays with the least: 1/3 printed as 0.34.
   EXPECT_EQ(DecimalsToReproduce(2, 0.34, 2, [](int) { return 1.0 / 3; }), 2);
 }
+
+TEST(ExactDecimals, PrintsEveryDigitALengthHasUpToTheMost) {
+  const struct {
+    double value;
+    int want;
+    const char* catches;
+  } cases[] = {
+      {300, 0, "whole millimetres"},
+      {(1.6 + 0.9 - 1.4) * 1000, 0, "1100.0000000000002 of a sum in binary is 1100"},
+      {1.1, 1, "a key 1.1 mm wide printed as 1 would make Z = 1000×1^2／6 not the one used"},
+      {0.125, 3, ""},
+      {1.23456, 3, "no more than asked"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(chapter_frame::ExactDecimals(c.value, 3), c.want) << c.catches;
+}
