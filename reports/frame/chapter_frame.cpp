@@ -186,7 +186,7 @@ void Section::FigureRefLine(const std::string& pageFile, double heightMm, long t
   });
 }
 
-void Section::KeptTogether(const std::function<void()>& lines) {
+void Section::KeptTogether(const std::function<void()>& lines, long blanksBefore) {
   if (holding_) throw RunTimeError(kErrInvalidCall, "lines kept together inside others");
   holding_ = true;
   try {
@@ -202,7 +202,11 @@ void Section::KeptTogether(const std::function<void()>& lines) {
   const long count = heldLines_;
   held_.clear();
   heldLines_ = 0;
-  if (run_.gPageLineCount > 0 && run_.gPageLineCount + count > run_.gLinesPerPage) FormFeed();
+  if (run_.gPageLineCount > 0 && run_.gPageLineCount + blanksBefore + count > run_.gLinesPerPage) {
+    FormFeed();
+  } else if (blanksBefore > 0) {
+    basResOutPrn::PrintBlankLines(run_, blanksBefore);
+  }
   for (const auto& write : held) write();
 }
 

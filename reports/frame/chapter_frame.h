@@ -83,8 +83,9 @@ class Section {
   // Writes the lines `lines` writes through this section on one page: they are held back, counted
   // and written after a page break when they do not fit on the lines left on the current page
   // (a check is never split from its verdict). Lines longer than a page start one and run on. The
-  // lines may not break the page themselves (error 5).
-  void KeptTogether(const std::function<void()>& lines);
+  // lines may not break the page themselves (error 5). `blanksBefore` empty lines separate the
+  // block from what stands above it on the same page; a block that starts a page goes without.
+  void KeptTogether(const std::function<void()>& lines, long blanksBefore = 0);
 
   ReportRun& Run() { return run_; }
 

@@ -4,18 +4,16 @@
 #include "core/run_time_error.h"
 #include "design/calculation_results.h"
 #include "design/stem.h"
-#include "print/report_writer.h"
 
 namespace basResOutTateStress {
 namespace {
 
 using chapter_frame::Section;
 
-// Counted lines of the resultant section (11 lines, 6 blank lines between them) and of the
-// stress-check section (10 lines, 6 blank lines) after their two leading blank lines: each starts
-// a new page when it would not end on the current one (a long load table).
-constexpr long kResultantLines = 17;
-constexpr long kStressCheckLines = 16;
+// The resultant and the stress check after the load table: each kept on one page, two blank lines
+// below what stands above it, or on a new page when it would not end on the current one (a long
+// load table).
+constexpr long kBlanksBefore = 2;
 
 void PrintStressLoads(chapter_frame::ReportRun& run, const StemStressReportData& data,
                       std::size_t caseIndex) {
@@ -35,24 +33,27 @@ void PrintStressLoads(chapter_frame::ReportRun& run, const StemStressReportData&
 // N = ΣV, S = ΣH, M = N·e with e = B/2 − X and X = (ΣV·x − ΣH·y) / ΣV.
 void PrintStressResultant(chapter_frame::ReportRun& run, const StemCaseData& c) {
   Section s(run, "たて壁_応力度(2)");
-  basResOutPrn::EnsureLinesLeft(run, 2 + kResultantLines, 2);
-  s.Verbatim(1);
-  s.Blank();
-  s.Filled(2, {c.Vo});
-  s.Blank();
-  s.Filled(3, {c.Ho});
-  s.Blank();
-  s.Filled(4, {c.Vo, c.E, c.Mo});
-  s.Blank();
-  s.Verbatim(5);
-  s.Blank();
-  s.Filled(6, {c.B});
-  s.Filled(7, {c.X, c.E});
-  s.Verbatim(8);
-  s.Blank();
-  s.Filled(9, {c.Mx, c.My});
-  s.Filled(10, {c.X});
-  s.Filled(11, {c.Vo});
+  s.KeptTogether(
+      [&] {
+        s.Verbatim(1);
+        s.Blank();
+        s.Filled(2, {c.Vo});
+        s.Blank();
+        s.Filled(3, {c.Ho});
+        s.Blank();
+        s.Filled(4, {c.Vo, c.E, c.Mo});
+        s.Blank();
+        s.Verbatim(5);
+        s.Blank();
+        s.Filled(6, {c.B});
+        s.Filled(7, {c.X, c.E});
+        s.Verbatim(8);
+        s.Blank();
+        s.Filled(9, {c.Mx, c.My});
+        s.Filled(10, {c.X});
+        s.Filled(11, {c.Vo});
+      },
+      kBlanksBefore);
   s.Close();
 }
 
@@ -60,19 +61,22 @@ void PrintStressResultant(chapter_frame::ReportRun& run, const StemCaseData& c) 
 void PrintStressCheck(chapter_frame::ReportRun& run, const StemCaseData& c) {
   const member_stress::StressCheck& st = c.Stress;
   Section s(run, "たて壁_応力度(3)");
-  basResOutPrn::EnsureLinesLeft(run, 2 + kStressCheckLines, 2);
-  s.Verbatim(1);
-  s.Blank();
-  s.Filled(2, {c.Vo, c.Mo});
-  s.Verbatim(3);
-  const int depthDecimals = member_stress::DepthDecimals(st);
-  s.FilledToDecimals(4, {st.DepthMm, st.DepthMm}, {depthDecimals, depthDecimals});
-  s.Blank();
-  member_stress::PrintBendingChecks(s, 5, st);
-  s.Blank(2);
-  s.Verbatim(7);
-  s.Blank();
-  member_stress::PrintShearCheck(s, 8, c.Ho, st);
+  s.KeptTogether(
+      [&] {
+        s.Verbatim(1);
+        s.Blank();
+        s.Filled(2, {c.Vo, c.Mo});
+        s.Verbatim(3);
+        const int depthDecimals = member_stress::DepthDecimals(st);
+        s.FilledToDecimals(4, {st.DepthMm, st.DepthMm}, {depthDecimals, depthDecimals});
+        s.Blank();
+        member_stress::PrintBendingChecks(s, 5, st);
+        s.Blank(2);
+        s.Verbatim(7);
+        s.Blank();
+        member_stress::PrintShearCheck(s, 8, c.Ho, st);
+      },
+      kBlanksBefore);
   s.Close();
 }
 

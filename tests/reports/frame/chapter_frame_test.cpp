@@ -113,6 +113,37 @@ TEST_F(FrameTest, LinesKeptTogetherMoveToTheNextPageWhenTheyDoNotFit) {
   }
 }
 
+TEST_F(FrameTest, BlankLinesBeforeAKeptBlockStandOnlyOnTheBlocksOwnPage) {
+  // A 10-line page, a block of 4 lines with 2 blank lines before it: with 4 lines on the page
+  // blanks and block end on line 10; with 5 the block starts the next page, without the blanks.
+  const std::string block = "  本文\r\n  本文\r\n  本文\r\n  本文\r\n";
+  const struct {
+    long onPage;
+    std::string text;
+    long linesAfter;
+    const char* catches;
+  } cases[] = {
+      {4, "\r\n\r\n" + block, 10, "blanks and block exactly fit"},
+      {5, "\f" + block, 4, "one line short: a new page, the blanks dropped"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.catches);
+    EmptyPrintFile();
+    ASSERT_TRUE(RunWriter(run, 10, [&] {
+      run.gPageLineCount = c.onPage;
+      Section s(run, "試験_節");
+      s.KeptTogether(
+          [&] {
+            for (int i = 0; i < 4; ++i) s.Verbatim(4);
+          },
+          2);
+      s.Close();
+    }));
+    EXPECT_EQ(Text(), c.text);
+    EXPECT_EQ(run.gPageLineCount, c.linesAfter);
+  }
+}
+
 TEST_F(FrameTest, NoPageBreakInsideLinesKeptTogether) {
   EXPECT_FALSE(RunWriter(run, kLinesPerPage, [&] {
     Section s(run, "試験_節");
