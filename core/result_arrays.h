@@ -9,13 +9,18 @@
 #include "core/input_model.h"
 #include "core/run_time_error.h"
 
+// The most cases a calculation makes: stability cases (per load state one with the buoyancy
+// ignored and one with it considered) and stem cases (one per load state).
+inline constexpr long kMaxStabilityCases = 4;
+inline constexpr long kMaxStemCases = 2;
+
 // By LoadState: [1] normal (kNormalState), [2] seismic (kSeismicState).
 template <class T>
 using ByLoadState = std::array<std::shared_ptr<const T>, 3>;
 
-// By stability case number 1..4.
+// By stability case number 1..kMaxStabilityCases.
 template <class T>
-using ByCase = std::array<std::shared_ptr<const T>, 5>;
+using ByCase = std::array<std::shared_ptr<const T>, kMaxStabilityCases + 1>;
 
 // The array position of a load state: the state itself, checked, since an index outside the array
 // is no element at all. RunTimeError kErrSubscriptOutOfRange for anything but 1 or 2.

@@ -32,6 +32,11 @@ Verdict SafetyFactorVerdict(bool passes) {
   return passes ? Verdict{"≧", "OK"} : Verdict{"＜", "OUT"};
 }
 
+void RequireCaseCount(long count, long most) {
+  if (count > most)
+    throw RunTimeError(kErrSubscriptOutOfRange, "more cases than a calculation makes");
+}
+
 void PrintCaseTitle(Section& s, long line, const std::string& title, std::size_t caseCount,
                     long blanks) {
   if (caseCount <= 1) return;

@@ -105,6 +105,10 @@ class Section {
   basResOutPrn::TextSlots strs_{};
 };
 
+// Error 9 when a count of cases read from the results is beyond what a calculation makes (`most`,
+// kMaxStabilityCases or kMaxStemCases): its arrays hold no more.
+void RequireCaseCount(long count, long most);
+
 // The title of a case (text slot 1 of line `line`) and `blanks` empty lines after it, printed only
 // when the chapter has several cases: a single case goes without a name.
 void PrintCaseTitle(Section& s, long line, const std::string& title, std::size_t caseCount,

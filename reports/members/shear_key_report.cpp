@@ -2,7 +2,7 @@
 
 #include "core/checked.h"
 #include "core/input_model.h"
-#include "core/run_time_error.h"
+#include "core/result_arrays.h"
 #include "design/calculation_results.h"
 #include "design/shear_key.h"
 #include "design/stability_case.h"
@@ -108,9 +108,7 @@ ShearKeyCaseData GatherCase(const std::string& title, const CTokki& key) {
 }
 
 ShearKeyReportData GatherShearKey(const InputDesign& design, const CalculationResults& results) {
-  if (results.gAnteiCount > kMaxCases) {
-    throw RunTimeError(kErrSubscriptOutOfRange, "more stability cases than a calculation makes");
-  }
+  chapter_frame::RequireCaseCount(results.gAnteiCount, kMaxStabilityCases);
   const CInpTokki& tokki = design.Tokki;
   ShearKeyReportData data;
   data.X = tokki.X;

@@ -17,9 +17,6 @@ class CTokki;
 
 namespace basResOutTokki {
 
-// Cases the chapter holds at most (the calculation makes at most 4).
-inline constexpr long kMaxCases = 4;
-
 struct ShearKeyCaseData {
   std::string Title;
   double Ho = 0;                          // horizontal force to resist, kN

@@ -1,7 +1,7 @@
 #include "reports/members/stem_stress_report.h"
 
 #include "core/checked.h"
-#include "core/run_time_error.h"
+#include "core/result_arrays.h"
 #include "design/calculation_results.h"
 #include "design/stem.h"
 
@@ -99,9 +99,7 @@ StemCaseData GatherCase(const CTate& t) {
 }
 
 StemStressReportData GatherStemStresses(const CalculationResults& results) {
-  if (results.gTateCount > kMaxCases) {
-    throw RunTimeError(kErrSubscriptOutOfRange, "more stem cases than a calculation makes");
-  }
+  chapter_frame::RequireCaseCount(results.gTateCount, kMaxStemCases);
   StemStressReportData data;
   for (long i = 1; i <= results.gTateCount; ++i) {
     data.Cases.push_back(GatherCase(*checked::Present(results.gTate[i])));

@@ -18,9 +18,6 @@ class CTate;
 
 namespace basResOutTateStress {
 
-// Stem cases the sections hold (the calculation makes at most 2).
-inline constexpr long kMaxCases = 2;
-
 struct StemCaseData {
   std::string Title;
   std::vector<chapter_frame::LoadRow> LoadRows;  // in the stem frame

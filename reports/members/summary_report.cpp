@@ -5,7 +5,7 @@
 #include "core/checked.h"
 #include "core/design_rules.h"
 #include "core/input_model.h"
-#include "core/run_time_error.h"
+#include "core/result_arrays.h"
 #include "design/calculation_results.h"
 #include "design/section_stress.h"
 #include "design/shear_key.h"
@@ -128,12 +128,6 @@ StabilityRows GatherStabilityRows(const clsAntei& a) {
   return rows;
 }
 
-void RequireCases(long count, long bound) {
-  if (count > bound) {
-    throw RunTimeError(kErrSubscriptOutOfRange, "more cases than a calculation makes");
-  }
-}
-
 }  // namespace
 
 StressRows GatherStressRows(const std::string& title, const CStress& stress) {
@@ -149,7 +143,7 @@ StressRows GatherStressRows(const std::string& title, const CStress& stress) {
 }
 
 SummaryData GatherSummary(const InputDesign& design, const CalculationResults& results) {
-  RequireCases(results.gAnteiCount, kMaxStabilityCases);
+  chapter_frame::RequireCaseCount(results.gAnteiCount, kMaxStabilityCases);
   SummaryData data;
   data.DesignTitle = design.Jyoken.Title;
   for (long i = 1; i <= results.gAnteiCount; ++i) {
@@ -166,7 +160,7 @@ SummaryData GatherSummary(const InputDesign& design, const CalculationResults& r
     }
   }
   if (StemChecksAreReported(design.Keijyo)) {
-    RequireCases(results.gTateCount, kMaxStemCases);
+    chapter_frame::RequireCaseCount(results.gTateCount, kMaxStemCases);
     for (long i = 1; i <= results.gTateCount; ++i) {
       const CTate& stem = *checked::Present(results.gTate[i]);
       data.Stem.push_back(GatherStressRows(stem.Title, stem.Stress));

@@ -17,10 +17,6 @@ class CStress;
 
 namespace basResOutIchiran {
 
-// Cases a table holds at most: the stability cases and the stem cases a calculation makes.
-inline constexpr long kMaxStabilityCases = 4;
-inline constexpr long kMaxStemCases = 2;
-
 // One check of one case.
 struct CheckRow {
   bool Computed = true;  // false: the check could not be made; it failed, with no numbers

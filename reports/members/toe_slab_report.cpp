@@ -2,7 +2,7 @@
 
 #include "core/checked.h"
 #include "core/pressure.h"
-#include "core/run_time_error.h"
+#include "core/result_arrays.h"
 #include "design/calculation_results.h"
 #include "design/section_stress.h"
 #include "design/stability_case.h"
@@ -62,9 +62,7 @@ void PrintToeStresses(chapter_frame::ReportRun& run, const ToeCaseData& c) {
 }  // namespace
 
 ToeSlabReportData GatherToeSlab(const CalculationResults& results) {
-  if (results.gAnteiCount > kMaxCases) {
-    throw RunTimeError(kErrSubscriptOutOfRange, "more stability cases than a calculation makes");
-  }
+  chapter_frame::RequireCaseCount(results.gAnteiCount, kMaxStabilityCases);
   ToeSlabReportData data;
   for (long i = 1; i <= results.gAnteiCount; ++i) {
     ToeCaseData c;

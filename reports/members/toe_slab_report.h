@@ -20,9 +20,6 @@ struct CalculationResults;
 
 namespace basResOutMae {
 
-// Cases the chapter holds at most (the calculation makes at most 4).
-inline constexpr long kMaxCases = 4;
-
 // A figure of one stability case: the page file's path, "" when it could not be drawn.
 using ToeFigureEntry = std::function<std::string(chapter_frame::ReportRun&, long stabilityCase,
                                                  double widthMm, double heightMm)>;

@@ -6,7 +6,7 @@
 #include "core/checked.h"
 #include "core/design_rules.h"
 #include "core/input_model.h"
-#include "core/run_time_error.h"
+#include "core/result_arrays.h"
 #include "design/calculation_results.h"
 #include "design/stability_case.h"
 
@@ -208,10 +208,7 @@ void WriteStability(chapter_frame::ReportRun& run, const StabilityReportData& da
 }
 
 StabilityReportData GatherStability(const InputDesign& design, const CalculationResults& results) {
-  const long lastCase = static_cast<long>(results.gAntei.size()) - 1;
-  if (results.gAnteiCount > lastCase) {
-    throw RunTimeError(kErrSubscriptOutOfRange, "more stability cases than a calculation makes");
-  }
+  chapter_frame::RequireCaseCount(results.gAnteiCount, kMaxStabilityCases);
   StabilityReportData data;
   data.Passive = PassiveResistanceActs(design.Jyoken, design.Keijyo);
   for (long i = 1; i <= results.gAnteiCount; ++i) {
