@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "core/input_ranges.h"
 #include "ui/dialogs/grid_model.h"
 #include "ui/dialogs/grid_view.h"
 #include "ui/dialogs/line_icon.h"
@@ -45,7 +46,7 @@ constexpr int kButtonGap = 8;
 constexpr int kGridLeft = 8;
 constexpr int kHeadLeft = 16;
 // Rows the designed size shows whole: the row limit of both dialogs.
-constexpr int kRowsShown = 10;
+constexpr int kRowsShown = static_cast<int>(input_ranges::kMaxRows);
 
 enum class GridPicture { Cut, Copy, Paste, Add, Insert, Delete };
 
