@@ -79,6 +79,8 @@ bool TenSliceReportShowsSeismic(const CInpJyoken& jyoken) {
   return jyoken.KH >= kTenSliceSeismicKh;
 }
 
+bool HasAllowableBearingCapacity(double qa) { return qa >= kPresenceTolerance; }
+
 bool ResultantHasLeverArm(double force) { return std::fabs(force) > kPresenceTolerance; }
 
 bool StemChecksAreReported(const CInpKeijyo& keijyo) { return keijyo.H1 > kPresenceTolerance; }

@@ -1,7 +1,8 @@
 // The rules that decide which parts of a design are calculated, act and are reported: the
 // earth-pressure method, the seismic state, the toe slab, the front ground and the soil on the
 // toe, the residual water and the buoyancy of a state, the passive resistance and its zone, the
-// shear key, and what the trial wedges take from the input (Pe, cut slope, surcharge).
+// shear key, a state's allowable bearing capacity, and what the trial wedges take from the
+// input (Pe, cut slope, surcharge).
 // The calculation, every chapter, every figure and every window decide by these functions, never
 // by a test of their own on the inputs or the results. Lengths m, intensities kN/m², forces kN.
 #pragma once
@@ -94,6 +95,10 @@ bool WedgeSearchIsSeismic(double searchKh);
 // The ten-slice report shows the seismic state only for kH of at least 0.01 (compared exactly): a
 // kH above 0.001 and below 0.01 makes seismic stability cases but no seismic slice table.
 bool TenSliceReportShowsSeismic(const CInpJyoken& jyoken);
+
+// A state's allowable bearing capacity qa (kN/m²) counts when it is at least the presence
+// tolerance: only then has the ground reaction a margin to chart.
+bool HasAllowableBearingCapacity(double qa);
 
 // A resultant has a point of action (a lever arm) only when its force is beyond the presence
 // tolerance; a smaller force, parts that cancel included, is placed nowhere.

@@ -86,6 +86,8 @@ TEST(DesignRules, EachRuleDecidesAtExactlyItsTolerance) {
        [](double x) { return ResidualWaterActs(x); }},
       {"buoyancy: p at least", kAt, false, true, true, [](double x) { return BuoyancyActs(x); }},
       {"surcharge: q above", kAt, false, false, true, [](double x) { return SurchargeActs(x); }},
+      {"allowable bearing capacity: qa at least", kAt, false, true, true,
+       [](double x) { return HasAllowableBearingCapacity(x); }},
       {"passive zone: Hs − D above", kAt, false, false, true,
        [](double x) {
          CInpJyoken j;

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <functional>
 
-#include "core/tolerance.h"
+#include "core/design_rules.h"
 #include "design/calculation_results.h"
 #include "design/section_stress.h"
 #include "design/shear_key.h"
@@ -65,7 +65,7 @@ MarginChartData AnteiChart(const CalculationResults& results) {
         if (s == 0) return Capped(std::fabs(c->YudoFt));
         if (s == 1) return Capped(std::fabs(c->YudoFk));
         // No allowable bearing capacity in this state: there is no margin to show.
-        if (c->Pa < kPresenceTolerance) return std::nullopt;
+        if (!HasAllowableBearingCapacity(c->Pa)) return std::nullopt;
         return Capped(std::fabs(c->p1 > c->p2 ? c->YudoP1 : c->YudoP2));
       });
 }
