@@ -69,6 +69,24 @@ void EnterWall(const InputDesign& wall, InputDialog& dialog) {
   if (auto* d = dynamic_cast<frmInpSpMethod*>(&dialog)) LoadData(wall.SpMethod, *d);
 }
 
+// Calculates the window's design through its calculation button, and `saved` as the program reads
+// it back from a file written by its own writer (named `name` among the test's walls): both runs
+// give the same checked values.
+void ExpectToCalculateAsFromAFile(MainWindowTest& test, const InputDesign& saved,
+                                  const std::string& name) {
+  test.Window().PressMenuButton(10);
+  const std::vector<double> fromDialogs = CheckedValues(test.Window().Session().Results());
+  ASSERT_GT(fromDialogs.size(), 2u) << "the calculation ran";
+
+  MainWindowTest::SaveDesign(test.Wall(name), saved);
+  CalculationResults fromFile;
+  std::string reason;
+  ASSERT_TRUE(
+      basCalcMain::RunCalculation(MainWindowTest::ReadDesign(test.Wall(name)), fromFile, reason))
+      << reason;
+  EXPECT_EQ(fromDialogs, CheckedValues(fromFile));
+}
+
 }  // namespace
 
 TEST_F(MainWindowTest, EachInputButtonOpensItsDialogWhileTheWindowIsDisabled) {
@@ -146,16 +164,7 @@ TEST_F(MainWindowTest, AWallEnteredThroughTheDialogsCalculatesAsTheSameWallReadF
   EXPECT_EQ(Window().Session().Design(), Confirmed(wall)) << "every value arrived as entered";
   EXPECT_TRUE(Button(10)->isEnabled()) << "the calculation is offered";
 
-  Window().PressMenuButton(10);
-  const std::vector<double> fromDialogs = CheckedValues(Window().Session().Results());
-  ASSERT_GT(fromDialogs.size(), 2u) << "the calculation ran";
-
-  SaveDesign(Wall("realistic.kvx"), wall);
-  CalculationResults fromFile;
-  std::string reason;
-  ASSERT_TRUE(basCalcMain::RunCalculation(ReadDesign(Wall("realistic.kvx")), fromFile, reason))
-      << reason;
-  EXPECT_EQ(fromDialogs, CheckedValues(fromFile));
+  ExpectToCalculateAsFromAFile(*this, wall, "realistic.kvx");
 }
 
 TEST_F(MainWindowTest, TheGridDialogsAddTenRowsAtMost) {
@@ -269,14 +278,5 @@ TEST_F(MainWindowTest, TenOtherLoadsAndTenLayerDistributionsTypedIntoTheGridsCal
   for (bool* flag : {&typed.Sp[1].InpFlg, &typed.Sp[2].InpFlg, &typed.Sonota.InpFlg}) *flag = true;
   EXPECT_EQ(Window().Session().Design(), typed) << "every cell arrived as typed";
 
-  Window().PressMenuButton(10);
-  const std::vector<double> fromDialogs = CheckedValues(Window().Session().Results());
-  ASSERT_GT(fromDialogs.size(), 2u) << "the calculation ran";
-
-  SaveDesign(Wall("typed.kvx"), typed);
-  CalculationResults fromFile;
-  std::string reason;
-  ASSERT_TRUE(basCalcMain::RunCalculation(ReadDesign(Wall("typed.kvx")), fromFile, reason))
-      << reason;
-  EXPECT_EQ(fromDialogs, CheckedValues(fromFile));
+  ExpectToCalculateAsFromAFile(*this, typed, "typed.kvx");
 }
