@@ -9,7 +9,7 @@
 #include <fstream>
 
 #include "core/run_time_error.h"
-#include "tests/special_files.h"
+#include "tests/non_regular_files.h"
 #include "tests/test_temp_path.h"
 
 namespace {

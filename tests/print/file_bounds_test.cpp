@@ -17,7 +17,7 @@
 #include "print/page_file.h"
 #include "print/print_file_reader.h"
 #include "print/style_tables.h"
-#include "tests/special_files.h"
+#include "tests/non_regular_files.h"
 
 using namespace basResOutPrnZ;
 

@@ -21,7 +21,7 @@
 #include "print/page_file.h"
 #include "print/print_file_reader.h"
 #include "sample_report.h"
-#include "tests/special_files.h"
+#include "tests/non_regular_files.h"
 
 namespace {
 
