@@ -24,6 +24,16 @@ class CalculationDriver : public ::testing::Test {
   CalculationResults results_;
 };
 
+// The default design changed by `set` is refused, with a reason that holds `named`.
+void ExpectRefused(const std::function<void(InputDesign&)>& set, const char* named,
+                   const char* catches) {
+  InputDesign d;
+  set(d);
+  std::string reason;
+  EXPECT_FALSE(basCalcMain::CheckCalculationInputs(d, reason)) << catches;
+  EXPECT_NE(reason.find(named), std::string::npos) << catches << ": " << reason;
+}
+
 }  // namespace
 
 TEST_F(CalculationDriver, TheDefaultDesignPassesTheInputChecks) {
@@ -100,13 +110,7 @@ TEST_F(CalculationDriver, AnInputThatTheCalculationDividesByStopsItWithItsName) 
        },
        "突起の位置", "a key in front of the toe"},
   };
-  for (const auto& c : cases) {
-    InputDesign d;
-    c.set(d);
-    std::string reason;
-    EXPECT_FALSE(basCalcMain::CheckCalculationInputs(d, reason)) << c.catches;
-    EXPECT_NE(reason.find(c.named), std::string::npos) << c.catches << ": " << reason;
-  }
+  for (const auto& c : cases) ExpectRefused(c.set, c.named, c.catches);
 }
 
 // A file may hold values no dialog lets be typed (edited by hand, or damaged): the run refuses
@@ -167,13 +171,7 @@ TEST_F(CalculationDriver, AnInputOutsideItsDialogRangeStopsItWithItsNameAndRange
        },
        "その他荷重の1行目の荷重名称に印刷できない文字", "likewise a load's name"},
   };
-  for (const auto& c : cases) {
-    InputDesign d;
-    c.set(d);
-    std::string reason;
-    EXPECT_FALSE(basCalcMain::CheckCalculationInputs(d, reason)) << c.catches;
-    EXPECT_NE(reason.find(c.named), std::string::npos) << c.catches << ": " << reason;
-  }
+  for (const auto& c : cases) ExpectRefused(c.set, c.named, c.catches);
 }
 
 // The user distribution: at most 10 rows, each within the grid's ranges, and a distribution for

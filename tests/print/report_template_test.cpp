@@ -172,6 +172,20 @@ TEST(FindFields, TextFieldsRunFromAmpersandToAmpersandAndBangsOnlyAfterTheLast) 
 
 class TemplateLineTest : public PrintFileTest {
  protected:
+  // The body line `text` filled from `vals` and `texts` (slots 1, 2, …), written alone into a
+  // new print file, as its bytes.
+  std::string WrittenAlone(const char* text, const std::vector<double>& vals,
+                           const std::vector<std::string>& texts) {
+    run.gPrnFile = NewPrintFile(run);
+    OpenPrintFile(run);
+    ValueSlots v{};
+    TextSlots s{};
+    for (std::size_t j = 0; j < vals.size(); ++j) v[j + 1] = vals[j];
+    for (std::size_t j = 0; j < texts.size(); ++j) s[j + 1] = texts[j];
+    PrintTemplateLine(run, 0, text, v, s);
+    return Written();
+  }
+
   ValueSlots values{};
   TextSlots strs{};
 };
@@ -213,14 +227,8 @@ TEST_F(TemplateLineTest, FillsEveryKindOfField) {
       {"値 ##0.0", {1e12}, {}, "値 *****", "more than twice the field's width: stars"},
   };
   for (const auto& c : cases) {
-    run.gPrnFile = NewPrintFile(run);
-    OpenPrintFile(run);
-    ValueSlots v{};
-    TextSlots s{};
-    for (std::size_t j = 0; j < c.values.size(); ++j) v[j + 1] = c.values[j];
-    for (std::size_t j = 0; j < c.strs.size(); ++j) s[j + 1] = c.strs[j];
-    PrintTemplateLine(run, 0, c.text, v, s);
-    EXPECT_EQ(Written(), Cp(std::string("  ") + c.want + "\r\n")) << c.catches;
+    EXPECT_EQ(WrittenAlone(c.text, c.values, c.strs), Cp(std::string("  ") + c.want + "\r\n"))
+        << c.catches;
   }
 }
 
@@ -283,14 +291,8 @@ TEST_F(TemplateLineTest, ANegativeOperandOfAFormulaPrintsInParentheses) {
       {"表 ##0.00", {-0.5}, {}, "表  -0.50", "a kanji whose trail byte is 0x5C is no operator"},
   };
   for (const auto& c : cases) {
-    run.gPrnFile = NewPrintFile(run);
-    OpenPrintFile(run);
-    ValueSlots v{};
-    TextSlots s{};
-    for (std::size_t j = 0; j < c.values.size(); ++j) v[j + 1] = c.values[j];
-    for (std::size_t j = 0; j < c.strs.size(); ++j) s[j + 1] = c.strs[j];
-    PrintTemplateLine(run, 0, c.text, v, s);
-    EXPECT_EQ(Written(), Cp(std::string("  ") + c.want + "\r\n")) << c.catches;
+    EXPECT_EQ(WrittenAlone(c.text, c.values, c.strs), Cp(std::string("  ") + c.want + "\r\n"))
+        << c.catches;
   }
 }
 
