@@ -9,4 +9,12 @@ namespace basToolsStd {
 // give 0. Throws RunTimeError for a non-finite x.
 double RoundHalfUp(double x, long n);
 
+namespace rounding_detail {
+// The decision on a lifted, scaled magnitude t >= 0: the first decimal of t's 15-digit text rounds
+// it to a whole number (a text without decimals keeps t). Decided from the double where the text
+// cannot differ, from the text itself near a half, a whole number, or beyond 10^13, or always
+// when byTextOnly (the reference the fast decision is tested against).
+double RoundScaled(double t, bool byTextOnly);
+}  // namespace rounding_detail
+
 }  // namespace basToolsStd

@@ -6,7 +6,10 @@
 
 #include <clocale>
 #include <cmath>
+#include <cstdint>
+#include <iomanip>
 #include <string>
+#include <vector>
 
 #include "core/run_time_error.h"
 
@@ -65,4 +68,32 @@ TEST(RoundHalfUp, IgnoresALocaleThatWritesADecimalComma) {
 TEST(RoundHalfUp, ANonFiniteValueIsARunTimeError) {
   EXPECT_THROW(RoundHalfUp(INFINITY, 2), RunTimeError);
   EXPECT_THROW(RoundHalfUp(NAN, 2), RunTimeError);
+}
+
+TEST(RoundHalfUp, TheDecisionFromTheDoubleEqualsTheDecisionOnTheText) {
+  using basToolsStd::rounding_detail::RoundScaled;
+  // Values an engineer's results take (a few decimals, scaled by 10^2 or 10^3 and lifted), values
+  // that sit just around a half, a whole number and the fast range's end, and a sweep of random
+  // magnitudes: the fast decision must give the very double the text gives.
+  std::vector<double> values;
+  for (double whole : {0.0, 1.0, 7.0, 125.0, 99999.0, 123456789.0, 9999999999999.0}) {
+    for (double frac : {0.0, 0.1, 0.49999999999, 0.4999999999999999, 0.5, 0.5000000000001, 0.9,
+                        0.99999999999, 0.9999999999999999, 1e-13, 1e-11}) {
+      values.push_back(whole + frac);
+      values.push_back(std::nextafter(whole + frac, 0.0));
+      values.push_back(std::nextafter(whole + frac, 1e300));
+    }
+  }
+  std::uint64_t state = 12345;
+  for (int i = 0; i < 200000; ++i) {
+    state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+    const double u = static_cast<double>(state >> 11) / 9007199254740992.0;
+    const double magnitude = std::pow(10.0, -1 + 15 * u);  // 0.1 to 10^14
+    values.push_back(magnitude);
+    values.push_back(std::round(magnitude * 1000) / 1000 * 100 + 0.00001);  // a 3-decimal value
+  }
+  for (double t : values) {
+    if (t < 0.1) continue;  // the threshold keeps smaller lifted values away from the rule
+    EXPECT_EQ(RoundScaled(t, false), RoundScaled(t, true)) << std::setprecision(17) << t;
+  }
 }
