@@ -51,8 +51,9 @@ void RestoreSize(QWidget& window, const std::string& iniFile, const std::string&
   const QScreen* screen = ScreenOf(window);
   if (screen == nullptr) return;
   // The size inside the frame: a window not yet shown has no frame to measure.
-  const long width = CPrivateProfile::GetValueLong(iniFile, section, "Width");
-  const long height = CPrivateProfile::GetValueLong(iniFile, section, "Height");
+  const SettingsStore settings(iniFile);
+  const long width = settings.GetValueLong(section, "Width");
+  const long height = settings.GetValueLong(section, "Height");
   if (width > 0)
     window.resize(TwipsToPixels(width, screen->logicalDotsPerInchX()), window.height());
   if (height > 0)
@@ -73,12 +74,17 @@ void StoreSize(const QWidget& window, const std::string& iniFile, const std::str
 
 void Restore(QWidget& window, const ScreenMetrics& screen, const std::string& iniFile,
              const std::string& section) {
+  Restore(window, screen, SettingsStore(iniFile), section);
+}
+
+void Restore(QWidget& window, const ScreenMetrics& screen, const SettingsStore& settings,
+             const std::string& section) {
   const QRect& area = screen.area;
   const QSize size = window.frameGeometry().size();
-  const long top = PlacedCoordinate(CPrivateProfile::GetValueLong(iniFile, section, "Top"),
+  const long top = PlacedCoordinate(settings.GetValueLong(section, "Top"),
                                     PixelsToTwips(area.height(), screen.dpiY),
                                     PixelsToTwips(size.height(), screen.dpiY));
-  const long left = PlacedCoordinate(CPrivateProfile::GetValueLong(iniFile, section, "Left"),
+  const long left = PlacedCoordinate(settings.GetValueLong(section, "Left"),
                                      PixelsToTwips(area.width(), screen.dpiX),
                                      PixelsToTwips(size.width(), screen.dpiX));
   window.move(area.left() + TwipsToPixels(left, screen.dpiX),

@@ -7,6 +7,7 @@
 #include <string>
 
 class QWidget;
+class SettingsStore;
 
 namespace window_placement {
 
@@ -42,5 +43,8 @@ void Restore(QWidget& window, const ScreenMetrics& screen, const std::string& in
              const std::string& section);
 void Store(const QWidget& window, const ScreenMetrics& screen, const std::string& iniFile,
            const std::string& section);
+// Restore from settings already read (the main window reads the file once at start).
+void Restore(QWidget& window, const ScreenMetrics& screen, const SettingsStore& settings,
+             const std::string& section);
 
 }  // namespace window_placement
