@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
+#include <algorithm>
 #include <cmath>
 
 #include "core/settings_file.h"
@@ -38,6 +39,13 @@ int TwipsToPixels(long twips, double dotsPerInch) {
   return static_cast<int>(std::lround(twips * dotsPerInch / kTwipsPerInch));
 }
 
+int RestoredLength(long storedTwips, int designed, int minimum, int screen, double dotsPerInch) {
+  if (storedTwips <= 0) return designed;
+  // Bounded in twips before the conversion: a stored length near the limit of long has no pixels.
+  const long twips = std::min(storedTwips, PixelsToTwips(std::max(screen, 0), dotsPerInch));
+  return std::max(TwipsToPixels(twips, dotsPerInch), minimum);
+}
+
 void Restore(QWidget& window, const std::string& iniFile, const std::string& section) {
   if (const QScreen* screen = ScreenOf(window))
     Restore(window, MetricsOf(*screen), iniFile, section);
@@ -52,12 +60,12 @@ void RestoreSize(QWidget& window, const std::string& iniFile, const std::string&
   if (screen == nullptr) return;
   // The size inside the frame: a window not yet shown has no frame to measure.
   const SettingsStore settings(iniFile);
-  const long width = settings.GetValueLong(section, "Width");
-  const long height = settings.GetValueLong(section, "Height");
-  if (width > 0)
-    window.resize(TwipsToPixels(width, screen->logicalDotsPerInchX()), window.height());
-  if (height > 0)
-    window.resize(window.width(), TwipsToPixels(height, screen->logicalDotsPerInchY()));
+  const QSize room = screen->availableGeometry().size();
+  const QSize minimum = window.minimumSize();
+  window.resize(RestoredLength(settings.GetValueLong(section, "Width"), window.width(),
+                               minimum.width(), room.width(), screen->logicalDotsPerInchX()),
+                RestoredLength(settings.GetValueLong(section, "Height"), window.height(),
+                               minimum.height(), room.height(), screen->logicalDotsPerInchY()));
 }
 
 void StoreSize(const QWidget& window, const std::string& iniFile, const std::string& section) {
