@@ -64,8 +64,8 @@ MessageText SettingsFileMessage(const std::string& path, int errorNumber) {
   return {"設定ﾌｧｲﾙ読み込みｴﾗｰ",
           "設定ﾌｧｲﾙを読み込めないため，標準の設定で起動します。（ｴﾗｰｺｰﾄﾞ ： " +
               GroupedDigits(errorNumber) + "）\n\nﾌｧｲﾙ名：" + path + "\n" + reason +
-              "\n\nこのﾌｧｲﾙは変更しません。ｳｨﾝﾄﾞｳの位置，最近使ったﾌｧｲﾙ，連番条件などの設定"
-              "は，このﾌｧｲﾙを直すか取り除くまで保存されません。"};
+              "\n\nこのﾌｧｲﾙは変更しません。このﾌｧｲﾙを直すか取り除くまで，\n"
+              "ｳｨﾝﾄﾞｳの位置，最近使ったﾌｧｲﾙ，連番条件などの設定は保存されません。"};
 }
 
 std::string ExtensionReason() {

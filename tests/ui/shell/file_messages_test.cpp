@@ -70,8 +70,8 @@ TEST(FileErrorMessage, SaysWhatIsWrongWithTheFile) {
 
 TEST(SettingsFileMessage, SaysTheProgramStartsWithDefaultsAndKeepsTheFile) {
   const std::string tail =
-      "\n\nこのﾌｧｲﾙは変更しません。ｳｨﾝﾄﾞｳの位置，最近使ったﾌｧｲﾙ，連番条件などの設定は，"
-      "このﾌｧｲﾙを直すか取り除くまで保存されません。";
+      "\n\nこのﾌｧｲﾙは変更しません。このﾌｧｲﾙを直すか取り除くまで，\n"
+      "ｳｨﾝﾄﾞｳの位置，最近使ったﾌｧｲﾙ，連番条件などの設定は保存されません。";
   const struct {
     int number;
     std::string reason;
