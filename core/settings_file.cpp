@@ -2,7 +2,7 @@
 
 #include <charconv>
 #include <string_view>
-#include <vector>
+#include <utility>
 
 #include "core/cp932.h"
 #include "core/run_time_error.h"
@@ -12,14 +12,7 @@
 namespace {
 
 constexpr size_t kNone = std::string_view::npos;
-constexpr char kNewLineEnd[] = "\r\n";
-
-// One line of the file: its bytes (CP932) and its own line end ("\r\n", "\n", or "" for a last line
-// without one), kept apart so that lines we do not change are written back byte for byte.
-struct Line {
-  std::string text;
-  std::string end;
-};
+constexpr std::string_view kNewLineEnd = "\r\n";
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
@@ -62,24 +55,31 @@ bool SameName(std::string_view a, std::string_view b) {
   return true;
 }
 
-std::vector<Line> SplitLines(std::string_view bytes) {
-  std::vector<Line> lines;
-  size_t pos = 0;
-  while (pos < bytes.size()) {
-    const size_t lf = bytes.find('\n', pos);
-    if (lf == kNone) {
-      lines.push_back({std::string(bytes.substr(pos)), ""});
-      break;
-    }
-    Line line{std::string(bytes.substr(pos, lf - pos)), "\n"};
-    if (!line.text.empty() && line.text.back() == '\r') {
-      line.text.pop_back();
-      line.end = "\r\n";
-    }
-    lines.push_back(std::move(line));
-    pos = lf + 1;
+// One line of the file, as positions in its bytes: its text, then its own line end ("\r\n",
+// "\n", or none for a last line without one). Lines are looked at in place, so that a file of
+// many lines costs no memory per line, and lines we do not change are written back byte for byte.
+struct LineSpan {
+  size_t begin = 0;
+  size_t textEnd = 0;
+  size_t next = 0;  // where the next line begins; the file's size after the last line
+  std::string_view Text(std::string_view bytes) const {
+    return bytes.substr(begin, textEnd - begin);
   }
-  return lines;
+  bool HasEnd() const { return next > textEnd; }
+};
+
+LineSpan LineAt(std::string_view bytes, size_t begin) {
+  const size_t lf = bytes.find('\n', begin);
+  if (lf == kNone) return {begin, bytes.size(), bytes.size()};
+  const size_t textEnd = lf > begin && bytes[lf - 1] == '\r' ? lf - 1 : lf;
+  return {begin, textEnd, lf + 1};
+}
+
+// The last line of non-empty bytes.
+LineSpan LastLine(std::string_view bytes) {
+  const size_t searchEnd = bytes.back() == '\n' ? bytes.size() - 1 : bytes.size();
+  const size_t previousLf = searchEnd == 0 ? kNone : bytes.rfind('\n', searchEnd - 1);
+  return LineAt(bytes, previousLf == kNone ? 0 : previousLf + 1);
 }
 
 // The name of a section header "[name]"; false for any other line.
@@ -107,45 +107,40 @@ bool KeyOf(std::string_view text, std::string_view& key, size_t& valueStart) {
 // Where a key is, or would go: the first section of that name only, as a second copy of a
 // section is never read.
 struct Place {
-  size_t section = kNone;      // line of the section header
-  size_t key = kNone;          // line of the key
-  size_t valueStart = 0;       // where the key's value begins in its line
-  size_t insertAfter = kNone;  // last key line of the section (its header when it has none)
+  bool hasSection = false;
+  bool hasKey = false;
+  LineSpan key;           // the key's line
+  size_t valueStart = 0;  // where the key's value begins in the bytes
+  LineSpan insertAfter;   // last key line of the section (its header when it has none)
 };
 
-Place Locate(const std::vector<Line>& lines, std::string_view section, std::string_view key) {
+Place Locate(std::string_view bytes, std::string_view section, std::string_view key) {
   Place place;
-  for (size_t i = 0; i < lines.size(); ++i) {
+  for (size_t pos = 0; pos < bytes.size();) {
+    const LineSpan line = LineAt(bytes, pos);
+    pos = line.next;
+    const std::string_view text = line.Text(bytes);
     std::string_view name;
-    if (SectionName(lines[i].text, name)) {
-      if (place.section != kNone) break;
-      if (SameName(name, section)) place.section = place.insertAfter = i;
+    if (SectionName(text, name)) {
+      if (place.hasSection) break;
+      if (SameName(name, section)) {
+        place.hasSection = true;
+        place.insertAfter = line;
+      }
       continue;
     }
     std::string_view k;
     size_t valueStart = 0;
-    if (place.section == kNone || !KeyOf(lines[i].text, k, valueStart)) continue;
-    place.insertAfter = i;
+    if (!place.hasSection || !KeyOf(text, k, valueStart)) continue;
+    place.insertAfter = line;
     if (SameName(k, key)) {
-      place.key = i;
-      place.valueStart = valueStart;
+      place.hasKey = true;
+      place.key = line;
+      place.valueStart = line.begin + valueStart;
       break;
     }
   }
   return place;
-}
-
-enum class Loaded { Ok, Missing, Failed };
-
-Loaded LoadBytes(const std::string& path, std::string& bytes) {
-  switch (ReadRegularFile(path, kMaxTextFileBytes, bytes)) {
-    case 0:
-      return Loaded::Ok;
-    case kErrFileNotFound:
-      return Loaded::Missing;
-    default:
-      return Loaded::Failed;
-  }
 }
 
 // A name as CP932 without its surrounding blanks; false when it cannot be converted or is empty.
@@ -171,16 +166,14 @@ std::string ValueText(const std::string& valueCp932) {
   return quote ? "\"" + valueCp932 + "\"" : valueCp932;
 }
 
-// The key's value as CP932 bytes; false when the file, section or key is missing or unreadable.
-bool ReadValue(const std::string& file, const std::string& section, const std::string& key,
+// The key's value as CP932 bytes; false when the section or key is missing.
+bool ReadValue(std::string_view bytes, const std::string& section, const std::string& key,
                std::string& valueCp932) {
-  std::string sectionCp932, keyCp932, bytes;
+  std::string sectionCp932, keyCp932;
   if (!EncodeName(section, sectionCp932) || !EncodeName(key, keyCp932)) return false;
-  if (LoadBytes(file, bytes) != Loaded::Ok) return false;
-  const std::vector<Line> lines = SplitLines(bytes);
-  const Place place = Locate(lines, sectionCp932, keyCp932);
-  if (place.key == kNone) return false;
-  valueCp932 = StoredValue(std::string_view(lines[place.key].text).substr(place.valueStart));
+  const Place place = Locate(bytes, sectionCp932, keyCp932);
+  if (!place.hasKey) return false;
+  valueCp932 = StoredValue(bytes.substr(place.valueStart, place.key.textEnd - place.valueStart));
   return true;
 }
 
@@ -218,28 +211,33 @@ long LeadingInteger(std::string_view v) {
 
 }  // namespace
 
-long CPrivateProfile::GetValueLong(const std::string& strINIFileName, const std::string& strSection,
-                                   const std::string& strKey) {
+SettingsStore::SettingsStore(std::string path) : path_(std::move(path)) {
+  readError_ = ReadRegularFile(path_, kMaxSettingsFileBytes, bytes_);
+  if (readError_ != 0) bytes_.clear();
+}
+
+bool SettingsStore::Unreadable() const { return readError_ != 0 && readError_ != kErrFileNotFound; }
+
+long SettingsStore::GetValueLong(const std::string& section, const std::string& key) const {
   std::string valueCp932;
-  if (!ReadValue(strINIFileName, strSection, strKey, valueCp932)) return 0;
+  if (!ReadValue(bytes_, section, key, valueCp932)) return 0;
   return LeadingInteger(valueCp932);  // digits and signs are the same bytes in CP932
 }
 
-std::string CPrivateProfile::GetValueString(const std::string& strINIFileName,
-                                            const std::string& strSection,
-                                            const std::string& strKey) {
+std::string SettingsStore::GetValueString(const std::string& section,
+                                          const std::string& key) const {
   std::string valueCp932, value;
-  if (!ReadValue(strINIFileName, strSection, strKey, valueCp932)) return "";
+  if (!ReadValue(bytes_, section, key, valueCp932)) return "";
   if (!cp932::TryDecode(valueCp932, value)) return "";
   return value;
 }
 
-bool CPrivateProfile::SetValueString(const std::string& strINIFileName,
-                                     const std::string& strSection, const std::string& strKey,
-                                     const std::string& strValue) {
+bool SettingsStore::SetValueString(const std::string& section, const std::string& key,
+                                   const std::string& value) {
+  if (Unreadable()) return false;
   std::string sectionCp932, keyCp932, valueCp932;
-  if (!EncodeName(strSection, sectionCp932) || !EncodeName(strKey, keyCp932)) return false;
-  if (!cp932::TryEncode(strValue, valueCp932)) return false;
+  if (!EncodeName(section, sectionCp932) || !EncodeName(key, keyCp932)) return false;
+  if (!cp932::TryEncode(value, valueCp932)) return false;
   // What the line format cannot hold would corrupt the file or read back as something else.
   if (HasLineBreak(sectionCp932) || HasLineBreak(keyCp932) || HasLineBreak(valueCp932)) {
     return false;
@@ -248,31 +246,53 @@ bool CPrivateProfile::SetValueString(const std::string& strINIFileName,
     return false;
   }
 
-  std::string bytes;
-  if (LoadBytes(strINIFileName, bytes) == Loaded::Failed) return false;
-  std::vector<Line> lines = SplitLines(bytes);
-  const Place place = Locate(lines, sectionCp932, keyCp932);
+  const Place place = Locate(bytes_, sectionCp932, keyCp932);
   const std::string valueText = ValueText(valueCp932);
-  if (place.key != kNone) {
-    Line& line = lines[place.key];
-    line.text = line.text.substr(0, place.valueStart) + valueText;
-  } else if (place.section != kNone) {
-    Line& before = lines[place.insertAfter];
-    if (before.end.empty()) before.end = kNewLineEnd;
-    lines.insert(lines.begin() + static_cast<long>(place.insertAfter) + 1,
-                 Line{keyCp932 + "=" + valueText, kNewLineEnd});
+  const std::string keyLine = keyCp932 + "=" + valueText;
+  if (place.hasKey) {
+    bytes_.replace(place.valueStart, place.key.textEnd - place.valueStart, valueText);
+  } else if (place.hasSection) {
+    std::string inserted = place.insertAfter.HasEnd() ? "" : std::string(kNewLineEnd);
+    inserted += keyLine;
+    inserted += kNewLineEnd;
+    bytes_.insert(place.insertAfter.next, inserted);
   } else {
-    if (!lines.empty()) {
-      if (lines.back().end.empty()) lines.back().end = kNewLineEnd;
-      if (!Trim(lines.back().text).empty()) lines.push_back({"", kNewLineEnd});
+    if (!bytes_.empty()) {
+      const LineSpan last = LastLine(bytes_);
+      const bool blank = Trim(last.Text(bytes_)).empty();
+      if (!last.HasEnd()) bytes_ += kNewLineEnd;
+      if (!blank) bytes_ += kNewLineEnd;  // a blank line before the new section
     }
-    lines.push_back({"[" + sectionCp932 + "]", kNewLineEnd});
-    lines.push_back({keyCp932 + "=" + valueText, kNewLineEnd});
+    bytes_ += "[" + sectionCp932 + "]";
+    bytes_ += kNewLineEnd;
+    bytes_ += keyLine;
+    bytes_ += kNewLineEnd;
   }
+  return true;
+}
 
-  std::string out;
-  for (const Line& line : lines) out += line.text + line.end;
-  return ReplaceFile(strINIFileName, out);
+bool SettingsStore::Save() const {
+  // A file larger than the bound would be refused at the next start: it is not written.
+  if (Unreadable() || bytes_.size() > kMaxSettingsFileBytes) return false;
+  return ReplaceFile(path_, bytes_);
+}
+
+long CPrivateProfile::GetValueLong(const std::string& strINIFileName, const std::string& strSection,
+                                   const std::string& strKey) {
+  return SettingsStore(strINIFileName).GetValueLong(strSection, strKey);
+}
+
+std::string CPrivateProfile::GetValueString(const std::string& strINIFileName,
+                                            const std::string& strSection,
+                                            const std::string& strKey) {
+  return SettingsStore(strINIFileName).GetValueString(strSection, strKey);
+}
+
+bool CPrivateProfile::SetValueString(const std::string& strINIFileName,
+                                     const std::string& strSection, const std::string& strKey,
+                                     const std::string& strValue) {
+  SettingsStore settings(strINIFileName);
+  return settings.SetValueString(strSection, strKey, strValue) && settings.Save();
 }
 
 namespace Win32API {

@@ -2,26 +2,67 @@
 // "Key=Value" lines; lines beginning ";" are comments. Section and key names match without regard
 // to case; around names and values blanks and tabs do not count, and a value written with blanks
 // at its ends is stored in double quotes, which reading removes, so that every value reads back as
-// written. Values have no length limit. Texts pass in and out as UTF-8.
+// written. Values have no length limit of their own; the file has one (kMaxSettingsFileBytes).
+// Texts pass in and out as UTF-8.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
-// Reads and writes single keys; holds no state, every call names the file, section and key.
+// Largest settings file read, bytes. The program's own sections take a few kilobytes; a larger
+// file is no settings file of ours and is treated as absent: every key reads as missing and
+// nothing is ever written over it, so the user keeps it as it is.
+inline constexpr std::size_t kMaxSettingsFileBytes = std::size_t{1} << 20;
+
+// The settings file read once: a window that reads several keys reads the file once and answers
+// them from memory. Changes are made in memory and written by Save, the file replaced whole.
+class SettingsStore {
+ public:
+  // Reads the file at path whole, when it is a regular file of at most kMaxSettingsFileBytes.
+  explicit SettingsStore(std::string path);
+
+  // 0 when the file was read, kErrFileNotFound when there is none, otherwise why it could not be
+  // read as ReadRegularFile numbers it (kErrSubscriptOutOfRange: larger than the bound;
+  // kErrPathAccess: no regular file, or refused; kErrOutOfMemory).
+  int ReadError() const { return readError_; }
+  // The file is there but could not be read: every key reads as missing, and Save refuses.
+  bool Unreadable() const;
+  const std::string& Path() const { return path_; }
+
+  // The key's leading integer ("12abc" gives 12); 0 when the section or key is missing, or the
+  // value does not start with a number or is beyond the range of long.
+  long GetValueLong(const std::string& section, const std::string& key) const;
+  // The key's value; "" when the section or key is missing or the value is not CP932 text.
+  std::string GetValueString(const std::string& section, const std::string& key) const;
+  // Sets the key in memory, adding the section when missing and keeping every other line byte for
+  // byte. False, with nothing changed, when the file is unreadable, a text is not CP932, or a name
+  // or value cannot be stored in the format (an empty name, a line break, "=" in a key name, a
+  // key name beginning "[" or ";").
+  bool SetValueString(const std::string& section, const std::string& key, const std::string& value);
+  // Writes the keys as they now stand, creating the file when missing. The file is replaced
+  // through a new file in its folder and a rename, so a failed write leaves it untouched. False
+  // when nothing was written: the file is unreadable, would be larger than kMaxSettingsFileBytes
+  // (and so unreadable at the next start), or cannot be replaced.
+  bool Save() const;
+
+ private:
+  std::string path_;
+  int readError_ = 0;
+  std::string bytes_;  // the file's bytes (CP932), with the changes made since it was read
+};
+
+// Reads and writes single keys; holds no state, every call names the file, section and key and
+// reads the file (SettingsStore) for itself.
 class CPrivateProfile {
  public:
-  // The key's leading integer ("12abc" gives 12); 0 when the file, section or key is missing, or
-  // the value does not start with a number or is beyond the range of long.
+  // SettingsStore::GetValueLong of the file; 0 also when the file is missing or unreadable.
   static long GetValueLong(const std::string& strINIFileName, const std::string& strSection,
                            const std::string& strKey);
-  // The key's value; "" when the file, section or key is missing or cannot be read.
+  // SettingsStore::GetValueString of the file; "" also when the file is missing or unreadable.
   static std::string GetValueString(const std::string& strINIFileName,
                                     const std::string& strSection, const std::string& strKey);
-  // Writes the key, creating the file and the section when missing and keeping every other line
-  // as it stands. The file is replaced through a new file in its folder and a rename, so a failed
-  // write leaves it untouched. False when nothing was written: the file cannot be read or
-  // replaced, a text is not CP932, or a name or value cannot be stored in the format (an empty
-  // name, a line break, "=" in a key name, a key name beginning "[" or ";").
+  // Sets the key and saves the file at once (SettingsStore::SetValueString, then Save). False
+  // when nothing was written.
   static bool SetValueString(const std::string& strINIFileName, const std::string& strSection,
                              const std::string& strKey, const std::string& strValue);
 };

@@ -124,6 +124,53 @@ PrintFileLine ParseLine(std::string_view lineCp932, long lineNumber, PrintFileCo
   return line;
 }
 
+// Calls onLine with the bytes of each line of a print file and onPageEnd at each form feed and at
+// the end of the file, in file order. A line ends at CR LF, a lone CR or a lone LF; a form feed
+// ends the line its text stands on (a line of its own only when it has text before the form feed),
+// and the text after it begins the next line.
+template <class OnLine, class OnPageEnd>
+void WalkLines(std::string_view bytes, OnLine&& onLine, OnPageEnd&& onPageEnd) {
+  std::size_t start = 0;
+  while (start < bytes.size()) {
+    const std::size_t end = bytes.find_first_of("\r\n\x0C", start);
+    if (end == std::string_view::npos) {  // a last line without its line end
+      onLine(bytes.substr(start));
+      break;
+    }
+    if (bytes[end] == kFormFeed) {
+      if (end > start) onLine(bytes.substr(start, end - start));
+      onPageEnd();
+      start = end + 1;
+      continue;
+    }
+    onLine(bytes.substr(start, end - start));
+    start = end + 1;
+    if (bytes[end] == '\r' && start < bytes.size() && bytes[start] == '\n') ++start;
+  }
+  onPageEnd();
+}
+
+// Refuses bytes with more pages (form feeds) or lines than a report has, before any line is kept:
+// each kept line costs many times its bytes, and a file of nothing but form feeds or line ends
+// would cost gigabytes within the byte bound.
+void CheckBounds(std::string_view bytes) {
+  // Every form feed ends a page; text after the last one is a page more.
+  const auto formFeeds =
+      static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), kFormFeed));
+  const std::size_t pages = formFeeds + (!bytes.empty() && bytes.back() != kFormFeed ? 1 : 0);
+  if (pages > kMaxReportPages) {
+    throw RunTimeError(kErrSubscriptOutOfRange,
+                       "ページ数が上限の " + std::to_string(kMaxReportPages) + " を超えています");
+  }
+  std::size_t lines = 0;
+  WalkLines(
+      bytes, [&](std::string_view) { ++lines; }, [] {});
+  if (lines > kMaxReportLines) {
+    throw RunTimeError(kErrSubscriptOutOfRange,
+                       "行数が上限の " + std::to_string(kMaxReportLines) + " を超えています");
+  }
+}
+
 }  // namespace
 
 std::size_t Utf8CharBytes(std::string_view utf8, std::size_t i) {
@@ -152,38 +199,24 @@ std::vector<unsigned char> ReportColumns(std::string_view utf8) {
 }
 
 PrintFileContent ParsePrintFile(const std::string& bytesCp932) {
-  PrintFileContent content;
   const std::string_view bytes(bytesCp932);
+  CheckBounds(bytes);
+  PrintFileContent content;
   PrintFilePage page;
   long lineNumber = 0;
-  const auto endPage = [&] {
-    const bool blank = std::all_of(page.Lines.begin(), page.Lines.end(), [](const auto& line) {
-      return line.Kind == PrintLineKind::Text &&
-             line.Text.find_first_not_of(' ') == std::string::npos;
-    });
-    if (!blank) content.Pages.push_back(std::move(page));
-    page = PrintFilePage{};
-  };
-  std::size_t start = 0;
-  while (start < bytes.size()) {
-    const std::size_t end = bytes.find_first_of("\r\n\x0C", start);
-    if (end == std::string_view::npos) {  // a last line without its line end
-      page.Lines.push_back(ParseLine(bytes.substr(start), ++lineNumber, content));
-      break;
-    }
-    if (bytes[end] == kFormFeed) {
-      // Text before the form feed on the same line ends that line on the old page.
-      if (end > start)
-        page.Lines.push_back(ParseLine(bytes.substr(start, end - start), ++lineNumber, content));
-      endPage();
-      start = end + 1;
-      continue;
-    }
-    page.Lines.push_back(ParseLine(bytes.substr(start, end - start), ++lineNumber, content));
-    start = end + 1;
-    if (bytes[end] == '\r' && start < bytes.size() && bytes[start] == '\n') ++start;
-  }
-  endPage();
+  WalkLines(
+      bytes,
+      [&](std::string_view lineCp932) {
+        page.Lines.push_back(ParseLine(lineCp932, ++lineNumber, content));
+      },
+      [&] {
+        const bool blank = std::all_of(page.Lines.begin(), page.Lines.end(), [](const auto& line) {
+          return line.Kind == PrintLineKind::Text &&
+                 line.Text.find_first_not_of(' ') == std::string::npos;
+        });
+        if (!blank) content.Pages.push_back(std::move(page));
+        page = PrintFilePage{};
+      });
   return content;
 }
 

@@ -17,19 +17,22 @@
 
 namespace basResOutPrn {
 
-// Largest print file there can be, bytes. Its format bounds its lines, not their number: a line is
-// a template line (its fields keep its length; the template's lines are under 100 bytes) after a
-// heading margin of at most 99 blanks, 2 more and a label, or one of at most kMaxPrintFiles figure
-// lines (a run makes no more figure and page files), each a margin, a path and its tail. The
-// whole report of a design at every bound of its input (4 cases, 10 layers, 10 other loads, every
-// wedge trial) is some tens of pages: four cases with water, a cut slope and three other loads
-// make 34 pages, 59 KB. 1,000 pages of 72 lines of 256 bytes and the figure lines, 18,853,700
-// bytes, leave room for every chapter. A larger file is refused unread.
+// Largest print file there can be: its bytes, pages and lines. A line is a template line (its
+// fields keep its length; the template's lines are under 100 bytes) after a heading margin of at
+// most 99 blanks, 2 more and a label, or one of at most kMaxPrintFiles figure lines (a run makes no
+// more figure and page files), each a margin, a path and its tail. A page holds at most 72 lines
+// (the design-condition chapter's page length). The whole report of a design at every bound of its
+// input (4 cases, 10 layers, 10 other loads, every wedge trial) is some tens of pages: four cases
+// with water, a cut slope and three other loads make 34 pages, 59 KB. 1,000 pages of 72 lines of
+// 256 bytes and the figure lines, 18,853,700 bytes, leave room for every chapter. A larger file,
+// or one with more pages (form feeds) or lines than that, is refused before its lines are kept.
 inline constexpr std::size_t kMaxReportPages = 1000;
+inline constexpr std::size_t kMaxPageLines = 72;
+inline constexpr std::size_t kMaxReportLines = kMaxReportPages * kMaxPageLines;
 inline constexpr std::size_t kMaxPrintLineBytes = 256;
 inline constexpr std::size_t kMaxPrintFigureLineBytes = 101 + basResOutPrnZ::kMaxPathBytes + 18 + 2;
 inline constexpr std::size_t kMaxPrintFileBytes =
-    kMaxReportPages * 72 * kMaxPrintLineBytes + kMaxPrintFiles * kMaxPrintFigureLineBytes;
+    kMaxReportLines * kMaxPrintLineBytes + kMaxPrintFiles * kMaxPrintFigureLineBytes;
 
 enum class PrintLineKind { Text, Heading, Figure };
 
@@ -70,11 +73,12 @@ std::size_t Utf8CharBytes(std::string_view utf8, std::size_t i);
 std::vector<unsigned char> ReportColumns(std::string_view utf8);
 
 // Reads the print file at path into content. False with a reason when the file cannot be read at
-// all (missing, no regular file, larger than kMaxPrintFileBytes, memory ran out); content is then
-// empty. It throws nothing.
+// all (missing, no regular file, larger than kMaxPrintFileBytes, more than kMaxReportPages pages or
+// kMaxReportLines lines, memory ran out); content is then empty. It throws nothing.
 bool ReadPrintFile(const std::string& path, PrintFileContent& content, std::string& reason);
 
-// The same from the file's bytes.
+// The same from the file's bytes. RunTimeError kErrSubscriptOutOfRange, with the reason, when they
+// hold more pages or lines than a report can; they are counted before any line is kept.
 PrintFileContent ParsePrintFile(const std::string& bytesCp932);
 
 }  // namespace basResOutPrn

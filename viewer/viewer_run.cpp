@@ -1,6 +1,7 @@
 #include "viewer/viewer_run.h"
 
 #include <QString>
+#include <new>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -12,8 +13,19 @@
 #include "viewer/viewer_services.h"
 #include "viewer/viewer_window.h"
 
+namespace {
+
+// What the viewer says when memory ran out: its inputs are bounded, but the system may still
+// refuse what they need, and that must end in a message, never in an abort.
+std::string OutOfMemory(const ViewerOptions& options) {
+  return "メモリが足りないため、印刷ファイル " + options.PrintFile + " を扱えません。";
+}
+
+}  // namespace
+
+// Memory running out anywhere in reading, laying out or writing ends with a message.
 int RunOutputMode(const ViewerOptions& options, const std::string& styleFolder, std::ostream& out,
-                  std::ostream& err) {
+                  std::ostream& err) try {
   if (!options.Error.empty()) {
     err << "Paxolet: " << options.Error << "\n" << kViewerUsage << "\n";
     return kExitUsage;
@@ -45,11 +57,14 @@ int RunOutputMode(const ViewerOptions& options, const std::string& styleFolder, 
   }
   err << "Paxolet: " << reason << "\n";
   return kExitFailure;
+} catch (const std::bad_alloc&) {
+  err << "Paxolet: " << OutOfMemory(options) << "\n";
+  return kExitFailure;
 }
 
 std::unique_ptr<ViewerWindow> OpenViewerWindow(const ViewerOptions& options,
                                                const std::string& styleFolder,
-                                               ViewerServices& services, int& status) {
+                                               ViewerServices& services, int& status) try {
   if (!options.Error.empty()) {
     services.ShowMessage(QString::fromStdString(options.Error + "\n" + kViewerUsage), nullptr);
     status = kExitUsage;
@@ -64,4 +79,8 @@ std::unique_ptr<ViewerWindow> OpenViewerWindow(const ViewerOptions& options,
   }
   status = 0;
   return std::make_unique<ViewerWindow>(std::move(document), services);
+} catch (const std::bad_alloc&) {
+  services.ShowMessage(QString::fromStdString(OutOfMemory(options)), nullptr);
+  status = kExitFailure;
+  return nullptr;
 }

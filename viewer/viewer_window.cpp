@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <new>
 #include <string>
 #include <utility>
 
@@ -166,7 +167,9 @@ void ViewerWindow::Refresh() {
   actZoomIn_->setEnabled(zoomPercent_ < kZoomSteps[std::size(kZoomSteps) - 1]);
 }
 
-void ViewerWindow::Print() {
+// Memory running out while printing or exporting ends with a message, never in an abort from an
+// event handler.
+void ViewerWindow::Print() try {
   QPrinter printer(QPrinter::HighResolution);
   printer.setFullPage(true);
   printer.setDocName(QFileInfo(QString::fromStdString(document_->PrintFile)).fileName());
@@ -184,9 +187,11 @@ void ViewerWindow::Print() {
     services_.ShowMessage(QString("印刷できませんでした。%1").arg(QString::fromStdString(reason)),
                           this);
   }
+} catch (const std::bad_alloc&) {
+  services_.ShowMessage("メモリが足りないため、印刷できませんでした。", this);
 }
 
-void ViewerWindow::ExportPdf() {
+void ViewerWindow::ExportPdf() try {
   const QFileInfo source(QString::fromStdString(document_->PrintFile));
   const QString path = services_.ChoosePdfPath(source.completeBaseName() + ".pdf", this);
   if (path.isEmpty()) return;
@@ -194,4 +199,6 @@ void ViewerWindow::ExportPdf() {
   if (!WritePdf(path.toStdString(), sheets_, *document_, reason)) {
     services_.ShowMessage(QString::fromStdString(reason), this);
   }
+} catch (const std::bad_alloc&) {
+  services_.ShowMessage("メモリが足りないため、PDF ファイルを書けませんでした。", this);
 }

@@ -156,8 +156,20 @@ std::string WholeReport::FailedChaptersMessage() const {
   return message;
 }
 
+void ReplacePrintFile(const std::string& path, const std::string& bytes) {
+  Win32API::ReplaceFile(
+      path,
+      [&](const std::string& tempPath) {
+        TextFileWriter file(tempPath);
+        file.WriteBytes(bytes);
+        file.Close();
+      },
+      Win32API::Durability::ForTheRun);
+}
+
 WholeReport WriteWholeReport(const InputDesign& design, const CalculationResults& results,
-                             const std::string& templatePath, const NumberingSettings& numbering) {
+                             const std::string& templatePath, const NumberingSettings& numbering,
+                             const PrintFileWriter& writeFile) {
   ReportRun run = StartRun(design, results, templatePath, numbering);
   WholeReport report;
   for (int item = 0; item < kChapterCount; ++item) {
@@ -177,13 +189,14 @@ WholeReport WriteWholeReport(const InputDesign& design, const CalculationResults
 
   std::array<bool, kChapterCount> offered{};
   for (int item = 0; item < kChapterCount; ++item) offered[item] = ChapterOffered(item, design);
-  std::string reason;
-  CombineChapters(report, offered, reason);  // a failure leaves the combined file empty
+  if (!CombineChapters(report, offered, report.CombineFailure, writeFile)) {
+    report.CombinedFile.clear();  // it holds no joined report: nothing may be printed from it
+  }
   return report;
 }
 
 bool CombineChapters(const WholeReport& report, const std::array<bool, kChapterCount>& ticked,
-                     std::string& reason) {
+                     std::string& reason, const PrintFileWriter& writeFile) {
   reason.clear();
   std::string combined;
   bool first = true;
@@ -209,14 +222,7 @@ bool CombineChapters(const WholeReport& report, const std::array<bool, kChapterC
     return false;
   }
   try {
-    Win32API::ReplaceFile(
-        report.CombinedFile,
-        [&](const std::string& tempPath) {
-          TextFileWriter file(tempPath);
-          file.WriteBytes(combined);
-          file.Close();
-        },
-        Win32API::Durability::ForTheRun);
+    writeFile(report.CombinedFile, combined);
   } catch (const RunTimeError&) {
     reason = "印刷ﾌｧｲﾙを書き込めません。";
     return false;

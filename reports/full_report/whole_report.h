@@ -13,6 +13,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -61,12 +62,21 @@ struct ReportFiles {
   std::vector<std::string> FigureFiles;
 };
 
+// Writes bytes as the whole new contents of the print file at path, or throws RunTimeError and
+// leaves the file as it was. The join writes the combined file through it (tests make it fail).
+using PrintFileWriter = std::function<void(const std::string& path, const std::string& bytes)>;
+// The program's writer: a new file beside path, renamed over it; kept for the run only.
+void ReplacePrintFile(const std::string& path, const std::string& bytes);
+
 struct WholeReport {
   // The print file of each chapter, by PrintItem; "" when it could not be made (that chapter is
   // then among the failed ones, and none of its writers ran).
   std::array<std::string, kChapterCount> ChapterFiles;
-  // The sixth print file, for the chapters joined; "" when it could not be made.
+  // The sixth print file, for the chapters joined; "" when it could not be made or the chapters
+  // could not be joined into it.
   std::string CombinedFile;
+  // Why the chapters could not be joined (CombineChapters' reason); "" when they were.
+  std::string CombineFailure;
   // Chapters whose print file could not be made or one of whose writers failed, by PrintItem; the
   // other chapters are whole. A failed chapter's file keeps what was written before the failure.
   std::vector<int> FailedChapters;
@@ -84,18 +94,19 @@ struct WholeReport {
 // templatePath, with the heading state set from `numbering` (as ReadNumberingSettings gives it;
 // "Init" is not used: a report always numbers from 1) once for the whole report (level 1,
 // counters 0), then joins every chapter the print menu offers into the combined file as
-// CombineChapters does. Every writer of a chapter runs even when an earlier one of the same
-// chapter failed.
+// CombineChapters does, through writeFile. Every writer of a chapter runs even when an earlier one
+// of the same chapter failed.
 WholeReport WriteWholeReport(const InputDesign& design, const CalculationResults& results,
-                             const std::string& templatePath, const NumberingSettings& numbering);
+                             const std::string& templatePath, const NumberingSettings& numbering,
+                             const PrintFileWriter& writeFile = ReplacePrintFile);
 
 // Rebuilds report.CombinedFile from the chapters ticked (by PrintItem), in PrintItem order, with
 // one form feed between two chapters and none before the first or after the last; a ticked
-// chapter with an empty file adds nothing but its form feed. The file is replaced whole: after a
-// failure it holds what it held before. False with `reason` when no chapter is ticked or a file
-// could not be read or written.
+// chapter with an empty file adds nothing but its form feed. The file is replaced whole through
+// writeFile: after a failure it holds what it held before. False with `reason` when no chapter is
+// ticked or a file could not be read or written.
 bool CombineChapters(const WholeReport& report, const std::array<bool, kChapterCount>& ticked,
-                     std::string& reason);
+                     std::string& reason, const PrintFileWriter& writeFile = ReplacePrintFile);
 
 struct SummaryReport {
   std::string PrintFile;  // "" when it could not be made

@@ -1,6 +1,7 @@
 // The settings file: missing pieces read as 0 or "", names match without regard to case, writing
 // keeps every other line byte for byte, values of any length and in CP932 read back as written, and
-// a refused or failed write leaves the file as it was.
+// a refused or failed write leaves the file as it was; a file beyond the bound is treated as absent
+// and never written over; a store reads the file once and saves its changes together.
 #include "core/settings_file.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 #include <fstream>
 #include <string>
 
+#include "core/run_time_error.h"
 #include "core/text_file.h"
 
 namespace fs = std::filesystem;
@@ -248,4 +250,55 @@ TEST_F(SettingsFile, ReplacementKeepsPermissionsAndLinks) {
   struct stat st;
   ASSERT_EQ(::stat(ini_.c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 07777, 0640u);
+}
+
+TEST_F(SettingsFile, AFileBeyondTheBoundIsAbsentAndNeverWrittenOver) {
+  const std::string keys = "[MenuMain]\r\nTop=5\r\n";
+  const struct {
+    std::size_t size;
+    bool read;
+    const char* catches;
+  } cases[] = {
+      {kMaxSettingsFileBytes, true, "a file at the bound is ours, line feeds and all"},
+      {kMaxSettingsFileBytes + 1, false, "one byte more is no settings file of ours"},
+      {std::size_t{60} << 20, false,
+       "60 MiB of line feeds were read and split into lines for every key"},
+  };
+  for (const auto& c : cases) {
+    const std::string bytes = keys + std::string(c.size - keys.size(), '\n');
+    WriteRaw(bytes);
+    const SettingsStore store(ini_);
+    EXPECT_EQ(store.Unreadable(), !c.read) << c.catches;
+    EXPECT_EQ(store.ReadError(), c.read ? 0 : kErrSubscriptOutOfRange) << c.catches;
+    EXPECT_EQ(CPrivateProfile::GetValueLong(ini_, "MenuMain", "Top"), c.read ? 5 : 0) << c.catches;
+    EXPECT_EQ(CPrivateProfile::SetValueString(ini_, "MenuMain", "Top", "6"), c.read) << c.catches;
+    if (c.read) {
+      EXPECT_EQ(CPrivateProfile::GetValueLong(ini_, "MenuMain", "Top"), 6) << c.catches;
+      EXPECT_FALSE(CPrivateProfile::SetValueString(ini_, "MenuMain", "Left", "7"))
+          << c.catches << ": a key more would make a file the next start refuses";
+      EXPECT_EQ(fs::file_size(ini_), kMaxSettingsFileBytes) << c.catches;
+    } else {
+      EXPECT_TRUE(Bytes() == bytes) << c.catches << ": the user's file left as it is";
+    }
+    EXPECT_EQ(OtherFiles(), 0) << c.catches;
+  }
+}
+
+TEST_F(SettingsFile, AStoreReadsTheFileOnceAndSavesItsChangesTogether) {
+  WriteRaw("[MenuMain]\r\nTop=1\r\n; kept\r\n");
+  SettingsStore store(ini_);
+  fs::remove(ini_);
+  EXPECT_EQ(store.GetValueLong("MenuMain", "Top"), 1) << "answered from what was read";
+  EXPECT_FALSE(fs::exists(ini_)) << "changes stay in memory until saved";
+  ASSERT_TRUE(store.SetValueString("MenuMain", "Top", "2"));
+  ASSERT_TRUE(store.SetValueString("MenuMain", "Left", "3"));
+  ASSERT_TRUE(store.SetValueString("FileName", "FileName1", "/w/a.kvx"));
+  EXPECT_FALSE(fs::exists(ini_));
+  ASSERT_TRUE(store.Save());
+  EXPECT_EQ(Bytes(),
+            "[MenuMain]\r\nTop=2\r\nLeft=3\r\n; kept\r\n\r\n[FileName]\r\nFileName1=/w/a.kvx\r\n");
+
+  const SettingsStore missing(folder_ + "/none.INI");
+  EXPECT_EQ(missing.ReadError(), kErrFileNotFound);
+  EXPECT_FALSE(missing.Unreadable()) << "no file is a fresh start, not a fault to report";
 }

@@ -1,15 +1,18 @@
 // The print-file reader against files made by the print writer, and against damaged bytes: pages at
-// form feeds, headings without their markers, text widths in report columns, figure references.
+// form feeds, headings without their markers, text widths in report columns, figure references,
+// and files with more pages or lines than a report has.
 #include "print/print_file_reader.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <numeric>
 #include <string>
 
 #include "print/heading_numbering.h"
 #include "print_test_support.h"
+#include "tests/test_temp_path.h"
 
 using namespace basResOutPrn;
 
@@ -122,4 +125,55 @@ TEST(PrintFileReader, AFileThatCannotBeReadIsRefusedWithAReason) {
     EXPECT_NE(reason.find(path), std::string::npos) << "the reason names the file";
     EXPECT_TRUE(content.Pages.empty() && content.Problems.empty());
   }
+}
+
+TEST(PrintFileReader, AFileWithMorePagesOrLinesThanAReportHasIsRefusedBeforeItIsKept) {
+  // Each kept line costs some hundred bytes: 9.4 million pages of one letter, within the byte
+  // bound, took gigabytes and aborted the viewer under a memory limit.
+  const std::string page72 = [] {
+    std::string page;
+    for (std::size_t i = 0; i < kMaxPageLines; ++i) page += "x\r\n";
+    return page;
+  }();
+  std::string fullReport;  // the largest report: kMaxReportPages pages of kMaxPageLines lines
+  for (std::size_t p = 0; p < kMaxReportPages; ++p) fullReport += page72 + "\x0C";
+  const struct {
+    std::string bytes;
+    std::size_t pages;  // kept; 0 when refused
+    const char* reason;
+    const char* catches;
+  } cases[] = {
+      {fullReport, kMaxReportPages, "", "a report at both bounds, a form feed after each page"},
+      {fullReport + "x", 0, "ページ数が上限の 1000 を超えています", "one page more"},
+      {std::string(kMaxReportLines, '\n'), 0, "",
+       "line feeds up to the bound: blank pages dropped"},
+      {std::string(kMaxReportLines + 1, '\n'), 0, "行数が上限の 72000 を超えています",
+       "one line more, in one page"},
+      {fullReport.substr(0, fullReport.size() - 1) + "x\r\n", 0,
+       "行数が上限の 72000 を超えています", "one line more on the last page"},
+      {[] {
+         std::string b;
+         for (int i = 0; i < 9'400'000; ++i) b += "a\x0C";
+         return b;
+       }(),
+       0, "ページ数が上限の 1000 を超えています", "9.4 million pages of one letter"},
+      {std::string(18'000'000, '\n'), 0, "行数が上限の 72000 を超えています",
+       "18 million blank lines of one page, all kept until the page was dropped"},
+      {std::string(9'400'000, '\x0C'), 0, "ページ数が上限の 1000 を超えています",
+       "form feeds alone"},
+  };
+  const std::string path = TestTempPath("bounds.prn");
+  for (const auto& c : cases) {
+    { std::ofstream(path, std::ios::binary) << c.bytes; }
+    PrintFileContent content;
+    std::string reason;
+    const bool read = ReadPrintFile(path, content, reason);
+    EXPECT_EQ(read, std::string(c.reason).empty()) << c.catches;
+    EXPECT_EQ(content.Pages.size(), c.pages) << c.catches;
+    if (!read) {
+      EXPECT_EQ(reason, "印刷ファイル " + path + " を読み込めません（" + c.reason + "）。")
+          << c.catches;
+    }
+  }
+  std::filesystem::remove(path);
 }

@@ -3,11 +3,13 @@
 // that cannot be read at all, or an output that cannot be written, ends an output mode with a
 // message and a non-zero status.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <chrono>
+#include <cstdio>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -281,3 +283,43 @@ TEST_F(BadInput, APrintFileReferringToMoreFilesThanARunMakesHasTheRestUnread) {
             std::string::npos)
       << dump.out.substr(0, 2000);
 }
+
+#ifdef PAXOLET_EXE
+TEST_F(BadInput, MorePagesOrLinesThanAReportHasAreRefusedAtOnceAndNeverAbortUnderAMemoryLimit) {
+  // Both files lie within the byte bound. A sheet was laid out per page and a record kept per
+  // line: 3 GB and 24 s, and under a 2 GiB limit (ulimit -v counts KiB) std::bad_alloc ended the
+  // viewer with an abort.
+  std::string pages;
+  for (int i = 0; i < 9'400'000; ++i) pages += "a\x0C";
+  const struct {
+    std::string bytes;
+    const char* reason;
+  } cases[] = {
+      {pages, "ページ数が上限の 1000 を超えています"},
+      {std::string(18'000'000, '\n'), "行数が上限の 72000 を超えています"},
+  };
+  for (const auto& c : cases) {
+    const std::string printFile = Path("many.prn");
+    WriteBytes(printFile, c.bytes);
+    const std::string said =
+        "印刷ファイル " + printFile + " を読み込めません（" + c.reason + "）。";
+    for (const std::vector<std::string>& mode :
+         {std::vector<std::string>{"--dump"}, {"--pdf", Path("out.pdf")}, {"--png", Path("png")}}) {
+      std::string command = "ulimit -v 2097152; QT_QPA_PLATFORM=offscreen exec '" PAXOLET_EXE "'";
+      for (const std::string& arg : mode) command += " '" + arg + "'";
+      command += " '" + printFile + "' 2>&1 >/dev/null";
+      const auto start = std::chrono::steady_clock::now();
+      std::string err;
+      std::FILE* p = ::popen(command.c_str(), "r");
+      ASSERT_NE(p, nullptr);
+      char buf[4096];
+      for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, p)) > 0;) err.append(buf, n);
+      const int status = ::pclose(p);
+      EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2)) << mode[0];
+      ASSERT_TRUE(WIFEXITED(status)) << mode[0] << ": ended by a signal\n" << err;
+      EXPECT_EQ(WEXITSTATUS(status), kExitFailure) << mode[0];
+      EXPECT_NE(err.find(said), std::string::npos) << mode[0] << "\n" << err;
+    }
+  }
+}
+#endif

@@ -9,6 +9,7 @@
 #include <QPrinter>
 #include <QSpinBox>
 #include <QTemporaryDir>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -157,4 +158,20 @@ TEST(ViewerWindowStart, APrintFileThatCannotBeReadGivesAMessageAndNoWindow) {
     EXPECT_EQ(status, c.status);
     EXPECT_EQ(services.messages.size(), 1u);
   }
+
+  // A page more than a report has: refused with the reader's reason before a sheet is laid out.
+  QTemporaryDir dir;
+  const std::string printFile = dir.filePath("pages.prn").toStdString();
+  std::string pages;
+  for (int i = 0; i < 1001; ++i) pages += "a\x0C";
+  { std::ofstream(printFile, std::ios::binary) << pages; }
+  services.messages.clear();
+  int status = 0;
+  EXPECT_FALSE(OpenViewerWindow({ViewerMode::Window, "", "", printFile, ""}, Win32API::ExeFolder(),
+                                services, status));
+  EXPECT_EQ(status, kExitFailure);
+  ASSERT_EQ(services.messages.size(), 1u);
+  EXPECT_EQ(
+      services.messages[0].toStdString(),
+      "印刷ファイル " + printFile + " を読み込めません（ページ数が上限の 1000 を超えています）。");
 }

@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
+#include <algorithm>
 #include <cmath>
 
 #include "core/settings_file.h"
@@ -38,6 +39,13 @@ int TwipsToPixels(long twips, double dotsPerInch) {
   return static_cast<int>(std::lround(twips * dotsPerInch / kTwipsPerInch));
 }
 
+int RestoredLength(long storedTwips, int designed, int minimum, int screen, double dotsPerInch) {
+  if (storedTwips <= 0) return designed;
+  // Bounded in twips before the conversion: a stored length near the limit of long has no pixels.
+  const long twips = std::min(storedTwips, PixelsToTwips(std::max(screen, 0), dotsPerInch));
+  return std::max(TwipsToPixels(twips, dotsPerInch), minimum);
+}
+
 void Restore(QWidget& window, const std::string& iniFile, const std::string& section) {
   if (const QScreen* screen = ScreenOf(window))
     Restore(window, MetricsOf(*screen), iniFile, section);
@@ -51,12 +59,13 @@ void RestoreSize(QWidget& window, const std::string& iniFile, const std::string&
   const QScreen* screen = ScreenOf(window);
   if (screen == nullptr) return;
   // The size inside the frame: a window not yet shown has no frame to measure.
-  const long width = CPrivateProfile::GetValueLong(iniFile, section, "Width");
-  const long height = CPrivateProfile::GetValueLong(iniFile, section, "Height");
-  if (width > 0)
-    window.resize(TwipsToPixels(width, screen->logicalDotsPerInchX()), window.height());
-  if (height > 0)
-    window.resize(window.width(), TwipsToPixels(height, screen->logicalDotsPerInchY()));
+  const SettingsStore settings(iniFile);
+  const QSize room = screen->availableGeometry().size();
+  const QSize minimum = window.minimumSize();
+  window.resize(RestoredLength(settings.GetValueLong(section, "Width"), window.width(),
+                               minimum.width(), room.width(), screen->logicalDotsPerInchX()),
+                RestoredLength(settings.GetValueLong(section, "Height"), window.height(),
+                               minimum.height(), room.height(), screen->logicalDotsPerInchY()));
 }
 
 void StoreSize(const QWidget& window, const std::string& iniFile, const std::string& section) {
@@ -73,12 +82,17 @@ void StoreSize(const QWidget& window, const std::string& iniFile, const std::str
 
 void Restore(QWidget& window, const ScreenMetrics& screen, const std::string& iniFile,
              const std::string& section) {
+  Restore(window, screen, SettingsStore(iniFile), section);
+}
+
+void Restore(QWidget& window, const ScreenMetrics& screen, const SettingsStore& settings,
+             const std::string& section) {
   const QRect& area = screen.area;
   const QSize size = window.frameGeometry().size();
-  const long top = PlacedCoordinate(CPrivateProfile::GetValueLong(iniFile, section, "Top"),
+  const long top = PlacedCoordinate(settings.GetValueLong(section, "Top"),
                                     PixelsToTwips(area.height(), screen.dpiY),
                                     PixelsToTwips(size.height(), screen.dpiY));
-  const long left = PlacedCoordinate(CPrivateProfile::GetValueLong(iniFile, section, "Left"),
+  const long left = PlacedCoordinate(settings.GetValueLong(section, "Left"),
                                      PixelsToTwips(area.width(), screen.dpiX),
                                      PixelsToTwips(size.width(), screen.dpiX));
   window.move(area.left() + TwipsToPixels(left, screen.dpiX),

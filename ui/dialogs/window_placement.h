@@ -7,6 +7,7 @@
 #include <string>
 
 class QWidget;
+class SettingsStore;
 
 namespace window_placement {
 
@@ -26,14 +27,20 @@ long PlacedCoordinate(long stored, long screen, long size);
 long PixelsToTwips(int pixels, double dotsPerInch);
 int TwipsToPixels(long twips, double dotsPerInch);
 
+// The width (or height) in pixels at which a resizable window opens, from the value stored in
+// twips: the designed length when the stored one is not above 0; otherwise the stored length kept
+// within the screen's `screen` pixels, so that no stored value opens a window whose buttons are out
+// of reach, and not below the window's `minimum` (which wins on a screen smaller than it).
+int RestoredLength(long storedTwips, int designed, int minimum, int screen, double dotsPerInch);
+
 // Moves the window to the placement stored under "Top" and "Left" of section in iniFile.
 void Restore(QWidget& window, const std::string& iniFile, const std::string& section);
 // Writes the window's current Top and Left into section as whole numbers of twips.
 void Store(const QWidget& window, const std::string& iniFile, const std::string& section);
 // A resizable window also keeps its size inside its frame, "Width" and "Height" in twips (a window
-// not yet shown has no frame to measure): RestoreSize applies each
-// only when the stored value is above 0 (a window centred by Restore is centred for its designed
-// size); StoreSize writes both as whole numbers.
+// not yet shown has no frame to measure): RestoreSize applies each as RestoredLength gives it on
+// the window's screen (a window centred by Restore is centred for its designed size); StoreSize
+// writes both as whole numbers.
 void RestoreSize(QWidget& window, const std::string& iniFile, const std::string& section);
 void StoreSize(const QWidget& window, const std::string& iniFile, const std::string& section);
 // Restore and Store on the given screen instead of the window's own (the main window is told its
@@ -42,5 +49,8 @@ void Restore(QWidget& window, const ScreenMetrics& screen, const std::string& in
              const std::string& section);
 void Store(const QWidget& window, const ScreenMetrics& screen, const std::string& iniFile,
            const std::string& section);
+// Restore from settings already read (the main window reads the file once at start).
+void Restore(QWidget& window, const ScreenMetrics& screen, const SettingsStore& settings,
+             const std::string& section);
 
 }  // namespace window_placement

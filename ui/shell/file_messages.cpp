@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "core/run_time_error.h"
+#include "core/settings_file.h"
 
 namespace {
 
@@ -44,6 +45,27 @@ MessageText FileErrorMessage(FileAccess access, long errorNumber, const std::str
       sentence + "（ｴﾗｰｺｰﾄﾞ ： " + GroupedDigits(errorNumber) + "）\n\n" + "ﾌｧｲﾙ名：" + path + "\n";
   if (!reason.empty()) text += reason + "\n";
   return {read ? "ﾃﾞｰﾀﾌｧｲﾙ読み込みｴﾗｰ" : "ﾃﾞｰﾀﾌｧｲﾙ書き込みｴﾗｰ", text + "\n" + kContactLine};
+}
+
+MessageText SettingsFileMessage(const std::string& path, int errorNumber) {
+  std::string reason;
+  switch (errorNumber) {
+    case kErrSubscriptOutOfRange:
+      reason = "ﾌｧｲﾙが大きすぎます（上限 " +
+               GroupedDigits(static_cast<long>(kMaxSettingsFileBytes)) + " ﾊﾞｲﾄ）。";
+      break;
+    case kErrOutOfMemory:
+      reason = "読み込み中にﾒﾓﾘが足りなくなりました。";
+      break;
+    default:
+      reason = "ﾌｧｲﾙを読み取れません（ﾌｫﾙﾀﾞや特殊なﾌｧｲﾙであるか，読み取りが許可されていません）。";
+      break;
+  }
+  return {"設定ﾌｧｲﾙ読み込みｴﾗｰ",
+          "設定ﾌｧｲﾙを読み込めないため，標準の設定で起動します。（ｴﾗｰｺｰﾄﾞ ： " +
+              GroupedDigits(errorNumber) + "）\n\nﾌｧｲﾙ名：" + path + "\n" + reason +
+              "\n\nこのﾌｧｲﾙは変更しません。このﾌｧｲﾙを直すか取り除くまで，\n"
+              "ｳｨﾝﾄﾞｳの位置，最近使ったﾌｧｲﾙ，連番条件などの設定は保存されません。"};
 }
 
 std::string ExtensionReason() {

@@ -29,6 +29,11 @@ std::string ReadStopReason(long errorNumber, const basIO::ReadStop& where);
 // number says nothing more).
 std::string WriteErrorReason(long errorNumber);
 
+// The message of a settings file that is there but cannot be used (errorNumber as
+// SettingsStore::ReadError gives it: too large, no regular file, not readable): the program starts
+// with the default settings and leaves the file as it is, and says what it will not keep.
+MessageText SettingsFileMessage(const std::string& path, int errorNumber);
+
 // How a question names the design being edited: its file, or for a design never saved the name a
 // desktop gives an untitled document.
 std::string EditedFileName(const std::string& inputFile);

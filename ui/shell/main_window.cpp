@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "core/design_rules.h"
+#include "core/settings_file.h"
 #include "ui/dialogs/window_placement.h"
 #include "ui/shell/about_box.h"
 #include "ui/shell/file_messages.h"
@@ -80,10 +81,17 @@ frmMenuMain::frmMenuMain(const ProgramPaths& paths, const ShellServices& service
   BuildMenuPanel();
   adjustSize();
   setFixedSize(size());
-  window_placement::Restore(*this, services_.screen.Metrics(), paths_.iniFile, kPlacementSection);
-  ShowRecentFiles(ReadRecentFiles(paths_.iniFile));
+  // The settings file read once for everything the start needs from it.
+  const SettingsStore settings(paths_.iniFile);
+  window_placement::Restore(*this, services_.screen.Metrics(), settings, kPlacementSection);
+  ShowRecentFiles(ReadRecentFiles(settings));
 
   RefreshMenuButtons();
+  if (settings.Unreadable()) {
+    const MessageText message = SettingsFileMessage(paths_.iniFile, settings.ReadError());
+    services_.messages.Show(this, MessageIcon::Information, MessageButtons::Ok, message.title,
+                            message.text);
+  }
 }
 
 void frmMenuMain::BuildMenus() {

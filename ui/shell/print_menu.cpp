@@ -75,7 +75,8 @@ frmMenuPrint::frmMenuPrint(const InputDesign& design, const CalculationResults& 
 
   // The whole report once, before the window shows; its failures in one message.
   report_ = whole_report::WriteWholeReport(design, results, services_.paths.fmtFile,
-                                           ReadNumberingSettings(services_.paths.iniFile));
+                                           ReadNumberingSettings(services_.paths.iniFile),
+                                           services_.writePrintFile);
   if (const std::string message = FailureMessage(); !message.empty()) {
     services_.messages.Show(this, MessageIcon::Critical, MessageButtons::Ok, kProductTitle,
                             message);
@@ -99,6 +100,9 @@ std::string frmMenuPrint::FailureMessage() const {
   for (const whole_report::ChapterFigureFailure& f : report_.FigureFailures) {
     message += "\n･『" + whole_report::ChapterName(f.PrintItem) + "』の図「" + f.Figure.Name +
                "」を作成できませんでした（ｴﾗｰｺｰﾄﾞ ： " + std::to_string(f.Figure.Error) + "）";
+  }
+  if (!report_.CombineFailure.empty()) {
+    message += "\n･各章をまとめた印刷ﾌｧｲﾙの生成ｴﾗｰ：" + report_.CombineFailure;
   }
   return message;
 }
@@ -135,7 +139,7 @@ void frmMenuPrint::Preview() {
     return;
   }
   std::string reason;
-  if (!whole_report::CombineChapters(report_, ticked, reason)) {
+  if (!whole_report::CombineChapters(report_, ticked, reason, services_.writePrintFile)) {
     services_.messages.Show(this, MessageIcon::Critical, MessageButtons::Ok, kCaption,
                             "印刷ﾌｧｲﾙを作成できませんでした。\n" + reason);
     return;

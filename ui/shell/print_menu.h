@@ -39,7 +39,8 @@ class frmMenuPrint : public QDialog {
   void done(int result) override;
 
  private:
-  // The message of a report with failed chapters or figures; "" when everything was made.
+  // The message of a report with failed chapters or figures or a failed join; "" when everything
+  // was made.
   std::string FailureMessage() const;
   void StoreTicks() const;
 

@@ -11,10 +11,12 @@ std::string Key(int slot) { return "FileName" + std::string(1, static_cast<char>
 }  // namespace
 
 RecentFiles ReadRecentFiles(const std::string& iniFile) {
+  return ReadRecentFiles(SettingsStore(iniFile));
+}
+
+RecentFiles ReadRecentFiles(const SettingsStore& settings) {
   RecentFiles files;
-  for (int i = 0; i < kRecentFileCount; ++i) {
-    files[i] = Win32API::ReadIniString(kSection, Key(i), iniFile);
-  }
+  for (int i = 0; i < kRecentFileCount; ++i) files[i] = settings.GetValueString(kSection, Key(i));
   return files;
 }
 

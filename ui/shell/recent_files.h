@@ -6,10 +6,13 @@
 #include <array>
 #include <string>
 
+class SettingsStore;
+
 inline constexpr int kRecentFileCount = 4;
 using RecentFiles = std::array<std::string, kRecentFileCount>;  // [0] is "FileName1", the head
 
 RecentFiles ReadRecentFiles(const std::string& iniFile);
+RecentFiles ReadRecentFiles(const SettingsStore& settings);
 void WriteRecentFiles(const std::string& iniFile, const RecentFiles& files);
 
 // The list with path moved to its head: path replaces the last entry equal to it (compared

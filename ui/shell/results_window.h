@@ -26,6 +26,8 @@ struct ReportWindowServices {
   CSystem& system;
   window_placement::ScreenMetrics screen;
   ProgramPaths paths;
+  // How the print menu writes the chapters joined (the tests make it fail).
+  whole_report::PrintFileWriter writePrintFile = whole_report::ReplacePrintFile;
 };
 
 class frmResOutAnt : public QDialog {

@@ -12,6 +12,7 @@
 
 #include "core/cp932.h"
 #include "core/input_model.h"
+#include "core/run_time_error.h"
 #include "core/settings_file.h"
 #include "core/text_file.h"
 #include "design/calculation_driver.h"
@@ -184,6 +185,26 @@ TEST_F(WholeReportTest, PrintFilesThatCannotBeMadeFailEveryChapterWithoutWriting
   std::string reason;
   EXPECT_FALSE(CombineChapters(r, {true, true, true, true, true}, reason));
   EXPECT_FALSE(reason.empty());
+}
+
+TEST_F(WholeReportTest, AJoinThatCannotBeWrittenGivesNoCombinedFileAndSaysWhy) {
+  Calculate(RealisticLeaningWall());
+  // The disk fills just as the chapters are joined: the chapters are whole, the join is not.
+  int writes = 0;
+  const PrintFileWriter diskFull = [&writes](const std::string&, const std::string&) {
+    ++writes;
+    throw RunTimeError(kErrDiskFull, "disk full");
+  };
+  report_ = WriteWholeReport(design_, results_, kTemplate, {}, diskFull);
+  EXPECT_EQ(writes, 1);
+  EXPECT_TRUE(report_.FailedChapters.empty());
+  EXPECT_EQ(report_.CombinedFile, "") << "an empty file passed as the joined report";
+  EXPECT_EQ(report_.CombineFailure, "印刷ﾌｧｲﾙを書き込めません。");
+  EXPECT_EQ(report_.Files.PrintFiles.size(), 6u) << "the sixth file is still the run's to delete";
+
+  const WholeReport& whole = Write();
+  EXPECT_NE(whole.CombinedFile, "");
+  EXPECT_EQ(whole.CombineFailure, "");
 }
 
 TEST_F(WholeReportTest, CombiningTheTickedChaptersRebuildsTheSixthFile) {

@@ -4,6 +4,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <limits>
 
 #include "core/settings_file.h"
 #include "tests/ui/dialogs/dialog_test_support.h"
@@ -31,6 +32,28 @@ TEST(WindowPlacement, CentresAWindowWithoutAStoredPlaceOrOffTheScreen) {
   }
   EXPECT_EQ(window_placement::PixelsToTwips(162, 96), 2430);
   EXPECT_EQ(window_placement::TwipsToPixels(2430, 96), 162);
+}
+
+TEST(WindowPlacement, KeepsARestoredSizeWithinTheScreenAndAboveTheMinimum) {
+  // A 1280-pixel screen at 96 DPI is 19200 twips (15 twips a pixel); designed 500, minimum 300.
+  const struct {
+    long stored;
+    int screen, want;
+    const char* catches;
+  } cases[] = {
+      {0, 1280, 500, "0 (or a missing key) keeps the designed size"},
+      {-9000, 1280, 500, "a negative size keeps the designed size"},
+      {9000, 1280, 600, "a size on the screen is used: 9000 / 15"},
+      {100000, 1280, 1280, "6667 pixels: buttons beyond the screen's edge"},
+      {2147483647, 1280, 1280, "the integer limit: a 32767-pixel window and gigabytes"},
+      {std::numeric_limits<long>::max(), 1280, 1280, "no pixel count fits: converted unbounded"},
+      {3000, 1280, 300, "200 pixels is below what the dialog needs"},
+      {9000, 200, 300, "a screen smaller than the minimum: the minimum wins"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(window_placement::RestoredLength(c.stored, 500, 300, c.screen, 96), c.want)
+        << c.catches;
+  }
 }
 
 class DialogProtocolTest : public ::testing::Test {

@@ -514,6 +514,35 @@ TEST(GridPlacement, AStoredWidthOfZeroKeepsTheDesignedSize) {
   EXPECT_EQ(second->size(), designed);
 }
 
+TEST(GridPlacement, AStoredSizeBeyondTheScreenOpensWithinItAboveTheMinimum) {
+  const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
+  const struct {
+    const char* width;
+    const char* height;
+    const char* catches;
+  } cases[] = {
+      {"100000", "100000", "6667 pixels each way: the buttons beyond the screen's edge"},
+      {"2147483647", "2147483647", "the integer limit: a 32767-pixel window and gigabytes"},
+      {"9223372036854775807", "1", "beyond any pixel count; a height below the minimum"},
+  };
+  for (const auto& c : cases) {
+    TempIni ini;
+    for (const char* section : {"InpSonota", "InpSp"}) {
+      CPrivateProfile::SetValueString(ini.path(), section, "Width", c.width);
+      CPrivateProfile::SetValueString(ini.path(), section, "Height", c.height);
+    }
+    LoadsDialog loads(TenOtherLoads(), 10, ini.path());
+    LayersDialog layers(TenLayerDistribution(5, 20), 10, ini.path());
+    for (const QDialog* dialog : std::initializer_list<const QDialog*>{&*loads, &*layers}) {
+      const QSize size = dialog->size();
+      EXPECT_LE(size.width(), std::max(room.width(), dialog->minimumWidth())) << c.catches;
+      EXPECT_LE(size.height(), std::max(room.height(), dialog->minimumHeight())) << c.catches;
+      EXPECT_GE(size.width(), dialog->minimumWidth()) << c.catches;
+      EXPECT_GE(size.height(), dialog->minimumHeight()) << c.catches;
+    }
+  }
+}
+
 TEST(GridLayout, AtItsDesignedSizeTheGridShowsEveryColumnWholeAndTenRows) {
   LoadsDialog loads(TenOtherLoads());
   LayersDialog layers(TenLayerDistribution(5, 20));

@@ -68,6 +68,28 @@ TEST(FileErrorMessage, SaysWhatIsWrongWithTheFile) {
   for (const auto& c : cases) EXPECT_EQ(c.reason, c.want);
 }
 
+TEST(SettingsFileMessage, SaysTheProgramStartsWithDefaultsAndKeepsTheFile) {
+  const std::string tail =
+      "\n\nこのﾌｧｲﾙは変更しません。このﾌｧｲﾙを直すか取り除くまで，\n"
+      "ｳｨﾝﾄﾞｳの位置，最近使ったﾌｧｲﾙ，連番条件などの設定は保存されません。";
+  const struct {
+    int number;
+    std::string reason;
+  } cases[] = {
+      {kErrSubscriptOutOfRange, "ﾌｧｲﾙが大きすぎます（上限 1,048,576 ﾊﾞｲﾄ）。"},
+      {kErrPathAccess,
+       "ﾌｧｲﾙを読み取れません（ﾌｫﾙﾀﾞや特殊なﾌｧｲﾙであるか，読み取りが許可されていません）。"},
+      {kErrOutOfMemory, "読み込み中にﾒﾓﾘが足りなくなりました。"},
+  };
+  for (const auto& c : cases) {
+    const MessageText m = SettingsFileMessage("/c/Kelvadoran.INI", c.number);
+    EXPECT_EQ(m.title, "設定ﾌｧｲﾙ読み込みｴﾗｰ");
+    EXPECT_EQ(m.text, "設定ﾌｧｲﾙを読み込めないため，標準の設定で起動します。（ｴﾗｰｺｰﾄﾞ ： " +
+                          std::to_string(c.number) + "）\n\nﾌｧｲﾙ名：/c/Kelvadoran.INI\n" +
+                          c.reason + tail);
+  }
+}
+
 TEST(EditedFileName, IsTheFileOrUntitled) {
   EXPECT_EQ(EditedFileName("/w/a.kvx"), "/w/a.kvx");
   EXPECT_EQ(EditedFileName(""), "無題（まだ保存されていません）");

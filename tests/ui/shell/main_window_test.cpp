@@ -9,7 +9,11 @@
 #include <QCloseEvent>
 #include <QEvent>
 #include <QMenu>
+#include <chrono>
+#include <fstream>
+#include <iterator>
 
+#include "core/run_time_error.h"
 #include "tests/ui/shell/main_window_fixture.h"
 
 namespace {
@@ -80,6 +84,67 @@ TEST_F(MainWindowTest, KeepsItsPlacementInTwipsAtTheScreensLogicalDpi) {
   CPrivateProfile::SetValueString(Ini(), "MenuMain", "Top", "0");
   CPrivateProfile::SetValueString(Ini(), "MenuMain", "Left", "0");
   EXPECT_EQ(Start().pos(), QPoint(0, 0));
+}
+
+// A settings file is a few kilobytes. One the program cannot use (larger than the bound, no
+// regular file) is treated as absent: the window opens at once, centred and without recent files,
+// says so once, and never writes over the file, which stays for the user as it was. One within the
+// bound is read whatever it holds, also when it is nearly all line feeds.
+TEST_F(MainWindowTest, StartsAtOnceWithDefaultsOnASettingsFileItCannotUse) {
+  const std::string keys =
+      "[MenuMain]\r\nTop=1500\r\nLeft=3000\r\n[FileName]\r\nFileName1=/w/a.kvx\r\n";
+  const struct {
+    std::string bytes;  // of the file; a folder stands there when empty
+    int told;           // the error number the message names; 0 for no message
+    const char* catches;
+  } cases[] = {
+      {keys + std::string(std::size_t{60} << 20, '\n'), kErrSubscriptOutOfRange,
+       "60 MiB of line feeds, split into lines for each of six keys, kept the window away for "
+       "minutes and gigabytes, and aborted under a memory limit"},
+      {keys + std::string(kMaxSettingsFileBytes + 1 - keys.size(), '\n'), kErrSubscriptOutOfRange,
+       "one byte over the bound"},
+      {"", kErrPathAccess, "a folder in the settings file's place"},
+      {keys + std::string(kMaxSettingsFileBytes - keys.size(), '\n'), 0,
+       "a file at the bound is read: its keys apply and nothing is said"},
+  };
+  for (const auto& c : cases) {
+    std::filesystem::remove_all(Ini());
+    if (c.bytes.empty()) {
+      std::filesystem::create_directory(Ini());
+    } else {
+      std::ofstream(Ini(), std::ios::binary) << c.bytes;
+    }
+    messages_.shown.clear();
+
+    const auto started = std::chrono::steady_clock::now();
+    frmMenuMain& window = Start();
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(1)) << c.catches;
+
+    const bool read = c.told == 0;
+    ASSERT_EQ(messages_.shown.size(), read ? 0u : 1u) << c.catches;
+    if (!read) {
+      EXPECT_EQ(messages_.shown[0].title, "設定ﾌｧｲﾙ読み込みｴﾗｰ") << c.catches;
+      EXPECT_NE(messages_.shown[0].text.find(Ini()), std::string::npos) << c.catches;
+      EXPECT_NE(messages_.shown[0].text.find("（ｴﾗｰｺｰﾄﾞ ： " + std::to_string(c.told) + "）"),
+                std::string::npos)
+          << c.catches;
+    }
+    EXPECT_EQ(window.pos().x() == 200, read) << c.catches << ": 3000 twips, or centred";
+    EXPECT_EQ(window.findChild<QAction*>("mnuFileName0")->isEnabled(), read) << c.catches;
+
+    window.move(300, 200);
+    EXPECT_TRUE(window.close());
+    EXPECT_EQ(messages_.shown.size(), read ? 0u : 1u) << c.catches << ": said once";
+    if (c.bytes.empty()) {
+      EXPECT_TRUE(std::filesystem::is_directory(Ini())) << c.catches;
+    } else {
+      std::ifstream in(Ini(), std::ios::binary);
+      const std::string after{std::istreambuf_iterator<char>(in), {}};
+      EXPECT_EQ(after == c.bytes, !read) << c.catches << ": kept as it was, or written";
+    }
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(SettingsFolder()), {}), 1)
+        << c.catches << ": no temporary file left beside it";
+  }
 }
 
 TEST_F(MainWindowTest, LaysOutTheThirteenButtonsInTheirColumnsWithTheirTags) {

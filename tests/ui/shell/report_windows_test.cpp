@@ -10,6 +10,7 @@
 #include <QtCharts/QChart>
 #include <filesystem>
 
+#include "core/run_time_error.h"
 #include "core/settings_file.h"
 #include "core/text_file.h"
 #include "design/calculation_driver.h"
@@ -187,6 +188,22 @@ TEST_F(ReportWindows, FailedChaptersAreListedInOneMessageAndNothingCanBePrinted)
             "\n･『設計条件』の印刷ﾌｧｲﾙ生成ｴﾗｰ\n･『安定計算』の印刷ﾌｧｲﾙ生成ｴﾗｰ"
             "\n･『突起の照査』の印刷ﾌｧｲﾙ生成ｴﾗｰ\n･『たて壁の設計』の印刷ﾌｧｲﾙ生成ｴﾗｰ"
             "\n･『つま先版の設計』の印刷ﾌｧｲﾙ生成ｴﾗｰ");
+  EXPECT_FALSE(menu.findChild<QPushButton*>("cmdPreview")->isEnabled());
+}
+
+TEST_F(ReportWindows, AJoinThatFailsIsSaidAtOnceAndNothingCanBePrinted) {
+  // The disk fills just as the chapters are joined: every chapter is whole, but the combined file
+  // is not, and printing it would show an empty report.
+  ReportWindowServices services = Services();
+  services.writePrintFile = [](const std::string&, const std::string&) {
+    throw RunTimeError(kErrDiskFull, "disk full");
+  };
+  frmMenuPrint menu(wall_, results_, services);
+  EXPECT_TRUE(menu.Report().FailedChapters.empty());
+  ASSERT_EQ(messages_.shown.size(), 1u) << "said while the menu opens, not at the first print";
+  EXPECT_EQ(messages_.shown[0].icon, MessageIcon::Critical);
+  EXPECT_EQ(messages_.shown[0].text,
+            "\n･各章をまとめた印刷ﾌｧｲﾙの生成ｴﾗｰ：印刷ﾌｧｲﾙを書き込めません。");
   EXPECT_FALSE(menu.findChild<QPushButton*>("cmdPreview")->isEnabled());
 }
 
