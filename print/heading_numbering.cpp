@@ -1,5 +1,6 @@
 #include "print/heading_numbering.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <iterator>
 #include <limits>
@@ -12,7 +13,7 @@ namespace {
 
 const char* const kRoman[] = {"i", "ii", "iii", "iv", "v", "vi", "vii", "viii", "ix", "x"};
 const char* const kCircled[kCircledLabels] = {"①", "②", "③", "④", "⑤", "⑥", "⑦", "⑧", "⑨", "⑩",
-                                "⑪", "⑫", "⑬", "⑭", "⑮", "⑯", "⑰", "⑱", "⑲", "⑳"};
+                                              "⑪", "⑫", "⑬", "⑭", "⑮", "⑯", "⑰", "⑱", "⑲", "⑳"};
 
 // Largest number a style shows before it starts again at 1; 0 = no limit.
 long StyleLimit(long style) {
@@ -43,7 +44,7 @@ void RequireLevel(long level) {
 }  // namespace
 
 void ResetHeadingState(ReportRun& run, long method, const std::array<long, 4>& styles,
-                       const std::array<long, 4>& margins) {
+                       const std::array<long, 4>& margins, long firstChapter) {
   run.gNumberingMethod = method;
   run.gHeadingLevel = 1;
   for (long k = 1; k <= 4; ++k) {
@@ -51,6 +52,8 @@ void ResetHeadingState(ReportRun& run, long method, const std::array<long, 4>& s
     run.gHeadingMargin[k] = margins[k - 1];
     run.gHeadingCounter[k] = 0;
   }
+  // The next level-1 heading counts on from here.
+  run.gHeadingCounter[1] = std::max(firstChapter, 1L) - 1;
 }
 
 std::string FormatHeadingNumber(long style, long& n) {
