@@ -35,8 +35,9 @@ struct Verdict {
   bool operator==(const Verdict&) const = default;
 };
 
-// The word of a check that could not be made (a case without a ground reaction): it fails.
-inline constexpr const char* kNotComputedText = "OUT";
+// The word of a check that fails with no relation to print: one that cannot be made (a case
+// without a ground reaction), or a resultant off the base.
+inline constexpr const char* kFailedWord = "OUT";
 
 // What a check asks of its value against its limit.
 enum class Requirement {

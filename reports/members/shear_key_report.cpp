@@ -10,7 +10,7 @@
 namespace basResOutTokki {
 namespace {
 
-using chapter_frame::kNotComputedText;
+using chapter_frame::kFailedWord;
 using chapter_frame::Section;
 
 // Fs ≧ Fa: the factor and the required one in value slots 1 and 2.
@@ -75,11 +75,11 @@ void PrintNotComputed(Section& s, const ShearKeyCaseData& c) {
   s.Blank(2);
   s.Verbatim(10);
   s.Blank();
-  s.Filled(28, {}, {kNotComputedText});
+  s.Filled(28, {}, {kFailedWord});
   s.Blank(2);
   s.Verbatim(14);
   s.Blank();
-  for (long line : {29, 30, 31}) s.Filled(line, {}, {kNotComputedText});
+  for (long line : {29, 30, 31}) s.Filled(line, {}, {kFailedWord});
 }
 
 void PrintCheckResult(chapter_frame::ReportRun& run, const ShearKeyReportData& data,

@@ -45,11 +45,11 @@ void PrintRow(Section& s, const CheckRow& row, const RowLines& lines, const std:
                     {title});
       break;
     case RowKind::NotComputed:
-      s.Filled(lines.NotComputed, {}, {title, chapter_frame::kNotComputedText});
+      s.Filled(lines.NotComputed, {}, {title, chapter_frame::kFailedWord});
       break;
     case RowKind::OffBase:
       s.Filled(lines.OffBase, {row.Value, row.Limit, row.Margin},
-               {title, chapter_frame::kNotComputedText});
+               {title, chapter_frame::kFailedWord});
       break;
   }
 }

@@ -10,7 +10,7 @@
 namespace basResOutMae {
 namespace {
 
-using chapter_frame::kNotComputedText;
+using chapter_frame::kFailedWord;
 using chapter_frame::Section;
 
 // The design loads over the wall outline; then, on the next page, the load on the slab as
@@ -55,11 +55,11 @@ void PrintToeStresses(chapter_frame::ReportRun& run, const ToeCaseData& c) {
   s.Blank();
   if (c.Support != CaseSupport::OnBase) {
     // Checks that cannot be made, each failed.
-    for (long line : {12, 13}) s.Filled(line, {}, {kNotComputedText});
+    for (long line : {12, 13}) s.Filled(line, {}, {kFailedWord});
     s.Blank(2);
     s.Verbatim(8);
     s.Blank();
-    s.Filled(14, {}, {kNotComputedText});
+    s.Filled(14, {}, {kFailedWord});
     s.Close();
     return;
   }

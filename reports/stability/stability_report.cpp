@@ -14,7 +14,7 @@ namespace basResOutAntAntei {
 namespace {
 
 using chapter_frame::CheckFields;
-using chapter_frame::kNotComputedText;
+using chapter_frame::kFailedWord;
 using chapter_frame::Requirement;
 using chapter_frame::Section;
 
@@ -58,7 +58,7 @@ void PrintSliding(chapter_frame::ReportRun& run, const StabilityReportData& data
       s.Blank();
     }
     if (c.Support == CaseSupport::NoLoad) {
-      s.Filled(passive ? 8 : 5, {}, {kNotComputedText});
+      s.Filled(passive ? 8 : 5, {}, {kFailedWord});
       return;
     }
     const double pp = passive ? R(c.Pp, 2) : 0;
@@ -86,13 +86,13 @@ void PrintOverturning(chapter_frame::ReportRun& run, const StabilityCaseData& c)
     s.Verbatim(1);
     s.Blank();
     if (c.Support == CaseSupport::NoLoad) {
-      s.Filled(10, {}, {kNotComputedText});
+      s.Filled(10, {}, {kFailedWord});
       return;
     }
     if (c.Support == CaseSupport::OffBase) {
       // The check fails because the resultant left the base, whatever e and B/n: say so, as
       // e ＞ B/n would not hold for a resultant beyond the heel.
-      s.Filled(11, {c.E, c.B / 2}, {kNotComputedText});
+      s.Filled(11, {c.E, c.B / 2}, {kFailedWord});
     } else {
       // e ≦ B/n with the signed e: a resultant on the heel side of the middle passes.
       s.FilledCheck(2, {c.E, c.EaDivisor, c.Ea}, {Requirement::AtMost, {}, 1, 3});
@@ -122,9 +122,9 @@ void PrintBearing(chapter_frame::ReportRun& run, const StabilityCaseData& c) {
     s.Verbatim(1);
     s.Blank();
     if (c.Support == CaseSupport::NoLoad) {
-      s.Filled(21, {}, {kNotComputedText});
+      s.Filled(21, {}, {kFailedWord});
     } else if (c.Support == CaseSupport::OffBase) {
-      s.Filled(18, {}, {kNotComputedText});
+      s.Filled(18, {}, {kFailedWord});
     } else if (c.Keijyo == 0) {
       // p1, p2 = ΣV/B·(1 ± 6·e/B): the substituted fraction, then each edge with its verdict.
       const double b = R(c.B, 3);

@@ -98,40 +98,11 @@ MarginChartView::MarginChartView(const MarginChartData& data, QWidget* parent)
   chart_->addAxis(margins, Qt::AlignLeft);
   bars->attachAxis(margins);
 
-  // The limit: across every group, from the left edge of the first to the right of the last.
-  limitLine_ = new QLineSeries;
-  limitLine_->setName(QStringLiteral("裕度 1.0"));
-  const double groups = static_cast<double>(data.Categories.size());
-  limitLine_->append(-0.5, kMarginLimit);
-  limitLine_->append(std::max(groups, 1.0) - 0.5, kMarginLimit);
-  QPen limitPen(Qt::red);
-  limitPen.setWidthF(2);
-  limitPen.setStyle(Qt::DashLine);
-  limitLine_->setPen(limitPen);
-  chart_->addSeries(limitLine_);
-  limitLine_->attachAxis(cases);
-  limitLine_->attachAxis(margins);
-
+  AddLimitLine(cases, margins);
   chart_->legend()->setVisible(true);
   chart_->legend()->setAlignment(Qt::AlignBottom);
   chart_->legend()->setFont(font);
-
-  for (std::size_t s = 0; s < data.Series.size(); ++s) {
-    for (std::size_t i = 0; i < data.Series[s].Values.size(); ++i) {
-      const std::optional<double>& v = data.Series[s].Values[i];
-      // On a backing of the plot's white, so that the line at 1.0 or a grid line never runs
-      // through a text.
-      auto* backing = new QGraphicsRectItem(chart_);
-      backing->setBrush(Qt::white);
-      backing->setPen(Qt::NoPen);
-      backing->setZValue(chart_->zValue() + 10);  // over the bars and the line
-      auto* item =
-          new QGraphicsSimpleTextItem(v ? MarginText(*v) : VerticalText(kNotComputedMark), backing);
-      item->setFont(font);
-      backing->setRect(item->boundingRect());
-      labels_.push_back({s, i, item});
-    }
-  }
+  AddBarLabels(font);
   connect(chart_, &QChart::plotAreaChanged, this, [this] { PlaceLabels(); });
 
   auto* view = new QChartView(chart_);
@@ -145,6 +116,41 @@ MarginChartView::MarginChartView(const MarginChartData& data, QWidget* parent)
   column->setContentsMargins(0, 0, 0, font.pixelSize() / 2);
   column->addWidget(view, 1);
   column->addWidget(footnote);
+}
+
+void MarginChartView::AddLimitLine(QAbstractAxis* cases, QAbstractAxis* margins) {
+  // Across every group, from the left edge of the first to the right edge of the last.
+  limitLine_ = new QLineSeries;
+  limitLine_->setName(QStringLiteral("裕度 1.0"));
+  const double groups = static_cast<double>(data_.Categories.size());
+  limitLine_->append(-0.5, kMarginLimit);
+  limitLine_->append(std::max(groups, 1.0) - 0.5, kMarginLimit);
+  QPen limitPen(Qt::red);
+  limitPen.setWidthF(2);
+  limitPen.setStyle(Qt::DashLine);
+  limitLine_->setPen(limitPen);
+  chart_->addSeries(limitLine_);
+  limitLine_->attachAxis(cases);
+  limitLine_->attachAxis(margins);
+}
+
+void MarginChartView::AddBarLabels(const QFont& font) {
+  for (std::size_t s = 0; s < data_.Series.size(); ++s) {
+    for (std::size_t i = 0; i < data_.Series[s].Values.size(); ++i) {
+      const std::optional<double>& v = data_.Series[s].Values[i];
+      // On a backing of the plot's white, so that the line at 1.0 or a grid line never runs
+      // through a text.
+      auto* backing = new QGraphicsRectItem(chart_);
+      backing->setBrush(Qt::white);
+      backing->setPen(Qt::NoPen);
+      backing->setZValue(chart_->zValue() + 10);  // over the bars and the line
+      auto* item =
+          new QGraphicsSimpleTextItem(v ? MarginText(*v) : VerticalText(kNotComputedMark), backing);
+      item->setFont(font);
+      backing->setRect(item->boundingRect());
+      labels_.push_back({s, i, item});
+    }
+  }
 }
 
 QPointF MarginChartView::BarPoint(std::size_t series, std::size_t caseIndex, double value) const {

@@ -6,12 +6,15 @@
 // never reads as a margin of zero.
 #pragma once
 
+#include <QPointF>
 #include <QWidget>
 #include <vector>
 
 #include "ui/shell/margin_chart_data.h"
 
+class QAbstractAxis;
 class QChart;
+class QFont;
 class QGraphicsSimpleTextItem;
 class QLineSeries;
 
@@ -38,6 +41,10 @@ class MarginChartView : public QWidget {
   QPointF BarPoint(std::size_t series, std::size_t caseIndex, double value) const;
 
  private:
+  // The red line at margin 1.0 over the whole plot.
+  void AddLimitLine(QAbstractAxis* cases, QAbstractAxis* margins);
+  // A text for every bar, placed by PlaceLabels.
+  void AddBarLabels(const QFont& font);
   // Puts every label over its bar; the bars move whenever the plot area does.
   void PlaceLabels();
 
