@@ -65,6 +65,10 @@ struct CheckFields {
   std::size_t LimitField = 2;
   std::size_t MarkSlot = 1;
 };
+// The two checks most lines print: value and limit in value slots 1 and 2, the mark and the word
+// in text slots 1 and 2.
+inline constexpr CheckFields kUpperLimitCheck{Requirement::AtMost};
+inline constexpr CheckFields kSafetyFactorCheck{Requirement::AtLeast};
 
 // One section being written: its template lines, the open print file, and the value and text
 // slots its filled lines take their fields from. The slots start as 0 and empty texts and are

@@ -34,7 +34,7 @@ void PrintBendingChecks(chapter_frame::Section& s, long line, const StressCheck&
 
 // How each line compares its stress with its allowable: σc as printed, σt (printed negative for
 // tension) as −σt, τ (printed with its sign) as |τ|; each within its allowable.
-inline constexpr chapter_frame::CheckFields kCompressionCheck{};
+inline constexpr chapter_frame::CheckFields kCompressionCheck = chapter_frame::kUpperLimitCheck;
 inline constexpr chapter_frame::CheckFields kTensionCheck{chapter_frame::Requirement::AtMost,
                                                           chapter_frame::Compared::Negated};
 inline constexpr chapter_frame::CheckFields kShearCheck{chapter_frame::Requirement::AtMost,

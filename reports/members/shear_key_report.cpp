@@ -13,9 +13,6 @@ namespace {
 using chapter_frame::kFailedWord;
 using chapter_frame::Section;
 
-// Fs ≧ Fa: the factor and the required one in value slots 1 and 2.
-const chapter_frame::CheckFields kSliding{chapter_frame::Requirement::AtLeast};
-
 void PrintKeyData(chapter_frame::ReportRun& run, const ShearKeyReportData& data) {
   Section s(run, "突起_突起諸元");
   run.gPageLineCount = 0;  // the chapter's file starts with it
@@ -44,10 +41,10 @@ void PrintSliding(Section& s, const ShearKeyCaseData& c) {
   s.Blank();
   if (c.HasForceToResist) {
     s.Filled(11, {c.Hk});
-    s.FilledCheck(12, {c.Fk, c.Fka}, kSliding);
+    s.FilledCheck(12, {c.Fk, c.Fka}, chapter_frame::kSafetyFactorCheck);
     s.Filled(13, {c.Ho});
   } else {
-    s.FilledCheck(25, {c.Fk, c.Fka}, kSliding);
+    s.FilledCheck(25, {c.Fk, c.Fka}, chapter_frame::kSafetyFactorCheck);
   }
 }
 

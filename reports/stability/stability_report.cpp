@@ -13,15 +13,13 @@
 namespace basResOutAntAntei {
 namespace {
 
-using chapter_frame::CheckFields;
 using chapter_frame::kFailedWord;
 using chapter_frame::Requirement;
 using chapter_frame::Section;
 
-// Fs ≧ Fa: the factor and the required one in value slots 1 and 2.
-const CheckFields kSliding{Requirement::AtLeast};
-// p ≦ qa: the reaction and the allowable in value slots 1 and 2.
-const CheckFields kBearing{Requirement::AtMost};
+// Fs ≧ Fa, and p ≦ qa.
+constexpr chapter_frame::CheckFields kSliding = chapter_frame::kSafetyFactorCheck;
+constexpr chapter_frame::CheckFields kBearing = chapter_frame::kUpperLimitCheck;
 
 void PrintLoadSummary(chapter_frame::ReportRun& run, const StabilityReportData& data,
                       std::size_t caseIndex) {
