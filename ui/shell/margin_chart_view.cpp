@@ -59,45 +59,9 @@ MarginChartView::MarginChartView(const MarginChartData& data, QWidget* parent)
   chart_->setTitleFont(titleFont);
   chart_->setAnimationOptions(QChart::NoAnimation);
 
-  auto* bars = new QBarSeries;
-  bars->setBarWidth(kBarWidth);
-  double lowest = 0;
-  for (const MarginSeries& s : data.Series) {
-    auto* set = new QBarSet(Text(s.Legend));
-    const QColor colour(s.Colour.Red, s.Colour.Green, s.Colour.Blue);
-    set->setColor(colour);
-    set->setBorderColor(colour.darker(150));
-    for (const std::optional<double>& v : s.Values) {
-      // A hole is a bar of no height: its group keeps its place, its mark stands there.
-      set->append(v.value_or(0.0));
-      if (v) lowest = std::min(lowest, *v);
-    }
-    bars->append(set);
-  }
-  chart_->addSeries(bars);
-
-  auto* cases = new QBarCategoryAxis;
-  for (const std::string& c : data.Categories) cases->append(Text(c));
-  cases->setLabelsFont(font);
-  cases->setTruncateLabels(false);  // a case title is read whole, never "地震時･浮力..."
-  chart_->addAxis(cases, Qt::AlignBottom);
-  bars->attachAxis(cases);
-
-  auto* margins = new QValueAxis;
-  margins->setTitleText(Text(data.ValueAxisTitle));
-  margins->setTitleFont(font);
-  margins->setLabelsFont(font);
-  margins->setLabelFormat("%.1f");
-  // Whole margins on the grid, from the lowest negative margin (if any) up to the cap, with room
-  // above it for the value over a capped bar.
-  const double bottom = std::floor(lowest);
-  margins->setRange(bottom, kMarginCap + kRoomAboveCap);
-  margins->setTickType(QValueAxis::TicksDynamic);
-  margins->setTickAnchor(0);
-  margins->setTickInterval(1);
-  chart_->addAxis(margins, Qt::AlignLeft);
-  bars->attachAxis(margins);
-
+  auto* bars = AddBars();
+  QAbstractAxis* cases = AddCaseAxis(bars, font);
+  QAbstractAxis* margins = AddMarginAxis(bars, font);
   AddLimitLine(cases, margins);
   chart_->legend()->setVisible(true);
   chart_->legend()->setAlignment(Qt::AlignBottom);
@@ -116,6 +80,53 @@ MarginChartView::MarginChartView(const MarginChartData& data, QWidget* parent)
   column->setContentsMargins(0, 0, 0, font.pixelSize() / 2);
   column->addWidget(view, 1);
   column->addWidget(footnote);
+}
+
+QBarSeries* MarginChartView::AddBars() {
+  auto* bars = new QBarSeries;
+  bars->setBarWidth(kBarWidth);
+  for (const MarginSeries& s : data_.Series) {
+    auto* set = new QBarSet(Text(s.Legend));
+    const QColor colour(s.Colour.Red, s.Colour.Green, s.Colour.Blue);
+    set->setColor(colour);
+    set->setBorderColor(colour.darker(150));
+    // A hole is a bar of no height: its group keeps its place, its mark stands there.
+    for (const std::optional<double>& v : s.Values) set->append(v.value_or(0.0));
+    bars->append(set);
+  }
+  chart_->addSeries(bars);
+  return bars;
+}
+
+QAbstractAxis* MarginChartView::AddCaseAxis(QBarSeries* bars, const QFont& font) {
+  auto* cases = new QBarCategoryAxis;
+  for (const std::string& c : data_.Categories) cases->append(Text(c));
+  cases->setLabelsFont(font);
+  cases->setTruncateLabels(false);  // a case title is read whole, never "地震時･浮力..."
+  chart_->addAxis(cases, Qt::AlignBottom);
+  bars->attachAxis(cases);
+  return cases;
+}
+
+QAbstractAxis* MarginChartView::AddMarginAxis(QBarSeries* bars, const QFont& font) {
+  double lowest = 0;
+  for (const MarginSeries& s : data_.Series) {
+    for (const std::optional<double>& v : s.Values) lowest = std::min(lowest, v.value_or(0.0));
+  }
+  auto* margins = new QValueAxis;
+  margins->setTitleText(Text(data_.ValueAxisTitle));
+  margins->setTitleFont(font);
+  margins->setLabelsFont(font);
+  margins->setLabelFormat("%.1f");
+  // Whole margins on the grid, from the lowest negative margin (if any) up to the cap, with room
+  // above it for the value over a capped bar.
+  margins->setRange(std::floor(lowest), kMarginCap + kRoomAboveCap);
+  margins->setTickType(QValueAxis::TicksDynamic);
+  margins->setTickAnchor(0);
+  margins->setTickInterval(1);
+  chart_->addAxis(margins, Qt::AlignLeft);
+  bars->attachAxis(margins);
+  return margins;
 }
 
 void MarginChartView::AddLimitLine(QAbstractAxis* cases, QAbstractAxis* margins) {

@@ -13,6 +13,7 @@
 #include "ui/shell/margin_chart_data.h"
 
 class QAbstractAxis;
+class QBarSeries;
 class QChart;
 class QFont;
 class QGraphicsSimpleTextItem;
@@ -41,6 +42,10 @@ class MarginChartView : public QWidget {
   QPointF BarPoint(std::size_t series, std::size_t caseIndex, double value) const;
 
  private:
+  // The bars, a set per series in its colour, and the two axes they stand on.
+  QBarSeries* AddBars();
+  QAbstractAxis* AddCaseAxis(QBarSeries* bars, const QFont& font);
+  QAbstractAxis* AddMarginAxis(QBarSeries* bars, const QFont& font);
   // The red line at margin 1.0 over the whole plot.
   void AddLimitLine(QAbstractAxis* cases, QAbstractAxis* margins);
   // A text for every bar, placed by PlaceLabels.
