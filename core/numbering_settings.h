@@ -1,6 +1,7 @@
 // The report numbering settings (section "Chapter" of the settings file): how the headings are
-// numbered, the number style and the left margin of heading levels 1 to 4, and a first chapter
-// number that is kept but never used (reports always number from 1). The settings file may have
+// numbered, the number style and the left margin of heading levels 1 to 4, and the number of the
+// first chapter of a report (0, the value of a settings file without it, numbers from 1 as 1
+// does: no number style shows a chapter 0). The settings file may have
 // been edited by hand: a box value outside its range is refused at read and the default 0 taken, so
 // that no stored margin can indent a report line by thousands of blanks.
 #pragma once
@@ -14,7 +15,7 @@ inline constexpr long kMaxHeadingMargin = 10;  // left margin in half-width char
 
 struct NumberingSettings {
   long Method = 0;               // NumberingMethod as stored; 0 none, 1 "／", 2 "－", 3 "．"
-  long Init = 0;                 // first chapter number, 0 to kMaxNumberingInit
+  long Init = 0;                 // first chapter number, 0 to kMaxNumberingInit; 0 numbers from 1
   std::array<long, 4> Style{};   // HeadingStyle of levels 1 to 4 as stored; 0 none
   std::array<long, 4> Margin{};  // margins of levels 1 to 4, 0 to kMaxHeadingMargin
 };

@@ -174,6 +174,9 @@ bool CalcShearKeys(const InputDesign& design, CalculationResults& results, std::
       key->BaseWidth = stabilityCase.B;
       key->Fka = stabilityCase.Fak;
       SetAllowables(key->Stress, design.Zairyo, stabilityCase.Stat);
+      // Without a resultant on the base there is no ground reaction for the key to resist with:
+      // its check cannot be made and stays failed (results 0, verdicts false).
+      if (stabilityCase.Support() != CaseSupport::OnBase) continue;
       key->Calc();
       checked::Succeeded(key->Error);
     }

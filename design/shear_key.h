@@ -67,8 +67,10 @@ class CTokki {
 namespace basCalcMain {
 
 // One shear-key check per stability case into results.gTokki[1 … gAnteiCount], when the design has
-// a key (HasShearKey; gTokki is emptied first); without a key gTokki is not touched. False, with
-// reason (which case and why), at the first check that fails or object that is missing.
+// a key (HasShearKey; gTokki is emptied first); without a key gTokki is not touched. A case whose
+// resultant is not on the base (clsAntei::Support) has no ground reaction to resist with: its key
+// keeps its inputs and no results, every verdict false. False, with reason (which case and why),
+// at the first check that fails or object that is missing.
 bool CalcShearKeys(const InputDesign& design, CalculationResults& results, std::string& reason);
 
 }  // namespace basCalcMain

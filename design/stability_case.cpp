@@ -57,6 +57,11 @@ bool clsAntei::LoadsTheGround() const { return V > kPresenceTolerance; }
 
 bool clsAntei::ResultantOnBase() const { return LoadsTheGround() && std::fabs(E) < B / 2; }
 
+CaseSupport clsAntei::Support() const {
+  if (!LoadsTheGround()) return CaseSupport::NoLoad;
+  return ResultantOnBase() ? CaseSupport::OnBase : CaseSupport::OffBase;
+}
+
 void clsAntei::Check() {
   for (const auto& row : Kajyu) {
     V += row->V;
@@ -133,9 +138,10 @@ void clsAntei::Check() {
   if (onBase) {
     const double ratio = E >= kEccentricityTolerance ? checked::Div(Ea, E) : kNoDemand;
     Ft = RoundHalfUp(ratio, 2);
-    // Judged on the ratio itself: Ft at 2 decimals reads 1.00 up to 0.5 % beyond B/n, and the
-    // sheet would print e ≦ B/n OK for an e above B/n.
-    HanteiFt = ratio >= Fat;
+    // Ft ≥ Fat, judged as e ≤ (B/n) / Fat with B/n to the 3 decimals e is kept and printed with,
+    // not on Ft: Ft at 2 decimals reads 1.00 up to 0.5 % beyond B/n, and B/n itself in binary
+    // (1.65 / 6 = 0.27499999999999997) would fail an e of exactly 0.275 on noise.
+    HanteiFt = E < kEccentricityTolerance || E <= checked::Div(RoundHalfUp(Ea, 3), Fat);
     YudoFt = RoundHalfUp(checked::Div(Ft, Fat), 2);
   }
 }

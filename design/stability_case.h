@@ -23,6 +23,15 @@ struct clsAnteiKajyu {
 
 using colAnteiKajyu = Collection<clsAnteiKajyu>;
 
+// How far the checks of a stability case can be made, the one rule every reader of a case asks
+// (its chapter, the member chapters, the summary and the margin charts):
+//   OnBase   the resultant bears on the base: every check.
+//   OffBase  the resultant lies on or beyond an edge of the base: the sliding and the eccentricity
+//            (which fails); there is no ground reaction, so neither the bearing check nor the
+//            members the reaction loads (shear key, toe slab) can be checked, and they fail.
+//   NoLoad   nothing bears on the ground (ΣV not above 0.001): no check can be made; all fail.
+enum class CaseSupport { OnBase, OffBase, NoLoad };
+
 class clsAntei {
  public:
   int Error = 0;  // run-time error number of the last CalcAntei, 0 = success
@@ -76,6 +85,8 @@ class clsAntei {
   // resultant is off the base has no ground reaction (p1 = p2 = 0) and fails eccentricity and
   // bearing; its sliding factor still holds.
   bool ResultantOnBase() const;
+  // The two above as one answer.
+  CaseSupport Support() const;
 
  private:
   void ClearResults();

@@ -173,6 +173,10 @@ bool CalcToeStresses(const InputDesign& design, CalculationResults& results, std
       st.S = pr.p;
       st.H = keijyo.H1 * 1000;  // slab thickness, mm
       st.B = 1000;
+      // Without a resultant on the base there is no ground reaction to load the slab: its check
+      // cannot be made and stays failed (results 0, verdicts false), never passing on the weights
+      // alone.
+      if (stabilityCase.Support() != CaseSupport::OnBase) continue;
       st.Calc();
       checked::Succeeded(st.Error);
     }

@@ -23,7 +23,9 @@ bool CalcToeSlab(const InputDesign& design, CalculationResults& results, std::st
 bool CalcToeLoads(const InputDesign& design, CalculationResults& results, std::string& reason);
 
 // Replaces all four objects of gMaeStress and checks the section of every stability case with the
-// signed shear and moment of its resultant, so a slab bent either way is checked.
+// signed shear and moment of its resultant, so a slab bent either way is checked. A case whose
+// resultant is not on the base (clsAntei::Support) has no ground reaction: its section keeps its
+// inputs and no results, every verdict false.
 bool CalcToeStresses(const InputDesign& design, CalculationResults& results, std::string& reason);
 
 }  // namespace basCalcMainMae

@@ -1,5 +1,6 @@
 #include "print/heading_numbering.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <iterator>
 #include <limits>
@@ -43,7 +44,7 @@ void RequireLevel(long level) {
 }  // namespace
 
 void ResetHeadingState(ReportRun& run, long method, const std::array<long, 4>& styles,
-                       const std::array<long, 4>& margins) {
+                       const std::array<long, 4>& margins, long firstChapter) {
   run.gNumberingMethod = method;
   run.gHeadingLevel = 1;
   for (long k = 1; k <= 4; ++k) {
@@ -51,6 +52,8 @@ void ResetHeadingState(ReportRun& run, long method, const std::array<long, 4>& s
     run.gHeadingMargin[k] = margins[k - 1];
     run.gHeadingCounter[k] = 0;
   }
+  // The next level-1 heading counts on from here.
+  run.gHeadingCounter[1] = std::max(firstChapter, 1L) - 1;
 }
 
 std::string FormatHeadingNumber(long style, long& n) {

@@ -10,10 +10,11 @@
 namespace basResOutPrn {
 
 // Sets the heading state at the start of a report run from the numbering settings: method, and
-// the style and margin of levels 1–4 (element 0 is level 1). Counters 1–4 become 0 and the level
-// 1; counter 5 keeps its value until a heading of level 1–4 clears it.
+// the style and margin of levels 1–4 (element 0 is level 1). The first heading of level 1 gets
+// the number firstChapter (below 1: 1); counters 2–4 become 0 and the level 1; counter 5 keeps
+// its value until a heading of level 1–4 clears it.
 void ResetHeadingState(ReportRun& run, long method, const std::array<long, 4>& styles,
-                       const std::array<long, 4>& margins);
+                       const std::array<long, 4>& margins, long firstChapter = 1);
 
 // The number n in a heading style: 1 "1", 2 "(1)", 3 "1)", 4 "(a)", 5 "a)", 6 "(i)", 7 "i)",
 // 8 "①"…"⑳", 9 "･" for every number, any other style "". n < 1 gives "". A number past its

@@ -314,6 +314,20 @@ std::string FormatNumericField(double value, std::string_view picture) {
   return std::string(picture.size() - text.size(), ' ') + text;
 }
 
+std::optional<double> NumberAsPrinted(double value, std::string_view picture) {
+  const std::string text = FieldDigits(value, picture);
+  // As NumericPlacement: a number more than twice the field's width is the one shown as "*".
+  if (text.size() > 2 * picture.size()) return std::nullopt;
+  std::string digits;
+  for (char c : text) {
+    if (c != ',' && c != '\\' && c != '+') digits += c;
+  }
+  double number = 0;
+  const auto result = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+  if (result.ec != std::errc() || result.ptr != digits.data() + digits.size()) return std::nullopt;
+  return number;
+}
+
 std::string FormatTextField(const std::string& utf8, std::string_view picture) {
   const std::size_t width = picture.size();
   std::string bytes = cp932::Encode(utf8);

@@ -24,6 +24,7 @@
 #include <array>
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -88,6 +89,10 @@ std::vector<TemplateField> FindTextFields(std::string_view lineCp932);
 // The CP932 bytes that fill a field: exactly as many as the picture has (fewer decimals when the
 // picture's do not fit; "*" when the whole part does not).
 std::string FormatNumericField(double value, std::string_view picture);
+// The number a numeric field of `picture` shows for `value` in a filled line, as a reader of the
+// sheet takes it: rounded to the decimals the field prints (fewer when it had to give some up);
+// nullopt when the field shows "*".
+std::optional<double> NumberAsPrinted(double value, std::string_view picture);
 std::string FormatTextField(const std::string& utf8, std::string_view picture);
 
 }  // namespace basResOutPrn

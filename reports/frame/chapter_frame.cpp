@@ -24,12 +24,11 @@ bool RunWriter(ReportRun& run, long linesPerPage, const std::function<void()>& b
   }
 }
 
-Verdict UpperLimitVerdict(bool passes) {
-  return passes ? Verdict{"≦", "OK"} : Verdict{"＞", "OUT"};
-}
-
-Verdict SafetyFactorVerdict(bool passes) {
-  return passes ? Verdict{"≧", "OK"} : Verdict{"＜", "OUT"};
+Verdict PrintedVerdict(double printedValue, double printedLimit, Requirement requirement) {
+  if (requirement == Requirement::AtMost) {
+    return printedValue <= printedLimit ? Verdict{"≦", "OK"} : Verdict{"＞", "OUT"};
+  }
+  return printedValue >= printedLimit ? Verdict{"≧", "OK"} : Verdict{"＜", "OUT"};
 }
 
 void RequireCaseCount(long count, long most) {
@@ -83,6 +82,28 @@ std::string WithDecimals(const std::string& text, const std::vector<int>& decima
     bytes.replace(start - taken, taken + f.Picture.size(), (joins ? " " : "") + picture);
   }
   return cp932::Decode(bytes);
+}
+
+// The verdict of the check `check` on the filled line `text` (UTF-8, its pictures final) with
+// the value slots `values`: each number as its field prints it.
+Verdict CheckOnLine(const std::string& text, const basResOutPrn::ValueSlots& values,
+                    const CheckFields& check) {
+  const std::vector<basResOutPrn::TemplateField> fields =
+      basResOutPrn::FindNumericFields(cp932::Encode(text));
+  if (check.ValueField < 1 || check.LimitField < 1 || check.ValueField > fields.size() ||
+      check.LimitField > fields.size() || check.LimitField >= values.size() ||
+      check.ValueField >= values.size()) {
+    throw RunTimeError(kErrSubscriptOutOfRange, "a check line without its value or limit field");
+  }
+  // A field overflowed into "*" shows no number to judge: the value itself is judged then.
+  const auto printed = [&](std::size_t field) {
+    const double v = values[field];
+    return basResOutPrn::NumberAsPrinted(v, fields[field - 1].Picture).value_or(v);
+  };
+  double value = printed(check.ValueField);
+  if (check.Value == Compared::Negated) value = -value;
+  if (check.Value == Compared::Magnitude) value = std::fabs(value);
+  return PrintedVerdict(value, printed(check.LimitField), check.Rule);
 }
 
 }  // namespace
@@ -148,15 +169,20 @@ void Section::Filled(long index, std::initializer_list<double> values,
 }
 
 void Section::FilledNow(long index, const std::vector<double>& values,
-                        const std::vector<std::string>& texts, const std::vector<int>& decimals) {
+                        const std::vector<std::string>& texts, const std::vector<int>& decimals,
+                        const CheckFields* check) {
   std::size_t slot = 1;
   for (double v : values) values_.at(slot++) = v;
   slot = 1;
   for (const std::string& t : texts) strs_.at(slot++) = t;
-  const std::string& text = texts_.at(index);
-  basResOutPrn::PrintTemplateLine(run_, levels_.at(index),
-                                  decimals.empty() ? text : WithDecimals(text, decimals, values_),
-                                  values_, strs_);
+  const std::string& line = texts_.at(index);
+  const std::string text = decimals.empty() ? line : WithDecimals(line, decimals, values_);
+  if (check != nullptr) {
+    const Verdict verdict = CheckOnLine(text, values_, *check);
+    strs_.at(check->MarkSlot) = verdict.Mark;
+    strs_.at(check->MarkSlot + 1) = verdict.Text;
+  }
+  basResOutPrn::PrintTemplateLine(run_, levels_.at(index), text, values_, strs_);
 }
 
 void Section::FilledToDecimals(long index, std::initializer_list<double> values,
@@ -166,9 +192,11 @@ void Section::FilledToDecimals(long index, std::initializer_list<double> values,
            decimals] { FilledNow(index, v, t, decimals); });
 }
 
-void Section::FilledVerdict(long index, std::initializer_list<double> values,
-                            const Verdict& verdict) {
-  Filled(index, values, {verdict.Mark, verdict.Text});
+void Section::FilledCheck(long index, std::initializer_list<double> values,
+                          const CheckFields& check, std::initializer_list<std::string> texts,
+                          const std::vector<int>& decimals) {
+  Emit(1, [this, index, v = std::vector<double>(values), t = std::vector<std::string>(texts),
+           decimals, check] { FilledNow(index, v, t, decimals, &check); });
 }
 
 void Section::Blank(long n) {

@@ -28,13 +28,47 @@ inline constexpr long kLinesPerPage = 62;
 // the open print file (what was written stays in it). True when the body ran to its end.
 bool RunWriter(ReportRun& run, long linesPerPage, const std::function<void()>& body);
 
-// The printed verdict of a check: the mark goes into text slot 1, the word into text slot 2.
+// The printed verdict of a check: its mark between value and limit, and its word.
 struct Verdict {
   std::string Mark;  // "≦" / "＞" for an upper limit, "≧" / "＜" for a safety factor
   std::string Text;  // "OK" / "OUT"
+  bool operator==(const Verdict&) const = default;
 };
-Verdict UpperLimitVerdict(bool passes);
-Verdict SafetyFactorVerdict(bool passes);
+
+// The word of a check that fails with no relation to print: one that cannot be made (a case
+// without a ground reaction), or a resultant off the base.
+inline constexpr const char* kFailedWord = "OUT";
+
+// What a check asks of its value against its limit.
+enum class Requirement {
+  AtMost,   // an upper limit: passes with value ≦ limit, fails with ＞
+  AtLeast,  // a safety factor: passes with value ≧ limit, fails with ＜
+};
+
+// The verdict of a check from its value and limit as the sheet prints them: the mark is the
+// relation that holds between the printed numbers, so that the line never states a false one.
+Verdict PrintedVerdict(double printedValue, double printedLimit, Requirement requirement);
+
+// What a check compares, from the number its value field prints.
+enum class Compared {
+  AsPrinted,  // the number itself
+  Negated,    // −σt: a tensile stress printed negative is compared by its size
+  Magnitude,  // |τ|: a shear stress printed with its sign is compared by its size
+};
+
+// Where a filled line holds a check: the numeric fields of its value and limit (1 = the leftmost),
+// and the text slot of its mark (the word goes into the slot after it).
+struct CheckFields {
+  Requirement Rule = Requirement::AtMost;
+  Compared Value = Compared::AsPrinted;
+  std::size_t ValueField = 1;
+  std::size_t LimitField = 2;
+  std::size_t MarkSlot = 1;
+};
+// The two checks most lines print: value and limit in value slots 1 and 2, the mark and the word
+// in text slots 1 and 2.
+inline constexpr CheckFields kUpperLimitCheck{Requirement::AtMost};
+inline constexpr CheckFields kSafetyFactorCheck{Requirement::AtLeast};
 
 // One section being written: its template lines, the open print file, and the value and text
 // slots its filled lines take their fields from. The slots start as 0 and empty texts and are
@@ -56,8 +90,13 @@ class Section {
   // other slots keep their contents), then its fields filled from the slots.
   void Filled(long index, std::initializer_list<double> values = {},
               std::initializer_list<std::string> texts = {});
-  // Text slots 1 and 2 = the verdict's mark and word, then line `index` filled as above.
-  void FilledVerdict(long index, std::initializer_list<double> values, const Verdict& verdict);
+  // Line `index` filled as FilledToDecimals does (no decimals: as Filled does), with the mark and
+  // the word of the check it prints decided from the numbers its value and limit fields show, in
+  // the pictures the line gives them then: every check of every chapter and of the summary is
+  // judged here, on the values as printed, so that a printed relation always holds.
+  void FilledCheck(long index, std::initializer_list<double> values, const CheckFields& check,
+                   std::initializer_list<std::string> texts = {},
+                   const std::vector<int>& decimals = {});
   // Line `index` filled as Filled does, with numeric field k (k = 0, 1, … from the left) printed
   // to decimals[k] decimals where that is more than its picture has and the value has digits
   // beyond the picture's (a zero stays "0.00"): the value keeps the field's
@@ -93,7 +132,8 @@ class Section {
   // Runs `write` now, or holds it back as `lines` lines while a kept-together block is collected.
   void Emit(long lines, std::function<void()> write);
   void FilledNow(long index, const std::vector<double>& values,
-                 const std::vector<std::string>& texts, const std::vector<int>& decimals = {});
+                 const std::vector<std::string>& texts, const std::vector<int>& decimals = {},
+                 const CheckFields* check = nullptr);
 
   ReportRun& run_;
   std::vector<std::function<void()>> held_;  // the lines of the block being collected

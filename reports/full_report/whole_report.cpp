@@ -97,7 +97,8 @@ ReportRun StartRun(const InputDesign& design, const CalculationResults& results,
   run.Design = &design;
   run.Results = &results;
   run.TemplatePath = templatePath;
-  basResOutPrn::ResetHeadingState(run, numbering.Method, numbering.Style, numbering.Margin);
+  basResOutPrn::ResetHeadingState(run, numbering.Method, numbering.Style, numbering.Margin,
+                                  numbering.Init);
   return run;
 }
 

@@ -92,7 +92,7 @@ struct WholeReport {
 
 // Writes every chapter of `design` and its calculated `results` from the report template file at
 // templatePath, with the heading state set from `numbering` (as ReadNumberingSettings gives it;
-// "Init" is not used: a report always numbers from 1) once for the whole report (level 1,
+// the first chapter numbered "Init", 0 as 1) once for the whole report (level 1, the lower
 // counters 0), then joins every chapter the print menu offers into the combined file as
 // CombineChapters does, through writeFile. Every writer of a chapter runs even when an earlier one
 // of the same chapter failed.
@@ -115,7 +115,7 @@ struct SummaryReport {
 };
 
 // Writes the summary 結果一覧 of `design` and its calculated `results` into a new print file, with
-// the heading state set from `numbering`.
+// the heading state set from `numbering` as for the whole report (its heading numbered "Init").
 SummaryReport WriteSummary(const InputDesign& design, const CalculationResults& results,
                            const std::string& templatePath, const NumberingSettings& numbering);
 

@@ -7,7 +7,6 @@
 namespace member_stress {
 
 StressCheck GatherStressCheck(const CStress& s) {
-  using chapter_frame::UpperLimitVerdict;
   StressCheck c;
   c.Compression = std::max(s.Sc, s.Sct);
   c.Tension = std::min(s.Sc, s.Sct);
@@ -15,9 +14,6 @@ StressCheck GatherStressCheck(const CStress& s) {
   c.Sca = s.Sca;
   c.Scat = s.Scat;
   c.Tca = s.Tca;
-  c.CompressionVerdict = UpperLimitVerdict(s.HanteiSc);
-  c.TensionVerdict = UpperLimitVerdict(s.HanteiSct);
-  c.ShearVerdict = UpperLimitVerdict(s.HanteiTc);
   c.Fsc = s.Fsc;
   c.Fsct = s.Fsct;
   c.Ftc = s.Ftc;
@@ -28,14 +24,14 @@ StressCheck GatherStressCheck(const CStress& s) {
 int DepthDecimals(const StressCheck& st) { return chapter_frame::ExactDecimals(st.DepthMm, 3); }
 
 void PrintBendingChecks(chapter_frame::Section& s, long line, const StressCheck& st) {
-  s.FilledVerdict(line, {st.Compression, st.Sca}, st.CompressionVerdict);
+  s.FilledCheck(line, {st.Compression, st.Sca}, kCompressionCheck);
   s.Blank();
-  s.FilledVerdict(line + 1, {st.Tension, st.Scat}, st.TensionVerdict);
+  s.FilledCheck(line + 1, {st.Tension, st.Scat}, kTensionCheck);
 }
 
 void PrintShearCheck(chapter_frame::Section& s, long line, double S, const StressCheck& st) {
   s.Filled(line, {S});
-  s.FilledVerdict(line + 1, {st.Shear, st.Tca}, st.ShearVerdict);
+  s.FilledCheck(line + 1, {st.Shear, st.Tca}, kShearCheck);
   s.FilledToDecimals(line + 2, {st.DepthMm}, {DepthDecimals(st)});
 }
 

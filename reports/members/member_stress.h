@@ -1,6 +1,7 @@
 // The stress check of a member section (shear key, stem, toe slab) as its chapter and the summary
-// print it: the values the verdicts judged, beside their allowables, with the calculation's
-// verdicts and margins. The calculation checks both faces of the section, so the compressive line
+// print it: the values the verdicts judge, beside their allowables, with the calculation's margins;
+// the verdicts are decided on the values as printed. The calculation checks both faces of the
+// section, so the compressive line
 // carries the larger compressive edge stress of the two and the tensile line the edge stress of
 // the face in greater tension (negative = tension); for a moment M ≥ 0 these are Sc and Sct.
 // Stresses N/mm², section sizes mm, as the calculation left them.
@@ -17,7 +18,6 @@ struct StressCheck {
   double Tension = 0;      // min(Sc, Sct); its magnitude −Tension is compared with Scat
   double Shear = 0;        // Tc, either sign; |Tc| is compared with Tca
   double Sca = 0, Scat = 0, Tca = 0;
-  chapter_frame::Verdict CompressionVerdict, TensionVerdict, ShearVerdict;  // "≦"/"＞", OK/OUT
   double Fsc = 0, Fsct = 0, Ftc = 0;  // margins, 999.99 without stress of their kind
   double DepthMm = 0;                 // h of the section the stresses were computed on
 };
@@ -31,6 +31,14 @@ int DepthDecimals(const StressCheck& st);
 // The lines every member chapter checks its section with (b = 1000 mm wide, h = DepthMm deep):
 // σc against σca on line `line`, a blank line, σt against σta on line + 1.
 void PrintBendingChecks(chapter_frame::Section& s, long line, const StressCheck& st);
+
+// How each line compares its stress with its allowable: σc as printed, σt (printed negative for
+// tension) as −σt, τ (printed with its sign) as |τ|; each within its allowable.
+inline constexpr chapter_frame::CheckFields kCompressionCheck = chapter_frame::kUpperLimitCheck;
+inline constexpr chapter_frame::CheckFields kTensionCheck{chapter_frame::Requirement::AtMost,
+                                                          chapter_frame::Compared::Negated};
+inline constexpr chapter_frame::CheckFields kShearCheck{chapter_frame::Requirement::AtMost,
+                                                        chapter_frame::Compared::Magnitude};
 // τ = S / A as a fraction of three lines from `line`: the shear force S (kN) over the check of
 // |τ| against τa, over the area 1000 × h.
 void PrintShearCheck(chapter_frame::Section& s, long line, double S, const StressCheck& st);

@@ -10,6 +10,7 @@
 namespace basResOutTokki {
 namespace {
 
+using chapter_frame::kFailedWord;
 using chapter_frame::Section;
 
 void PrintKeyData(chapter_frame::ReportRun& run, const ShearKeyReportData& data) {
@@ -40,10 +41,10 @@ void PrintSliding(Section& s, const ShearKeyCaseData& c) {
   s.Blank();
   if (c.HasForceToResist) {
     s.Filled(11, {c.Hk});
-    s.FilledVerdict(12, {c.Fk, c.Fka}, c.Sliding);
+    s.FilledCheck(12, {c.Fk, c.Fka}, chapter_frame::kSafetyFactorCheck);
     s.Filled(13, {c.Ho});
   } else {
-    s.FilledVerdict(25, {c.Fk, c.Fka}, c.Sliding);
+    s.FilledCheck(25, {c.Fk, c.Fka}, chapter_frame::kSafetyFactorCheck);
   }
 }
 
@@ -65,11 +66,29 @@ void PrintRootSection(Section& s, const ShearKeyCaseData& c) {
   member_stress::PrintShearCheck(s, 22, c.Ht, st);
 }
 
+// A case without a ground reaction: why, then each check as one that cannot be made and fails.
+void PrintNotComputed(Section& s, const ShearKeyCaseData& c) {
+  s.Verbatim(c.Support == CaseSupport::OffBase ? 26 : 27);
+  s.Blank(2);
+  s.Verbatim(10);
+  s.Blank();
+  s.Filled(28, {}, {kFailedWord});
+  s.Blank(2);
+  s.Verbatim(14);
+  s.Blank();
+  for (long line : {29, 30, 31}) s.Filled(line, {}, {kFailedWord});
+}
+
 void PrintCheckResult(chapter_frame::ReportRun& run, const ShearKeyReportData& data,
                       const ShearKeyCaseData& c) {
   Section s(run, "突起_照査結果");
   s.FormFeed();  // every case, the first too, on a page of its own
   chapter_frame::PrintCaseTitle(s, 1, c.Title, data.Cases.size());
+  if (c.Support != CaseSupport::OnBase) {
+    PrintNotComputed(s, c);
+    s.Close();
+    return;
+  }
   const double reactions[] = {c.Ho, c.Q1, c.Q2, c.Q3, c.Q4, c.Bd, c.L1};
   for (long line = 2; line <= 8; ++line) {
     s.Filled(line, {reactions[line - 2]});
@@ -85,9 +104,10 @@ void PrintCheckResult(chapter_frame::ReportRun& run, const ShearKeyReportData& d
 
 }  // namespace
 
-ShearKeyCaseData GatherCase(const std::string& title, const CTokki& key) {
+ShearKeyCaseData GatherCase(const clsAntei& stabilityCase, const CTokki& key) {
   ShearKeyCaseData c;
-  c.Title = title;
+  c.Title = stabilityCase.Title;
+  c.Support = stabilityCase.Support();
   c.Ho = key.Ho;
   c.Q1 = key.Q1;
   c.Q2 = key.Q2;
@@ -100,7 +120,6 @@ ShearKeyCaseData GatherCase(const std::string& title, const CTokki& key) {
   c.Fk = key.Fk;
   c.Fka = key.Fka;
   c.HasForceToResist = key.HasForceToResist();
-  c.Sliding = chapter_frame::SafetyFactorVerdict(key.HanteiFk);
   c.Ht = key.Ht;
   c.Mt = key.Mt;
   c.Stress = member_stress::GatherStressCheck(key.Stress);
@@ -119,7 +138,7 @@ ShearKeyReportData GatherShearKey(const InputDesign& design, const CalculationRe
   data.Myu = tokki.Myu;
   for (long i = 1; i <= results.gAnteiCount; ++i) {
     const clsAntei& stabilityCase = *checked::Present(results.gAntei[i]);
-    data.Cases.push_back(GatherCase(stabilityCase.Title, *checked::Present(results.gTokki[i])));
+    data.Cases.push_back(GatherCase(stabilityCase, *checked::Present(results.gTokki[i])));
   }
   return data;
 }

@@ -1,5 +1,6 @@
 #include "reports/members/summary_report.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/checked.h"
@@ -17,40 +18,52 @@
 namespace basResOutIchiran {
 namespace {
 
+using chapter_frame::Requirement;
 using chapter_frame::Section;
-using chapter_frame::Verdict;
 
 // Blank lines before every table after the first.
 constexpr long kBlanksBeforeTable = 2;
 
-CheckRow Computed(double value, double limit, double margin, const Verdict& verdict) {
-  return {true, value, limit, margin, verdict};
+CheckRow Computed(double value, double limit, double margin, Requirement rule) {
+  return {RowKind::Computed, value, limit, margin, rule};
 }
 
 // A check that lost its meaning: it fails, with nothing to compare.
-CheckRow NotComputed() { return {false, 0, 0, 0, {"", "OUT"}}; }
+CheckRow NotComputed() { return {RowKind::NotComputed, 0, 0, 0, Requirement::AtMost}; }
 
-// The line of a row: `line` when computed, `notComputedLine` otherwise; the case title on the
-// first row of a case only.
-void PrintRow(Section& s, const CheckRow& row, long line, long notComputedLine,
-              const std::string& title) {
-  if (row.Computed) {
-    s.Filled(line, {row.Value, row.Limit, row.Margin}, {title, row.Verdict.Mark, row.Verdict.Text});
-  } else {
-    s.Filled(notComputedLine, {}, {title, row.Verdict.Text});
+// The lines of a row: as computed, as not computed, and (the eccentricity only) off the base.
+struct RowLines {
+  long Computed, NotComputed, OffBase = 0;
+};
+
+// A row's line; the case title on the first row of a case only. The mark and the word of a
+// computed row follow from its value and limit as the line prints them.
+void PrintRow(Section& s, const CheckRow& row, const RowLines& lines, const std::string& title) {
+  switch (row.Kind) {
+    case RowKind::Computed:
+      s.FilledCheck(lines.Computed, {row.Value, row.Limit, row.Margin}, {row.Rule, {}, 1, 2, 2},
+                    {title});
+      break;
+    case RowKind::NotComputed:
+      s.Filled(lines.NotComputed, {}, {title, chapter_frame::kFailedWord});
+      break;
+    case RowKind::OffBase:
+      s.Filled(lines.OffBase, {row.Value, row.Limit, row.Margin},
+               {title, chapter_frame::kFailedWord});
+      break;
   }
 }
 
 // The row lines of a section check in a table.
 struct StressRowLines {
-  long Compression, Tension, Shear;
+  RowLines Compression, Tension, Shear;
 };
 
 void PrintStressRows(Section& s, const StressRows& rows, const StressRowLines& lines, bool titled) {
   const std::string title = titled ? rows.Title : "";
-  PrintRow(s, rows.Compression, lines.Compression, lines.Compression, title);
-  PrintRow(s, rows.Tension, lines.Tension, lines.Tension, "");
-  PrintRow(s, rows.Shear, lines.Shear, lines.Shear, "");
+  PrintRow(s, rows.Compression, lines.Compression, title);
+  PrintRow(s, rows.Tension, lines.Tension, "");
+  PrintRow(s, rows.Shear, lines.Shear, "");
 }
 
 // Heading, the header between its rules, then the cases separated by a dashed line, then the
@@ -73,12 +86,17 @@ void PrintStability(chapter_frame::ReportRun& run, const SummaryData& data) {
   s.Blank(2);
   s.Verbatim(2);
   s.Verbatim(3);
+  // How a resultant off its base is stated, when a case has one.
+  if (std::any_of(data.Stability.begin(), data.Stability.end(),
+                  [](const StabilityRows& c) { return c.Eccentricity.Kind == RowKind::OffBase; })) {
+    s.Verbatim(20);
+  }
   s.Blank();
   PrintTable(s, data.Stability, 4, 10, 11, [&](const StabilityRows& c) {
-    PrintRow(s, c.Sliding, 9, 15, c.Title);
-    PrintRow(s, c.Eccentricity, 12, 16, "");
-    PrintRow(s, c.P1, 13, 17, "");
-    PrintRow(s, c.P2, 14, 18, "");
+    PrintRow(s, c.Sliding, {9, 15}, c.Title);
+    PrintRow(s, c.Eccentricity, {12, 16, 19}, "");
+    PrintRow(s, c.P1, {13, 17}, "");
+    PrintRow(s, c.P2, {14, 18}, "");
   });
   s.Close();
 }
@@ -92,53 +110,60 @@ void PrintShearKey(chapter_frame::ReportRun& run, const SummaryData& data) {
   Section s(run, "結果一覧_突起");
   StartTable(run, ShearKeyTableLines(static_cast<long>(data.ShearKey.size())));
   PrintTable(s, data.ShearKey, 1, 9, 10, [&](const ShearKeyRows& c) {
-    PrintRow(s, c.Sliding, 8, 8, c.Title);
-    PrintStressRows(s, c.Root, {11, 12, 13}, false);
+    PrintRow(s, c.Sliding, {8, 14}, c.Title);
+    PrintStressRows(s, c.Root, {{11, 15}, {12, 16}, {13, 17}}, false);
   });
   s.Close();
 }
 
+// The stem's and the toe slab's table: rows on lines 7, 10 and 11, or 12, 13 and 14 when their
+// case has no ground reaction (the toe slab only).
 void PrintStressTable(chapter_frame::ReportRun& run, const std::string& key,
                       const std::vector<StressRows>& cases) {
   Section s(run, key);
   StartTable(run, StressTableLines(static_cast<long>(cases.size())));
   PrintTable(s, cases, 1, 8, 9, [&](const StressRows& c) {
-    PrintStressRows(s, c, {7, 10, 11}, true);
+    PrintStressRows(s, c, {{7, 12}, {10, 13}, {11, 14}}, true);
   });
   s.Close();
 }
 
 StabilityRows GatherStabilityRows(const clsAntei& a) {
-  using chapter_frame::SafetyFactorVerdict;
-  using chapter_frame::UpperLimitVerdict;
   StabilityRows rows;
   rows.Title = a.Title;
-  if (!a.LoadsTheGround()) {
+  const CaseSupport support = a.Support();
+  if (support == CaseSupport::NoLoad) {
     rows.Sliding = rows.Eccentricity = rows.P1 = rows.P2 = NotComputed();
     return rows;
   }
-  rows.Sliding = Computed(a.Fk, a.Fak, a.YudoFk, SafetyFactorVerdict(a.HanteiFk));
-  if (!a.ResultantOnBase()) {
-    rows.Eccentricity = rows.P1 = rows.P2 = NotComputed();
+  rows.Sliding = Computed(a.Fk, a.Fak, a.YudoFk, Requirement::AtLeast);
+  if (support == CaseSupport::OffBase) {
+    // As the chapter: the resultant left the base, |e| ≧ B/2.
+    rows.Eccentricity = {RowKind::OffBase, std::fabs(a.E), a.B / 2, a.YudoFt, Requirement::AtMost};
+    rows.P1 = rows.P2 = NotComputed();
     return rows;
   }
-  rows.Eccentricity = Computed(a.E, a.Ea, a.YudoFt, UpperLimitVerdict(a.HanteiFt));
-  rows.P1 = Computed(a.p1, a.Pa, a.YudoP1, UpperLimitVerdict(a.HanteiP1));
-  rows.P2 = Computed(a.p2, a.Pa, a.YudoP2, UpperLimitVerdict(a.HanteiP2));
+  rows.Eccentricity = Computed(a.E, a.Ea, a.YudoFt, Requirement::AtMost);
+  rows.P1 = Computed(a.p1, a.Pa, a.YudoP1, Requirement::AtMost);
+  rows.P2 = Computed(a.p2, a.Pa, a.YudoP2, Requirement::AtMost);
   return rows;
 }
 
 }  // namespace
 
-StressRows GatherStressRows(const std::string& title, const CStress& stress) {
-  const member_stress::StressCheck c = member_stress::GatherStressCheck(stress);
+StressRows GatherStressRows(const std::string& title, const CStress& stress, bool computed) {
   StressRows rows;
   rows.Title = title;
-  rows.Compression = Computed(c.Compression, c.Sca, c.Fsc, c.CompressionVerdict);
+  if (!computed) {
+    rows.Compression = rows.Tension = rows.Shear = NotComputed();
+    return rows;
+  }
+  const member_stress::StressCheck c = member_stress::GatherStressCheck(stress);
+  rows.Compression = Computed(c.Compression, c.Sca, c.Fsc, Requirement::AtMost);
   // The values the checks compare, so that each row's relation holds as printed: the tension as
   // −σt (tension positive), the shear as |τ|.
-  rows.Tension = Computed(-c.Tension, c.Scat, c.Fsct, c.TensionVerdict);
-  rows.Shear = Computed(std::fabs(c.Shear), c.Tca, c.Ftc, c.ShearVerdict);
+  rows.Tension = Computed(-c.Tension, c.Scat, c.Fsct, Requirement::AtMost);
+  rows.Shear = Computed(std::fabs(c.Shear), c.Tca, c.Ftc, Requirement::AtMost);
   return rows;
 }
 
@@ -151,12 +176,13 @@ SummaryData GatherSummary(const InputDesign& design, const CalculationResults& r
   }
   if (HasShearKey(design.Tokki)) {
     for (long i = 1; i <= results.gAnteiCount; ++i) {
-      const std::string& title = results.gAntei[i]->Title;
+      const clsAntei& stabilityCase = *checked::Present(results.gAntei[i]);
+      const bool computed = stabilityCase.Support() == CaseSupport::OnBase;
       const CTokki& key = *checked::Present(results.gTokki[i]);
       data.ShearKey.push_back(
-          {title,
-           Computed(key.Fk, key.Fka, key.YudoFk, chapter_frame::SafetyFactorVerdict(key.HanteiFk)),
-           GatherStressRows(title, key.Stress)});
+          {stabilityCase.Title,
+           computed ? Computed(key.Fk, key.Fka, key.YudoFk, Requirement::AtLeast) : NotComputed(),
+           GatherStressRows(stabilityCase.Title, key.Stress, computed)});
     }
   }
   if (StemChecksAreReported(design.Keijyo)) {
@@ -168,8 +194,10 @@ SummaryData GatherSummary(const InputDesign& design, const CalculationResults& r
   }
   if (HasToeSlab(design.Keijyo)) {
     for (long i = 1; i <= results.gAnteiCount; ++i) {
-      data.ToeSlab.push_back(
-          GatherStressRows(results.gAntei[i]->Title, *checked::Present(results.gMaeStress[i])));
+      const clsAntei& stabilityCase = *checked::Present(results.gAntei[i]);
+      data.ToeSlab.push_back(GatherStressRows(stabilityCase.Title,
+                                              *checked::Present(results.gMaeStress[i]),
+                                              stabilityCase.Support() == CaseSupport::OnBase));
     }
   }
   return data;

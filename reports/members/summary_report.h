@@ -1,9 +1,12 @@
 // The summary 結果一覧 that the results window shows: every check of every case, one row each,
 // with the value checked, the limit, the calculation's margin and its verdict, in four tables:
 // stability (sliding, eccentricity, ground reaction at toe and heel), shear key (sliding and the
-// root section), stem and toe slab (section stresses). A check the calculation could not make
-// (a case whose resultant lies off its base, or that does not load the ground) prints OUT without
-// numbers. Values as the calculation stored them.
+// root section), stem and toe slab (section stresses). Each row says what its chapter says: the
+// same value, relation and verdict, the verdict decided on the values as printed; a check its
+// case cannot make (no ground reaction: the resultant off its base, or nothing bearing on the
+// ground, clsAntei::Support) prints "算定できない" and OUT without numbers, and the eccentricity of
+// a resultant off its base compares |e| with B/2, as the stability chapter does. Values as the
+// calculation stored them.
 #pragma once
 
 #include <string>
@@ -17,13 +20,20 @@ class CStress;
 
 namespace basResOutIchiran {
 
+// How a row states its check.
+enum class RowKind {
+  Computed,     // value, relation, limit, margin and verdict
+  NotComputed,  // "算定できない" and OUT
+  OffBase,      // the eccentricity of a resultant off the base: |e| ≧ B/2, its margin, OUT
+};
+
 // One check of one case.
 struct CheckRow {
-  bool Computed = true;  // false: the check could not be made; it failed, with no numbers
-  double Value = 0;      // the value checked (the achieved factor for a safety factor)
-  double Limit = 0;      // the allowable (the required factor)
-  double Margin = 0;     // SafetyMargin as the calculation stored it
-  chapter_frame::Verdict Verdict;
+  RowKind Kind = RowKind::Computed;
+  double Value = 0;   // the value checked (the achieved factor for a safety factor; OffBase |e|)
+  double Limit = 0;   // the allowable (the required factor; OffBase B/2)
+  double Margin = 0;  // SafetyMargin as the calculation stored it
+  chapter_frame::Requirement Rule = chapter_frame::Requirement::AtMost;
 };
 
 struct StabilityRows {
@@ -50,9 +60,10 @@ struct SummaryData {
   std::vector<StressRows> ToeSlab;     // empty unless HasToeSlab
 };
 
-// The compressive, tensile and shear rows of a section check: the values the verdicts judged (the
-// larger compression of the two faces, the face in greater tension, Tc).
-StressRows GatherStressRows(const std::string& title, const CStress& stress);
+// The compressive, tensile and shear rows of a section check: the values the verdicts judge (the
+// larger compression of the two faces, the face in greater tension as −σt, |Tc|); rows that cannot
+// be computed when `computed` is false (a member of a case without a ground reaction).
+StressRows GatherStressRows(const std::string& title, const CStress& stress, bool computed = true);
 
 // Every table of the summary. Error 9 for more cases than a calculation makes, 91 for a result a
 // printed table needs but the results lack.

@@ -10,6 +10,7 @@
 namespace basResOutMae {
 namespace {
 
+using chapter_frame::kFailedWord;
 using chapter_frame::Section;
 
 // The design loads over the wall outline; then, on the next page, the load on the slab as
@@ -28,6 +29,13 @@ void PrintToeSectionForces(chapter_frame::ReportRun& run, const ToeSlabReportDat
   }
   chapter_frame::PrintCaseTitle(s, 2, c.Title, data.Cases.size());
   s.Verbatim(3);
+  if (c.Support != CaseSupport::OnBase) {
+    // No ground reaction: no design load, and no figure of one.
+    s.Blank();
+    s.Verbatim(c.Support == CaseSupport::OffBase ? 18 : 19);
+    s.Close();
+    return;
+  }
   s.Blank(2);
   s.FigureRefLine(designLoads(run, caseNumber, 120, 200), 200);
   s.FormFeed();
@@ -45,6 +53,16 @@ void PrintToeStresses(chapter_frame::ReportRun& run, const ToeCaseData& c) {
   s.Blank(2);
   s.Verbatim(1);
   s.Blank();
+  if (c.Support != CaseSupport::OnBase) {
+    // Checks that cannot be made, each failed.
+    for (long line : {12, 13}) s.Filled(line, {}, {kFailedWord});
+    s.Blank(2);
+    s.Verbatim(8);
+    s.Blank();
+    s.Filled(14, {}, {kFailedWord});
+    s.Close();
+    return;
+  }
   s.Verbatim(2);
   s.Blank();
   s.Filled(3, {c.Loads.M});
@@ -66,7 +84,9 @@ ToeSlabReportData GatherToeSlab(const CalculationResults& results) {
   ToeSlabReportData data;
   for (long i = 1; i <= results.gAnteiCount; ++i) {
     ToeCaseData c;
-    c.Title = checked::Present(results.gAntei[i])->Title;
+    const clsAntei& stabilityCase = *checked::Present(results.gAntei[i]);
+    c.Title = stabilityCase.Title;
+    c.Support = stabilityCase.Support();
     c.Loads = chapter_frame::GatherPressureParts(*checked::Present(results.gMaePressure[i]));
     c.Stress = member_stress::GatherStressCheck(*checked::Present(results.gMaeStress[i]));
     data.Cases.push_back(c);

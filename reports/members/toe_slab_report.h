@@ -1,15 +1,17 @@
 // The chapter つま先版の設計 (toe slab): for every stability case the design loads on the toe slab
 // over the wall outline, then on a page of its own the load on the slab as numbered blocks with
 // its shear force and bending moment at the stem's front face, and the stress check of that
-// section. Along the slab u runs from the section toward the tip of the toe (m); intensities kN/m²
-// (upward positive), forces kN, moments kN·m, stresses N/mm², the section depth in mm, per metre
-// of wall, as the calculation stored them.
+// section; a case without a ground reaction (its resultant off the base, or nothing bearing on the
+// ground) says why it has no design load, and fails its checks. Along the slab u runs from the
+// section toward the tip of the toe (m); intensities kN/m² (upward positive), forces kN, moments
+// kN·m, stresses N/mm², the section depth in mm, per metre of wall, as the calculation stored them.
 #pragma once
 
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "design/stability_case.h"
 #include "print/figures/toe_design_load_figure.h"
 #include "print/figures/toe_load_figure.h"
 #include "reports/frame/chapter_frame.h"
@@ -26,7 +28,8 @@ using ToeFigureEntry = std::function<std::string(chapter_frame::ReportRun&, long
 
 struct ToeCaseData {
   std::string Title;
-  chapter_frame::PressurePartsData Loads;  // the blocks, the shear force p and the moment M
+  CaseSupport Support = CaseSupport::OnBase;  // of the stability case: not on base, no check
+  chapter_frame::PressurePartsData Loads;     // the blocks, the shear force p and the moment M
   member_stress::StressCheck Stress;
 };
 

@@ -13,7 +13,13 @@
 namespace basResOutAntAntei {
 namespace {
 
+using chapter_frame::kFailedWord;
+using chapter_frame::Requirement;
 using chapter_frame::Section;
+
+// Fs ≧ Fa, and p ≦ qa.
+constexpr chapter_frame::CheckFields kSliding = chapter_frame::kSafetyFactorCheck;
+constexpr chapter_frame::CheckFields kBearing = chapter_frame::kUpperLimitCheck;
 
 void PrintLoadSummary(chapter_frame::ReportRun& run, const StabilityReportData& data,
                       std::size_t caseIndex) {
@@ -50,7 +56,7 @@ void PrintSliding(chapter_frame::ReportRun& run, const StabilityReportData& data
       s.Blank();
     }
     if (c.Support == CaseSupport::NoLoad) {
-      s.Filled(passive ? 8 : 5, {}, {c.FkVerdict.Text});
+      s.Filled(passive ? 8 : 5, {}, {kFailedWord});
       return;
     }
     const double pp = passive ? R(c.Pp, 2) : 0;
@@ -59,11 +65,11 @@ void PrintSliding(chapter_frame::ReportRun& run, const StabilityReportData& data
     });
     if (passive) {
       s.FilledToDecimals(5, {c.V, c.Myu, c.C, c.Bx, c.Pp}, {d});
-      s.FilledVerdict(6, {c.Fk, c.Fak}, c.FkVerdict);
+      s.FilledCheck(6, {c.Fk, c.Fak}, kSliding);
       s.FilledToDecimals(7, {c.AbsH}, {d});
     } else {
       s.FilledToDecimals(2, {c.V, c.Myu, c.C, c.Bx}, {d});
-      s.FilledVerdict(3, {c.Fk, c.Fak}, c.FkVerdict);
+      s.FilledCheck(3, {c.Fk, c.Fak}, kSliding);
       s.FilledToDecimals(4, {c.AbsH}, {d});
     }
   });
@@ -78,15 +84,16 @@ void PrintOverturning(chapter_frame::ReportRun& run, const StabilityCaseData& c)
     s.Verbatim(1);
     s.Blank();
     if (c.Support == CaseSupport::NoLoad) {
-      s.Filled(10, {}, {c.FtVerdict.Text});
+      s.Filled(10, {}, {kFailedWord});
       return;
     }
     if (c.Support == CaseSupport::OffBase) {
       // The check fails because the resultant left the base, whatever e and B/n: say so, as
       // e ＞ B/n would not hold for a resultant beyond the heel.
-      s.Filled(11, {c.E, c.B / 2}, {c.FtVerdict.Text});
+      s.Filled(11, {c.E, c.B / 2}, {kFailedWord});
     } else {
-      s.FilledVerdict(2, {c.E, c.EaDivisor, c.Ea}, c.FtVerdict);
+      // e ≦ B/n with the signed e: a resultant on the heel side of the middle passes.
+      s.FilledCheck(2, {c.E, c.EaDivisor, c.Ea}, {Requirement::AtMost, {}, 1, 3});
     }
     s.Blank();
     s.Verbatim(3);
@@ -113,9 +120,9 @@ void PrintBearing(chapter_frame::ReportRun& run, const StabilityCaseData& c) {
     s.Verbatim(1);
     s.Blank();
     if (c.Support == CaseSupport::NoLoad) {
-      s.Filled(21, {}, {c.P1Verdict.Text});
+      s.Filled(21, {}, {kFailedWord});
     } else if (c.Support == CaseSupport::OffBase) {
-      s.Filled(18, {}, {c.P1Verdict.Text});
+      s.Filled(18, {}, {kFailedWord});
     } else if (c.Keijyo == 0) {
       // p1, p2 = ΣV/B·(1 ± 6·e/B): the substituted fraction, then each edge with its verdict.
       const double b = R(c.B, 3);
@@ -127,14 +134,14 @@ void PrintBearing(chapter_frame::ReportRun& run, const StabilityCaseData& c) {
       s.Verbatim(3);
       s.Filled(4, {c.B, c.B});
       s.Blank();
-      s.FilledVerdict(19, {c.p1, c.Pa}, c.P1Verdict);
-      s.FilledVerdict(20, {c.p2, c.Pa}, c.P2Verdict);
+      s.FilledCheck(19, {c.p1, c.Pa}, kBearing);
+      s.FilledCheck(20, {c.p2, c.Pa}, kBearing);
     } else if (c.Keijyo == 1) {
       s.FilledToDecimals(5, {c.V},
                          {chapter_frame::DecimalsToReproduce(kForceDecimals, c.p1, 2, [&](int k) {
                            return 2 * R(c.V, k) / (3 * c.X1);
                          })});
-      s.FilledVerdict(6, {c.p1, c.Pa}, c.P1Verdict);
+      s.FilledCheck(6, {c.p1, c.Pa}, kBearing);
       s.Filled(7, {c.X1});
       s.Blank();
       s.Verbatim(8);
@@ -147,7 +154,7 @@ void PrintBearing(chapter_frame::ReportRun& run, const StabilityCaseData& c) {
                          {chapter_frame::DecimalsToReproduce(kForceDecimals, c.p2, 2, [&](int k) {
                            return 2 * R(c.V, k) / (3 * (R(c.B, 3) - c.X1));
                          })});
-      s.FilledVerdict(12, {c.p2, c.Pa}, c.P2Verdict);
+      s.FilledCheck(12, {c.p2, c.Pa}, kBearing);
       s.Filled(13, {c.B, c.X1});
       s.Blank();
       s.Filled(14, {c.B, c.X1, c.Bx});
@@ -163,8 +170,6 @@ void PrintBearing(chapter_frame::ReportRun& run, const StabilityCaseData& c) {
 }  // namespace
 
 StabilityCaseData GatherCase(const clsAntei& a) {
-  using chapter_frame::SafetyFactorVerdict;
-  using chapter_frame::UpperLimitVerdict;
   StabilityCaseData c;
   c.Title = a.Title;
   c.LoadRows = chapter_frame::GatherLoadRows(a.Kajyu);
@@ -188,13 +193,7 @@ StabilityCaseData GatherCase(const clsAntei& a) {
   c.p2 = a.p2;
   c.Pa = a.Pa;
   c.Bx = a.Bx;
-  c.Support = !a.LoadsTheGround()    ? CaseSupport::NoLoad
-              : !a.ResultantOnBase() ? CaseSupport::OffBase
-                                     : CaseSupport::OnBase;
-  c.FtVerdict = UpperLimitVerdict(a.HanteiFt);
-  c.FkVerdict = SafetyFactorVerdict(a.HanteiFk);
-  c.P1Verdict = UpperLimitVerdict(a.HanteiP1);
-  c.P2Verdict = UpperLimitVerdict(a.HanteiP2);
+  c.Support = a.Support();
   return c;
 }
 

@@ -1,25 +1,21 @@
 // The closing sections of the stability chapter: for every stability case the summary of its load
 // rows, then its sliding, overturning (eccentricity) and ground-reaction checks with their
-// verdicts. Forces kN, moments kN·m about the toe, lengths m, reactions kN/m², all per metre of
-// wall and printed as the calculation stored them (already rounded); the writer computes only the
-// divisor n of the allowable eccentricity B/n.
+// verdicts, each decided on the values as the line prints them. Forces kN, moments kN·m about the
+// toe, lengths m, reactions kN/m², all per metre of wall and printed as the calculation stored them
+// (already rounded); the writer computes only the divisor n of the allowable eccentricity B/n.
 #pragma once
 
 #include <string>
 #include <vector>
 
+#include "design/stability_case.h"
 #include "reports/frame/chapter_frame.h"
 #include "reports/frame/load_table.h"
 
-class clsAntei;
 struct InputDesign;
 struct CalculationResults;
 
 namespace basResOutAntAntei {
-
-// How far a case's checks can be computed: all of them; all but the ground reaction (the
-// resultant lies off the base); none (nothing bears on the ground, ΣV ≤ 0.001).
-enum class CaseSupport { OnBase, OffBase, NoLoad };
 
 struct StabilityCaseData {
   std::string Title;
@@ -40,8 +36,7 @@ struct StabilityCaseData {
   double p1 = 0, p2 = 0;  // ground reaction at the toe and at the heel edge, kN/m²
   double Pa = 0;          // allowable bearing pressure qa, kN/m²
   double Bx = 0;          // contact width of the reaction, m (the width the adhesion acts on)
-  CaseSupport Support = CaseSupport::OnBase;
-  chapter_frame::Verdict FtVerdict, FkVerdict, P1Verdict, P2Verdict;
+  CaseSupport Support = CaseSupport::OnBase;  // which checks the case can make
 };
 
 struct StabilityReportData {
@@ -49,7 +44,8 @@ struct StabilityReportData {
   std::vector<StabilityCaseData> Cases;
 };
 
-// One case's printed values and verdicts. Error 9 for more than 20 load rows, 11 for Ea = 0.
+// One case's printed values (its verdicts are decided on them as printed). Error 9 for more than 20
+// load rows, 11 for Ea = 0.
 StabilityCaseData GatherCase(const clsAntei& c);
 
 // Writes the four sections of every case of `data`, each case on a new page: its load table paged

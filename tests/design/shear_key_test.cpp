@@ -421,6 +421,26 @@ TEST_F(ShearKeyRun, WithoutAKeyNothingIsTouched) {
   EXPECT_EQ(results_.gTokki[1], earlier);
 }
 
+TEST_F(ShearKeyRun, ACaseWithoutAGroundReactionLeavesItsKeyUncheckedAndFailed) {
+  // Base 3.0: V 300 at X1 −0.5 (beyond the toe) and a case lifted off (V −10): neither has a
+  // reaction for the key to resist with; the key's check is not made and nothing of it passes.
+  // Between them a case on its base is checked as usual.
+  design_.Tokki.IsTokki = 1;
+  AddCase(kNormalState, 3.0, 300, -0.5, 10);
+  AddCase(kNormalState, 3.0, 300, 1.5, 10);
+  AddCase(kNormalState, 3.0, -10, 1.5, 10);
+  ASSERT_EQ(results_.gAntei[1]->Support(), CaseSupport::OffBase);
+  ASSERT_EQ(results_.gAntei[3]->Support(), CaseSupport::NoLoad);
+  std::string reason;
+  ASSERT_TRUE(basCalcMain::CalcShearKeys(design_, results_, reason)) << reason;
+  for (long i : {1, 3}) {
+    const CTokki& k = *results_.gTokki[i];
+    EXPECT_FALSE(k.HanteiFk || k.Stress.HanteiSc || k.Stress.HanteiSct || k.Stress.HanteiTc) << i;
+    EXPECT_DOUBLE_EQ(k.YudoFk + k.Stress.Fsc + k.Stress.Fsct + k.Stress.Ftc, 0) << i;
+  }
+  EXPECT_TRUE(results_.gTokki[2]->HanteiFk) << "the case on its base is checked";
+}
+
 TEST_F(ShearKeyRun, FailuresNameTheCaseAndTheCause) {
   design_.Tokki.IsTokki = 1;
   results_.gAnteiCount = 1;  // counted but never created

@@ -228,6 +228,45 @@ TEST(StabilityCase, AnEccentricityBeyondTheAllowableFailsThoughItsRatioRoundsToO
   EXPECT_TRUE(at.HanteiFt);
 }
 
+TEST(StabilityCase, AnEccentricityAtTheAllowableAsPrintedPasses) {
+  // B 1.65: B/6 = 0.275, held as 0.27499999999999997. X1 = 0.55 → e = 0.825 − 0.55 = 0.275: at
+  // the allowable, it passes (the sheet prints 0.275 ≦ 0.275). B 1.51: B/6 = 0.25166…, printed
+  // 0.252; X1 = 0.503 → e = 0.755 − 0.503 = 0.252 ≦ 0.252 passes, X1 = 0.502 → e = 0.253 fails.
+  const struct {
+    double B, X1, E;
+    bool passes;
+  } cases[] = {
+      {1.65, 0.55, 0.275, true},
+      {1.65, 0.549, 0.276, false},
+      {1.51, 0.503, 0.252, true},
+      {1.51, 0.502, 0.253, false},
+  };
+  for (const auto& k : cases) {
+    clsAntei c = OneLoadCase(k.B, 100, k.X1);
+    c.CalcAntei();
+    EXPECT_DOUBLE_EQ(c.E, k.E);
+    EXPECT_EQ(c.HanteiFt, k.passes) << "B " << k.B << ", e " << k.E;
+  }
+}
+
+TEST(StabilityCase, SupportSaysWhichChecksACaseCanMake) {
+  // B 3.0: X1 1.0 on the base; X1 −0.1 beyond the toe, 3.2 beyond the heel; exactly at the toe
+  // edge (|e| = B/2) is off it; ΣV ≤ 0.001 bears nothing.
+  const struct {
+    double V, X1;
+    CaseSupport want;
+  } cases[] = {
+      {300, 1.0, CaseSupport::OnBase},   {300, -0.1, CaseSupport::OffBase},
+      {300, 3.2, CaseSupport::OffBase},  {300, 0.0, CaseSupport::OffBase},
+      {0.001, 1.0, CaseSupport::NoLoad}, {-20, 1.0, CaseSupport::NoLoad},
+  };
+  for (const auto& k : cases) {
+    clsAntei c = OneLoadCase(3.0, k.V, k.X1);
+    c.CalcAntei();
+    EXPECT_EQ(c.Support(), k.want) << "V " << k.V << ", X1 " << k.X1;
+  }
+}
+
 TEST(StabilityCase, ContactWidthCappedAtTheBaseCountsInTheAdhesion) {
   // B 2.0, X1 0.667 (the first edge row above), c 10, H 1: Fk = (10·2.0 + 300·0.6) / 1 = 200.00;
   // with the uncapped width 2.001 it would be 200.01.

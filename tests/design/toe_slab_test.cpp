@@ -34,7 +34,8 @@ class ToeSlab : public ::testing::Test {
     k.B4 = 0.4;
     k.Hs = 0.5;
   }
-  // A stability case with the reaction its check found (the results are set, not calculated).
+  // A stability case with the reaction its check found (the results are set, not calculated),
+  // its resultant on the base.
   clsAntei& AddCase(const std::string& title, long stat, long statU, double p1, double p2,
                     double Bx) {
     auto c = std::make_shared<clsAntei>();
@@ -42,6 +43,8 @@ class ToeSlab : public ::testing::Test {
     c->Stat = stat;
     c->StatU = statU;
     c->B = 3.0;
+    c->V = 300;
+    c->E = 0.2;
     c->p1 = p1;
     c->p2 = p2;
     c->Bx = Bx;
@@ -314,4 +317,28 @@ TEST_F(ToeSlab, FailuresNameTheStepAndTheCase) {
   EXPECT_FALSE(basCalcMainMae::CalcToeSlab(design_, results_, reason));
   EXPECT_NE(reason.find("つま先版の応力度（常時）"), std::string::npos) << reason;
   EXPECT_NE(reason.find(std::to_string(kErrDivisionByZero)), std::string::npos) << reason;
+}
+
+TEST_F(ToeSlab, ACaseWithoutAGroundReactionLeavesTheSlabUncheckedAndFailed) {
+  // Resultant 1.6 m from the middle of a 3.0 m base (off it), and a case bearing nothing on the
+  // ground: the slab would carry its weight and the soil alone (and pass); its check is not made.
+  const struct {
+    double V, E;
+    const char* catches;
+  } cases[] = {
+      {300, 1.6, "resultant off the base"},
+      {-5, 0, "nothing bears on the ground"},
+  };
+  for (const auto& c : cases) {
+    SetUp();
+    clsAntei& a = AddCase("常時", kNormalState, 1, 0, 0, 3.0);
+    a.V = c.V;
+    a.E = c.E;
+    std::string reason;
+    ASSERT_TRUE(basCalcMainMae::CalcToeSlab(design_, results_, reason)) << reason;
+    const CStress& st = *results_.gMaeStress[1];
+    EXPECT_FALSE(st.HanteiSc || st.HanteiSct || st.HanteiTc) << c.catches;
+    EXPECT_EQ(st.Fsc + st.Fsct + st.Ftc, 0) << c.catches;
+    EXPECT_DOUBLE_EQ(st.H, 500) << c.catches << ": the section is still described";
+  }
 }

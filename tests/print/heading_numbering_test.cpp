@@ -150,6 +150,27 @@ TEST(ResetHeadingState, ClearsLevelsOneToFourAndKeepsTheFifthCounter) {
   EXPECT_EQ(run.gHeadingMargin[5], 0);
 }
 
+TEST(ResetHeadingState, TheFirstChapterTakesTheNumberItIsGiven) {
+  const struct {
+    long firstChapter;
+    long style;
+    std::vector<std::string> want;  // chapter, section, next chapter
+    const char* catches;
+  } cases[] = {
+      {1, 1, {"1. ", "1-1 ", "2. "}, "from 1, the default"},
+      {5, 1, {"5. ", "5-1 ", "6. "}, "from 5: the chapters after it count on"},
+      {0, 1, {"1. ", "1-1 ", "2. "}, "0 (a settings file without it) numbers from 1"},
+      {-3, 1, {"1. ", "1-1 ", "2. "}, "a negative one too"},
+      {99, 1, {"99. ", "99-1 ", "1. "}, "the last number of its style, then 1 again"},
+      {3, 4, {"(c). ", "(c)-1 ", "(d). "}, "in the chapter's own style"},
+  };
+  for (const auto& c : cases) {
+    ReportRun run;
+    ResetHeadingState(run, 2, {c.style, 1, 1, 1}, {0, 0, 0, 0}, c.firstChapter);
+    EXPECT_EQ(Labels(run, {1, 2, 1}), c.want) << c.catches;
+  }
+}
+
 TEST(CircledLabel, LabelsOneToTwentyAndFailsBeyond) {
   EXPECT_EQ(CircledLabel(1), "①");
   EXPECT_EQ(CircledLabel(10), "⑩");

@@ -53,6 +53,13 @@ std::string CaseTitle(const CalculationResults& results, long i) {
   return results.gAntei[i] ? results.gAntei[i]->Title : std::string();
 }
 
+// Whether the members of stability case i (shear key, toe slab) have margins: only with a ground
+// reaction.
+bool MembersChecked(const CalculationResults& results, long i) {
+  const clsAntei* c = results.gAntei[i].get();
+  return c != nullptr && c->Support() == CaseSupport::OnBase;
+}
+
 }  // namespace
 
 MarginChartData AnteiChart(const CalculationResults& results) {
@@ -61,11 +68,13 @@ MarginChartData AnteiChart(const CalculationResults& results) {
       {"転倒に対する裕度", "滑動に対する裕度", "許容支持力に対する裕度"},
       [&](std::size_t s, long i) -> std::optional<double> {
         const clsAntei* c = results.gAntei[i].get();
-        if (c == nullptr) return std::nullopt;
+        if (c == nullptr || c->Support() == CaseSupport::NoLoad) return std::nullopt;
         if (s == 0) return Capped(std::fabs(c->YudoFt));
         if (s == 1) return Capped(std::fabs(c->YudoFk));
-        // No allowable bearing capacity in this state: there is no margin to show.
-        if (!HasAllowableBearingCapacity(c->Pa)) return std::nullopt;
+        // No ground reaction, or no allowable bearing capacity in this state: no margin to show.
+        if (c->Support() != CaseSupport::OnBase || !HasAllowableBearingCapacity(c->Pa)) {
+          return std::nullopt;
+        }
         return Capped(std::fabs(c->p1 > c->p2 ? c->YudoP1 : c->YudoP2));
       });
 }
@@ -78,7 +87,7 @@ MarginChartData TokkiChart(const CalculationResults& results) {
       legends,
       [&](std::size_t s, long i) -> std::optional<double> {
         const CTokki* key = results.gTokki[i].get();
-        if (key == nullptr) return std::nullopt;
+        if (key == nullptr || !MembersChecked(results, i)) return std::nullopt;
         return s == 0 ? Capped(key->YudoFk) : StressMargin(&key->Stress, s - 1);
       });
 }
@@ -99,5 +108,8 @@ MarginChartData MaeChart(const CalculationResults& results) {
   return Chart(
       "つま先版の設計　裕度表", CaseCount(results), [&](long i) { return CaseTitle(results, i); },
       kStressLegends,
-      [&](std::size_t s, long i) { return StressMargin(results.gMaeStress[i].get(), s); });
+      [&](std::size_t s, long i) {
+        return MembersChecked(results, i) ? StressMargin(results.gMaeStress[i].get(), s)
+                                          : std::nullopt;
+      });
 }

@@ -5,11 +5,18 @@
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
+#include <QGraphicsRectItem>
+#include <QGraphicsSimpleTextItem>
 #include <QLabel>
 #include <QLegend>
+#include <QLegendMarker>
+#include <QLineSeries>
+#include <QPen>
+#include <QStringList>
 #include <QVBoxLayout>
 #include <QValueAxis>
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 #include "ui/dialogs/program_font.h"
@@ -17,6 +24,28 @@
 namespace {
 
 QString Text(const std::string& utf8) { return QString::fromStdString(utf8); }
+
+// The share of a case's width its bars take together: wide enough for a value over each bar.
+constexpr double kBarWidth = 0.8;
+// Room above the cap for the value over a bar drawn at it.
+constexpr double kRoomAboveCap = 0.6;
+// Blank pixels between a bar's end and its value.
+constexpr double kLabelGap = 2;
+
+// A margin as the summary prints it: 2 decimals.
+QString MarginText(double v) {
+  char buf[32];
+  const auto end = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, 2);
+  return QString::fromLatin1(buf, static_cast<int>(end.ptr - buf));
+}
+
+// A Japanese text written downward, a character a line: as narrow as a bar.
+QString VerticalText(const char* utf8) {
+  const QString text = QString::fromUtf8(utf8);
+  QStringList characters;
+  for (const QChar c : text) characters << QString(c);
+  return characters.join(QLatin1Char('\n'));
+}
 
 }  // namespace
 
@@ -30,44 +59,15 @@ MarginChartView::MarginChartView(const MarginChartData& data, QWidget* parent)
   chart_->setTitleFont(titleFont);
   chart_->setAnimationOptions(QChart::NoAnimation);
 
-  auto* bars = new QBarSeries;
-  double lowest = 0;
-  for (const MarginSeries& s : data.Series) {
-    auto* set = new QBarSet(Text(s.Legend));
-    const QColor colour(s.Colour.Red, s.Colour.Green, s.Colour.Blue);
-    set->setColor(colour);
-    set->setBorderColor(colour.darker(150));
-    for (const std::optional<double>& v : s.Values) {
-      // A hole is a bar of no height: its group keeps its place, no bar shows.
-      set->append(v.value_or(0.0));
-      if (v) lowest = std::min(lowest, *v);
-    }
-    bars->append(set);
-  }
-  chart_->addSeries(bars);
-
-  auto* cases = new QBarCategoryAxis;
-  for (const std::string& c : data.Categories) cases->append(Text(c));
-  cases->setLabelsFont(font);
-  cases->setTruncateLabels(false);  // a case title is read whole, never "地震時･浮力..."
-  chart_->addAxis(cases, Qt::AlignBottom);
-  bars->attachAxis(cases);
-
-  auto* margins = new QValueAxis;
-  margins->setTitleText(Text(data.ValueAxisTitle));
-  margins->setTitleFont(font);
-  margins->setLabelsFont(font);
-  margins->setLabelFormat("%.1f");
-  // Whole margins on the grid, from the lowest negative margin (if any) up to the cap.
-  const double bottom = std::floor(lowest);
-  margins->setRange(bottom, kMarginCap);
-  margins->setTickCount(static_cast<int>(kMarginCap - bottom) + 1);
-  chart_->addAxis(margins, Qt::AlignLeft);
-  bars->attachAxis(margins);
-
+  auto* bars = AddBars();
+  QAbstractAxis* cases = AddCaseAxis(bars, font);
+  QAbstractAxis* margins = AddMarginAxis(bars, font);
+  AddLimitLine(cases, margins);
   chart_->legend()->setVisible(true);
   chart_->legend()->setAlignment(Qt::AlignBottom);
   chart_->legend()->setFont(font);
+  AddBarLabels(font);
+  connect(chart_, &QChart::plotAreaChanged, this, [this] { PlaceLabels(); });
 
   auto* view = new QChartView(chart_);
   view->setObjectName("chartView");
@@ -80,4 +80,111 @@ MarginChartView::MarginChartView(const MarginChartData& data, QWidget* parent)
   column->setContentsMargins(0, 0, 0, font.pixelSize() / 2);
   column->addWidget(view, 1);
   column->addWidget(footnote);
+}
+
+QBarSeries* MarginChartView::AddBars() {
+  auto* bars = new QBarSeries;
+  bars->setBarWidth(kBarWidth);
+  for (const MarginSeries& s : data_.Series) {
+    auto* set = new QBarSet(Text(s.Legend));
+    const QColor colour(s.Colour.Red, s.Colour.Green, s.Colour.Blue);
+    set->setColor(colour);
+    set->setBorderColor(colour.darker(150));
+    // A hole is a bar of no height: its group keeps its place, its mark stands there.
+    for (const std::optional<double>& v : s.Values) set->append(v.value_or(0.0));
+    bars->append(set);
+  }
+  chart_->addSeries(bars);
+  return bars;
+}
+
+QAbstractAxis* MarginChartView::AddCaseAxis(QBarSeries* bars, const QFont& font) {
+  auto* cases = new QBarCategoryAxis;
+  for (const std::string& c : data_.Categories) cases->append(Text(c));
+  cases->setLabelsFont(font);
+  cases->setTruncateLabels(false);  // a case title is read whole, never "地震時･浮力..."
+  chart_->addAxis(cases, Qt::AlignBottom);
+  bars->attachAxis(cases);
+  return cases;
+}
+
+QAbstractAxis* MarginChartView::AddMarginAxis(QBarSeries* bars, const QFont& font) {
+  double lowest = 0;
+  for (const MarginSeries& s : data_.Series) {
+    for (const std::optional<double>& v : s.Values) lowest = std::min(lowest, v.value_or(0.0));
+  }
+  auto* margins = new QValueAxis;
+  margins->setTitleText(Text(data_.ValueAxisTitle));
+  margins->setTitleFont(font);
+  margins->setLabelsFont(font);
+  margins->setLabelFormat("%.1f");
+  // Whole margins on the grid, from the lowest negative margin (if any) up to the cap, with room
+  // above it for the value over a capped bar.
+  margins->setRange(std::floor(lowest), kMarginCap + kRoomAboveCap);
+  margins->setTickType(QValueAxis::TicksDynamic);
+  margins->setTickAnchor(0);
+  margins->setTickInterval(1);
+  chart_->addAxis(margins, Qt::AlignLeft);
+  bars->attachAxis(margins);
+  return margins;
+}
+
+void MarginChartView::AddLimitLine(QAbstractAxis* cases, QAbstractAxis* margins) {
+  // Across every group, from the left edge of the first to the right edge of the last.
+  limitLine_ = new QLineSeries;
+  limitLine_->setName(QStringLiteral("裕度 1.0"));
+  const double groups = static_cast<double>(data_.Categories.size());
+  limitLine_->append(-0.5, kMarginLimit);
+  limitLine_->append(std::max(groups, 1.0) - 0.5, kMarginLimit);
+  QPen limitPen(Qt::red);
+  limitPen.setWidthF(2);
+  limitPen.setStyle(Qt::DashLine);
+  limitLine_->setPen(limitPen);
+  chart_->addSeries(limitLine_);
+  limitLine_->attachAxis(cases);
+  limitLine_->attachAxis(margins);
+}
+
+void MarginChartView::AddBarLabels(const QFont& font) {
+  for (std::size_t s = 0; s < data_.Series.size(); ++s) {
+    for (std::size_t i = 0; i < data_.Series[s].Values.size(); ++i) {
+      const std::optional<double>& v = data_.Series[s].Values[i];
+      // On a backing of the plot's white, so that the line at 1.0 or a grid line never runs
+      // through a text.
+      auto* backing = new QGraphicsRectItem(chart_);
+      backing->setBrush(Qt::white);
+      backing->setPen(Qt::NoPen);
+      backing->setZValue(chart_->zValue() + 10);  // over the bars and the line
+      auto* item =
+          new QGraphicsSimpleTextItem(v ? MarginText(*v) : VerticalText(kNotComputedMark), backing);
+      item->setFont(font);
+      backing->setRect(item->boundingRect());
+      labels_.push_back({s, i, item});
+    }
+  }
+}
+
+QPointF MarginChartView::BarPoint(std::size_t series, std::size_t caseIndex, double value) const {
+  // The bars of a group stand side by side over kBarWidth of its width, centred on its index.
+  const double count = static_cast<double>(std::max<std::size_t>(data_.Series.size(), 1));
+  const double x = static_cast<double>(caseIndex) - kBarWidth / 2 +
+                   (static_cast<double>(series) + 0.5) * kBarWidth / count;
+  return chart_->mapToPosition(QPointF(x, value), chart_->series().at(0));
+}
+
+void MarginChartView::PlaceLabels() {
+  for (const BarLabel& label : labels_) {
+    const std::optional<double>& v = data_.Series[label.Series].Values[label.Case];
+    const QRectF box = label.Item->boundingRect();
+    if (!v) {
+      // Written downward, it stands on the zero line.
+      const QPointF foot = BarPoint(label.Series, label.Case, 0);
+      label.Item->parentItem()->setPos(foot.x() - box.width() / 2,
+                                       foot.y() - kLabelGap - box.height());
+      continue;
+    }
+    const QPointF end = BarPoint(label.Series, label.Case, *v);
+    const double y = *v >= 0 ? end.y() - kLabelGap - box.height() : end.y() + kLabelGap;
+    label.Item->parentItem()->setPos(end.x() - box.width() / 2, y);
+  }
 }

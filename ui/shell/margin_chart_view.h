@@ -1,13 +1,23 @@
 // One margin chart drawn: the bars of a MarginChartData grouped by case, with its title, the case
 // titles along the bottom, the value axis "裕度" from 0 (or the lowest negative margin) to the cap,
-// the legend of the series below, and the footnote under the chart. A hole draws no bar.
+// a line across at margin 1.0 (a bar below it fails), the value of every bar above it (below a
+// negative one), the legend of the series below, and the footnote under the chart. A check without
+// a margin draws no bar; "算定不可", written downward, stands where its bar would be, so that it
+// never reads as a margin of zero.
 #pragma once
 
+#include <QPointF>
 #include <QWidget>
+#include <vector>
 
 #include "ui/shell/margin_chart_data.h"
 
+class QAbstractAxis;
+class QBarSeries;
 class QChart;
+class QFont;
+class QGraphicsSimpleTextItem;
+class QLineSeries;
 
 class MarginChartView : public QWidget {
   Q_OBJECT
@@ -18,8 +28,33 @@ class MarginChartView : public QWidget {
   // What the chart was built from: the tests compare it with the bars drawn.
   const MarginChartData& Data() const { return data_; }
   QChart* Chart() const { return chart_; }
+  // The line at margin 1.0.
+  QLineSeries* LimitLine() const { return limitLine_; }
+
+  // The text over one bar: its value, or the mark of a check without a margin.
+  struct BarLabel {
+    std::size_t Series = 0;                   // index in Data().Series
+    std::size_t Case = 0;                     // index in Data().Categories
+    QGraphicsSimpleTextItem* Item = nullptr;  // on a white backing, its parent
+  };
+  const std::vector<BarLabel>& BarLabels() const { return labels_; }
+  // The middle of bar (series, case) on the chart's scene, at `value`.
+  QPointF BarPoint(std::size_t series, std::size_t caseIndex, double value) const;
 
  private:
+  // The bars, a set per series in its colour, and the two axes they stand on.
+  QBarSeries* AddBars();
+  QAbstractAxis* AddCaseAxis(QBarSeries* bars, const QFont& font);
+  QAbstractAxis* AddMarginAxis(QBarSeries* bars, const QFont& font);
+  // The red line at margin 1.0 over the whole plot.
+  void AddLimitLine(QAbstractAxis* cases, QAbstractAxis* margins);
+  // A text for every bar, placed by PlaceLabels.
+  void AddBarLabels(const QFont& font);
+  // Puts every label over its bar; the bars move whenever the plot area does.
+  void PlaceLabels();
+
   MarginChartData data_;
   QChart* chart_ = nullptr;
+  QLineSeries* limitLine_ = nullptr;
+  std::vector<BarLabel> labels_;
 };

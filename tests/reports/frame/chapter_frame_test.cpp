@@ -185,13 +185,50 @@ TEST_F(FrameTest, AFailedFilledLineLeavesNoHalfLine) {
   EXPECT_EQ(Bytes(), "");
 }
 
-TEST(Verdict, MarksAndWords) {
-  EXPECT_EQ(UpperLimitVerdict(true).Mark, "≦");
-  EXPECT_EQ(UpperLimitVerdict(false).Mark, "＞");
-  EXPECT_EQ(SafetyFactorVerdict(true).Mark, "≧");
-  EXPECT_EQ(SafetyFactorVerdict(false).Mark, "＜");
-  EXPECT_EQ(UpperLimitVerdict(true).Text, "OK");
-  EXPECT_EQ(SafetyFactorVerdict(false).Text, "OUT");
+TEST(PrintedVerdict, TheMarkIsTheRelationThatHoldsBetweenThePrintedNumbers) {
+  const struct {
+    double value, limit;
+    Requirement rule;
+    Verdict want;
+  } cases[] = {
+      {0.275, 0.275, Requirement::AtMost, {"≦", "OK"}},
+      {0.276, 0.275, Requirement::AtMost, {"＞", "OUT"}},
+      {1.50, 1.50, Requirement::AtLeast, {"≧", "OK"}},
+      {1.49, 1.50, Requirement::AtLeast, {"＜", "OUT"}},
+      {-0.300, 0.252, Requirement::AtMost, {"≦", "OK"}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(PrintedVerdict(c.value, c.limit, c.rule), c.want) << c.value << " " << c.limit;
+  }
+}
+
+TEST_F(FrameTest, ACheckIsJudgedOnItsValueAndLimitAsTheLinePrintsThem) {
+  UseTemplate({"試験_照査", "  1 0e = ##0.000 m && B/n (n = ##0.00) = ##0.000 m   & &",
+               "  2 0σt = ##0.000 N/mm2  －σt && σta = ##0.000 N/mm2   & &",
+               "  3 0τ = ##0.000  |τ| && τa = ##0.000   & &",
+               "  4 0& & Fs ##0.00 &&   ##0.00  ##0.00  & &", "End"});
+  ASSERT_TRUE(RunWriter(run, kLinesPerPage, [&] {
+    Section s(run, "試験_照査");
+    // B/n = 1.65 / 6 is 0.27499999999999997 in binary: e = 0.275 meets it as printed.
+    s.FilledCheck(1, {0.275, 6, 1.65 / 6}, {Requirement::AtMost, Compared::AsPrinted, 1, 3});
+    // −σt = 0.2304 prints 0.230 beside σta 0.230: within; 0.2306 prints 0.231: beyond.
+    s.FilledCheck(2, {-0.2304, 0.23}, {Requirement::AtMost, Compared::Negated});
+    s.FilledCheck(2, {-0.2306, 0.23}, {Requirement::AtMost, Compared::Negated});
+    // |τ| compared, τ printed with its sign.
+    s.FilledCheck(3, {-0.35, 0.33}, {Requirement::AtMost, Compared::Magnitude});
+    // A factor, its mark and word in text slots 2 and 3 after a title.
+    s.FilledCheck(4, {1.495, 1.5, 1.0}, {Requirement::AtLeast, {}, 1, 2, 2}, {"常時"});
+    // Printed to 3 decimals where its picture has 2: judged at 3.
+    s.FilledCheck(4, {1.4951, 1.495, 1.0}, {Requirement::AtLeast, {}, 1, 2, 2}, {"常時"}, {3, 3});
+    s.Close();
+  }));
+  EXPECT_EQ(Text(),
+            "  e =   0.275 m ≦ B/n (n =   6.00) =   0.275 m   OK \r\n"
+            "  σt =  -0.230 N/mm2  －σt ≦ σta =   0.230 N/mm2   OK \r\n"
+            "  σt =  -0.231 N/mm2  －σt ＞ σta =   0.230 N/mm2   OUT\r\n"
+            "  τ =  -0.350  |τ| ＞ τa =   0.330   OUT\r\n"
+            "  常  Fs   1.50 ≧     1.50    1.00  OK \r\n"
+            "  常  Fs  1.495 ≧    1.495    1.00  OK \r\n");
 }
 
 namespace {

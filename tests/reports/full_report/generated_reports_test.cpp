@@ -47,15 +47,19 @@ void AddStressMargins(std::vector<std::string>& m, const CStress& s) {
 // The margins of every check the summary lists, in its order, from the calculation's objects.
 std::vector<std::string> CalculatedMargins(const InputDesign& d, const CalculationResults& r) {
   std::vector<std::string> m;
+  // The checks a case cannot make print no margin; an eccentricity off the base prints its 0.
+  const auto onBase = [&](long i) { return r.gAntei[i]->Support() == CaseSupport::OnBase; };
   for (long i = 1; i <= r.gAnteiCount; ++i) {
     const clsAntei& a = *r.gAntei[i];
-    if (a.LoadsTheGround()) m.push_back(Margin(a.YudoFk));
-    if (a.ResultantOnBase()) {
+    if (a.Support() != CaseSupport::NoLoad) m.push_back(Margin(a.YudoFk));
+    if (a.Support() == CaseSupport::OffBase) m.push_back(Margin(a.YudoFt));
+    if (onBase(i)) {
       for (double v : {a.YudoFt, a.YudoP1, a.YudoP2}) m.push_back(Margin(v));
     }
   }
   if (HasShearKey(d.Tokki)) {
     for (long i = 1; i <= r.gAnteiCount; ++i) {
+      if (!onBase(i)) continue;
       m.push_back(Margin(r.gTokki[i]->YudoFk));
       AddStressMargins(m, r.gTokki[i]->Stress);
     }
@@ -64,7 +68,9 @@ std::vector<std::string> CalculatedMargins(const InputDesign& d, const Calculati
     for (long i = 1; i <= r.gTateCount; ++i) AddStressMargins(m, r.gTate[i]->Stress);
   }
   if (HasToeSlab(d.Keijyo)) {
-    for (long i = 1; i <= r.gAnteiCount; ++i) AddStressMargins(m, *r.gMaeStress[i]);
+    for (long i = 1; i <= r.gAnteiCount; ++i) {
+      if (onBase(i)) AddStressMargins(m, *r.gMaeStress[i]);
+    }
   }
   return m;
 }

@@ -879,6 +879,15 @@ void VerdictsOfLine(const LogicalLine& line, Audit& audit) {
       }
       negate = labelled && (leftAt == 0 || t[leftAt - 1].K != Kind::Equals);
     }
+    // A table row labelled |e| (no "=" before its number) compares the size of e with B/2, the
+    // strict limit of a resultant inside the base.
+    bool eRow = false;
+    for (std::size_t i = start; left && i < leftAt; ++i) {
+      if (t[i].K == Kind::Equals) eRow = false;
+      if (t[i].K == Kind::Word && t[i].Text == "|e|") eRow = true;
+    }
+    eRow = eRow && (leftAt == 0 || t[leftAt - 1].K != Kind::Equals);
+    if (eRow) size = true;
     // The limit: the first number after the limit's "=" ("qa = 200.00", "B/2 = 0.819"), or
     // after the relation when the limit stands alone (a table column); numbers in parentheses
     // ("(n = 6.00)") are not the limit.
@@ -917,7 +926,7 @@ void VerdictsOfLine(const LogicalLine& line, Audit& audit) {
     // The mark shows how the value stands to its limit: ≦ and ≧ when it meets it (OK), ＞ and ＜
     // when it does not (OUT). The one strict limit, a resultant inside the base (|e| ＜ B/2),
     // fails as |e| ≧ B/2.
-    const bool strictLimit = size && rel > 0 && t[rel - 1].Text == "|e|";
+    const bool strictLimit = eRow || (size && rel > 0 && t[rel - 1].Text == "|e|");
     const bool meets = strictLimit ? r == "<" : r == "<=" || r == ">=";
     VerdictCheck check{line.Text, line.Page, holds && meets == (t[v].Text == "OK"), {}};
     const bool tableRow =

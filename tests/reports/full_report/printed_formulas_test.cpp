@@ -180,6 +180,9 @@ TEST(PrintedFormulas, ChecksThatEachVerdictFollowsFromItsPrintedRelation) {
       {"                   曲げ引張応力度 σt (N/mm2)     -0.53 ＞    0.345    0.65  OUT", true},
       {"  常時･浮力無視    滑動の安全率 Fs                 1.98 ≧     1.50    1.32  OK ", true},
       {"  地震時･浮力無視  滑動の安全率 Fs                 0.93 ≧     1.20    0.78  OUT", false},
+      {"                   偏心量 |e| (m) 合力が底面外    1.750 ≧    1.500      0.00  OUT", true},
+      {"                   偏心量 |e| (m) 合力が底面外    1.750 ≦    1.500      0.00  OUT", false},
+      {"                   偏心量 |e| (m) 合力が底面外    1.250 ≧    1.500      0.00  OUT", false},
   };
   for (const auto& c : cases) {
     const Audit a = Read({c.line});

@@ -158,6 +158,7 @@ StoredValues Stored(const InputDesign& d, const CalculationResults& r) {
   if (ChapterApplies(kShearKey, d)) {
     const std::string key = ChapterName(kShearKey);
     for (long i = 1; i <= r.gAnteiCount; ++i) {
+      if (r.gAntei[i]->Support() != CaseSupport::OnBase) continue;  // no check to print
       const CTokki& k = *r.gTokki[i];
       for (const auto& [symbol, value] :
            std::initializer_list<std::pair<const char*, double>>{{"Ho", k.Ho},
@@ -200,6 +201,7 @@ StoredValues Stored(const InputDesign& d, const CalculationResults& r) {
   if (ChapterApplies(kToeSlab, d)) {
     const std::string toe = ChapterName(kToeSlab);
     for (long i = 1; i <= r.gAnteiCount; ++i) {
+      if (r.gAntei[i]->Support() != CaseSupport::OnBase) continue;  // no design load to print
       add(toe, "S", r.gMaePressure[i]->p);
       add(toe, "M", r.gMaePressure[i]->M);
       AddStresses(v, toe, *r.gMaeStress[i]);
@@ -218,17 +220,22 @@ std::vector<std::vector<double>> StoredSummaryRows(const InputDesign& d,
     rows.push_back({-std::min(s.Sc, s.Sct), s.Scat, s.Fsct});  // printed as −σt
     rows.push_back({std::fabs(s.Tc), s.Tca, s.Ftc});           // printed as |τ|
   };
+  const auto onBase = [&](long i) { return r.gAntei[i]->Support() == CaseSupport::OnBase; };
   for (long i = 1; i <= r.gAnteiCount; ++i) {
     const clsAntei& a = *r.gAntei[i];
     if (!a.LoadsTheGround()) continue;
     rows.push_back({a.Fk, a.Fak, a.YudoFk});
-    if (!a.ResultantOnBase()) continue;
+    if (!a.ResultantOnBase()) {
+      rows.push_back({std::fabs(a.E), a.B / 2, a.YudoFt});  // |e| against B/2
+      continue;
+    }
     rows.push_back({a.E, a.Ea, a.YudoFt});
     rows.push_back({a.p1, a.Pa, a.YudoP1});
     rows.push_back({a.p2, a.Pa, a.YudoP2});
   }
   if (HasShearKey(d.Tokki)) {
     for (long i = 1; i <= r.gAnteiCount; ++i) {
+      if (!onBase(i)) continue;
       const CTokki& k = *r.gTokki[i];
       rows.push_back({k.Fk, k.Fka, k.YudoFk});
       stresses(k.Stress);
@@ -238,7 +245,9 @@ std::vector<std::vector<double>> StoredSummaryRows(const InputDesign& d,
     for (long i = 1; i <= r.gTateCount; ++i) stresses(r.gTate[i]->Stress);
   }
   if (HasToeSlab(d.Keijyo)) {
-    for (long i = 1; i <= r.gAnteiCount; ++i) stresses(*r.gMaeStress[i]);
+    for (long i = 1; i <= r.gAnteiCount; ++i) {
+      if (onBase(i)) stresses(*r.gMaeStress[i]);
+    }
   }
   return rows;
 }

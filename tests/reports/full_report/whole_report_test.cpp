@@ -112,6 +112,20 @@ TEST_F(WholeReportTest, HeadingNumbersRunOnFromChapterToChapter) {
   EXPECT_EQ(labels, expected);
 }
 
+TEST_F(WholeReportTest, TheFirstChapterAndTheSummaryTakeTheInitialNumberSet) {
+  Calculate(RealisticLeaningWall());
+  NumberingSettings numbering = JoinedNumbers();
+  numbering.Init = 7;
+  const WholeReport& r = Write(kTemplate, numbering);
+  EXPECT_EQ(FileText(r.ChapterFiles[kDesignConditions]).find("?R17. 設計条件"), 0u);
+  EXPECT_NE(FileText(r.ChapterFiles[kStability]).find("?R18. 安定計算"), std::string::npos)
+      << "the next chapter counts on";
+  const SummaryReport summary = WriteSummary(design_, results_, kTemplate, numbering);
+  EXPECT_EQ(FileText(summary.PrintFile).find("?R17. 結果一覧"), 0u);
+  EXPECT_NE(FileText(summary.PrintFile).find("?R27-1 安定計算"), std::string::npos);
+  RemoveReportFiles(summary.Files);
+}
+
 TEST_F(WholeReportTest, AChapterThatDoesNotApplyKeepsAnEmptyFileAndIsNotCombined) {
   InputDesign d = RealisticLeaningWall();
   d.Tokki.IsTokki = 0;

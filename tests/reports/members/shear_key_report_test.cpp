@@ -51,6 +51,17 @@ CTokki Key(double fka = 1.5, double sca = 4.5, double scat = 0.23, double tca = 
   return k;
 }
 
+// A stability case whose resultant bears on its base (ΣV 300 kN in the middle of a 3.0 m base), the
+// ground reaction the key resists with; `offBase` moves it 2.0 m toward the toe, off the base.
+clsAntei StabilityCase(const std::string& title, bool offBase = false) {
+  clsAntei a;
+  a.Title = title;
+  a.B = 3.0;
+  a.V = 300;
+  a.E = offBase ? 2.0 : 0;
+  return a;
+}
+
 ShearKeyReportData Data(int cases, const CTokki& key = Key()) {
   const char* const titles[] = {"常時･浮力無視", "常時･浮力考慮", "地震時･浮力無視",
                                 "地震時･浮力考慮"};
@@ -61,7 +72,7 @@ ShearKeyReportData Data(int cases, const CTokki& key = Key()) {
   d.Fai = 30;
   d.C = 10;
   d.Myu = 0.6;
-  for (int i = 0; i < cases; ++i) d.Cases.push_back(GatherCase(titles[i], key));
+  for (int i = 0; i < cases; ++i) d.Cases.push_back(GatherCase(StabilityCase(titles[i]), key));
   return d;
 }
 
@@ -200,6 +211,31 @@ TEST_F(ShearKeyReportTest, EachVerdictPrintsItsMarkAndWordBothWays) {
   }
 }
 
+TEST_F(ShearKeyReportTest, ACaseWithoutAGroundReactionSaysWhyAndFailsEveryCheck) {
+  // The key of a case whose resultant is off its base has no reaction to resist with: no
+  // reactions printed, the sliding and the three stress checks failed without numbers.
+  ShearKeyReportData d = Data(1);
+  d.Cases[0] = GatherCase(StabilityCase("常時", true), CTokki{});
+  ASSERT_TRUE(Write(d));
+  const std::string text = Text();
+  const std::size_t at = text.find("\f");
+  ASSERT_NE(at, std::string::npos);
+  EXPECT_EQ(text.substr(at),
+            "\f    合力の作用位置が底面の外にあるため地盤反力度が定まらず，突起は照査できない。\r\n"
+            "\r\n"
+            "\r\n"
+            "      滑動に対する照査\r\n"
+            "\r\n"
+            "    Fs : 算定できない                             OUT\r\n"
+            "\r\n"
+            "\r\n"
+            "      突起の断面の照査\r\n"
+            "\r\n"
+            "    σc : 算定できない                            OUT\r\n"
+            "    σt : 算定できない                            OUT\r\n"
+            "    τ  : 算定できない                            OUT\r\n");
+}
+
 TEST_F(ShearKeyReportTest, WithoutAForceToResistTheFactorIsNotPrintedAsAFraction) {
   CTokki k = Key();
   k.Ho = 0;  // ΣH ≤ 0: nothing pushes the wall toward the front
@@ -221,9 +257,7 @@ class ShearKeyChapterTest : public ChapterTest {
     design_.Tokki.IsTokki = 1;
     results_.gAnteiCount = 2;
     for (long i = 1; i <= 2; ++i) {
-      auto a = std::make_shared<clsAntei>();
-      a->Title = i == 1 ? "常時" : "地震時";
-      results_.gAntei[i] = a;
+      results_.gAntei[i] = std::make_shared<clsAntei>(StabilityCase(i == 1 ? "常時" : "地震時"));
       results_.gTokki[i] = std::make_shared<CTokki>(Key());
     }
     run.Design = &design_;

@@ -172,8 +172,14 @@ TEST_F(SummaryReportTest, EachCheckPrintsItsMarkAndVerdictAndAFailedCheckNoNumbe
   EXPECT_NE(text.find("p1 (kN/m2)           0.00 ≦   150.00     99.99  OK"), std::string::npos);
   EXPECT_NE(text.find("p2 (kN/m2)         200.00 ＞   150.00      0.75  OUT"), std::string::npos);
   EXPECT_NE(text.find("Fs                 1.20 ＜     1.50      0.80  OUT"), std::string::npos);
-  // Off its base: sliding still checked; eccentricity and reactions failed, without numbers.
-  EXPECT_EQ(Count(text, "算定できない"), 3u);
+  // Off its base (X1 = −0.25, e = 1.5 + 0.25 = 1.750 beyond B/2 = 1.500): sliding still checked;
+  // the eccentricity as the chapter states it, |e| ≧ B/2, failed with margin 0 (the note above
+  // the table says so); the reactions failed, without numbers.
+  EXPECT_NE(text.find("偏心量 |e| (m) 合力が底面外    1.750 ≧    1.500      0.00  OUT"),
+            std::string::npos)
+      << text;
+  EXPECT_EQ(Count(text, "|e| を B/2 と比べ"), 1u) << "the note, once";
+  EXPECT_EQ(Count(text, "算定できない"), 2u);
   EXPECT_EQ(text.find("  0.00 ＞"), std::string::npos) << "no 0.00 beside a ＞";
 
   data.Stability = {GatherSummary({},

@@ -81,7 +81,8 @@ class ToeSlabReportTest : public ChapterTest {
     run.Design = &design_;
     run.Results = &results_;
   }
-  // n cases of the example load.
+  // n cases of the example load, each with its resultant on the base (ΣV 300 kN at the middle of
+  // a 2.0 m base).
   void Cases(long n, std::shared_ptr<clsPressure> load = ExampleLoad()) {
     const char* const titles[] = {"常時･浮力無視", "常時･浮力考慮", "地震時･浮力無視",
                                   "地震時･浮力考慮"};
@@ -89,6 +90,8 @@ class ToeSlabReportTest : public ChapterTest {
     for (long i = 1; i <= n; ++i) {
       auto a = std::make_shared<clsAntei>();
       a->Title = titles[(i - 1) % 4];
+      a->B = 2.0;
+      a->V = 300;
       results_.gAntei[i] = a;
       results_.gMaePressure[i] = load;
       results_.gMaeStress[i] = Section(*load);
@@ -147,6 +150,46 @@ TEST_F(ToeSlabReportTest, OneCaseMatchesItsHandCheckedPrintFile) {
       "    τ = ── = ─────── =   0.056 N/mm2  |τ| ≦ τa =   0.330 N/mm2   OK \r\n"
       "          A       1000×  500\r\n";
   EXPECT_EQ(Text(), golden);
+}
+
+TEST_F(ToeSlabReportTest, ACaseWithoutAGroundReactionSaysWhyAndFailsEveryCheck) {
+  // The slab of a case whose resultant is off its base (e = 1.5 on a 2.0 m base) or that bears
+  // nothing on the ground carries no design load: no figure, no table, each check failed.
+  const struct {
+    double V, E;
+    const char* reason;
+  } cases[] = {
+      {300, 1.5,
+       "合力の作用位置が底面の外にあるため地盤反力度が定まらず，設計荷重は算定できない。"},
+      {0, 0, "ΣV が 0 以下のため（浮き上がり）地盤反力度が定まらず，設計荷重は算定できない。"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.reason);
+    EmptyPrintFile();
+    auto a = std::make_shared<clsAntei>(*results_.gAntei[1]);
+    a->V = c.V;
+    a->E = c.E;
+    results_.gAntei[1] = a;
+    ASSERT_TRUE(Print());
+    EXPECT_EQ(Text(), std::string("?R1つま先版の設計\r\n"
+                                  "\r\n"
+                                  "      設計荷重\r\n"
+                                  "\r\n"
+                                  "    ") +
+                          c.reason +
+                          "\r\n"
+                          "\r\n"
+                          "\r\n"
+                          "      曲げ応力度の照査\r\n"
+                          "\r\n"
+                          "    σc : 算定できない                            OUT\r\n"
+                          "    σt : 算定できない                            OUT\r\n"
+                          "\r\n"
+                          "\r\n"
+                          "      せん断応力度の照査\r\n"
+                          "\r\n"
+                          "    τ  : 算定できない                            OUT\r\n");
+  }
 }
 
 TEST_F(ToeSlabReportTest, EveryCaseTakesTwoPagesAndIsTitledOnlyBesideAnother) {

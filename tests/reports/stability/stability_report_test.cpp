@@ -295,6 +295,22 @@ TEST_F(StabilityReportTest, ATrapezoidPrintsItsFractionThenEachEdgeOnALineOfItsO
   }
 }
 
+TEST_F(StabilityReportTest, AnEccentricityAtBOverSixPrintsARelationThatHolds) {
+  // B = 1.65 with e ≤ B/6: B/6 is 0.27499999999999997 in binary, Ea the same. ΣV 300 at
+  // X1 = (165 + 150 − 150)/300 = 0.550: e = 0.825 − 0.550 = 0.275, at the allowable as printed.
+  // The sheet once printed "0.275 ＞ 0.275 OUT" for it.
+  clsAntei a = Case("常時", 300, 100, 165, 150);
+  a.B = 1.65;
+  a.Ea = 1.65 / 6;
+  a.Kajyu.Add(clsAnteiKajyu::Make("ﾃｽﾄ荷重", 0, 0, 150, 0));
+  a.CalcAntei();
+  ASSERT_DOUBLE_EQ(a.E, 0.275);
+  ASSERT_TRUE(chapter_frame::RunWriter(run, chapter_frame::kLinesPerPage,
+                                       [&] { WriteStability(run, OneCase(a)); }));
+  EXPECT_NE(Text().find("e =   0.275 m  ≦  B/n (n =   6.00) =   0.275 m   OK"), std::string::npos)
+      << Text();
+}
+
 TEST_F(StabilityReportTest, ALongLoadTableNeverMakesAPageLongerThanItsLength) {
   // Fifteen load rows (the most a case has) put the load table, the sliding and the overturning
   // checks on the case's first page; the ground-reaction check no longer fits on its 62 lines and

@@ -19,11 +19,14 @@
 
 namespace {
 
-std::shared_ptr<const clsAntei> Case(const std::string& title, double yudoFt, double yudoFk,
-                                     double p1, double p2, double yudoP1, double yudoP2,
-                                     double pa = 200) {
+// A case with its resultant on the base (ΣV 300 kN in the middle of a 3.0 m base) and the margins
+// given.
+std::shared_ptr<clsAntei> Case(const std::string& title, double yudoFt, double yudoFk, double p1,
+                               double p2, double yudoP1, double yudoP2, double pa = 200) {
   auto c = std::make_shared<clsAntei>();
   c->Title = title;
+  c->B = 3.0;
+  c->V = 300;
   c->YudoFt = yudoFt;
   c->YudoFk = yudoFk;
   c->p1 = p1;
@@ -119,6 +122,40 @@ TEST(MarginChartData, TheOtherChartsKeepTheSignAndTakeTheirOwnCases) {
       << "the stem has its own cases, whatever the number of stability cases";
   EXPECT_EQ(Bars(tate, 0), (std::vector<std::optional<double>>{3.0, 5.0}));
   EXPECT_EQ(Bars(tate, 2), (std::vector<std::optional<double>>{-0.5, -0.5}));
+}
+
+TEST(MarginChartData, ACheckWithoutAGroundReactionHasNoBar) {
+  // Case 1 on its base; case 2 off it (e 1.6 on a 3.0 m base): its eccentricity fails with margin
+  // 0, its sliding stands, its bearing, key and toe slab have no margin; case 3 bears nothing on
+  // the ground: no margin at all.
+  CalculationResults r;
+  r.gAnteiCount = 3;
+  r.gAntei[1] = Case("常時･浮力無視", 2.0, 1.5, 100, 50, 2.0, 4.0);
+  auto off = Case("常時･浮力考慮", 0, 0.9, 0, 0, 0, 0);
+  off->E = 1.6;
+  r.gAntei[2] = off;
+  auto floating = Case("地震時", 0, 0, 0, 0, 0, 0);
+  floating->V = -3;
+  r.gAntei[3] = floating;
+  for (long i = 1; i <= 3; ++i) {
+    auto key = std::make_shared<CTokki>();
+    key->YudoFk = 1.1;  // what a key checked with no reaction would show
+    key->Stress.Fsc = key->Stress.Fsct = key->Stress.Ftc = 99.99;
+    r.gTokki[i] = key;
+    r.gMaeStress[i] = Stress(99.99, 99.99, 99.99);
+  }
+  using Bars_ = std::vector<std::optional<double>>;
+  const MarginChartData antei = AnteiChart(r);
+  EXPECT_EQ(Bars(antei, 0), (Bars_{2.0, 0.0, std::nullopt})) << "off its base: margin 0";
+  EXPECT_EQ(Bars(antei, 1), (Bars_{1.5, 0.9, std::nullopt}));
+  EXPECT_EQ(Bars(antei, 2), (Bars_{2.0, std::nullopt, std::nullopt}));
+  for (const MarginChartData& chart : {TokkiChart(r), MaeChart(r)}) {
+    for (std::size_t s = 0; s < chart.Series.size(); ++s) {
+      EXPECT_TRUE(Bars(chart, s)[0].has_value()) << chart.Title;
+      EXPECT_EQ(Bars(chart, s)[1], std::nullopt) << chart.Title << ": never a bar at the cap";
+      EXPECT_EQ(Bars(chart, s)[2], std::nullopt) << chart.Title;
+    }
+  }
 }
 
 TEST(MarginChartData, TheRealisticWallChartsEveryCheckItCalculated) {

@@ -8,8 +8,10 @@
 #include <QtCharts/QBarSeries>
 #include <QtCharts/QBarSet>
 #include <QtCharts/QChart>
+#include <QtCharts/QLineSeries>
 #include <filesystem>
 
+#include "core/cp932.h"
 #include "core/run_time_error.h"
 #include "core/settings_file.h"
 #include "core/text_file.h"
@@ -103,7 +105,8 @@ TEST_F(ReportWindows, EachChartDrawsTheBarsOfItsData) {
     ASSERT_NE(view, nullptr);
     const MarginChartData& data = view->Data();
     const auto series = view->Chart()->series();
-    ASSERT_EQ(series.size(), 1);
+    ASSERT_EQ(series.size(), 2) << "the bars and the line at margin 1.0";
+    EXPECT_EQ(series[1], view->LimitLine());
     const auto* bars = qobject_cast<QBarSeries*>(series[0]);
     ASSERT_EQ(bars->count(), static_cast<int>(data.Series.size()));
     for (int s = 0; s < bars->count(); ++s) {
@@ -176,6 +179,22 @@ TEST_F(ReportWindows, ThePrintMenuWritesEveryChapterAndOffersOnlyThoseTheDesignH
   const whole_report::WholeReport& report = menu.Report();
   EXPECT_EQ(ReadText(report.ChapterFiles[2]), "") << "the key chapter is left empty";
   for (int i : {0, 1, 3, 4}) EXPECT_FALSE(ReadText(report.ChapterFiles[i]).empty()) << i;
+}
+
+TEST_F(ReportWindows, TheReportAndTheSummaryStartAtTheChapterNumberTheNumberingDialogSet) {
+  // Section "Chapter" as the numbering dialog stores it: chapters "n." from Init = 4.
+  CPrivateProfile::SetValueString(Ini(), "Chapter", "Method", "2");
+  CPrivateProfile::SetValueString(Ini(), "Chapter", "Style1", "1");
+  CPrivateProfile::SetValueString(Ini(), "Chapter", "Init", "4");
+  const auto starts = [](const std::string& file, const std::string& heading) {
+    return cp932::Decode(ReadText(file)).rfind(heading, 0) == 0;
+  };
+  frmMenuPrint menu(wall_, results_, Services());
+  EXPECT_TRUE(starts(menu.Report().ChapterFiles[0], "?R14. 設計条件"));
+  frmResOutAnt window(wall_, results_, Services());
+  window.PrintSummary();
+  ASSERT_EQ(system_.started.size(), 1u);
+  EXPECT_TRUE(starts(StartedFile(0), "?R14. 結果一覧"));
 }
 
 TEST_F(ReportWindows, FailedChaptersAreListedInOneMessageAndNothingCanBePrinted) {
