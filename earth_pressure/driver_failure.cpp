@@ -1,8 +1,31 @@
 #include "earth_pressure/driver_failure.h"
 
+#include <array>
+#include <charconv>
+#include <cmath>
+
+#include "core/angles.h"
 #include "core/input_model.h"
+#include "core/rounding.h"
+#include "earth_pressure/trial_wedge.h"
 
 namespace driver_failure {
+
+namespace {
+
+// An angle or a level as the report prints it: 2 or 3 decimals, no sign on a zero.
+std::string Fixed(double x, int digits) {
+  double r = basToolsStd::RoundHalfUp(x, digits);
+  if (r == 0) r = 0;
+  std::array<char, 64> text{};
+  const auto end =
+      std::to_chars(text.data(), text.data() + text.size(), r, std::chars_format::fixed, digits);
+  return std::string(text.data(), end.ptr);
+}
+
+std::string Degrees(double x) { return Fixed(x, 2) + "°"; }
+
+}  // namespace
 
 std::string What(bool stem, int state, std::string_view part) {
   std::string what = stem ? "たて壁の" : "";
@@ -10,6 +33,35 @@ std::string What(bool stem, int state, std::string_view part) {
   if (state == kSeismicState) what += "地震時の";
   what += part;
   return what;
+}
+
+std::string UnboundedThrust(bool stem, int state, const CSpTry& solver, int level) {
+  // The surface that rises without end: the constant slope, or the level ground (beyond the top of
+  // a trapezoid too).
+  const bool slope = solver.Morido() == 2;
+  const double beta = slope ? solver.Beta : 0;
+  const double phi = solver.Fai;
+  const double theta = ToDeg(std::atan(solver.KH));
+  const std::string stateName = state == kSeismicState ? "地震時" : "常時";
+
+  std::string text = What(stem, state, level > 0 ? kTenSlice : kTrialWedge);
+  if (level > 0) {
+    text += "（第" + std::to_string(level) + "段，下端の高さ" + Fixed(solver.YP, 3) + "m）";
+  }
+  text += "が求められません。";
+  // The surface rises at least as steeply as the soil stands in this state (θ turns the weight
+  // by the seismic angle); the search can also fail on a surface a little less steep, when the
+  // cut face leaves only planes close to it.
+  text += std::string(slope ? "盛土の勾配β＝" : "地表面の勾配β＝") + Degrees(beta);
+  const std::string standing = stateName + "に裏込め土が保てる勾配φ－θ＝" + Degrees(phi) + "－" +
+                               Degrees(theta) + "＝" + Degrees(phi - theta);
+  text += beta >= phi - theta ? "が，" + standing + "以上のため" : "，" + standing + "で";
+  text += "，";
+  text += kUnboundedThrustWhy;
+  text += slope ? "盛土を天端のある台形として入力するか，" : "";
+  text += theta > 0 ? "内部摩擦角φまたは設計水平震度ｋHを見直して下さい。"
+                    : "内部摩擦角φを見直して下さい。";
+  return text;
 }
 
 }  // namespace driver_failure

@@ -37,6 +37,7 @@ void CSpTry::ClearResults() {
   Hcw = 0;
   Omega.Clear();
   Omega2.Clear();
+  wedge_.clear();
   Pmax = 0;
   Ka = 0;
   Pa = 0;
@@ -104,6 +105,7 @@ void CSpTry::Run() {
       Pmax = i;
     }
   }
+  RefuseUnboundedThrust();
   const auto governing = checked::Item(Omega, Pmax);
   const double pa = governing->Pa;
   const double deltaG = ToRad(governing->Delta);
@@ -131,6 +133,17 @@ void CSpTry::Run() {
   My = checked::Finite(Ph * Yg);
 }
 
+void CSpTry::RefuseUnboundedThrust() const {
+  // The trials that meet the surface follow those that meet it nowhere (planes flatter than a
+  // surface rising without end). When the first of them governs, the thrust still grows as the
+  // plane nears the surface and the search has no maximum: the first whole degree past the surface
+  // would govern with a plane that meets it hundreds of metres away.
+  const auto g = static_cast<std::size_t>(Pmax);
+  if (g >= 2 && g <= wedge_.size() && wedge_[g - 1] && !wedge_[g - 2]) {
+    throw RunTimeError(kErrUnboundedThrust, "the thrust grows without end toward the surface");
+  }
+}
+
 bool CSpTry::Admissible(double omegaRad) const {
   return lowerBound_ <= omegaRad && omegaRad <= upperBound_;
 }
@@ -151,6 +164,7 @@ double CSpTry::WallFriction(double betaRad) const {
 void CSpTry::SearchNoCut() {
   Omega.Clear();
   Omega2.Clear();
+  wedge_.clear();
   for (int degrees = 0; degrees <= 89; ++degrees) {
     const double omega = ToRad(degrees);
     if (Admissible(omega)) TryWedge(omega, phi_);
@@ -160,6 +174,7 @@ void CSpTry::SearchNoCut() {
 void CSpTry::SearchCutAtHeel() {
   Omega.Clear();
   Omega2.Clear();
+  wedge_.clear();
   // First the plane along the cut face itself, with the cut face's friction and without the
   // admissibility test.
   TryWedge(ToRad(KTheta), ToRad(KFai));
@@ -176,9 +191,9 @@ void CSpTry::SearchCutAtHeel() {
 void CSpTry::SearchCutBehind() {
   Omega.Clear();
   Omega2.Clear();
+  wedge_.clear();
   const double kappa = ToRad(KTheta);
-  // Below ωk the slip plane meets the cut face before the lowered surface: two wedges.
-  const double omegaK = ground_.CutSlopeAngle(CutOffset, 0, kappa);
+  const double tanKappa = checked::Tan(kappa);
   // A plane below the point of the cut face vertically above the wall top would leave no soil
   // between the back face and the cut face. That point is (X1, (X1 − CutOffset)·tan κ); it is
   // formed with sin and cos so that a vertical face (κ = 90°, whose tan with π = 3.141592654 is
@@ -192,16 +207,26 @@ void CSpTry::SearchCutBehind() {
   for (int degrees = 0; degrees <= 89; ++degrees) {
     const double omega = ToRad(degrees);
     if (!Admissible(omega)) continue;
-    if (omega < omegaK) {
-      TryTwoWedge(omega, phi_);
-    } else {
-      TryWedge(omega, phi_);
+    const WedgeLineHit r = ground_.IntersectGroundRay(omega);
+    // Two wedges only when the slip plane reaches the cut face, at C, before it meets the
+    // lowered surface (a berm in front of the cut face included) and has not entered the crack
+    // zone before the wall top. A plane no flatter than the face never meets it ahead.
+    if (!r.blocked && omega < kappa) {
+      const double xc = checked::Div(tanKappa * CutOffset, tanKappa - checked::Tan(omega));
+      if (!r.hit || xc < r.px) {
+        TryTwoWedge(omega, phi_, xc, checked::Finite(xc * checked::Tan(omega)));
+        continue;
+      }
     }
+    TryWedge(omega, phi_, r);
   }
 }
 
 void CSpTry::TryWedge(double omegaRad, double phiRad) {
-  const WedgeLineHit r = ground_.IntersectGroundRay(omegaRad);
+  TryWedge(omegaRad, phiRad, ground_.IntersectGroundRay(omegaRad));
+}
+
+void CSpTry::TryWedge(double omegaRad, double phiRad, const WedgeLineHit& r) {
   double beta = 0;
   double delta = 0;
   if (r.hit) {
@@ -220,19 +245,20 @@ void CSpTry::TryWedge(double omegaRad, double phiRad) {
                                    .BetaRad = beta,
                                    .DeltaRad = delta}));
   } else {
-    // The ray runs parallel to the surface: a trial without a wedge, kept in place.
-    Omega.Add(clsSpTryOmega::Make({.OmegaRad = omegaRad, .FaiRad = phiRad}));
+    // The ray meets the surface nowhere at or beyond the wall top (it runs parallel to it or
+    // below it, or reaches the crack zone first): a trial without a wedge, kept in place. It
+    // keeps the wall friction that does not depend on a surface angle, so that a state whose
+    // thrust is 0 (every wedge stands by its cohesion) reports the δ of the design.
+    if (DeltaSW == 1) delta = ToRad(Delta);
+    Omega.Add(clsSpTryOmega::Make({.OmegaRad = omegaRad, .FaiRad = phiRad, .DeltaRad = delta}));
   }
+  wedge_.push_back(r.hit);
   Omega2.Add(clsSpTryOmega::Make(
       {.OmegaRad = omegaRad, .FaiRad = phiRad, .BetaRad = beta, .DeltaRad = delta}));
 }
 
-void CSpTry::TryTwoWedge(double omegaRad, double phiRad) {
-  // Cut point C, where the slip ray meets the cut face.
-  const double tanKappa = checked::Tan(ToRad(KTheta));
-  const double xc = checked::Div(tanKappa * CutOffset, tanKappa - checked::Tan(omegaRad));
-  const double yc = checked::Finite(xc * checked::Tan(omegaRad));
-
+void CSpTry::TryTwoWedge(double omegaRad, double phiRad, double xc, double yc) {
+  // C = (xc, yc) is where the slip ray meets the cut face.
   const UpperWedgeInput u = UpperWedgeGeometry(ground_, Hcw, xc, yc);
   CSpTryW2 upper;
   upper.KH = KH;
@@ -279,6 +305,7 @@ void CSpTry::TryTwoWedge(double omegaRad, double phiRad) {
                                  .FaiRad = phiRad,
                                  .BetaRad = beta,
                                  .DeltaRad = delta}));
+  wedge_.push_back(true);
   const clsSpTryOmega& p = upper.Pa;
   Omega2.Add(clsSpTryOmega::Make(
       {.OmegaRad = ToRad(p.Omega),

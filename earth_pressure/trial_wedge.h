@@ -7,6 +7,8 @@
 // from the heel). Results are unrounded except the crack depth and the slip lengths (3 decimals).
 #pragma once
 
+#include <vector>
+
 #include "core/collection.h"
 #include "earth_pressure/trial_wedge_geometry.h"
 
@@ -103,6 +105,9 @@ class CSpTry {
   double CutOffset = 0;  // from the heel to the cut face at the heel level, m
 
   // Runs the whole calculation. Never throws; a failure leaves Error set and every result cleared.
+  // A search whose governing trial is the first to meet the surface after trials that met it
+  // nowhere has no finite thrust (it still grows toward the surface): it fails with
+  // kErrUnboundedThrust.
   void Calc();
 
   // The ground and water lines of the last Calc, in the heel frame.
@@ -117,10 +122,13 @@ class CSpTry {
   bool Admissible(double omegaRad) const;
   double WallFriction(double betaRad) const;
   void TryWedge(double omegaRad, double phiRad);
-  void TryTwoWedge(double omegaRad, double phiRad);
+  void TryWedge(double omegaRad, double phiRad, const WedgeLineHit& r);
+  void TryTwoWedge(double omegaRad, double phiRad, double xc, double yc);
+  void RefuseUnboundedThrust() const;
 
   long morido_ = 1;
   WedgeGround ground_;
+  std::vector<bool> wedge_;  // per trial of Omega: it has a wedge (a miss has none)
   // Set at the start of each Calc, radians.
   double phi_ = 0;
   double alpha_ = 0;

@@ -74,14 +74,17 @@ TEST(WedgeGround, RayIntersections) {
   auto slope = Shape(2);
   slope.Beta = 30;
   const auto g = GroundFromWallTopAtHalfMetre(slope);
-  // y = x·tan 20° meets y = 5 + (x − 0.5)·tan 30° in front of the heel (x < 0): still a hit on
-  // the last segment, the top point being the wall top and the area negative.
-  const auto front = g.IntersectGroundRay(ToRad(20));
-  ASSERT_TRUE(front.hit);
-  EXPECT_LT(front.px, 0);
-  EXPECT_DOUBLE_EQ(front.tx, 0.5);
-  EXPECT_DOUBLE_EQ(front.ty, 5);
-  EXPECT_LT(g.WedgeArea(front), 0) << "a wedge ahead of the heel keeps its negative sign";
+  // y = x·tan 20° meets the line of y = 5 + (x − 0.5)·tan 30° only behind the heel (x < 0): the
+  // surface does not reach back past the wall top, so the plane meets it nowhere (a wedge there
+  // would be a clockwise outline of negative area).
+  EXPECT_FALSE(g.IntersectGroundRay(ToRad(20)).hit);
+  // At 35° it meets it ahead: x·tan 35° = 5 + (x − 0.5)·tan 30°.
+  const auto beyond = g.IntersectGroundRay(ToRad(35));
+  ASSERT_TRUE(beyond.hit);
+  const double x35 = (5 - 0.5 * std::tan(30 * M_PI / 180)) /
+                     (std::tan(35 * M_PI / 180) - std::tan(30 * M_PI / 180));
+  EXPECT_NEAR(beyond.px, x35, 1e-5);
+  EXPECT_GT(g.WedgeArea(beyond), 0);
 
   // The vertical through a point: tan(π/2) with π = 3.141592654 is about −4.9e9, still vertical.
   EXPECT_LT(std::tan(kPi / 2), -4e9);
@@ -91,12 +94,6 @@ TEST(WedgeGround, RayIntersections) {
   EXPECT_NEAR(v.ty, 5, 1e-6);
   EXPECT_DOUBLE_EQ(v.px, 2) << "the start point comes back as P";
   EXPECT_DOUBLE_EQ(v.py, 1);
-
-  // Cut face from (1, 0) at 60° meets the level surface at (1 + 5/tan 60°, 5): 52.14° from the
-  // heel.
-  EXPECT_NEAR(Deg(level.CutSlopeAngle(1, 0, ToRad(60))),
-              Deg(std::atan(5 / (1 + 5 / std::sqrt(3.0)))), 1e-7);
-  EXPECT_NEAR(Deg(level.CutSlopeAngle(1, 0, ToRad(60))), 52.14, 0.005);
 }
 
 TEST(WedgeGround, SubmergedAreasSingleAndTwoWedge) {

@@ -113,8 +113,10 @@ TEST(CSpTry, TensionCrack) {
 }
 
 TEST(CSpTry, MissesKeepTheirPlaceInBothLists) {
+  // Clay (φ 0, c 10): the cohesion on the long planes near the surface bounds the thrust.
   auto s = LevelFiveMetres();
   s.Fai = 0;
+  s.C = 10;
   s.Calc();
   ASSERT_EQ(s.Error, 0);
   ASSERT_EQ(s.Omega.Count(), 90) << "φ 0: ω = 0 is admissible";
@@ -124,19 +126,30 @@ TEST(CSpTry, MissesKeepTheirPlaceInBothLists) {
   EXPECT_DOUBLE_EQ(first->W, 0) << "ω 0 parallel to the level surface: a miss";
   EXPECT_DOUBLE_EQ(first->Pa, 0);
 
+  // A slope of 45° over φ 40°, held by a cohesion of 5: the planes from 40° to 45° meet the
+  // surface nowhere at or beyond the wall top (the flatter ones only behind the heel).
   auto slope = LevelFiveMetres();
   slope.SetMorido(2);
   slope.Beta = 45;
   slope.Fai = 40;
+  slope.C = 5;
   slope.Calc();
   ASSERT_EQ(slope.Error, 0);
   ExpectTrialListsInStep(slope);
-  const long i = TrialAt(slope, 45);
-  ASSERT_GT(i, 0);
-  EXPECT_DOUBLE_EQ(slope.Omega.Item(i)->W, 0) << "ω = β: the plane never meets the surface";
-  EXPECT_DOUBLE_EQ(slope.Omega.Item(i)->Beta, 0);
-  EXPECT_DOUBLE_EQ(slope.Omega.Item(i)->Delta, 0);
-  EXPECT_NEAR(slope.Omega2.Item(i)->Omega, 45, 1e-9) << "its Omega2 record at the same place";
+  ASSERT_EQ(TrialAt(slope, 40), 1);
+  for (double omega = 40; omega <= 45; ++omega) {
+    const auto miss = slope.Omega.Item(TrialAt(slope, omega));
+    EXPECT_DOUBLE_EQ(miss->W, 0) << omega << "°: no wedge";
+    EXPECT_DOUBLE_EQ(miss->Wsa, 0)
+        << omega << "°: not the negative soil of a wedge behind the heel";
+    EXPECT_DOUBLE_EQ(miss->Pa, 0) << omega;
+    EXPECT_DOUBLE_EQ(miss->Beta, 0) << omega;
+    EXPECT_DOUBLE_EQ(miss->Delta, 0) << omega;
+  }
+  EXPECT_NEAR(slope.Omega2.Item(TrialAt(slope, 45))->Omega, 45, 1e-9)
+      << "its Omega2 record at the same place";
+  EXPECT_GT(slope.Omega.Item(TrialAt(slope, 46))->W, 0) << "46° meets the slope far away";
+  EXPECT_GT(slope.Pmax, TrialAt(slope, 46)) << "the thrust has a maximum beyond the surface";
 }
 
 TEST(CSpTry, SurfaceShapeWriterKeepsOnlyShapesTwoToFour) {
@@ -233,10 +246,8 @@ TEST(CSpTry, CutSlopeBehindTheHeelWithTwoWedgeTrials) {
   ASSERT_EQ(s.Error, 0);
   EXPECT_DOUBLE_EQ(s.CutOffset, 1);
   EXPECT_EQ(s.KiridoType, 3);
-  // ωk: the cut face from (1, 0) at 60° reaches the surface at x = 1 + 5/tan 60° = 3.887:
-  // atan(5/3.887) = 52.14°.
-  const double omegaK = s.Ground().CutSlopeAngle(1, 0, ToRad(60));
-  EXPECT_DOUBLE_EQ(RoundHalfUp(ToDeg(omegaK), 2), 52.14);
+  // The cut face from (1, 0) at 60° reaches the surface at x = 1 + 5/tan 60° = 3.887, seen from
+  // the heel at atan(5/3.887) = 52.14°: flatter planes meet the cut face first (two wedges).
   ASSERT_EQ(s.Omega.Count(), 60);
   ExpectTrialListsInStep(s);
   for (long i = 1; i <= s.Omega.Count(); ++i) {
@@ -397,12 +408,19 @@ TEST(CSpTry, FailuresLeaveNoResultBehind) {
        kErrDivisionByZero, "virtual back face: sin(β + θ)/sin φ with φ 0"},
       {[](CSpTry& s) {
          s.Fai = 0;
-         s.C = 10;
          s.Jei = -45;
        },
        kErrDivisionByZero,
-       "clay behind a back at 45°: the plane along the back face has ω − φ − δ − α = 90°, whose "
-       "cos is −2e-10 with π = 3.141592654, not 0: a thrust of 3e11 must not govern"},
+       "frictionless soil behind a back at 45°: the plane along the back face has ω − φ − δ − α "
+       "= 90°, whose cos is −2e-10 with π = 3.141592654, not 0: a thrust of 3e11 must not "
+       "govern"},
+      {[](CSpTry& s) {
+         s.SetMorido(2);
+         s.Beta = 35;
+       },
+       kErrUnboundedThrust,
+       "a slope of 35° over φ 30°: the planes flatter than the slope meet it nowhere and the "
+       "first that meets it, 1° steeper than the slope and 235 m long, would govern"},
       {[](CSpTry& s) {
          s.IsKirido = true;
          s.KX = 1;
