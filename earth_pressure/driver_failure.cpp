@@ -53,8 +53,11 @@ std::string UnboundedThrust(bool stem, int state, const CSpTry& solver, int leve
   // by the seismic angle); the search can also fail on a surface a little less steep, when the
   // cut face leaves only planes close to it.
   text += std::string(slope ? "盛土の勾配β＝" : "地表面の勾配β＝") + Degrees(beta);
-  const std::string standing = stateName + "に裏込め土が保てる勾配φ－θ＝" + Degrees(phi) + "－" +
-                               Degrees(theta) + "＝" + Degrees(phi - theta);
+  // The difference as printed: of the two angles as printed.
+  const double phiShown = basToolsStd::RoundHalfUp(phi, 2);
+  const double thetaShown = basToolsStd::RoundHalfUp(theta, 2);
+  const std::string standing = stateName + "に裏込め土が保てる勾配φ－θ＝" + Degrees(phiShown) +
+                               "－" + Degrees(thetaShown) + "＝" + Degrees(phiShown - thetaShown);
   text += beta >= phi - theta ? "が，" + standing + "以上のため" : "，" + standing + "で";
   text += "，";
   text += kUnboundedThrustWhy;

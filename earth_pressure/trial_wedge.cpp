@@ -37,7 +37,7 @@ void CSpTry::ClearResults() {
   Hcw = 0;
   Omega.Clear();
   Omega2.Clear();
-  wedge_.clear();
+  kinds_.clear();
   Pmax = 0;
   Ka = 0;
   Pa = 0;
@@ -134,12 +134,18 @@ void CSpTry::Run() {
 }
 
 void CSpTry::RefuseUnboundedThrust() const {
-  // The trials that meet the surface follow those that meet it nowhere (planes flatter than a
-  // surface rising without end). When the first of them governs, the thrust still grows as the
-  // plane nears the surface and the search has no maximum: the first whole degree past the surface
-  // would govern with a plane that meets it hundreds of metres away.
+  // Planes flatter than a surface that rises without end meet it nowhere; those just steeper meet
+  // it far away. When the flattest plane that meets it governs (after planes that met it nowhere,
+  // or as the first plane of the search while the surface itself is no flatter than the lower
+  // bound), the thrust still grows as the plane nears the surface and the search has no maximum:
+  // the first whole degree past the surface would govern with a plane hundreds of metres long.
+  // The first plane of a search along a cut face at the heel is bounded by that face instead.
   const auto g = static_cast<std::size_t>(Pmax);
-  if (g >= 2 && g <= wedge_.size() && wedge_[g - 1] && !wedge_[g - 2]) {
+  if (g < 1 || g > kinds_.size() || kinds_[g - 1] != TrialKind::Single) return;
+  const double farSurface = morido_ == 2 ? ToRad(Beta) : 0;
+  const bool grows =
+      g >= 2 ? kinds_[g - 2] == TrialKind::Miss : KiridoType != 2 && farSurface >= lowerBound_;
+  if (grows) {
     throw RunTimeError(kErrUnboundedThrust, "the thrust grows without end toward the surface");
   }
 }
@@ -164,7 +170,7 @@ double CSpTry::WallFriction(double betaRad) const {
 void CSpTry::SearchNoCut() {
   Omega.Clear();
   Omega2.Clear();
-  wedge_.clear();
+  kinds_.clear();
   for (int degrees = 0; degrees <= 89; ++degrees) {
     const double omega = ToRad(degrees);
     if (Admissible(omega)) TryWedge(omega, phi_);
@@ -174,7 +180,7 @@ void CSpTry::SearchNoCut() {
 void CSpTry::SearchCutAtHeel() {
   Omega.Clear();
   Omega2.Clear();
-  wedge_.clear();
+  kinds_.clear();
   // First the plane along the cut face itself, with the cut face's friction and without the
   // admissibility test.
   TryWedge(ToRad(KTheta), ToRad(KFai));
@@ -191,7 +197,7 @@ void CSpTry::SearchCutAtHeel() {
 void CSpTry::SearchCutBehind() {
   Omega.Clear();
   Omega2.Clear();
-  wedge_.clear();
+  kinds_.clear();
   const double kappa = ToRad(KTheta);
   const double tanKappa = checked::Tan(kappa);
   // A plane below the point of the cut face vertically above the wall top would leave no soil
@@ -252,7 +258,7 @@ void CSpTry::TryWedge(double omegaRad, double phiRad, const WedgeLineHit& r) {
     if (DeltaSW == 1) delta = ToRad(Delta);
     Omega.Add(clsSpTryOmega::Make({.OmegaRad = omegaRad, .FaiRad = phiRad, .DeltaRad = delta}));
   }
-  wedge_.push_back(r.hit);
+  kinds_.push_back(r.hit ? TrialKind::Single : TrialKind::Miss);
   Omega2.Add(clsSpTryOmega::Make(
       {.OmegaRad = omegaRad, .FaiRad = phiRad, .BetaRad = beta, .DeltaRad = delta}));
 }
@@ -305,7 +311,7 @@ void CSpTry::TryTwoWedge(double omegaRad, double phiRad, double xc, double yc) {
                                  .FaiRad = phiRad,
                                  .BetaRad = beta,
                                  .DeltaRad = delta}));
-  wedge_.push_back(true);
+  kinds_.push_back(TrialKind::TwoWedge);
   const clsSpTryOmega& p = upper.Pa;
   Omega2.Add(clsSpTryOmega::Make(
       {.OmegaRad = ToRad(p.Omega),

@@ -128,7 +128,9 @@ class CSpTry {
 
   long morido_ = 1;
   WedgeGround ground_;
-  std::vector<bool> wedge_;  // per trial of Omega: it has a wedge (a miss has none)
+  // What each trial of Omega cut: nothing (a miss), one wedge under the surface, or two wedges.
+  enum class TrialKind : char { Miss, Single, TwoWedge };
+  std::vector<TrialKind> kinds_;
   // Set at the start of each Calc, radians.
   double phi_ = 0;
   double alpha_ = 0;

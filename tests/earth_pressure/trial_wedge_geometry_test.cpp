@@ -96,6 +96,93 @@ TEST(WedgeGround, RayIntersections) {
   EXPECT_DOUBLE_EQ(v.py, 1);
 }
 
+TEST(WedgeGround, ACrackDeeperThanTheSurfaceLowersItAsALine) {
+  // A 20° slope from the wall top (0.5, 5) and a crack of 6: the surface lowered by 6 lies below
+  // the heel from the wall top to where 5 + (x − 0.5)·tan 20° = 6, x = 0.5 + 1/tan 20° = 3.2475,
+  // and rises from there. Lowering the two points alone would tilt the line from (0.5, 0) up to
+  // the far point and put the wedge tops below the surface.
+  auto slope = Shape(2);
+  slope.Beta = 20;
+  const auto g = GroundFromWallTopAtHalfMetre(slope, 0, 6);
+  const double t20 = std::tan(20 * M_PI / 180);
+  ASSERT_EQ(g.LoweredGroundLine.Count(), 3);
+  EXPECT_DOUBLE_EQ(g.LoweredGroundLine.Item(1)->y, 0);
+  EXPECT_NEAR(g.LoweredGroundLine.Item(2)->X, 0.5 + 1 / t20, 1e-9);
+  EXPECT_DOUBLE_EQ(g.LoweredGroundLine.Item(2)->y, 0);
+  EXPECT_NEAR(g.LoweredGroundLine.Item(3)->y, g.GroundLine.Item(2)->y - 6, 1e-9);
+  // The plane at 30° meets the lowered surface y = (x − 3.2475)·tan 20° where x·tan 30° does:
+  // x = 3.2475·tan 20°/(tan 20° − tan 30°) is negative, so it meets it nowhere ahead; at 45°,
+  // x = 3.2475·tan 20°/(tan 20° − 1) < 0 too. Only planes flatter than the slope would, and those
+  // start inside the crack zone: a heel under a crack that reaches below it has no wedge.
+  EXPECT_FALSE(g.IntersectGroundRay(ToRad(30)).hit);
+  EXPECT_TRUE(g.IntersectGroundRay(ToRad(30)).blocked) << "in the crack zone at the wall top";
+
+  // Under a vertical back the lowered surface starts at the heel itself: every plane meets it
+  // there, with a wedge of no size, as on a level surface under a crack deeper than the wall.
+  WedgeGround vertical;
+  vertical.Build(slope, 0, 5, 0, 6);
+  const auto r = vertical.IntersectGroundRay(ToRad(45));
+  ASSERT_TRUE(r.hit);
+  EXPECT_NEAR(r.px, 0, 1e-9);
+  EXPECT_NEAR(vertical.WedgeArea(r), 0, 1e-9);
+
+  // A crack of 4 leaves the lowered surface 1 above the heel at the wall top (0.5, 5): at 60°
+  // the plane passes under it and meets y = 1 + (x − 0.5)·tan 20° ahead, and T lies the crack
+  // depth above P, on the surface.
+  const auto g4 = GroundFromWallTopAtHalfMetre(slope, 0, 4);
+  const auto t = g4.IntersectGroundRay(ToRad(60));
+  ASSERT_TRUE(t.hit);
+  const double x60 = (1 - 0.5 * t20) / (std::tan(60 * M_PI / 180) - t20);
+  EXPECT_NEAR(t.px, x60, 1e-6);
+  EXPECT_NEAR(t.ty - t.py, 4, 1e-9);
+  EXPECT_NEAR(t.ty, 5 + (t.tx - 0.5) * t20, 1e-6) << "on the surface";
+  EXPECT_GT(g4.WedgeArea(t), 0);
+}
+
+TEST(WedgeGround, EveryWedgeOutlineIsSoilBehindTheWall) {
+  // Every plane of every whole degree on every surface shape a design gives (never falling away
+  // from the wall), back face, crack and water level:
+  // a plane that meets the surface meets it at or beyond the wall top, ahead of the heel, with
+  // its top on the surface above it; its wedge and submerged part are never negative, and the
+  // water never more than the wedge (up to the rounding of a wedge of no size).
+  auto s2 = Shape(2);
+  s2.Beta = 25;
+  auto s3 = Shape(3);
+  s3.B2 = 3;
+  s3.Ho = 2;
+  auto s4 = Shape(4);
+  s4.B1 = 1.5;
+  s4.B2 = 2;
+  s4.Ho = 4;
+  int hits = 0;
+  for (const WedgeSurfaceShape& shape : {Shape(1), s2, s3, s4}) {
+    for (double tanMinusAlpha : {0.0, 0.36, -0.18}) {
+      for (double zc : {0.0, 1.0, 3.0, 5.5, 8.0}) {
+        for (double hw : {0.0, 2.0, 5.0}) {
+          WedgeGround g;
+          g.Build(shape, tanMinusAlpha, 5, hw, zc);
+          const double x0 = g.GroundLine.Item(1)->X;
+          for (int degrees = 0; degrees <= 89; ++degrees) {
+            const WedgeLineHit r = g.IntersectGroundRay(ToRad(degrees));
+            if (!r.hit) continue;
+            ++hits;
+            const std::string at = "ω " + std::to_string(degrees) + ", zc " + std::to_string(zc);
+            EXPECT_GE(r.px, std::min(x0, 0.0) - 0.001) << at;
+            EXPECT_GE(r.py, -1e-9) << at;
+            EXPECT_GE(r.ty, r.py - 1e-9) << at;
+            const double A = g.WedgeArea(r);
+            EXPECT_GE(A, -1e-9) << at;
+            const double Aw = g.SubmergedArea(ToRad(degrees));
+            EXPECT_GE(Aw, -1e-9) << at;
+            EXPECT_LE(Aw, A + 1e-9) << at;
+          }
+        }
+      }
+    }
+  }
+  EXPECT_GT(hits, 10000);
+}
+
 TEST(WedgeGround, SubmergedAreasSingleAndTwoWedge) {
   WedgeGround g;
   g.Build(Shape(1), 0, 5, 3, 0);  // vertical back, water 3 m above the heel

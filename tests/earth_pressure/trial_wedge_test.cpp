@@ -283,6 +283,43 @@ TEST(CSpTry, CutSlopeBehindTheHeelWithTwoWedgeTrials) {
   EXPECT_DOUBLE_EQ(RoundHalfUp(s.Pa, 2), 75.00);
 }
 
+TEST(CSpTry, APlaneThatMeetsABermBeforeTheCutFaceIsASingleWedge) {
+  // Berm 3 wide at the wall top (0, 5), a slope rising 6 over 3, level beyond; a crack of
+  // 2·5.2/18·tan 60° = 1.001 lowers it to 3.999. The cut face rises at 70° from 2.5 behind the
+  // heel and meets the lowered level part at x = 2.5 + 9.999/tan 70° = 6.139: seen from the heel
+  // at atan(9.999/6.139) = 58.45°. The plane at 55° reaches the lowered berm at
+  // x = 3.999/tan 55° = 2.800, before its end at 3 and before the cut face (at x = 4.75): it cuts
+  // a single wedge. As a two-wedge trial (it lies below 58.45°) its slip plane would run on
+  // through the crack zone under the berm to the cut face.
+  auto s = LevelFiveMetres();
+  s.SetMorido(4);
+  s.B1 = 3;
+  s.B2 = 3;
+  s.Ho = 6;
+  s.C = 5.2;
+  s.IsKirido = true;
+  s.KX = 2.5;
+  s.KTheta = 70;
+  s.KFai = 35;
+  s.Calc();
+  ASSERT_EQ(s.Error, 0);
+  EXPECT_DOUBLE_EQ(s.Zc, 1.001);
+  EXPECT_EQ(s.KiridoType, 3);
+  const long i55 = TrialAt(s, 55);
+  ASSERT_GT(i55, 0);
+  EXPECT_NEAR(s.Omega2.Item(i55)->Omega, 55, 1e-9) << "a single wedge: its own angle";
+  EXPECT_DOUBLE_EQ(s.Omega2.Item(i55)->W, 0);
+  // Single wedge at 55°: heel, wall top (0, 5), top (2.800, 5), P (2.800, 3.999): area
+  // 5·2.8 − ½·2.8·3.999 = 8.401 m², Wsa = 151.2.
+  const double x = 3.999 / std::tan(55 * M_PI / 180);
+  EXPECT_NEAR(s.Omega.Item(i55)->Wsa, 18 * (5 * x - 0.5 * x * 3.999), 1e-4);
+  // At 45° the plane passes under the berm (3 at x = 3, below 3.999) and meets the cut face at
+  // x = 2.5·tan 70°/(tan 70° − 1) = 3.930 before the lowered level part (at x = 9.999): two
+  // wedges.
+  EXPECT_NEAR(s.Omega2.Item(TrialAt(s, 45))->Omega, 70, 1e-9);
+  for (const auto& t : s.Omega) EXPECT_GE(t->Wsa, 0) << t->Omega;
+}
+
 TEST(CSpTry, FarCutFaceChangesNothing) {
   auto plain = LevelFiveMetres();
   plain.Calc();
