@@ -40,9 +40,9 @@ void PrintForceBody(Section& s, long firstHeader, bool antei, const ForceData& d
   const long f = firstHeader;
   if (data.Parts.Parts.empty()) {
     // No pressure anywhere (every wedge stands by its cohesion): the table still states its
-    // totals, Ph = 0 and My = 0, rather than ending under its header.
+    // totals, Ph = 0 and My = 0, under its header (whose last line rules them off), rather than
+    // ending there.
     for (long i = 0; i < 5; ++i) s.Verbatim(f + i);
-    s.Verbatim(f + 9);
     s.Filled(f + 10, {data.Ph, data.My});
     s.Verbatim(f + 11);
   } else {
