@@ -16,7 +16,7 @@ namespace {
 // An angle or a level as the report prints it: 2 or 3 decimals, no sign on a zero.
 std::string Fixed(double x, int digits) {
   double r = basToolsStd::RoundHalfUp(x, digits);
-  if (r == 0) r = 0;
+  if (r == 0) r = 0;  // −0 as 0
   std::array<char, 64> text{};
   const auto end =
       std::to_chars(text.data(), text.data() + text.size(), r, std::chars_format::fixed, digits);

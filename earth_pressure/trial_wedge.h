@@ -105,8 +105,9 @@ class CSpTry {
   double CutOffset = 0;  // from the heel to the cut face at the heel level, m
 
   // Runs the whole calculation. Never throws; a failure leaves Error set and every result cleared.
-  // A search whose governing trial is the first to meet the surface after trials that met it
-  // nowhere has no finite thrust (it still grows toward the surface): it fails with
+  // A search whose governing trial is the flattest plane to meet a surface rising without end
+  // (after planes that met it nowhere, or first of all on a surface no flatter than the lowest
+  // admissible plane) has no finite thrust, which still grows toward the surface: it fails with
   // kErrUnboundedThrust.
   void Calc();
 
