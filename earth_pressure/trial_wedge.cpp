@@ -82,6 +82,7 @@ void CSpTry::Run() {
   // A slip plane is admissible from φ − θ up to the back face (vertical for a back leaning away
   // from the backfill), both ends included, all in radians converted the same way.
   lowerBound_ = phi_ - theta_;
+  lowerBoundByCutFace_ = false;
   upperBound_ = Jei < 0 ? kPi / 2 + alpha_ : kPi / 2;
 
   if (!IsKirido) {
@@ -95,17 +96,9 @@ void CSpTry::Run() {
     SearchCutAtHeel();
   }
 
-  // Governing trial: the first with the largest thrust. No trial at all (no admissible slip
-  // angle) fails here with the error of a missing item.
-  double M = checked::Item(Omega, 1)->Pa - 1;
-  for (long i = 1; i <= Omega.Count(); ++i) {
-    const double p = Omega.Item(i)->Pa;
-    if (p > M) {
-      M = p;
-      Pmax = i;
-    }
-  }
+  Pmax = GoverningTrial();
   RefuseUnboundedThrust();
+  if (KiridoType == 3) ExtendBelowLowestPlane();
   const auto governing = checked::Item(Omega, Pmax);
   const double pa = governing->Pa;
   const double deltaG = ToRad(governing->Delta);
@@ -148,6 +141,45 @@ void CSpTry::RefuseUnboundedThrust() const {
   if (grows) {
     throw RunTimeError(kErrUnboundedThrust, "the thrust grows without end toward the surface");
   }
+}
+
+void CSpTry::ExtendBelowLowestPlane() {
+  // φ − θ bounds the single wedge (a flatter one stands by its friction alone), not two wedges:
+  // when the flattest admissible plane of a two-wedge search governs, the upper wedge sliding on
+  // the cut face drives the lower one harder the flatter the plane, and the search would stop
+  // short of its maximum and report less than the wedges push. Flatter planes are then tried too,
+  // down to the heel level, in front of the others, and the governing trial is taken again. A
+  // bound set by the cut face itself (the plane to its point above the wall top) stands.
+  if (Pmax != 1 || kinds_.empty() || kinds_.front() != TrialKind::TwoWedge) return;
+  if (lowerBoundByCutFace_) return;
+  const long firstDegrees = std::lround(checked::Item(Omega, 1)->Omega);
+  if (firstDegrees <= 0) return;
+  Collection<clsSpTryOmega> searched = std::move(Omega);
+  Collection<clsSpTryOmega> searched2 = std::move(Omega2);
+  std::vector<TrialKind> searchedKinds = std::move(kinds_);
+  Omega.Clear();
+  Omega2.Clear();
+  kinds_.clear();
+  for (long degrees = 0; degrees < firstDegrees; ++degrees) TryCutBehind(ToRad(degrees));
+  for (const auto& trial : searched) Omega.Insert(trial);
+  for (const auto& trial : searched2) Omega2.Insert(trial);
+  kinds_.insert(kinds_.end(), searchedKinds.begin(), searchedKinds.end());
+  Pmax = GoverningTrial();
+}
+
+long CSpTry::GoverningTrial() const {
+  // The first trial with the largest thrust. No trial at all (no admissible slip angle) fails
+  // here with the error of a missing item.
+  long governing = 0;
+  double M = checked::Item(Omega, 1)->Pa - 1;
+  for (long i = 1; i <= Omega.Count(); ++i) {
+    const double p = Omega.Item(i)->Pa;
+    if (p > M) {
+      M = p;
+      governing = i;
+    }
+  }
+  return governing;
 }
 
 bool CSpTry::Admissible(double omegaRad) const {
@@ -199,7 +231,6 @@ void CSpTry::SearchCutBehind() {
   Omega2.Clear();
   kinds_.clear();
   const double kappa = ToRad(KTheta);
-  const double tanKappa = checked::Tan(kappa);
   // A plane below the point of the cut face vertically above the wall top would leave no soil
   // between the back face and the cut face. That point is (X1, (X1 − CutOffset)·tan κ); it is
   // formed with sin and cos so that a vertical face (κ = 90°, whose tan with π = 3.141592654 is
@@ -209,23 +240,29 @@ void CSpTry::SearchCutBehind() {
   if (CutOffset < X1) {
     omegaB = checked::Atan2((X1 - CutOffset) * std::sin(kappa), X1 * std::cos(kappa));
   }
-  if (omegaB > lowerBound_) lowerBound_ = omegaB;
+  lowerBoundByCutFace_ = omegaB > lowerBound_;
+  if (lowerBoundByCutFace_) lowerBound_ = omegaB;
   for (int degrees = 0; degrees <= 89; ++degrees) {
     const double omega = ToRad(degrees);
-    if (!Admissible(omega)) continue;
-    const WedgeLineHit r = ground_.IntersectGroundRay(omega);
-    // Two wedges only when the slip plane reaches the cut face, at C, before it meets the
-    // lowered surface (a berm in front of the cut face included) and has not entered the crack
-    // zone before the wall top. A plane no flatter than the face never meets it ahead.
-    if (!r.blocked && omega < kappa) {
-      const double xc = checked::Div(tanKappa * CutOffset, tanKappa - checked::Tan(omega));
-      if (!r.hit || xc < r.px) {
-        TryTwoWedge(omega, phi_, xc, checked::Finite(xc * checked::Tan(omega)));
-        continue;
-      }
-    }
-    TryWedge(omega, phi_, r);
+    if (Admissible(omega)) TryCutBehind(omega);
   }
+}
+
+void CSpTry::TryCutBehind(double omegaRad) {
+  const double kappa = ToRad(KTheta);
+  const WedgeLineHit r = ground_.IntersectGroundRay(omegaRad);
+  // Two wedges only when the slip plane reaches the cut face, at C, before it meets the lowered
+  // surface (a berm in front of the cut face included) and has not entered the crack zone before
+  // the wall top. A plane no flatter than the face never meets it ahead.
+  if (!r.blocked && omegaRad < kappa) {
+    const double tanKappa = checked::Tan(kappa);
+    const double xc = checked::Div(tanKappa * CutOffset, tanKappa - checked::Tan(omegaRad));
+    if (!r.hit || xc < r.px) {
+      TryTwoWedge(omegaRad, phi_, xc, checked::Finite(xc * checked::Tan(omegaRad)));
+      return;
+    }
+  }
+  TryWedge(omegaRad, phi_, r);
 }
 
 void CSpTry::TryWedge(double omegaRad, double phiRad) {
@@ -238,7 +275,7 @@ void CSpTry::TryWedge(double omegaRad, double phiRad, const WedgeLineHit& r) {
   if (r.hit) {
     const WedgeWeights w =
         WeighWedge(ground_.SurchargeLoad(r.tx), ground_.WedgeArea(r),
-                   ground_.SubmergedArea(omegaRad), WedgeSoil{Gs, Gsat, Gw, C}, theta_);
+                   ground_.SubmergedArea(omegaRad, r), WedgeSoil{Gs, Gsat, Gw, C}, theta_);
     const double CL = checked::Finite(SlipLength(r.px, r.py) * C);
     beta = ground_.SurfaceSlopeAngle(r.tx, r.ty);
     delta = WallFriction(beta);

@@ -108,7 +108,8 @@ class CSpTry {
   // A search whose governing trial is the flattest plane to meet a surface rising without end
   // (after planes that met it nowhere, or first of all on a surface no flatter than the lowest
   // admissible plane) has no finite thrust, which still grows toward the surface: it fails with
-  // kErrUnboundedThrust.
+  // kErrUnboundedThrust. A two-wedge search whose flattest admissible plane (φ − θ) governs is
+  // continued with flatter planes down to the heel level, placed before the others in Omega.
   void Calc();
 
   // The ground and water lines of the last Calc, in the heel frame.
@@ -126,6 +127,9 @@ class CSpTry {
   void TryWedge(double omegaRad, double phiRad, const WedgeLineHit& r);
   void TryTwoWedge(double omegaRad, double phiRad, double xc, double yc);
   void RefuseUnboundedThrust() const;
+  long GoverningTrial() const;
+  void TryCutBehind(double omegaRad);
+  void ExtendBelowLowestPlane();
 
   long morido_ = 1;
   WedgeGround ground_;
@@ -138,4 +142,5 @@ class CSpTry {
   double theta_ = 0;
   double lowerBound_ = 0;
   double upperBound_ = 0;
+  bool lowerBoundByCutFace_ = false;  // the lower bound is the plane to the cut face above the top
 };

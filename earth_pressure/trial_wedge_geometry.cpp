@@ -226,21 +226,24 @@ double WedgeGround::WedgeArea(const WedgeLineHit& ray) const {
   return PolygonArea(GroundLine, ray.n, ray.tx, ray.ty, ray.px, ray.py);
 }
 
-double WedgeGround::SubmergedArea(double omegaRad) const {
+double WedgeGround::SubmergedUnder(double x, double y) const {
+  // The slip plane is still below the water at (x, y), where the wedge ends: its water part ends
+  // at the vertical there. Without water above that point the vertical meets no water line.
+  const WedgeLineHit v = IntersectWaterLine(x, y, kPi / 2);
+  if (!v.hit) return 0;
+  return PolygonArea(WaterLine, v.n, v.px, v.py, x, y);
+}
+
+double WedgeGround::SubmergedArea(double omegaRad, const WedgeLineHit& ground) const {
   const WedgeLineHit r = IntersectWaterRay(omegaRad);
-  if (!r.hit) return 0;
+  // A plane that meets the water nowhere (a level plane under level water) runs under it up to P.
+  if (!r.hit) return SubmergedUnder(ground.px, ground.py);
   return PolygonArea(WaterLine, r.n, r.tx, r.ty, r.px, r.py);
 }
 
 double WedgeGround::SubmergedAreaTwoWedge(double omegaRad, double xc, double yc) const {
   const WedgeLineHit r = IntersectWaterRay(omegaRad);
-  if (!r.hit) return 0;
-  if (r.px >= xc) {
-    // The slip plane is still below the water at C: the lower wedge's water ends at the vertical.
-    const WedgeLineHit v = IntersectWaterLine(xc, yc, kPi / 2);
-    if (!v.hit) return 0;
-    return PolygonArea(WaterLine, v.n, v.px, v.py, xc, yc);
-  }
+  if (!r.hit || r.px >= xc) return SubmergedUnder(xc, yc);
   return PolygonArea(WaterLine, r.n, r.tx, r.ty, r.px, r.py);
 }
 

@@ -99,8 +99,10 @@ class WedgeGround {
   // vertical of IntersectGroundLine through a point below the surface) the outline is simple and
   // clockwise, so the area is not negative but for the rounding of a wedge of no size.
   double WedgeArea(const WedgeLineHit& ray) const;
-  // Area of the wedge below the water level for the slip ray at omegaRad; 0 without a hit.
-  double SubmergedArea(double omegaRad) const;
+  // Area of the wedge below the water level for the slip ray at omegaRad whose wedge ends at the
+  // ground hit P; a plane that meets the water nowhere (a level plane under level water) has its
+  // water part end at the vertical through P; 0 without water above it.
+  double SubmergedArea(double omegaRad, const WedgeLineHit& ground) const;
   // The same for the lower wedge of a two-wedge trial, cut at the vertical through C = (xc, yc).
   double SubmergedAreaTwoWedge(double omegaRad, double xc, double yc) const;
   // Surcharge weight on the wedge top up to x, kN/m (surcharges act per horizontal length).
@@ -121,6 +123,7 @@ class WedgeGround {
   static WedgeLineHit RayOnLoweredLine(const colPolygonalLine& lowered,
                                        const LoweredSegments& segments,
                                        const colPolygonalLine& line, double omegaRad);
+  double SubmergedUnder(double x, double y) const;
   double PolygonArea(const colPolygonalLine& line, long n, double tx, double ty, double px,
                      double py) const;
 

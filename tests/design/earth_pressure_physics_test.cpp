@@ -4,6 +4,7 @@
 // with the reason that says why.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -26,10 +27,10 @@ struct Tally {
   int refused = 0;
   int searches = 0;
   int records = 0;
-  int interior = 0;       // the governing plane between two planes that cut wedges
-  int noThrust = 0;       // every wedge stands by its cohesion (or there is no height)
-  int cutFaceAtHeel = 0;  // the plane along a cut face at the heel (or the first beyond it)
-  int lowerBoundTwoWedge = 0;
+  int interior = 0;          // the governing plane between two planes that cut wedges
+  int noThrust = 0;          // every wedge stands by its cohesion (or there is no height)
+  int cutFaceAtHeel = 0;     // the plane along a cut face at the heel (or the first beyond it)
+  int twoWedgeAtABound = 0;  // two wedges on the flattest plane the geometry allows
 };
 
 void ExpectNoNegativeForce(const clsSpTryOmega& t, const std::string& where) {
@@ -68,7 +69,14 @@ void CheckSearch(const CSpTry& S, const std::string& where, Tally& tally) {
     return;
   }
   if (S.KiridoType == 3 && g == 1 && S.Omega2.Item(1)->W > 0) {
-    ++tally.lowerBoundTwoWedge;
+    // Two wedges govern on their flattest plane only where the geometry ends the planes: at the
+    // heel level (ω 0), or at the plane to the cut face above the wall top, which lies above φ − θ.
+    // At φ − θ itself the upper wedge would still push harder on a flatter plane.
+    const double first = S.Omega.Item(1)->Omega;
+    const double phiMinusTheta = S.Fai - std::atan(S.KH) * 180 / M_PI;
+    EXPECT_TRUE(first == 0 || first > std::ceil(phiMinusTheta))
+        << where << ": two wedges govern at φ − θ = " << phiMinusTheta;
+    ++tally.twoWedgeAtABound;
     return;
   }
   ASSERT_GT(g, 1) << where << ": the governing plane is the first of the search";
@@ -139,10 +147,11 @@ TEST(EarthPressurePhysics, EveryWedgeIsSoilAndEveryThrustAMaximumOrTheDesignIsRe
   for (const Tally* t : {&generated, &drawn}) {
     std::printf(
         "%d designs: %d calculated (%d searches, %d trial records; governing thrust between two "
-        "wedges %d, no thrust %d, along a cut face at the heel %d, two wedges at the lower bound "
-        "%d), %d refused for a thrust without a maximum\n",
+        "wedges %d, no thrust %d, along a cut face at the heel %d, two wedges on the flattest "
+        "plane "
+        "the geometry allows %d), %d refused for a thrust without a maximum\n",
         t->designs, t->calculated, t->searches, t->records, t->interior, t->noThrust,
-        t->cutFaceAtHeel, t->lowerBoundTwoWedge, t->refused);
+        t->cutFaceAtHeel, t->twoWedgeAtABound, t->refused);
   }
   // The sequence for the earth pressure reaches both outcomes in numbers.
   EXPECT_GE(drawn.refused, 60);

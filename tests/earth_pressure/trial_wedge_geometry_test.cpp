@@ -172,7 +172,7 @@ TEST(WedgeGround, EveryWedgeOutlineIsSoilBehindTheWall) {
             EXPECT_GE(r.ty, r.py - 1e-9) << at;
             const double A = g.WedgeArea(r);
             EXPECT_GE(A, -1e-9) << at;
-            const double Aw = g.SubmergedArea(ToRad(degrees));
+            const double Aw = g.SubmergedArea(ToRad(degrees), r);
             EXPECT_GE(Aw, -1e-9) << at;
             EXPECT_LE(Aw, A + 1e-9) << at;
           }
@@ -189,16 +189,21 @@ TEST(WedgeGround, SubmergedAreasSingleAndTwoWedge) {
   const double t40 = std::tan(40 * M_PI / 180);
   // Tolerance 1e-6: the code's angles go through π = 3.141592654.
   // Single wedge: triangle heel, (0, 3), (3/tan 40°, 3).
-  EXPECT_NEAR(g.SubmergedArea(ToRad(40)), 0.5 * 3 * 3 / t40, 1e-6);
+  const WedgeLineHit at40 = g.IntersectGroundRay(ToRad(40));
+  EXPECT_NEAR(g.SubmergedArea(ToRad(40), at40), 0.5 * 3 * 3 / t40, 1e-6);
   // Lower wedge cut at C = (1, tan 40°): the ray reaches the water beyond C, so the area ends at
   // the vertical through C: 1·3 − ½·1·tan 40°.
   EXPECT_NEAR(g.SubmergedAreaTwoWedge(ToRad(40), 1, t40), 3 - 0.5 * t40, 1e-6);
   // C beyond the ray's end on the water: the same as the single wedge.
   EXPECT_NEAR(g.SubmergedAreaTwoWedge(ToRad(40), 4, 4 * t40), 0.5 * 3 * 3 / t40, 1e-6);
 
+  // A level lower plane under level water meets it nowhere: the water still stands over the whole
+  // lower wedge, 1 m wide and 3 m deep (it read 0, and the wedge was weighed as dry soil).
+  EXPECT_NEAR(g.SubmergedAreaTwoWedge(0, 1, 0), 3, 1e-6);
   WedgeGround dry;
   dry.Build(Shape(1), 0, 5, 0, 0);
-  EXPECT_DOUBLE_EQ(dry.SubmergedArea(ToRad(40)), 0);
+  EXPECT_DOUBLE_EQ(dry.SubmergedArea(ToRad(40), dry.IntersectGroundRay(ToRad(40))), 0);
+  EXPECT_DOUBLE_EQ(dry.SubmergedAreaTwoWedge(0, 1, 0), 0);
 }
 
 TEST(WedgeGround, SurfaceSlopeAngleOfATrial) {

@@ -283,6 +283,33 @@ TEST(CSpTry, CutSlopeBehindTheHeelWithTwoWedgeTrials) {
   EXPECT_DOUBLE_EQ(RoundHalfUp(s.Pa, 2), 75.00);
 }
 
+TEST(CSpTry, TwoWedgesDrivenBelowPhiAreSearchedDownToTheHeelLevel) {
+  // A smooth cut face (60°, friction 10°) 1 m behind the heel: the soil on it slides hard enough
+  // that the upper wedge drives the lower one more the flatter the plane, past φ − θ = 30°, where
+  // a search for single wedges would stop and govern with less than the wedges push.
+  auto s = LevelWithCutSlope();
+  s.KFai = 10;
+  s.Calc();
+  ASSERT_EQ(s.Error, 0);
+  ExpectTrialListsInStep(s);
+  ASSERT_EQ(s.Omega.Count(), 90) << "0° to 89°, the flatter planes in front";
+  // ω 0°: the lower wedge is the block 1 m wide and 5 m high, W = 18·5·1 = 90; the upper wedge
+  // the triangle on the face, ½·5·(5/tan 60°)·18 = 129.90, pushing E = 129.90·tan(60° − 10°) =
+  // 154.81; on a level plane Pa = W·tan(0° − 30°) + E = −51.96 + 154.81 = 102.85.
+  EXPECT_DOUBLE_EQ(s.Omega.Item(1)->Omega, 0);
+  EXPECT_DOUBLE_EQ(RoundHalfUp(s.Omega.Item(1)->W, 2), 90);
+  EXPECT_DOUBLE_EQ(RoundHalfUp(s.Omega2.Item(1)->W, 2), 129.90);
+  EXPECT_DOUBLE_EQ(RoundHalfUp(s.Omega2.Item(1)->Pa, 2), 154.81);
+  EXPECT_DOUBLE_EQ(RoundHalfUp(s.Omega.Item(1)->Pa, 2), 102.85);
+  // The maximum lies between two planes below 30°, above what the search from 30° would give.
+  const long g = s.Pmax;
+  ASSERT_GT(g, 1);
+  EXPECT_LT(s.Omega.Item(g)->Omega, 30);
+  EXPECT_GT(s.Pa, s.Omega.Item(g - 1)->Pa);
+  EXPECT_GT(s.Pa, s.Omega.Item(g + 1)->Pa);
+  EXPECT_GT(s.Pa, s.Omega.Item(TrialAt(s, 30))->Pa);
+}
+
 TEST(CSpTry, APlaneThatMeetsABermBeforeTheCutFaceIsASingleWedge) {
   // Berm 3 wide at the wall top (0, 5), a slope rising 6 over 3, level beyond; a crack of
   // 2·5.2/18·tan 60° = 1.001 lowers it to 3.999. The cut face rises at 70° from 2.5 behind the
