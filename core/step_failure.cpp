@@ -16,6 +16,8 @@ std::string CauseOf(int errorNumber) {
       return "計算できない値です";
     case kErrObjectMissing:
       return "必要なデータがありません";
+    case kErrUnboundedThrust:
+      return "土圧が際限なく大きくなり最大値が定まりません";
     case kErrNoResult:
       return "解が得られません";
     default:

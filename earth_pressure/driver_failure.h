@@ -1,10 +1,13 @@
 // What an earth-pressure driver names when it fails: the part of the calculation (the set-up, a
 // search, the slices or the distribution's resultant) with its LoadState, and the stem's prefix;
-// the reason itself has the one form of every step (core/step_failure.h).
+// the reason itself has the one form of every step (core/step_failure.h), except for a search
+// without a finite thrust, whose reason says why and what to change.
 #pragma once
 
 #include <string>
 #include <string_view>
+
+class CSpTry;
 
 namespace driver_failure {
 
@@ -22,5 +25,15 @@ inline constexpr std::string_view kDistribution = "土圧分布の合力";
 // "たて壁の" for the stem, then "常時の" / "地震時の" (state 0 names no LoadState: a part common to
 // both), then the part: "たて壁の常時の試行くさび法による土圧".
 std::string What(bool stem, int state, std::string_view part);
+
+// Why a search that failed with kErrUnboundedThrust has no thrust, in the words of its reason.
+inline constexpr std::string_view kUnboundedThrustWhy =
+    "すべり面を地表面に近づけるほど土圧が際限なく大きくなり，最大値が定まりません。";
+
+// The reason of a search that failed with kErrUnboundedThrust, from the inputs of its solver: the
+// state, the surface angle β, φ and θ, why the thrust has no maximum and what to change. `level`
+// names the level of a ten-slice run (1 … 10, the solver's YP its heel), 0 the one search of the
+// trial wedge.
+std::string UnboundedThrust(bool stem, int state, const CSpTry& solver, int level = 0);
 
 }  // namespace driver_failure

@@ -6,6 +6,7 @@
 
 #include "core/checked.h"
 #include "core/input_model.h"
+#include "core/run_time_error.h"
 #include "core/step_failure.h"
 #include "earth_pressure/driver_failure.h"
 #include "earth_pressure/sp_distribution.h"
@@ -18,8 +19,9 @@ namespace {
 using wedge_setup::Frame;
 
 // The slices of one state: the wall-top record, then one search per level with the heel lowered to
-// it. Returns 0, or the Error of a search that failed (the records of the levels before it stay).
-int Slice(const wedge_setup::SolverInputs& in, int state, CSpTry& S, colSpTryXPhi& L) {
+// it. Returns 0, or the Error of a search that failed (the records of the levels before it stay)
+// with its level in `level`.
+int Slice(const wedge_setup::SolverInputs& in, int state, CSpTry& S, colSpTryXPhi& L, int& level) {
   L.Clear();
   wedge_setup::Apply(in, state, S);
   const auto y = ten_slice::Levels(S.H, S.YP);
@@ -29,6 +31,7 @@ int Slice(const wedge_setup::SolverInputs& in, int state, CSpTry& S, colSpTryXPh
     const double h = y[k - 1] - y[k];
     S.YP = y[k];
     S.Calc();
+    level = k;
     if (S.Error != 0) return S.Error;
     const auto g = checked::Item(S.Omega, S.Pmax);
     const double pah = ten_slice::HorizontalThrust(g->Pa, g->Delta, S.Jei);
@@ -74,7 +77,8 @@ bool Run(const InputDesign& design, Frame frame, ByLoadState<CSpTry>& solvers,
          std::string& reason) {
   const bool stem = frame == Frame::Stem;
   std::string what = driver_failure::What(stem, 0, driver_failure::kSetUp);
-  return RunStep(what, reason, [&] {
+  std::string refusal;  // the reason of a level without a finite thrust
+  const bool ok = RunStep(what, reason, [&] {
     const auto in = wedge_setup::Derive(design, frame);
     std::array<std::shared_ptr<CSpTry>, 3> searches;
     std::array<std::shared_ptr<colSpTryXPhi>, 3> records;
@@ -85,7 +89,12 @@ bool Run(const InputDesign& design, Frame frame, ByLoadState<CSpTry>& solvers,
     }
     for (int state : {kNormalState, kSeismicState}) {
       what = driver_failure::What(stem, state, driver_failure::kTenSlice);
-      checked::Succeeded(Slice(in, state, *searches[state], *records[state]));
+      int level = 0;
+      const int error = Slice(in, state, *searches[state], *records[state], level);
+      if (error == kErrUnboundedThrust) {
+        refusal = driver_failure::UnboundedThrust(stem, state, *searches[state], level);
+      }
+      checked::Succeeded(error);
     }
     std::array<std::shared_ptr<clsSpInp>, 3> made;
     for (int s : {kNormalState, kSeismicState}) {
@@ -97,6 +106,8 @@ bool Run(const InputDesign& design, Frame frame, ByLoadState<CSpTry>& solvers,
       checked::Succeeded(made[state]->Error);
     }
   });
+  if (!ok && !refusal.empty()) reason = refusal;
+  return ok;
 }
 
 }  // namespace

@@ -37,6 +37,7 @@ void CSpTry::ClearResults() {
   Hcw = 0;
   Omega.Clear();
   Omega2.Clear();
+  kinds_.clear();
   Pmax = 0;
   Ka = 0;
   Pa = 0;
@@ -81,6 +82,7 @@ void CSpTry::Run() {
   // A slip plane is admissible from φ − θ up to the back face (vertical for a back leaning away
   // from the backfill), both ends included, all in radians converted the same way.
   lowerBound_ = phi_ - theta_;
+  lowerBoundByCutFace_ = false;
   upperBound_ = Jei < 0 ? kPi / 2 + alpha_ : kPi / 2;
 
   if (!IsKirido) {
@@ -94,16 +96,9 @@ void CSpTry::Run() {
     SearchCutAtHeel();
   }
 
-  // Governing trial: the first with the largest thrust. No trial at all (no admissible slip
-  // angle) fails here with the error of a missing item.
-  double M = checked::Item(Omega, 1)->Pa - 1;
-  for (long i = 1; i <= Omega.Count(); ++i) {
-    const double p = Omega.Item(i)->Pa;
-    if (p > M) {
-      M = p;
-      Pmax = i;
-    }
-  }
+  Pmax = GoverningTrial();
+  RefuseUnboundedThrust();
+  if (KiridoType == 3) ExtendBelowLowestPlane();
   const auto governing = checked::Item(Omega, Pmax);
   const double pa = governing->Pa;
   const double deltaG = ToRad(governing->Delta);
@@ -131,6 +126,62 @@ void CSpTry::Run() {
   My = checked::Finite(Ph * Yg);
 }
 
+void CSpTry::RefuseUnboundedThrust() const {
+  // Planes flatter than a surface that rises without end meet it nowhere; those just steeper meet
+  // it far away. When the flattest plane that meets it governs (after planes that met it nowhere,
+  // or as the first plane of the search while the surface itself is no flatter than the lower
+  // bound), the thrust still grows as the plane nears the surface and the search has no maximum:
+  // the first whole degree past the surface would govern with a plane hundreds of metres long.
+  // The first plane of a search along a cut face at the heel is bounded by that face instead.
+  const auto g = static_cast<std::size_t>(Pmax);
+  if (g < 1 || g > kinds_.size() || kinds_[g - 1] != TrialKind::Single) return;
+  const double farSurface = morido_ == 2 ? ToRad(Beta) : 0;
+  const bool grows =
+      g >= 2 ? kinds_[g - 2] == TrialKind::Miss : KiridoType != 2 && farSurface >= lowerBound_;
+  if (grows) {
+    throw RunTimeError(kErrUnboundedThrust, "the thrust grows without end toward the surface");
+  }
+}
+
+void CSpTry::ExtendBelowLowestPlane() {
+  // φ − θ bounds the single wedge (a flatter one stands by its friction alone), not two wedges:
+  // when the flattest admissible plane of a two-wedge search governs, the upper wedge sliding on
+  // the cut face drives the lower one harder the flatter the plane, and the search would stop
+  // short of its maximum and report less than the wedges push. Flatter planes are then tried too,
+  // down to the heel level, in front of the others, and the governing trial is taken again. A
+  // bound set by the cut face itself (the plane to its point above the wall top) stands.
+  if (Pmax != 1 || kinds_.empty() || kinds_.front() != TrialKind::TwoWedge) return;
+  if (lowerBoundByCutFace_) return;
+  const long firstDegrees = std::lround(checked::Item(Omega, 1)->Omega);
+  if (firstDegrees <= 0) return;
+  Collection<clsSpTryOmega> searched = std::move(Omega);
+  Collection<clsSpTryOmega> searched2 = std::move(Omega2);
+  std::vector<TrialKind> searchedKinds = std::move(kinds_);
+  Omega.Clear();
+  Omega2.Clear();
+  kinds_.clear();
+  for (long degrees = 0; degrees < firstDegrees; ++degrees) TryCutBehind(ToRad(degrees));
+  for (const auto& trial : searched) Omega.Insert(trial);
+  for (const auto& trial : searched2) Omega2.Insert(trial);
+  kinds_.insert(kinds_.end(), searchedKinds.begin(), searchedKinds.end());
+  Pmax = GoverningTrial();
+}
+
+long CSpTry::GoverningTrial() const {
+  // The first trial with the largest thrust. No trial at all (no admissible slip angle) fails
+  // here with the error of a missing item.
+  long governing = 0;
+  double M = checked::Item(Omega, 1)->Pa - 1;
+  for (long i = 1; i <= Omega.Count(); ++i) {
+    const double p = Omega.Item(i)->Pa;
+    if (p > M) {
+      M = p;
+      governing = i;
+    }
+  }
+  return governing;
+}
+
 bool CSpTry::Admissible(double omegaRad) const {
   return lowerBound_ <= omegaRad && omegaRad <= upperBound_;
 }
@@ -151,6 +202,7 @@ double CSpTry::WallFriction(double betaRad) const {
 void CSpTry::SearchNoCut() {
   Omega.Clear();
   Omega2.Clear();
+  kinds_.clear();
   for (int degrees = 0; degrees <= 89; ++degrees) {
     const double omega = ToRad(degrees);
     if (Admissible(omega)) TryWedge(omega, phi_);
@@ -160,6 +212,7 @@ void CSpTry::SearchNoCut() {
 void CSpTry::SearchCutAtHeel() {
   Omega.Clear();
   Omega2.Clear();
+  kinds_.clear();
   // First the plane along the cut face itself, with the cut face's friction and without the
   // admissibility test.
   TryWedge(ToRad(KTheta), ToRad(KFai));
@@ -176,9 +229,8 @@ void CSpTry::SearchCutAtHeel() {
 void CSpTry::SearchCutBehind() {
   Omega.Clear();
   Omega2.Clear();
+  kinds_.clear();
   const double kappa = ToRad(KTheta);
-  // Below ωk the slip plane meets the cut face before the lowered surface: two wedges.
-  const double omegaK = ground_.CutSlopeAngle(CutOffset, 0, kappa);
   // A plane below the point of the cut face vertically above the wall top would leave no soil
   // between the back face and the cut face. That point is (X1, (X1 − CutOffset)·tan κ); it is
   // formed with sin and cos so that a vertical face (κ = 90°, whose tan with π = 3.141592654 is
@@ -188,26 +240,42 @@ void CSpTry::SearchCutBehind() {
   if (CutOffset < X1) {
     omegaB = checked::Atan2((X1 - CutOffset) * std::sin(kappa), X1 * std::cos(kappa));
   }
-  if (omegaB > lowerBound_) lowerBound_ = omegaB;
+  lowerBoundByCutFace_ = omegaB > lowerBound_;
+  if (lowerBoundByCutFace_) lowerBound_ = omegaB;
   for (int degrees = 0; degrees <= 89; ++degrees) {
     const double omega = ToRad(degrees);
-    if (!Admissible(omega)) continue;
-    if (omega < omegaK) {
-      TryTwoWedge(omega, phi_);
-    } else {
-      TryWedge(omega, phi_);
-    }
+    if (Admissible(omega)) TryCutBehind(omega);
   }
 }
 
-void CSpTry::TryWedge(double omegaRad, double phiRad) {
+void CSpTry::TryCutBehind(double omegaRad) {
+  const double kappa = ToRad(KTheta);
   const WedgeLineHit r = ground_.IntersectGroundRay(omegaRad);
+  // Two wedges only when the slip plane reaches the cut face, at C, before it meets the lowered
+  // surface (a berm in front of the cut face included) and has not entered the crack zone before
+  // the wall top. A plane no flatter than the face never meets it ahead.
+  if (!r.blocked && omegaRad < kappa) {
+    const double tanKappa = checked::Tan(kappa);
+    const double xc = checked::Div(tanKappa * CutOffset, tanKappa - checked::Tan(omegaRad));
+    if (!r.hit || xc < r.px) {
+      TryTwoWedge(omegaRad, phi_, xc, checked::Finite(xc * checked::Tan(omegaRad)));
+      return;
+    }
+  }
+  TryWedge(omegaRad, phi_, r);
+}
+
+void CSpTry::TryWedge(double omegaRad, double phiRad) {
+  TryWedge(omegaRad, phiRad, ground_.IntersectGroundRay(omegaRad));
+}
+
+void CSpTry::TryWedge(double omegaRad, double phiRad, const WedgeLineHit& r) {
   double beta = 0;
   double delta = 0;
   if (r.hit) {
     const WedgeWeights w =
         WeighWedge(ground_.SurchargeLoad(r.tx), ground_.WedgeArea(r),
-                   ground_.SubmergedArea(omegaRad), WedgeSoil{Gs, Gsat, Gw, C}, theta_);
+                   ground_.SubmergedArea(omegaRad, r), WedgeSoil{Gs, Gsat, Gw, C}, theta_);
     const double CL = checked::Finite(SlipLength(r.px, r.py) * C);
     beta = ground_.SurfaceSlopeAngle(r.tx, r.ty);
     delta = WallFriction(beta);
@@ -220,19 +288,20 @@ void CSpTry::TryWedge(double omegaRad, double phiRad) {
                                    .BetaRad = beta,
                                    .DeltaRad = delta}));
   } else {
-    // The ray runs parallel to the surface: a trial without a wedge, kept in place.
-    Omega.Add(clsSpTryOmega::Make({.OmegaRad = omegaRad, .FaiRad = phiRad}));
+    // The ray meets the surface nowhere at or beyond the wall top (it runs parallel to it or
+    // below it, or reaches the crack zone first): a trial without a wedge, kept in place. It
+    // keeps the wall friction that does not depend on a surface angle, so that a state whose
+    // thrust is 0 (every wedge stands by its cohesion) reports the δ of the design.
+    if (DeltaSW == 1) delta = ToRad(Delta);
+    Omega.Add(clsSpTryOmega::Make({.OmegaRad = omegaRad, .FaiRad = phiRad, .DeltaRad = delta}));
   }
+  kinds_.push_back(r.hit ? TrialKind::Single : TrialKind::Miss);
   Omega2.Add(clsSpTryOmega::Make(
       {.OmegaRad = omegaRad, .FaiRad = phiRad, .BetaRad = beta, .DeltaRad = delta}));
 }
 
-void CSpTry::TryTwoWedge(double omegaRad, double phiRad) {
-  // Cut point C, where the slip ray meets the cut face.
-  const double tanKappa = checked::Tan(ToRad(KTheta));
-  const double xc = checked::Div(tanKappa * CutOffset, tanKappa - checked::Tan(omegaRad));
-  const double yc = checked::Finite(xc * checked::Tan(omegaRad));
-
+void CSpTry::TryTwoWedge(double omegaRad, double phiRad, double xc, double yc) {
+  // C = (xc, yc) is where the slip ray meets the cut face.
   const UpperWedgeInput u = UpperWedgeGeometry(ground_, Hcw, xc, yc);
   CSpTryW2 upper;
   upper.KH = KH;
@@ -279,6 +348,7 @@ void CSpTry::TryTwoWedge(double omegaRad, double phiRad) {
                                  .FaiRad = phiRad,
                                  .BetaRad = beta,
                                  .DeltaRad = delta}));
+  kinds_.push_back(TrialKind::TwoWedge);
   const clsSpTryOmega& p = upper.Pa;
   Omega2.Add(clsSpTryOmega::Make(
       {.OmegaRad = ToRad(p.Omega),

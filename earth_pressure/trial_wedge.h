@@ -7,6 +7,8 @@
 // from the heel). Results are unrounded except the crack depth and the slip lengths (3 decimals).
 #pragma once
 
+#include <vector>
+
 #include "core/collection.h"
 #include "earth_pressure/trial_wedge_geometry.h"
 
@@ -103,6 +105,11 @@ class CSpTry {
   double CutOffset = 0;  // from the heel to the cut face at the heel level, m
 
   // Runs the whole calculation. Never throws; a failure leaves Error set and every result cleared.
+  // A search whose governing trial is the flattest plane to meet a surface rising without end
+  // (after planes that met it nowhere, or first of all on a surface no flatter than the lowest
+  // admissible plane) has no finite thrust, which still grows toward the surface: it fails with
+  // kErrUnboundedThrust. A two-wedge search whose flattest admissible plane (φ − θ) governs is
+  // continued with flatter planes down to the heel level, placed before the others in Omega.
   void Calc();
 
   // The ground and water lines of the last Calc, in the heel frame.
@@ -117,14 +124,23 @@ class CSpTry {
   bool Admissible(double omegaRad) const;
   double WallFriction(double betaRad) const;
   void TryWedge(double omegaRad, double phiRad);
-  void TryTwoWedge(double omegaRad, double phiRad);
+  void TryWedge(double omegaRad, double phiRad, const WedgeLineHit& r);
+  void TryTwoWedge(double omegaRad, double phiRad, double xc, double yc);
+  void RefuseUnboundedThrust() const;
+  long GoverningTrial() const;
+  void TryCutBehind(double omegaRad);
+  void ExtendBelowLowestPlane();
 
   long morido_ = 1;
   WedgeGround ground_;
+  // What each trial of Omega cut: nothing (a miss), one wedge under the surface, or two wedges.
+  enum class TrialKind : char { Miss, Single, TwoWedge };
+  std::vector<TrialKind> kinds_;
   // Set at the start of each Calc, radians.
   double phi_ = 0;
   double alpha_ = 0;
   double theta_ = 0;
   double lowerBound_ = 0;
   double upperBound_ = 0;
+  bool lowerBoundByCutFace_ = false;  // the lower bound is the plane to the cut face above the top
 };

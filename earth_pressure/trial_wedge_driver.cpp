@@ -8,6 +8,7 @@
 #include "core/angles.h"
 #include "core/checked.h"
 #include "core/input_model.h"
+#include "core/run_time_error.h"
 #include "core/step_failure.h"
 #include "earth_pressure/driver_failure.h"
 #include "earth_pressure/sp_distribution.h"
@@ -43,7 +44,8 @@ bool Run(const InputDesign& design, Frame frame, ByLoadState<CSpTry>& solvers,
          ByLoadState<clsSpAnt>& distributions, std::string& reason) {
   const bool stem = frame == Frame::Stem;
   std::string what = driver_failure::What(stem, 0, driver_failure::kSetUp);
-  return RunStep(what, reason, [&] {
+  std::string refusal;  // the reason of a state without a finite thrust
+  const bool ok = RunStep(what, reason, [&] {
     const auto in = wedge_setup::Derive(design, frame);
     std::array<std::shared_ptr<CSpTry>, 3> searches;
     for (int s : {kNormalState, kSeismicState})
@@ -58,6 +60,7 @@ bool Run(const InputDesign& design, Frame frame, ByLoadState<CSpTry>& solvers,
       if (S.Error != 0 && S.Omega.Count() == 0) {
         what = driver_failure::What(stem, state, driver_failure::kNoSlipPlane);
       }
+      if (S.Error == kErrUnboundedThrust) refusal = driver_failure::UnboundedThrust(stem, state, S);
       checked::Succeeded(S.Error);
     }
     std::array<std::shared_ptr<clsSpAnt>, 3> made;
@@ -70,6 +73,8 @@ bool Run(const InputDesign& design, Frame frame, ByLoadState<CSpTry>& solvers,
       checked::Succeeded(made[state]->Error);
     }
   });
+  if (!ok && !refusal.empty()) reason = refusal;
+  return ok;
 }
 
 }  // namespace

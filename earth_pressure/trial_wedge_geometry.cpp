@@ -21,12 +21,15 @@ constexpr double kSegmentTolerance = 0.001;
 // of whole degrees and entered hundredths keep any other divisor far above this.
 constexpr double kRightAngleCosTolerance = 1e-9;
 
-// The first segment of line that the line from (x0, y0) at angleRad meets. Segments before the
-// last accept a point only inside their box; the last accepts any point, so it counts as extending
-// to both sides. Without a hit, x and y hold the last point the intersection routine returned.
+// The first segment of line that the line from (x0, y0) at angleRad meets ahead of (x0, y0).
+// Segments before the last accept a point only inside their box; the last accepts any point beyond
+// its first one, so it counts as extending forward without end, never back past its first point.
+// Without a hit, x and y hold the last point the intersection routine returned.
 WedgeLineHit SegmentSearch(const colPolygonalLine& line, double x0, double y0, double angleRad) {
   WedgeLineHit c;
   const long m = line.Count();
+  const double dirX = std::cos(angleRad);
+  const double dirY = std::sin(angleRad);
   for (long k = 1; k <= m - 1; ++k) {
     const auto a = checked::Item(line, k);
     const auto b = checked::Item(line, k + 1);
@@ -37,8 +40,11 @@ WedgeLineHit SegmentSearch(const colPolygonalLine& line, double x0, double y0, d
     c.px = xi;
     c.py = yi;
     if (!met) continue;
+    // The line through (x0, y0) also runs backwards; only its forward half is searched.
+    if ((xi - x0) * dirX + (yi - y0) * dirY < -kSegmentTolerance) continue;
+    if (xi < a->X - kSegmentTolerance) continue;
     if (k < m - 1) {
-      const bool inX = a->X - kSegmentTolerance <= xi && xi <= b->X + kSegmentTolerance;
+      const bool inX = xi <= b->X + kSegmentTolerance;
       const bool inY = std::min(a->y, b->y) - kSegmentTolerance <= yi &&
                        yi <= std::max(a->y, b->y) + kSegmentTolerance;
       if (!inX || !inY) continue;
@@ -50,21 +56,11 @@ WedgeLineHit SegmentSearch(const colPolygonalLine& line, double x0, double y0, d
   return c;
 }
 
-// A ray from the origin on a lowered line, with T on the line it was lowered from: lifted by the
-// lowering at the first point, or that first point itself when P lies at or in front of the origin.
-WedgeLineHit RayOnLoweredLine(const colPolygonalLine& lowered, const colPolygonalLine& line,
-                              double omegaRad) {
-  WedgeLineHit r = SegmentSearch(lowered, 0, 0, omegaRad);
-  const auto top = checked::Item(line, 1);
-  const double lowering = top->y - checked::Item(lowered, 1)->y;
-  if (r.px >= kSegmentTolerance) {
-    r.tx = r.px;
-    r.ty = r.py + lowering;
-  } else {
-    r.tx = top->X;
-    r.ty = top->y;
-  }
-  return r;
+// Height of the segment from point n to n + 1 of line at x.
+double HeightOn(const colPolygonalLine& line, long n, double x) {
+  const auto a = checked::Item(line, n);
+  const auto b = checked::Item(line, n + 1);
+  return checked::Finite(a->y + checked::Div(b->y - a->y, b->X - a->X) * (x - a->X));
 }
 }  // namespace
 
@@ -100,8 +96,7 @@ void WedgeGround::Build(const WedgeSurfaceShape& shape, double tanMinusAlpha, do
 
   // The crack zone carries no cohesion: the slip plane ends zc below the surface, never below
   // the origin's level.
-  LoweredGroundLine.Clear();
-  for (const auto& p : GroundLine) LoweredGroundLine.Add({p->X, std::max(p->y - zc, 0.0)});
+  Lower(GroundLine, zc, LoweredGroundLine, loweredGround_);
 
   WaterLine.Clear();
   const double xw = checked::Finite(tanMinusAlpha * hw);
@@ -110,16 +105,80 @@ void WedgeGround::Build(const WedgeSurfaceShape& shape, double tanMinusAlpha, do
 
   // Only the part of the crack that reaches below the water level lowers it.
   const double d = std::max(zc - (h - hw), 0.0);
-  LoweredWaterLine.Clear();
-  for (const auto& p : WaterLine) LoweredWaterLine.Add({p->X, std::max(p->y - d, 0.0)});
+  Lower(WaterLine, d, LoweredWaterLine, loweredWater_);
+}
+
+void WedgeGround::Lower(const colPolygonalLine& line, double depth, colPolygonalLine& lowered,
+                        LoweredSegments& segments) {
+  lowered.Clear();
+  segments = {};
+  double xBefore = 0;
+  double yBefore = 0;  // the point before, lowered but not yet held at the heel level
+  for (long k = 1; k <= line.Count(); ++k) {
+    const auto p = checked::Item(line, k);
+    const double y = p->y - depth;
+    if (k > 1) {
+      // A segment on which the crack passes the heel level is cut there, so that the lowered
+      // line stays the surface lowered by the crack depth wherever it lies above the heel.
+      if ((yBefore < 0 && y > 0) || (yBefore > 0 && y < 0)) {
+        const double xCut = xBefore + (p->X - xBefore) * checked::Div(-yBefore, y - yBefore);
+        lowered.Add({checked::Finite(xCut), 0});
+        segments.Source.push_back(k - 1);
+        segments.AtHeelLevel.push_back(yBefore < 0);
+        segments.Source.push_back(k - 1);
+        segments.AtHeelLevel.push_back(y < 0);
+      } else {
+        segments.Source.push_back(k - 1);
+        segments.AtHeelLevel.push_back(!(yBefore > 0) && !(y > 0));
+      }
+    }
+    lowered.Add({p->X, y >= 0 ? y : 0});
+    xBefore = p->X;
+    yBefore = y;
+  }
+  // Where the first point lies above the heel level: the lowering as the line took it off there.
+  const auto first = checked::Item(line, 1);
+  const auto firstLowered = checked::Item(lowered, 1);
+  segments.Drop = first->y - depth >= 0 ? first->y - firstLowered->y : depth;
+}
+
+WedgeLineHit WedgeGround::RayOnLoweredLine(const colPolygonalLine& lowered,
+                                           const LoweredSegments& segments,
+                                           const colPolygonalLine& line, double omegaRad) {
+  // A ray that passes the vertical through the lowered line's first point above it is in the
+  // crack zone (or in the wall) before the wall top: whatever it meets further on, the soil
+  // between it and the surface is no wedge.
+  const auto start = checked::Item(lowered, 1);
+  if (start->y * std::cos(omegaRad) - start->X * std::sin(omegaRad) < -kSegmentTolerance) {
+    WedgeLineHit blocked;
+    blocked.blocked = true;
+    return blocked;
+  }
+  WedgeLineHit r = SegmentSearch(lowered, 0, 0, omegaRad);
+  const long loweredSegment = r.n;
+  if (r.hit) r.n = segments.Source[static_cast<std::size_t>(loweredSegment - 1)];
+  if (r.px >= kSegmentTolerance) {
+    r.tx = r.px;
+    r.ty = r.py + segments.Drop;
+    // Where the crack reaches below the heel, P lies at y = 0 and the surface above it is not
+    // the drop above it.
+    if (r.hit && segments.AtHeelLevel[static_cast<std::size_t>(loweredSegment - 1)]) {
+      r.ty = HeightOn(line, r.n, r.px);
+    }
+  } else {
+    const auto top = checked::Item(line, 1);
+    r.tx = top->X;
+    r.ty = top->y;
+  }
+  return r;
 }
 
 WedgeLineHit WedgeGround::IntersectGroundRay(double omegaRad) const {
-  return RayOnLoweredLine(LoweredGroundLine, GroundLine, omegaRad);
+  return RayOnLoweredLine(LoweredGroundLine, loweredGround_, GroundLine, omegaRad);
 }
 
 WedgeLineHit WedgeGround::IntersectWaterRay(double omegaRad) const {
-  return RayOnLoweredLine(LoweredWaterLine, WaterLine, omegaRad);
+  return RayOnLoweredLine(LoweredWaterLine, loweredWater_, WaterLine, omegaRad);
 }
 
 WedgeLineHit WedgeGround::IntersectWaterLine(double x0, double y0, double angleRad) const {
@@ -149,12 +208,6 @@ WedgeLineHit WedgeGround::IntersectGroundLine(double x0, double y0, double angle
   return r;
 }
 
-double WedgeGround::CutSlopeAngle(double x0, double y0, double angleRad) const {
-  const WedgeLineHit r = SegmentSearch(LoweredGroundLine, x0, y0, angleRad);
-  if (r.px > kSegmentTolerance) return checked::Atan(checked::Div(r.py, r.px));
-  return 0;
-}
-
 double WedgeGround::PolygonArea(const colPolygonalLine& line, long n, double tx, double ty,
                                 double px, double py) const {
   std::vector<clsPolygon> vertices;
@@ -173,21 +226,24 @@ double WedgeGround::WedgeArea(const WedgeLineHit& ray) const {
   return PolygonArea(GroundLine, ray.n, ray.tx, ray.ty, ray.px, ray.py);
 }
 
-double WedgeGround::SubmergedArea(double omegaRad) const {
+double WedgeGround::SubmergedUnder(double x, double y) const {
+  // The slip plane is still below the water at (x, y), where the wedge ends: its water part ends
+  // at the vertical there. Without water above that point the vertical meets no water line.
+  const WedgeLineHit v = IntersectWaterLine(x, y, kPi / 2);
+  if (!v.hit) return 0;
+  return PolygonArea(WaterLine, v.n, v.px, v.py, x, y);
+}
+
+double WedgeGround::SubmergedArea(double omegaRad, const WedgeLineHit& ground) const {
   const WedgeLineHit r = IntersectWaterRay(omegaRad);
-  if (!r.hit) return 0;
+  // A plane that meets the water nowhere (a level plane under level water) runs under it up to P.
+  if (!r.hit) return SubmergedUnder(ground.px, ground.py);
   return PolygonArea(WaterLine, r.n, r.tx, r.ty, r.px, r.py);
 }
 
 double WedgeGround::SubmergedAreaTwoWedge(double omegaRad, double xc, double yc) const {
   const WedgeLineHit r = IntersectWaterRay(omegaRad);
-  if (!r.hit) return 0;
-  if (r.px >= xc) {
-    // The slip plane is still below the water at C: the lower wedge's water ends at the vertical.
-    const WedgeLineHit v = IntersectWaterLine(xc, yc, kPi / 2);
-    if (!v.hit) return 0;
-    return PolygonArea(WaterLine, v.n, v.px, v.py, xc, yc);
-  }
+  if (!r.hit || r.px >= xc) return SubmergedUnder(xc, yc);
   return PolygonArea(WaterLine, r.n, r.tx, r.ty, r.px, r.py);
 }
 
@@ -333,11 +389,13 @@ UpperWedgeInput UpperWedgeGeometry(const WedgeGround& ground, double hcw, double
 }
 
 WedgeWeights WeighWedge(double Wq, double A, double Aw, const WedgeSoil& soil, double thetaRad) {
+  const double soilArea = std::max(A, 0.0);
+  const double submerged = std::min(std::max(Aw, 0.0), soilArea);
   WedgeWeights w;
   w.Wq = Wq;
-  w.Wsa = checked::Finite((A - Aw) * soil.Gs);
-  w.Wsw = checked::Finite(Aw * soil.Gsat);
-  w.U = checked::Finite(Aw * soil.Gw);
+  w.Wsa = checked::Finite((soilArea - submerged) * soil.Gs);
+  w.Wsw = checked::Finite(submerged * soil.Gsat);
+  w.U = checked::Finite(submerged * soil.Gw);
   w.W = checked::Finite(w.Wsa + w.Wsw + w.Wq);
   w.We = checked::Div(w.W - w.U, std::cos(thetaRad));
   return w;

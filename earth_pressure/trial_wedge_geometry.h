@@ -7,6 +7,8 @@
 // and the upper-wedge dimensions are rounded (3 decimals).
 #pragma once
 
+#include <vector>
+
 #include "core/polygon.h"
 
 // The backfill surface and its surcharges as the solver holds them.
@@ -29,7 +31,8 @@ WedgeSurfaceShape SurfaceShapeOf(const Wedge& w) {
 }
 
 // Where a line from a given point met a polyline. P is the point on the line searched; T the point
-// on the unlowered line above it (the wedge top). n names the segment from point n to n + 1.
+// on the unlowered line above it (the wedge top). n names the segment from point n to n + 1 of the
+// unlowered line (GroundLine, WaterLine) under which P lies.
 struct WedgeLineHit {
   double px = 0;
   double py = 0;
@@ -37,6 +40,9 @@ struct WedgeLineHit {
   double ty = 0;
   long n = 0;
   bool hit = false;
+  // A slip ray that passes the vertical through the lowered line's first point above that point
+  // has already reached the crack zone (or the wall) before the wall top: it has no wedge.
+  bool blocked = false;
 };
 
 // The upper wedge of a two-wedge trial described in its own frame (origin at the cut point C,
@@ -59,10 +65,12 @@ struct UpperWedgeInput {
 class WedgeGround {
  public:
   WedgeSurfaceShape Shape;
-  colPolygonalLine GroundLine;         // backfill surface from the wall top
-  colPolygonalLine LoweredGroundLine;  // the surface lowered by the crack depth, not below y = 0
-  colPolygonalLine WaterLine;          // water level from the back face
-  colPolygonalLine LoweredWaterLine;   // water level lowered by the crack reaching below it
+  colPolygonalLine GroundLine;  // backfill surface from the wall top
+  // The surface lowered by the crack depth, not below y = 0: lowered as a line, so a segment that
+  // passes the heel level is cut there and runs on at y = 0 (one point more than GroundLine).
+  colPolygonalLine LoweredGroundLine;
+  colPolygonalLine WaterLine;         // water level from the back face
+  colPolygonalLine LoweredWaterLine;  // water level lowered by the crack reaching below it
 
   // Far end of every line: the surface and water level are taken as level beyond it.
   static constexpr double kFarDistance = 9999;
@@ -71,8 +79,11 @@ class WedgeGround {
   // the wall top at height h, a water level at height hw and a crack depth zc.
   void Build(const WedgeSurfaceShape& shape, double tanMinusAlpha, double h, double hw, double zc);
 
-  // The slip ray from the origin at omegaRad on LoweredGroundLine; T is the point of GroundLine
-  // above P, or the wall top when P lies at or in front of the origin (x below 0.001).
+  // The slip ray from the origin at omegaRad on LoweredGroundLine, met only at or beyond the wall
+  // top (no segment reaches back past the line's first point) and only ahead of the origin: a ray
+  // that meets it nowhere there is a miss, and one that is blocked (WedgeLineHit::blocked) too. T
+  // is the point of GroundLine above P, or the wall top when P lies at or in front of the origin
+  // (x below 0.001).
   WedgeLineHit IntersectGroundRay(double omegaRad) const;
   // The same on LoweredWaterLine, T on WaterLine.
   WedgeLineHit IntersectWaterRay(double omegaRad) const;
@@ -82,15 +93,16 @@ class WedgeGround {
   // The line from (x0, y0) at angleRad on GroundLine: P = (x0, y0), T the point met (or the wall
   // top when at x below 0.001).
   WedgeLineHit IntersectGroundLine(double x0, double y0, double angleRad) const;
-  // Angle from the origin to where the line from (x0, y0) at angleRad meets LoweredGroundLine;
-  // 0 when that point lies at x of 0.001 or less.
-  double CutSlopeAngle(double x0, double y0, double angleRad) const;
 
   // Signed area of origin, GroundLine(1) … GroundLine(n), T, P: the whole soil above the slip
-  // plane behind the back face, crack zone included (clockwise, so positive in normal use).
+  // plane behind the back face, crack zone included. For a hit of IntersectGroundRay (or the
+  // vertical of IntersectGroundLine through a point below the surface) the outline is simple and
+  // clockwise, so the area is not negative but for the rounding of a wedge of no size.
   double WedgeArea(const WedgeLineHit& ray) const;
-  // Area of the wedge below the water level for the slip ray at omegaRad; 0 without a hit.
-  double SubmergedArea(double omegaRad) const;
+  // Area of the wedge below the water level for the slip ray at omegaRad whose wedge ends at the
+  // ground hit P; a plane that meets the water nowhere (a level plane under level water) has its
+  // water part end at the vertical through P; 0 without water above it.
+  double SubmergedArea(double omegaRad, const WedgeLineHit& ground) const;
   // The same for the lower wedge of a two-wedge trial, cut at the vertical through C = (xc, yc).
   double SubmergedAreaTwoWedge(double omegaRad, double xc, double yc) const;
   // Surcharge weight on the wedge top up to x, kN/m (surcharges act per horizontal length).
@@ -99,8 +111,24 @@ class WedgeGround {
   double SurfaceSlopeAngle(double x, double y) const;
 
  private:
+  // For each segment of a lowered line: the segment of the line it was lowered from, and whether
+  // it lies at y = 0 because the crack reaches below the heel level there.
+  struct LoweredSegments {
+    std::vector<long> Source;
+    std::vector<bool> AtHeelLevel;
+    double Drop = 0;  // how far the line was lowered where it lies above the heel level
+  };
+  static void Lower(const colPolygonalLine& line, double depth, colPolygonalLine& lowered,
+                    LoweredSegments& segments);
+  static WedgeLineHit RayOnLoweredLine(const colPolygonalLine& lowered,
+                                       const LoweredSegments& segments,
+                                       const colPolygonalLine& line, double omegaRad);
+  double SubmergedUnder(double x, double y) const;
   double PolygonArea(const colPolygonalLine& line, long n, double tx, double ty, double px,
                      double py) const;
+
+  LoweredSegments loweredGround_;
+  LoweredSegments loweredWater_;
 };
 
 // Wall friction angle on a virtual back face for the friction angle phiRad, the seismic angle
@@ -132,7 +160,8 @@ struct WedgeWeights {
 };
 
 // Weights of a wedge of area A (crack zone included), Aw of it submerged, carrying the surcharge
-// Wq.
+// Wq. A wedge of no size may come out a rounding below 0, and its submerged part a rounding above
+// it: the soil is taken as 0 ≤ Aw ≤ A.
 WedgeWeights WeighWedge(double Wq, double A, double Aw, const WedgeSoil& soil, double thetaRad);
 
 // Length of the slip plane from the origin to (px, py), rounded to 3 decimals; 0 when the plane

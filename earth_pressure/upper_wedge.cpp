@@ -25,7 +25,7 @@ void CSpTryW2::Calc() {
     if (r.hit) {
       const WedgeWeights w =
           WeighWedge(ground_.SurchargeLoad(r.tx), ground_.WedgeArea(r),
-                     ground_.SubmergedArea(omega), WedgeSoil{Gs, Gsat, Gw, C}, theta);
+                     ground_.SubmergedArea(omega, r), WedgeSoil{Gs, Gsat, Gw, C}, theta);
       const double CL = checked::Finite(SlipLength(r.px, r.py) * C);
       const double beta = ground_.SurfaceSlopeAngle(r.tx, r.ty);
       const double delta = ToRad(Delta);

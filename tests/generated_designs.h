@@ -15,6 +15,7 @@
 
 #include "core/input_model.h"
 #include "core/rounding.h"
+#include "earth_pressure/driver_failure.h"
 
 struct GeneratedDesign {
   std::string Name;  // the features it was given, for the failure message
@@ -212,6 +213,13 @@ inline GeneratedDesign GeneratedDesignAt(int i) {
 
   d.Jyoken.Title = "生成 " + std::to_string(i);
   return {name, d};
+}
+
+// Whether the reason of a calculation that failed is the refusal of an earth pressure without a
+// finite thrust (a surface rising without end more steeply than the soil stands in a state): a
+// design of the sequence that meets it has nothing to report.
+inline bool RefusedForUnboundedThrust(const std::string& reason) {
+  return reason.find(driver_failure::kUnboundedThrustWhy) != std::string::npos;
 }
 
 // Designs 0 … count − 1 of the sequence.

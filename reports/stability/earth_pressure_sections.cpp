@@ -38,7 +38,16 @@ ForceData GatherForce(const SpDistribution& distribution, long maxParts) {
 
 void PrintForceBody(Section& s, long firstHeader, bool antei, const ForceData& data) {
   const long f = firstHeader;
-  chapter_frame::PrintPressurePartsTable(s, data.Parts, {f, f + 5, f + 8, f + 9});
+  if (data.Parts.Parts.empty()) {
+    // No pressure anywhere (every wedge stands by its cohesion): the table still states its
+    // totals, Ph = 0 and My = 0, under its header (whose last line rules them off), rather than
+    // ending there.
+    for (long i = 0; i < 5; ++i) s.Verbatim(f + i);
+    s.Filled(f + 10, {data.Ph, data.My});
+    s.Verbatim(f + 11);
+  } else {
+    chapter_frame::PrintPressurePartsTable(s, data.Parts, {f, f + 5, f + 8, f + 9});
+  }
   // y = My / Ph, the totals of the table.
   s.KeptTogether([&] {
     s.Blank();

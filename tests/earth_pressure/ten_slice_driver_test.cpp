@@ -241,6 +241,28 @@ TEST_F(TenSliceDriver, FailsWhenOnlyTheSeismicSearchFails) {
   EXPECT_EQ(reason.rfind("地震時", 0), 0u) << reason;
 }
 
+TEST_F(TenSliceDriver, RefusesTheFirstLevelWhoseThrustGrowsWithoutEnd) {
+  // The 5 m wall under a slope of 1:2 (26.57°) with φ 32.8 and kH 0.2: the seismic search has no
+  // maximum from the first level on, 4.5 m above the base (the stem's first level lies as high).
+  FiveMetreWall(design_);
+  design_.SpMethod.Pe = 0;
+  design_.Jyoken.KH = 0.2;
+  design_.Morido.Morido = 2;
+  design_.Morido.N = 2;
+  design_.Zairyo.Fai = 32.8;
+  const std::string why =
+      "が求められません。盛土の勾配β＝26.57°が，地震時に裏込め土が保てる勾配φ－θ＝32.80°－"
+      "11.31°＝21.49°以上のため，すべり面を地表面に近づけるほど土圧が際限なく大きくなり，最大値"
+      "が定まりません。盛土を天端のある台形として入力するか，内部摩擦角φまたは設計水平震度ｋHを"
+      "見直して下さい。";
+  std::string reason;
+  EXPECT_FALSE(Wall(reason));
+  EXPECT_EQ(reason, "地震時の土圧作用面10分割による土圧（第1段，下端の高さ4.500m）" + why);
+  EXPECT_EQ(results_.gSpTryXPhi[1]->Count(), 11) << "the normal state stands";
+  EXPECT_FALSE(Stem(reason));
+  EXPECT_EQ(reason, "たて壁の地震時の土圧作用面10分割による土圧（第1段，下端の高さ4.500m）" + why);
+}
+
 TEST_F(TenSliceDriver, CalculatesBothStatesWithoutSeismicCoefficient) {
   // kH = 0 and Pe = 0: the seismic state is still calculated, with its own wall friction φ/2.
   FiveMetreWall(design_);

@@ -6,18 +6,29 @@
 #include <cmath>
 
 #include "core/rounding.h"
+#include "core/run_time_error.h"
 #include "earth_pressure/trial_wedge.h"
 
 namespace {
 double Rad(double degrees) { return degrees * M_PI / 180; }
+
+// Coulomb / Mononobe-Okabe coefficient of the active thrust P = ½·γ·H²·K on a plane back leaning ψ
+// from the vertical (ψ = α), surface at β, seismic angle θ, all in degrees but θ:
+//   K = cos²(φ − θ − ψ) / (cos θ·cos²ψ·cos(δ + ψ + θ)·(1 + √(sin(φ + δ)·sin(φ − β − θ) /
+//       (cos(δ + ψ + θ)·cos(ψ − β))))²)
+double CoulombK(double phiDeg, double alphaDeg, double betaDeg, double deltaDeg, double theta) {
+  const double phi = Rad(phiDeg), psi = Rad(alphaDeg), beta = Rad(betaDeg), delta = Rad(deltaDeg);
+  const double root = std::sqrt(std::sin(phi + delta) * std::sin(phi - beta - theta) /
+                                (std::cos(delta + psi + theta) * std::cos(psi - beta)));
+  return std::pow(std::cos(phi - theta - psi), 2) /
+         (std::cos(theta) * std::pow(std::cos(psi), 2) * std::cos(delta + psi + theta) *
+          std::pow(1 + root, 2));
+}
 }  // namespace
 
 TEST(CSpTryClosedForm, CohesionlessSearchMatchesCoulombAndMononobeOkabe) {
-  // Coulomb / Mononobe-Okabe active thrust on a plane back leaning ψ from the vertical (ψ = α:
-  // the thrust acts at δ + α to the horizontal, as Ph = Pa·cos(δ + α)), surface at β, seismic
-  // angle θ = atan kh, height H, unit weight γ:
-  //   K = cos²(φ − θ − ψ) / (cos θ·cos²ψ·cos(δ + ψ + θ)·(1 + √(sin(φ + δ)·sin(φ − β − θ) /
-  //       (cos(δ + ψ + θ)·cos(ψ − β))))²),   P = ½·γ·H²·K.
+  // Coulomb / Mononobe-Okabe active thrust P = ½·γ·H²·K (CoulombK) on a plane back leaning ψ = α
+  // (the thrust acts at δ + α to the horizontal, as Ph = Pa·cos(δ + α)), height H, unit weight γ.
   // The search tries whole degrees only, so it finds at most the closed form and loses what half
   // a degree off the optimum costs: P(ω) is flat there, about ½·|P''|·(0.0087 rad)², at most
   // 0.06 % for these walls (the narrow wedge behind the back leaning 20° over the backfill); 0.1 %
@@ -55,14 +66,9 @@ TEST(CSpTryClosedForm, CohesionlessSearchMatchesCoulombAndMononobeOkabe) {
     s.Calc();
     ASSERT_EQ(s.Error, 0) << c.wall;
 
-    const double phi = Rad(c.phi), psi = Rad(c.alpha), beta = Rad(c.beta), delta = Rad(c.delta);
-    const double theta = std::atan(c.kh);
-    const double root = std::sqrt(std::sin(phi + delta) * std::sin(phi - beta - theta) /
-                                  (std::cos(delta + psi + theta) * std::cos(psi - beta)));
-    const double K = std::pow(std::cos(phi - theta - psi), 2) /
-                     (std::cos(theta) * std::pow(std::cos(psi), 2) * std::cos(delta + psi + theta) *
-                      std::pow(1 + root, 2));
+    const double K = CoulombK(c.phi, c.alpha, c.beta, c.delta, std::atan(c.kh));
     const double P = 0.5 * gamma * H * H * K;
+    const double psi = Rad(c.alpha), delta = Rad(c.delta);
     EXPECT_NEAR(s.Pa, P, 0.001 * P) << c.wall;
     EXPECT_LE(s.Pa, P * (1 + 1e-8)) << c.wall << ": no trial beats the true optimum";
     EXPECT_NEAR(s.Ph, P * std::cos(delta + psi), 0.001 * P) << c.wall;
@@ -102,4 +108,48 @@ TEST(CSpTryClosedForm, CohesiveBackfillWithoutCohesionInTheCrackZone) {
     EXPECT_NEAR(s.Pa, 0.5 * gamma * Ka * std::pow(k.H - unroundedZc, 2), 0.02)
         << "the classic crack result; 0.02 adds the rounding of zc";
   }
+}
+
+TEST(CSpTryClosedForm, SlopesJustFlatterThanTheSoilStandsKeepTheClosedFormSteeperOnesHaveNone) {
+  // A surface at β = φ − θ − 0.5° is the steepest a cohesionless soil stands under (in the seismic
+  // state, with the weight turned by θ). Coulomb's critical plane then lies a few degrees above
+  // the surface and meets it tens of metres away; the whole-degree search still finds the thrust
+  // within 1 % of the closed form (0.24 % at most for these walls: the thrust is flat near its
+  // maximum). Half a degree steeper, the thrust grows without end as the plane nears the surface:
+  // the search has no maximum and fails.
+  const double H = 5;
+  const double gamma = 18;
+  int compared = 0;
+  for (double phi : {20.0, 30.0, 35.0, 40.0}) {
+    for (double kh : {0.0, 0.2}) {
+      for (double alpha : {0.0, -10.0, -20.0}) {
+        for (double delta : {0.0, 2.0 / 3.0 * phi}) {
+          const double theta = std::atan(kh);
+          const double standing = phi - theta * 180 / M_PI;
+          CSpTry s;
+          s.H = H;
+          s.Gs = gamma;
+          s.Fai = phi;
+          s.Jei = alpha;
+          s.Delta = delta;
+          s.KH = kh;
+          s.SetMorido(2);
+          s.Beta = standing - 0.5;
+          s.Calc();
+          const std::string wall = "φ " + std::to_string(phi) + ", kh " + std::to_string(kh) +
+                                   ", α " + std::to_string(alpha) + ", δ " + std::to_string(delta);
+          ASSERT_EQ(s.Error, 0) << wall;
+          const double K = CoulombK(phi, alpha, s.Beta, delta, theta);
+          EXPECT_NEAR(s.Ka, K, 0.01 * K) << wall;
+          ++compared;
+
+          s.Beta = standing + 0.5;
+          s.Calc();
+          EXPECT_EQ(s.Error, kErrUnboundedThrust) << wall << ", β = φ − θ + 0.5°";
+          EXPECT_EQ(s.Omega.Count(), 0) << wall << ": no trial of a refused search is kept";
+        }
+      }
+    }
+  }
+  EXPECT_EQ(compared, 48);
 }

@@ -361,6 +361,61 @@ TEST_F(TrialWedgeDriver, FailsWhenOnlyTheSeismicSearchFails) {
   EXPECT_EQ(reason.rfind("地震時の試行くさび", 0), 0u) << reason;
 }
 
+TEST_F(TrialWedgeDriver, RefusesAStateWhoseThrustGrowsWithoutEndAndSaysWhy) {
+  // A surface that rises without end at least as steeply as φ − θ: the planes flatter than it
+  // meet it nowhere, those just steeper far away with a wedge that grows without end, and the
+  // thrust has no maximum. The reason names the state, β, φ and θ (θ = atan kH; atan 0.2 =
+  // 11.31°), why, and what to change: a top to the embankment (the trapezoid) where a slope rises
+  // without end, φ, and kH where it turns the weight.
+  const struct {
+    long morido;
+    double N, fai, kh;
+    const char* reason;
+  } cases[] = {
+      {2, 2.0, 32.8, 0.2,
+       "地震時の試行くさび法による土圧が求められません。盛土の勾配β＝26.57°が，地震時に裏込め土が"
+       "保てる勾配φ－θ＝32.80°－11.31°＝21.49°以上のため，すべり面を地表面に近づけるほど土圧が"
+       "際限なく大きくなり，最大値が定まりません。盛土を天端のある台形として入力するか，内部摩擦"
+       "角φまたは設計水平震度ｋHを見直して下さい。"},
+      {2, 1.5, 30, 0,
+       "常時の試行くさび法による土圧が求められません。盛土の勾配β＝33.69°が，常時に裏込め土が保"
+       "てる勾配φ－θ＝30.00°－0.00°＝30.00°以上のため，すべり面を地表面に近づけるほど土圧が際限"
+       "なく大きくなり，最大値が定まりません。盛土を天端のある台形として入力するか，内部摩擦角φ"
+       "を見直して下さい。"},
+      {1, 0, 10, 0.2,
+       "地震時の試行くさび法による土圧が求められません。地表面の勾配β＝0.00°が，地震時に裏込め土"
+       "が保てる勾配φ－θ＝10.00°－11.31°＝-1.31°以上のため，すべり面を地表面に近づけるほど土圧"
+       "が際限なく大きくなり，最大値が定まりません。内部摩擦角φまたは設計水平震度ｋHを見直して下"
+       "さい。"},
+  };
+  for (const auto& c : cases) {
+    design_ = InputDesign{};
+    FiveMetreWall(design_);
+    design_.SpMethod.Pe = 0;
+    design_.Jyoken.KH = c.kh;
+    design_.Morido.Morido = c.morido;
+    design_.Morido.N = c.N;
+    design_.Zairyo.Fai = c.fai;
+    std::string reason;
+    EXPECT_FALSE(Wall(reason));
+    EXPECT_EQ(reason, c.reason);
+    EXPECT_FALSE(Stem(reason));
+    EXPECT_EQ(reason, std::string("たて壁の") + c.reason);
+  }
+  // The same slope of 1:2 with φ 32.8 stands in the normal state (26.57° < 32.80°), and with a
+  // cohesion of 10 the seismic thrust falls again short of the surface: both calculate.
+  design_ = InputDesign{};
+  FiveMetreWall(design_);
+  design_.Morido.Morido = 2;
+  design_.Morido.N = 2;
+  design_.Zairyo.Fai = 32.8;
+  EXPECT_TRUE(Wall()) << reason_;
+  design_.SpMethod.Pe = 0;
+  design_.Jyoken.KH = 0.2;
+  design_.Zairyo.C = 10;
+  EXPECT_TRUE(Wall()) << reason_;
+}
+
 TEST_F(TrialWedgeDriver, StemWithoutFootingMatchesTheStabilityWall) {
   FiveMetreWall(design_);
   design_.Keijyo.B1 = 0.5;

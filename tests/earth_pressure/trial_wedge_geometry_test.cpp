@@ -74,14 +74,17 @@ TEST(WedgeGround, RayIntersections) {
   auto slope = Shape(2);
   slope.Beta = 30;
   const auto g = GroundFromWallTopAtHalfMetre(slope);
-  // y = x·tan 20° meets y = 5 + (x − 0.5)·tan 30° in front of the heel (x < 0): still a hit on
-  // the last segment, the top point being the wall top and the area negative.
-  const auto front = g.IntersectGroundRay(ToRad(20));
-  ASSERT_TRUE(front.hit);
-  EXPECT_LT(front.px, 0);
-  EXPECT_DOUBLE_EQ(front.tx, 0.5);
-  EXPECT_DOUBLE_EQ(front.ty, 5);
-  EXPECT_LT(g.WedgeArea(front), 0) << "a wedge ahead of the heel keeps its negative sign";
+  // y = x·tan 20° meets the line of y = 5 + (x − 0.5)·tan 30° only behind the heel (x < 0): the
+  // surface does not reach back past the wall top, so the plane meets it nowhere (a wedge there
+  // would be a clockwise outline of negative area).
+  EXPECT_FALSE(g.IntersectGroundRay(ToRad(20)).hit);
+  // At 35° it meets it ahead: x·tan 35° = 5 + (x − 0.5)·tan 30°.
+  const auto beyond = g.IntersectGroundRay(ToRad(35));
+  ASSERT_TRUE(beyond.hit);
+  const double x35 = (5 - 0.5 * std::tan(30 * M_PI / 180)) /
+                     (std::tan(35 * M_PI / 180) - std::tan(30 * M_PI / 180));
+  EXPECT_NEAR(beyond.px, x35, 1e-5);
+  EXPECT_GT(g.WedgeArea(beyond), 0);
 
   // The vertical through a point: tan(π/2) with π = 3.141592654 is about −4.9e9, still vertical.
   EXPECT_LT(std::tan(kPi / 2), -4e9);
@@ -91,12 +94,93 @@ TEST(WedgeGround, RayIntersections) {
   EXPECT_NEAR(v.ty, 5, 1e-6);
   EXPECT_DOUBLE_EQ(v.px, 2) << "the start point comes back as P";
   EXPECT_DOUBLE_EQ(v.py, 1);
+}
 
-  // Cut face from (1, 0) at 60° meets the level surface at (1 + 5/tan 60°, 5): 52.14° from the
-  // heel.
-  EXPECT_NEAR(Deg(level.CutSlopeAngle(1, 0, ToRad(60))),
-              Deg(std::atan(5 / (1 + 5 / std::sqrt(3.0)))), 1e-7);
-  EXPECT_NEAR(Deg(level.CutSlopeAngle(1, 0, ToRad(60))), 52.14, 0.005);
+TEST(WedgeGround, ACrackDeeperThanTheSurfaceLowersItAsALine) {
+  // A 20° slope from the wall top (0.5, 5) and a crack of 6: the surface lowered by 6 lies below
+  // the heel from the wall top to where 5 + (x − 0.5)·tan 20° = 6, x = 0.5 + 1/tan 20° = 3.2475,
+  // and rises from there. Lowering the two points alone would tilt the line from (0.5, 0) up to
+  // the far point and put the wedge tops below the surface.
+  auto slope = Shape(2);
+  slope.Beta = 20;
+  const auto g = GroundFromWallTopAtHalfMetre(slope, 0, 6);
+  const double t20 = std::tan(20 * M_PI / 180);
+  ASSERT_EQ(g.LoweredGroundLine.Count(), 3);
+  EXPECT_DOUBLE_EQ(g.LoweredGroundLine.Item(1)->y, 0);
+  EXPECT_NEAR(g.LoweredGroundLine.Item(2)->X, 0.5 + 1 / t20, 1e-9);
+  EXPECT_DOUBLE_EQ(g.LoweredGroundLine.Item(2)->y, 0);
+  EXPECT_NEAR(g.LoweredGroundLine.Item(3)->y, g.GroundLine.Item(2)->y - 6, 1e-9);
+  // The plane at 30° meets the lowered surface y = (x − 3.2475)·tan 20° where x·tan 30° does:
+  // x = 3.2475·tan 20°/(tan 20° − tan 30°) is negative, so it meets it nowhere ahead; at 45°,
+  // x = 3.2475·tan 20°/(tan 20° − 1) < 0 too. Only planes flatter than the slope would, and those
+  // start inside the crack zone: a heel under a crack that reaches below it has no wedge.
+  EXPECT_FALSE(g.IntersectGroundRay(ToRad(30)).hit);
+  EXPECT_TRUE(g.IntersectGroundRay(ToRad(30)).blocked) << "in the crack zone at the wall top";
+
+  // Under a vertical back the lowered surface starts at the heel itself: every plane meets it
+  // there, with a wedge of no size, as on a level surface under a crack deeper than the wall.
+  WedgeGround vertical;
+  vertical.Build(slope, 0, 5, 0, 6);
+  const auto r = vertical.IntersectGroundRay(ToRad(45));
+  ASSERT_TRUE(r.hit);
+  EXPECT_NEAR(r.px, 0, 1e-9);
+  EXPECT_NEAR(vertical.WedgeArea(r), 0, 1e-9);
+
+  // A crack of 4 leaves the lowered surface 1 above the heel at the wall top (0.5, 5): at 60°
+  // the plane passes under it and meets y = 1 + (x − 0.5)·tan 20° ahead, and T lies the crack
+  // depth above P, on the surface.
+  const auto g4 = GroundFromWallTopAtHalfMetre(slope, 0, 4);
+  const auto t = g4.IntersectGroundRay(ToRad(60));
+  ASSERT_TRUE(t.hit);
+  const double x60 = (1 - 0.5 * t20) / (std::tan(60 * M_PI / 180) - t20);
+  EXPECT_NEAR(t.px, x60, 1e-6);
+  EXPECT_NEAR(t.ty - t.py, 4, 1e-9);
+  EXPECT_NEAR(t.ty, 5 + (t.tx - 0.5) * t20, 1e-6) << "on the surface";
+  EXPECT_GT(g4.WedgeArea(t), 0);
+}
+
+TEST(WedgeGround, EveryWedgeOutlineIsSoilBehindTheWall) {
+  // Every plane of every whole degree on every surface shape a design gives (never falling away
+  // from the wall), back face, crack and water level:
+  // a plane that meets the surface meets it at or beyond the wall top, ahead of the heel, with
+  // its top on the surface above it; its wedge and submerged part are never negative, and the
+  // water never more than the wedge (up to the rounding of a wedge of no size).
+  auto s2 = Shape(2);
+  s2.Beta = 25;
+  auto s3 = Shape(3);
+  s3.B2 = 3;
+  s3.Ho = 2;
+  auto s4 = Shape(4);
+  s4.B1 = 1.5;
+  s4.B2 = 2;
+  s4.Ho = 4;
+  int hits = 0;
+  for (const WedgeSurfaceShape& shape : {Shape(1), s2, s3, s4}) {
+    for (double tanMinusAlpha : {0.0, 0.36, -0.18}) {
+      for (double zc : {0.0, 1.0, 3.0, 5.5, 8.0}) {
+        for (double hw : {0.0, 2.0, 5.0}) {
+          WedgeGround g;
+          g.Build(shape, tanMinusAlpha, 5, hw, zc);
+          const double x0 = g.GroundLine.Item(1)->X;
+          for (int degrees = 0; degrees <= 89; ++degrees) {
+            const WedgeLineHit r = g.IntersectGroundRay(ToRad(degrees));
+            if (!r.hit) continue;
+            ++hits;
+            const std::string at = "ω " + std::to_string(degrees) + ", zc " + std::to_string(zc);
+            EXPECT_GE(r.px, std::min(x0, 0.0) - 0.001) << at;
+            EXPECT_GE(r.py, -1e-9) << at;
+            EXPECT_GE(r.ty, r.py - 1e-9) << at;
+            const double A = g.WedgeArea(r);
+            EXPECT_GE(A, -1e-9) << at;
+            const double Aw = g.SubmergedArea(ToRad(degrees), r);
+            EXPECT_GE(Aw, -1e-9) << at;
+            EXPECT_LE(Aw, A + 1e-9) << at;
+          }
+        }
+      }
+    }
+  }
+  EXPECT_GT(hits, 10000);
 }
 
 TEST(WedgeGround, SubmergedAreasSingleAndTwoWedge) {
@@ -105,16 +189,21 @@ TEST(WedgeGround, SubmergedAreasSingleAndTwoWedge) {
   const double t40 = std::tan(40 * M_PI / 180);
   // Tolerance 1e-6: the code's angles go through π = 3.141592654.
   // Single wedge: triangle heel, (0, 3), (3/tan 40°, 3).
-  EXPECT_NEAR(g.SubmergedArea(ToRad(40)), 0.5 * 3 * 3 / t40, 1e-6);
+  const WedgeLineHit at40 = g.IntersectGroundRay(ToRad(40));
+  EXPECT_NEAR(g.SubmergedArea(ToRad(40), at40), 0.5 * 3 * 3 / t40, 1e-6);
   // Lower wedge cut at C = (1, tan 40°): the ray reaches the water beyond C, so the area ends at
   // the vertical through C: 1·3 − ½·1·tan 40°.
   EXPECT_NEAR(g.SubmergedAreaTwoWedge(ToRad(40), 1, t40), 3 - 0.5 * t40, 1e-6);
   // C beyond the ray's end on the water: the same as the single wedge.
   EXPECT_NEAR(g.SubmergedAreaTwoWedge(ToRad(40), 4, 4 * t40), 0.5 * 3 * 3 / t40, 1e-6);
 
+  // A level lower plane under level water meets it nowhere: the water still stands over the whole
+  // lower wedge, 1 m wide and 3 m deep (it read 0, and the wedge was weighed as dry soil).
+  EXPECT_NEAR(g.SubmergedAreaTwoWedge(0, 1, 0), 3, 1e-6);
   WedgeGround dry;
   dry.Build(Shape(1), 0, 5, 0, 0);
-  EXPECT_DOUBLE_EQ(dry.SubmergedArea(ToRad(40)), 0);
+  EXPECT_DOUBLE_EQ(dry.SubmergedArea(ToRad(40), dry.IntersectGroundRay(ToRad(40))), 0);
+  EXPECT_DOUBLE_EQ(dry.SubmergedAreaTwoWedge(0, 1, 0), 0);
 }
 
 TEST(WedgeGround, SurfaceSlopeAngleOfATrial) {

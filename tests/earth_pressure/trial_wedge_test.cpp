@@ -113,8 +113,10 @@ TEST(CSpTry, TensionCrack) {
 }
 
 TEST(CSpTry, MissesKeepTheirPlaceInBothLists) {
+  // Clay (φ 0, c 10): the cohesion on the long planes near the surface bounds the thrust.
   auto s = LevelFiveMetres();
   s.Fai = 0;
+  s.C = 10;
   s.Calc();
   ASSERT_EQ(s.Error, 0);
   ASSERT_EQ(s.Omega.Count(), 90) << "φ 0: ω = 0 is admissible";
@@ -124,19 +126,30 @@ TEST(CSpTry, MissesKeepTheirPlaceInBothLists) {
   EXPECT_DOUBLE_EQ(first->W, 0) << "ω 0 parallel to the level surface: a miss";
   EXPECT_DOUBLE_EQ(first->Pa, 0);
 
+  // A slope of 45° over φ 40°, held by a cohesion of 5: the planes from 40° to 45° meet the
+  // surface nowhere at or beyond the wall top (the flatter ones only behind the heel).
   auto slope = LevelFiveMetres();
   slope.SetMorido(2);
   slope.Beta = 45;
   slope.Fai = 40;
+  slope.C = 5;
   slope.Calc();
   ASSERT_EQ(slope.Error, 0);
   ExpectTrialListsInStep(slope);
-  const long i = TrialAt(slope, 45);
-  ASSERT_GT(i, 0);
-  EXPECT_DOUBLE_EQ(slope.Omega.Item(i)->W, 0) << "ω = β: the plane never meets the surface";
-  EXPECT_DOUBLE_EQ(slope.Omega.Item(i)->Beta, 0);
-  EXPECT_DOUBLE_EQ(slope.Omega.Item(i)->Delta, 0);
-  EXPECT_NEAR(slope.Omega2.Item(i)->Omega, 45, 1e-9) << "its Omega2 record at the same place";
+  ASSERT_EQ(TrialAt(slope, 40), 1);
+  for (double omega = 40; omega <= 45; ++omega) {
+    const auto miss = slope.Omega.Item(TrialAt(slope, omega));
+    EXPECT_DOUBLE_EQ(miss->W, 0) << omega << "°: no wedge";
+    EXPECT_DOUBLE_EQ(miss->Wsa, 0)
+        << omega << "°: not the negative soil of a wedge behind the heel";
+    EXPECT_DOUBLE_EQ(miss->Pa, 0) << omega;
+    EXPECT_DOUBLE_EQ(miss->Beta, 0) << omega;
+    EXPECT_DOUBLE_EQ(miss->Delta, 0) << omega;
+  }
+  EXPECT_NEAR(slope.Omega2.Item(TrialAt(slope, 45))->Omega, 45, 1e-9)
+      << "its Omega2 record at the same place";
+  EXPECT_GT(slope.Omega.Item(TrialAt(slope, 46))->W, 0) << "46° meets the slope far away";
+  EXPECT_GT(slope.Pmax, TrialAt(slope, 46)) << "the thrust has a maximum beyond the surface";
 }
 
 TEST(CSpTry, SurfaceShapeWriterKeepsOnlyShapesTwoToFour) {
@@ -233,10 +246,8 @@ TEST(CSpTry, CutSlopeBehindTheHeelWithTwoWedgeTrials) {
   ASSERT_EQ(s.Error, 0);
   EXPECT_DOUBLE_EQ(s.CutOffset, 1);
   EXPECT_EQ(s.KiridoType, 3);
-  // ωk: the cut face from (1, 0) at 60° reaches the surface at x = 1 + 5/tan 60° = 3.887:
-  // atan(5/3.887) = 52.14°.
-  const double omegaK = s.Ground().CutSlopeAngle(1, 0, ToRad(60));
-  EXPECT_DOUBLE_EQ(RoundHalfUp(ToDeg(omegaK), 2), 52.14);
+  // The cut face from (1, 0) at 60° reaches the surface at x = 1 + 5/tan 60° = 3.887, seen from
+  // the heel at atan(5/3.887) = 52.14°: flatter planes meet the cut face first (two wedges).
   ASSERT_EQ(s.Omega.Count(), 60);
   ExpectTrialListsInStep(s);
   for (long i = 1; i <= s.Omega.Count(); ++i) {
@@ -270,6 +281,70 @@ TEST(CSpTry, CutSlopeBehindTheHeelWithTwoWedgeTrials) {
   EXPECT_DOUBLE_EQ(RoundHalfUp(s.Omega.Item(TrialAt(s, 53))->Pa, 2), 71.97);
   EXPECT_EQ(s.Pmax, 31);
   EXPECT_DOUBLE_EQ(RoundHalfUp(s.Pa, 2), 75.00);
+}
+
+TEST(CSpTry, TwoWedgesDrivenBelowPhiAreSearchedDownToTheHeelLevel) {
+  // A smooth cut face (60°, friction 10°) 1 m behind the heel: the soil on it slides hard enough
+  // that the upper wedge drives the lower one more the flatter the plane, past φ − θ = 30°, where
+  // a search for single wedges would stop and govern with less than the wedges push.
+  auto s = LevelWithCutSlope();
+  s.KFai = 10;
+  s.Calc();
+  ASSERT_EQ(s.Error, 0);
+  ExpectTrialListsInStep(s);
+  ASSERT_EQ(s.Omega.Count(), 90) << "0° to 89°, the flatter planes in front";
+  // ω 0°: the lower wedge is the block 1 m wide and 5 m high, W = 18·5·1 = 90; the upper wedge
+  // the triangle on the face, ½·5·(5/tan 60°)·18 = 129.90, pushing E = 129.90·tan(60° − 10°) =
+  // 154.81; on a level plane Pa = W·tan(0° − 30°) + E = −51.96 + 154.81 = 102.85.
+  EXPECT_DOUBLE_EQ(s.Omega.Item(1)->Omega, 0);
+  EXPECT_DOUBLE_EQ(RoundHalfUp(s.Omega.Item(1)->W, 2), 90);
+  EXPECT_DOUBLE_EQ(RoundHalfUp(s.Omega2.Item(1)->W, 2), 129.90);
+  EXPECT_DOUBLE_EQ(RoundHalfUp(s.Omega2.Item(1)->Pa, 2), 154.81);
+  EXPECT_DOUBLE_EQ(RoundHalfUp(s.Omega.Item(1)->Pa, 2), 102.85);
+  // The maximum lies between two planes below 30°, above what the search from 30° would give.
+  const long g = s.Pmax;
+  ASSERT_GT(g, 1);
+  EXPECT_LT(s.Omega.Item(g)->Omega, 30);
+  EXPECT_GT(s.Pa, s.Omega.Item(g - 1)->Pa);
+  EXPECT_GT(s.Pa, s.Omega.Item(g + 1)->Pa);
+  EXPECT_GT(s.Pa, s.Omega.Item(TrialAt(s, 30))->Pa);
+}
+
+TEST(CSpTry, APlaneThatMeetsABermBeforeTheCutFaceIsASingleWedge) {
+  // Berm 3 wide at the wall top (0, 5), a slope rising 6 over 3, level beyond; a crack of
+  // 2·5.2/18·tan 60° = 1.001 lowers it to 3.999. The cut face rises at 70° from 2.5 behind the
+  // heel and meets the lowered level part at x = 2.5 + 9.999/tan 70° = 6.139: seen from the heel
+  // at atan(9.999/6.139) = 58.45°. The plane at 55° reaches the lowered berm at
+  // x = 3.999/tan 55° = 2.800, before its end at 3 and before the cut face (at x = 4.75): it cuts
+  // a single wedge. As a two-wedge trial (it lies below 58.45°) its slip plane would run on
+  // through the crack zone under the berm to the cut face.
+  auto s = LevelFiveMetres();
+  s.SetMorido(4);
+  s.B1 = 3;
+  s.B2 = 3;
+  s.Ho = 6;
+  s.C = 5.2;
+  s.IsKirido = true;
+  s.KX = 2.5;
+  s.KTheta = 70;
+  s.KFai = 35;
+  s.Calc();
+  ASSERT_EQ(s.Error, 0);
+  EXPECT_DOUBLE_EQ(s.Zc, 1.001);
+  EXPECT_EQ(s.KiridoType, 3);
+  const long i55 = TrialAt(s, 55);
+  ASSERT_GT(i55, 0);
+  EXPECT_NEAR(s.Omega2.Item(i55)->Omega, 55, 1e-9) << "a single wedge: its own angle";
+  EXPECT_DOUBLE_EQ(s.Omega2.Item(i55)->W, 0);
+  // Single wedge at 55°: heel, wall top (0, 5), top (2.800, 5), P (2.800, 3.999): area
+  // 5·2.8 − ½·2.8·3.999 = 8.401 m², Wsa = 151.2.
+  const double x = 3.999 / std::tan(55 * M_PI / 180);
+  EXPECT_NEAR(s.Omega.Item(i55)->Wsa, 18 * (5 * x - 0.5 * x * 3.999), 1e-4);
+  // At 45° the plane passes under the berm (3 at x = 3, below 3.999) and meets the cut face at
+  // x = 2.5·tan 70°/(tan 70° − 1) = 3.930 before the lowered level part (at x = 9.999): two
+  // wedges.
+  EXPECT_NEAR(s.Omega2.Item(TrialAt(s, 45))->Omega, 70, 1e-9);
+  for (const auto& t : s.Omega) EXPECT_GE(t->Wsa, 0) << t->Omega;
 }
 
 TEST(CSpTry, FarCutFaceChangesNothing) {
@@ -397,12 +472,19 @@ TEST(CSpTry, FailuresLeaveNoResultBehind) {
        kErrDivisionByZero, "virtual back face: sin(β + θ)/sin φ with φ 0"},
       {[](CSpTry& s) {
          s.Fai = 0;
-         s.C = 10;
          s.Jei = -45;
        },
        kErrDivisionByZero,
-       "clay behind a back at 45°: the plane along the back face has ω − φ − δ − α = 90°, whose "
-       "cos is −2e-10 with π = 3.141592654, not 0: a thrust of 3e11 must not govern"},
+       "frictionless soil behind a back at 45°: the plane along the back face has ω − φ − δ − α "
+       "= 90°, whose cos is −2e-10 with π = 3.141592654, not 0: a thrust of 3e11 must not "
+       "govern"},
+      {[](CSpTry& s) {
+         s.SetMorido(2);
+         s.Beta = 35;
+       },
+       kErrUnboundedThrust,
+       "a slope of 35° over φ 30°: the planes flatter than the slope meet it nowhere and the "
+       "first that meets it, 1° steeper than the slope and 235 m long, would govern"},
       {[](CSpTry& s) {
          s.IsKirido = true;
          s.KX = 1;

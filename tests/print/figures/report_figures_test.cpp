@@ -25,7 +25,11 @@ class ReportFiguresTest : public LoadFigureTest {
     design = d;
     results = CalculationResults{};
     std::string reason;
-    ASSERT_TRUE(basCalcMain::RunCalculation(design, results, reason)) << name << reason;
+    if (!basCalcMain::RunCalculation(design, results, reason)) {
+      // A design refused for an earth pressure without a finite thrust has no figures.
+      ASSERT_TRUE(RefusedForUnboundedThrust(reason)) << name << reason;
+      return;
+    }
     for (const ReportFigure& figure : ReportFigures(design, results)) {
       const std::string what = name + ": " + figure.Name;
       run.FigureFailures.clear();

@@ -167,7 +167,11 @@ TEST(GeneratedReports, FiftyDesignsWriteWholeReadBackWholeAndPrintTheCalculatedM
     SCOPED_TRACE(g.Name);
     CalculationResults r;
     std::string reason;
-    ASSERT_TRUE(basCalcMain::RunCalculation(g.Design, r, reason)) << reason;
+    if (!basCalcMain::RunCalculation(g.Design, r, reason)) {
+      // A design refused for an earth pressure without a finite thrust has no report.
+      ASSERT_TRUE(RefusedForUnboundedThrust(reason)) << reason;
+      continue;
+    }
     features[0] += HasShearKey(g.Design.Tokki);
     features[1] += HasToeSlab(g.Design.Keijyo);
     features[2] += HasSeismicCases(g.Design.Jyoken);

@@ -319,7 +319,7 @@ TEST(SummaryAgrees, EveryCheckOfEveryCaseIsTheSameInTheSummaryAsInItsChapterAndH
   }
   // The comparison must have met every kind of check: computed, not computed, off the base.
   EXPECT_GE(calculated, 90u);
-  EXPECT_GT(compared, 1500u);
+  EXPECT_GT(compared, 1400u);
   EXPECT_GT(notComputed, 20u);
   EXPECT_GT(offBase, 5u);
   std::printf("%zu checks of %zu designs compared, %zu not computed, %zu off the base\n", compared,

@@ -135,7 +135,7 @@ class GeneratedConditionsTest : public ChapterTest {};
 
 TEST_F(GeneratedConditionsTest, EveryDesignWritesFormulasThatComputeAsPrinted) {
   int calculated = 0, passivePrinted = 0, passiveWithoutZone = 0, rowsChecked = 0;
-  for (const GeneratedDesign& g : GeneratedDesigns(160)) {
+  for (const GeneratedDesign& g : GeneratedDesigns(320)) {
     SCOPED_TRACE(g.Name);
     CalculationResults results;
     std::string reason;

@@ -104,6 +104,8 @@ TEST_F(GeneratedChaptersTest, EveryDesignsChapterReadsBackWithinItsFieldsTablesA
   designs.push_back({"the realistic wall", RealisticLeaningWall()});
   for (const GeneratedDesign& g : designs) {
     SCOPED_TRACE(g.Name);
+    // A design refused for an earth pressure without a finite thrust has no chapter.
+    if (!Calculate(g.Design) && RefusedForUnboundedThrust(reason_)) continue;
     EXPECT_TRUE(WriteStabilityChapter(g.Design));
     const basResOutPrn::PrintFileContent content = basResOutPrn::ParsePrintFile(Bytes());
     EXPECT_TRUE(content.Problems.empty());

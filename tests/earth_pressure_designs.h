@@ -1,0 +1,131 @@
+// Generated designs for the physics of the earth pressure: the walls of the generated sequence
+// (tests/generated_designs.h) under backfills that try the trial wedges where they are weakest: a
+// constant slope steeper than φ − θ in the normal state (steeper than φ) and in the seismic state
+// only (between φ − θ and φ), level ground with φ no larger than θ, pure clay (φ 0, c 20 … 60, kH 0
+// and 0.2), cohesive backfill by ten slices with and without a cut slope, and a tension crack
+// deeper than the wall is high. A fixed sequence, drawn like the generated designs; each design is
+// valid input, so that the calculation either calculates it or refuses it for its earth pressure.
+#pragma once
+
+#include <cmath>
+#include <string>
+
+#include "core/input_model.h"
+#include "core/rounding.h"
+#include "tests/generated_designs.h"
+
+// Design i of the sequence (i = 0, 1, …): the wall, water, loads and key of generated design i,
+// with the backfill, embankment and earth-pressure method of feature i % 6.
+inline GeneratedDesign EarthPressureDesignAt(int i) {
+  using basToolsStd::RoundHalfUp;
+  GeneratedDesign g = GeneratedDesignAt(i);
+  InputDesign& d = g.Design;
+  generated_designs_detail::Draw draw(static_cast<std::uint64_t>(i) + 100001);
+  std::string name = "earth-pressure design " + std::to_string(i) + ":";
+  const auto feature = [&](const std::string& what) { name += " " + what; };
+  constexpr double kDegrees = 180 / 3.141592653589793;
+  // The gradient 1:N of a slope at β degrees, to 2 decimals as an engineer enters it.
+  const auto gradient = [&](double betaDegrees) {
+    return RoundHalfUp(1 / std::tan(betaDegrees / kDegrees), 2);
+  };
+  const int round = i / 6;  // how often each feature came before
+
+  // The trial wedge (triangular, trapezoidal) or the ten slices; the seismic state with its own kH.
+  d.SpMethod.Method = 1;
+  d.SpMethod.Bunpu = round % 3 + 1;
+  d.SpMethod.Pe = 0;
+  d.SpMethod.KiridoSW = 0;
+  d.Zairyo.C = 0;
+  d.Morido.Morido = 1;
+  d.Morido.Q = d.Morido.Qe = 0;
+
+  switch (i % 6) {
+    case 0: {
+      // Steeper than φ: the normal state (and the seismic one) has no finite thrust unless the
+      // cohesion bounds it.
+      d.Zairyo.Fai = draw.Between(20, 35, 0);
+      d.Zairyo.C = round % 2 == 0 ? 0 : draw.Between(1, 10, 0);
+      d.Jyoken.KH = round % 4 < 2 ? 0 : 0.2;
+      d.Morido.Morido = 2;
+      d.Morido.N = gradient(d.Zairyo.Fai + draw.Between(0.5, 8, 1));
+      feature("slope steeper than phi");
+      break;
+    }
+    case 1: {
+      // Between φ − θ and φ: the seismic state alone has no finite thrust.
+      d.Jyoken.KH = round % 2 == 0 ? 0.2 : 0.25;
+      const double theta = std::atan(d.Jyoken.KH) * kDegrees;
+      d.Zairyo.Fai = draw.Between(25, 38, 0);
+      d.Morido.Morido = 2;
+      d.Morido.N = gradient(d.Zairyo.Fai - theta + draw.Between(0.3, theta - 0.3, 1));
+      feature("slope steeper than phi - theta only");
+      break;
+    }
+    case 2: {
+      // Level ground that the seismic state tilts beyond φ: φ ≤ θ.
+      const double kh[] = {0.2, 0.3, 0.5};
+      d.Jyoken.KH = kh[round % 3];
+      const double theta = std::atan(d.Jyoken.KH) * kDegrees;
+      d.Zairyo.Fai = draw.Between(0, std::floor(theta), 0);
+      d.Zairyo.C = round % 2 == 0 ? 0 : draw.Between(1, 10, 0);
+      feature("level, phi <= theta");
+      break;
+    }
+    case 3: {
+      // Pure clay under each embankment shape.
+      d.Zairyo.Fai = 0;
+      d.Zairyo.C = draw.Between(20, 60, 0);
+      d.Jyoken.KH = round % 2 == 0 ? 0 : 0.2;
+      d.Morido.Morido = round % 3 + 1;
+      feature("pure clay");
+      break;
+    }
+    case 4: {
+      // Cohesive backfill by ten slices, every other time with a cut slope (behind the heel, or
+      // at it).
+      d.SpMethod.Bunpu = 3;
+      d.Zairyo.C = draw.Between(5, 30, 0);
+      d.Zairyo.Fai = draw.Between(10, 30, 0);
+      d.Jyoken.KH = round % 3 == 0 ? 0 : 0.2;
+      d.Morido.Morido = round % 3 + 1;
+      if (round % 2 == 1) {
+        d.SpMethod.KiridoSW = 1;
+        d.SpMethod.X = round % 4 == 1 ? draw.Between(0.5, 2.5, 1) : 0;
+        d.SpMethod.THT = draw.Between(50, 75, 0);
+        d.SpMethod.Fai = draw.Between(25, 40, 0);
+        feature(d.SpMethod.X > 0 ? "cut slope behind the heel" : "cut face at the heel");
+      }
+      feature("cohesive ten slices");
+      break;
+    }
+    default: {
+      // A crack deeper than the wall: 2c/γ·tan(45° + φ/2) of 4 … 9 m on a wall 2 … 4 m high.
+      d.Zairyo.C = draw.Between(40, 60, 0);
+      d.Zairyo.Fai = draw.Between(20, 30, 0);
+      d.Keijyo.H2 = draw.Between(2.0, 4.0 - d.Keijyo.H1, 1);
+      d.Jyoken.KH = round % 2 == 0 ? 0 : 0.2;
+      d.Morido.Morido = round % 3 + 1;
+      feature("crack deeper than the wall");
+      break;
+    }
+  }
+  // The embankment shapes that the feature left to the round.
+  if (d.Morido.Morido == 2 && !(d.Morido.N > 0)) d.Morido.N = draw.Between(1.5, 3.0, 1);
+  if (d.Morido.Morido == 2 && i % 6 >= 3) d.Morido.N = draw.Between(1.5, 3.0, 1);
+  if (d.Morido.Morido == 3) {
+    d.Morido.X1 = draw.Between(0.0, 1.0, 1);
+    d.Morido.X2 = draw.Between(1.0, 4.0, 1);
+    d.Morido.Ho = draw.Between(0.5, 2.0, 1);
+    d.Morido.Q1 = draw.Between(0, 10, 0);
+    d.Morido.Q3 = draw.Between(0, 10, 0);
+  }
+  // The wall dimensions follow the height where the feature changed it.
+  d.Keijyo.B4 = std::min(d.Keijyo.B4, RoundHalfUp(d.Keijyo.H2 * 0.3, 2));
+  feature(d.SpMethod.Bunpu == 3 ? "ten slices" : "trial wedge");
+  feature("kH " + std::to_string(d.Jyoken.KH).substr(0, 4));
+  feature("phi " + std::to_string(d.Zairyo.Fai).substr(0, 4));
+  feature("c " + std::to_string(d.Zairyo.C).substr(0, 4));
+  g.Name = name + " (from " + g.Name + ")";
+  d.Jyoken.Title = "土圧 " + std::to_string(i);
+  return g;
+}
