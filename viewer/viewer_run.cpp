@@ -1,16 +1,49 @@
 #include "viewer/viewer_run.h"
 
 #include <QString>
+#include <cstdlib>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "print/printer_settings.h"
 #include "viewer/report_document.h"
 #include "viewer/report_dump.h"
 #include "viewer/sheet_layout.h"
 #include "viewer/sheet_output.h"
 #include "viewer/viewer_services.h"
 #include "viewer/viewer_window.h"
+
+bool AnswerBeforeToolkit(const ViewerOptions& options, bool hasDisplay, std::ostream& out,
+                         std::ostream& err, int& status) {
+  if (options.Help) {
+    out << kViewerUsage << "\n";
+    status = 0;
+    return true;
+  }
+  const bool window = options.Mode == ViewerMode::Window;
+  if (!options.Error.empty()) {
+    err << "Paxolet: " << options.Error << "\n" << kViewerUsage << "\n";
+    status = kExitUsage;
+    return !(window && hasDisplay);  // a window says it once more, in a message box
+  }
+  if (window && !hasDisplay) {
+    err << "Paxolet: 画面（ディスプレイ）がないため表示できません。--pdf、--png または --dump で"
+           "出力してください。\n"
+        << kViewerUsage << "\n";
+    status = kExitFailure;
+    return true;
+  }
+  return false;
+}
+
+bool HasDisplay() {
+  for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) {
+    const char* value = std::getenv(name);
+    if (value != nullptr && *value != '\0') return true;
+  }
+  return false;
+}
 
 int RunOutputMode(const ViewerOptions& options, const std::string& styleFolder, std::ostream& out,
                   std::ostream& err) {
@@ -25,12 +58,20 @@ int RunOutputMode(const ViewerOptions& options, const std::string& styleFolder, 
     return kExitFailure;
   }
   const std::vector<Sheet> sheets = LayOutSheets(document);
+  if (options.Mode == ViewerMode::Dump) {  // the dump lists every problem itself
+    out << DumpReport(document, sheets);
+    return 0;
+  }
+  // A PDF or an image with a box where a figure belongs would pass for the report: no output.
+  if (!document.FigureProblems.empty()) {
+    err << "Paxolet: 図を読み込めないため出力しません。\n";
+    for (const std::string& problem : document.FigureProblems) err << "  " << problem << "\n";
+    return kExitFailure;
+  }
+  for (const std::string& problem : document.Problems) err << "Paxolet: 警告: " << problem << "\n";
   switch (options.Mode) {
-    case ViewerMode::Dump:
-      out << DumpReport(document, sheets);
-      return 0;
     case ViewerMode::Pdf:
-      if (!WritePdf(options.OutPath, sheets, document, reason)) break;
+      if (!WritePdf(options.OutPath, sheets, document, ReportTitle(options), reason)) break;
       out << options.OutPath << "\n";
       return 0;
     case ViewerMode::Png: {
@@ -39,6 +80,7 @@ int RunOutputMode(const ViewerOptions& options, const std::string& styleFolder, 
       for (const std::string& path : written) out << path << "\n";
       return 0;
     }
+    case ViewerMode::Dump:
     case ViewerMode::Window:
       reason = "画面表示は出力モードではありません。";
       break;
@@ -63,5 +105,7 @@ std::unique_ptr<ViewerWindow> OpenViewerWindow(const ViewerOptions& options,
     return nullptr;
   }
   status = 0;
-  return std::make_unique<ViewerWindow>(std::move(document), services);
+  ViewerSetup setup{options.Title, options.PdfName, {}};
+  if (!options.IniFolder.empty()) setup.Printer = ReadPrinterSettings(options.IniFolder);
+  return std::make_unique<ViewerWindow>(std::move(document), services, setup);
 }

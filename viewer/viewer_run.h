@@ -16,6 +16,18 @@ class ViewerWindow;
 inline constexpr int kExitFailure = 1;
 inline constexpr int kExitUsage = 2;
 
+// The viewer's toolkit aborts when it finds no display, so what needs no window is answered before
+// it starts: --help prints the usage on out (status 0); a command line that was not understood is
+// said on err with the usage (kExitUsage) unless a window can show it; a window asked for without a
+// display says so on err (kExitFailure). True when it has answered; status then holds the exit
+// status.
+bool AnswerBeforeToolkit(const ViewerOptions& options, bool hasDisplay, std::ostream& out,
+                         std::ostream& err, int& status);
+
+// Whether a display is named for the toolkit: a platform chosen (QT_QPA_PLATFORM), an X display
+// (DISPLAY) or a Wayland one (WAYLAND_DISPLAY).
+bool HasDisplay();
+
 // Runs an output mode; what it wrote is listed on out, a failure on err.
 int RunOutputMode(const ViewerOptions& options, const std::string& styleFolder, std::ostream& out,
                   std::ostream& err);

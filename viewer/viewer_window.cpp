@@ -5,11 +5,16 @@
 #include <QFileInfo>
 #include <QKeySequence>
 #include <QLabel>
+#include <QMarginsF>
+#include <QPageLayout>
+#include <QPageSize>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSizeF>
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QString>
@@ -51,13 +56,14 @@ void SheetView::paintEvent(QPaintEvent* event) {
 }
 
 ViewerWindow::ViewerWindow(std::unique_ptr<ReportDocument> document, ViewerServices& services,
-                           QWidget* parent)
+                           const ViewerSetup& setup, QWidget* parent)
     : QMainWindow(parent),
       document_(std::move(document)),
       sheets_(LayOutSheets(*document_)),
-      services_(services) {
-  setWindowTitle(QString("Paxolet - %1")
-                     .arg(QFileInfo(QString::fromStdString(document_->PrintFile)).fileName()));
+      services_(services),
+      setup_(setup) {
+  setWindowTitle(setup_.Title.empty() ? QString("Paxolet - %1").arg(DocumentTitle())
+                                      : DocumentTitle());
 
   QToolBar* toolBar = addToolBar("操作");
   toolBar->setObjectName("tbrViewer");
@@ -166,10 +172,25 @@ void ViewerWindow::Refresh() {
   actZoomIn_->setEnabled(zoomPercent_ < kZoomSteps[std::size(kZoomSteps) - 1]);
 }
 
+QString ViewerWindow::DocumentTitle() const {
+  if (!setup_.Title.empty()) return QString::fromStdString(setup_.Title);
+  return QFileInfo(QString::fromStdString(document_->PrintFile)).fileName();
+}
+
 void ViewerWindow::Print() {
   QPrinter printer(QPrinter::HighResolution);
+  const PrinterSettings& setup = setup_.Printer;
+  // The page setup's printer when it is still there; otherwise the system's default one.
+  if (!setup.DeviceName.empty() &&
+      QPrinterInfo::availablePrinterNames().contains(QString::fromStdString(setup.DeviceName))) {
+    printer.setPrinterName(QString::fromStdString(setup.DeviceName));
+  }
+  printer.setPageLayout(QPageLayout(
+      QPageSize(QSizeF(setup.PaperWidth / 10.0, setup.PaperLength / 10.0), QPageSize::Millimeter),
+      setup.Orientation == kLandscape ? QPageLayout::Landscape : QPageLayout::Portrait,
+      QMarginsF()));
   printer.setFullPage(true);
-  printer.setDocName(QFileInfo(QString::fromStdString(document_->PrintFile)).fileName());
+  printer.setDocName(DocumentTitle());
   printer.setFromTo(1, SheetCount());
   if (!services_.ChoosePrinter(printer, SheetCount(), this)) return;
   std::vector<Sheet> chosen = sheets_;
@@ -180,7 +201,7 @@ void ViewerWindow::Print() {
     chosen.assign(sheets_.begin() + (from - 1), sheets_.begin() + to);
   }
   std::string reason;
-  if (!RenderSheets(printer, chosen, *document_, reason)) {
+  if (!PrintSheets(printer, chosen, *document_, setup.MarginLeft, setup.MarginTop, reason)) {
     services_.ShowMessage(QString("印刷できませんでした。%1").arg(QString::fromStdString(reason)),
                           this);
   }
@@ -188,10 +209,12 @@ void ViewerWindow::Print() {
 
 void ViewerWindow::ExportPdf() {
   const QFileInfo source(QString::fromStdString(document_->PrintFile));
-  const QString path = services_.ChoosePdfPath(source.completeBaseName() + ".pdf", this);
+  const QString suggestion = setup_.PdfName.empty() ? source.completeBaseName() + ".pdf"
+                                                    : QString::fromStdString(setup_.PdfName);
+  const QString path = services_.ChoosePdfPath(suggestion, this);
   if (path.isEmpty()) return;
   std::string reason;
-  if (!WritePdf(path.toStdString(), sheets_, *document_, reason)) {
+  if (!WritePdf(path.toStdString(), sheets_, *document_, DocumentTitle().toStdString(), reason)) {
     services_.ShowMessage(QString::fromStdString(reason), this);
   }
 }
