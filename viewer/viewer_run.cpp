@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "print/printer_settings.h"
 #include "viewer/report_document.h"
 #include "viewer/report_dump.h"
 #include "viewer/sheet_layout.h"
@@ -105,7 +104,7 @@ std::unique_ptr<ViewerWindow> OpenViewerWindow(const ViewerOptions& options,
     return nullptr;
   }
   status = 0;
-  ViewerSetup setup{options.Title, options.PdfName, {}};
-  if (!options.IniFolder.empty()) setup.Printer = ReadPrinterSettings(options.IniFolder);
-  return std::make_unique<ViewerWindow>(std::move(document), services, setup);
+  return std::make_unique<ViewerWindow>(
+      std::move(document), services,
+      ViewerSetup{options.Title, options.PdfName, options.IniFolder});
 }

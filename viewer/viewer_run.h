@@ -1,7 +1,9 @@
 // What the print viewer does with its command line: the output modes (--pdf, --png, --dump) write
 // and end; the window mode reads the report and opens the window. The style tables are read from
 // styleFolder (the viewer's own folder). Exit status: 0 done, 1 the print file could not be read or
-// the output not written, 2 the command line was not understood.
+// is no print file, a figure of a PDF or page images could not be read, the output was not
+// written, or a window was asked for without a display; 2 the command line was not understood.
+// What else could not be read (a style table, a character) is said on standard error as a warning.
 #pragma once
 
 #include <iosfwd>

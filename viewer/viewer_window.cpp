@@ -25,6 +25,7 @@
 #include <string>
 #include <utility>
 
+#include "print/printer_settings.h"
 #include "viewer/sheet_output.h"
 #include "viewer/sheet_painter.h"
 #include "viewer/viewer_services.h"
@@ -179,7 +180,8 @@ QString ViewerWindow::DocumentTitle() const {
 
 void ViewerWindow::Print() {
   QPrinter printer(QPrinter::HighResolution);
-  const PrinterSettings& setup = setup_.Printer;
+  const PrinterSettings setup =
+      setup_.WorkFolder.empty() ? PrinterSettings{} : ReadPrinterSettings(setup_.WorkFolder);
   // The page setup's printer when it is still there; otherwise the system's default one.
   if (!setup.DeviceName.empty() &&
       QPrinterInfo::availablePrinterNames().contains(QString::fromStdString(setup.DeviceName))) {
@@ -191,6 +193,10 @@ void ViewerWindow::Print() {
       QMarginsF()));
   printer.setFullPage(true);
   printer.setDocName(DocumentTitle());
+  // Without a printer the print dialog offers a PDF file: the one the export suggests.
+  if (printer.outputFormat() == QPrinter::PdfFormat && !setup_.PdfName.empty()) {
+    printer.setOutputFileName(QString::fromStdString(setup_.PdfName));
+  }
   printer.setFromTo(1, SheetCount());
   if (!services_.ChoosePrinter(printer, SheetCount(), this)) return;
   std::vector<Sheet> chosen = sheets_;

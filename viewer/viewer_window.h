@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "print/printer_settings.h"
 #include "viewer/report_document.h"
 #include "viewer/sheet_layout.h"
 
@@ -40,9 +39,11 @@ class SheetView : public QWidget {
 // What the program that started the viewer says about the report: how it is called and where it
 // is printed.
 struct ViewerSetup {
-  std::string Title;        // the window's and the PDF's title; "" names them after the print file
-  std::string PdfName;      // the PDF the export suggests; "" for the print file's name beside it
-  PrinterSettings Printer;  // the page setup Print starts from
+  std::string Title;    // the window's and the PDF's title; "" names them after the print file
+  std::string PdfName;  // the PDF the export suggests; "" for the print file's name beside it
+  // The per-user work folder with the page setup Print starts from, read at each Print so that a
+  // page setup changed while the window is open holds; "" for the default page.
+  std::string WorkFolder;
 };
 
 class ViewerWindow : public QMainWindow {

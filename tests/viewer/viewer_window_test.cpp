@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <memory>
@@ -30,6 +31,7 @@ class FakeServices : public ViewerServices {
  public:
   bool ChoosePrinter(QPrinter& printer, int sheetCount, QWidget*) override {
     offeredSheets = sheetCount;
+    offeredFile = printer.outputFileName();
     if (printTo.isEmpty()) return false;
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(printTo);
@@ -49,6 +51,7 @@ class FakeServices : public ViewerServices {
   std::pair<int, int> range{0, 0};
   QString pdfPath;  // "" cancels the file dialog
   int offeredSheets = 0;
+  QString offeredFile;  // the PDF file the print dialog would offer
   QString suggested;
   std::vector<QString> messages;
 };
@@ -201,6 +204,12 @@ TEST(ViewerWindowNames, TheTitleAndThePdfComeFromTheNamesPassed) {
   EXPECT_TRUE(pdf.contains(title) || pdf.contains(title.toHex().toUpper()))
       << "the PDF carries the title";
 
+  window->Print();
+  if (QPrinterInfo::availablePrinterNames().isEmpty()) {
+    EXPECT_EQ(services.offeredFile, QString::fromStdString(options.PdfName))
+        << "without a printer the print dialog offers the same PDF";
+  }
+
   ViewerOptions plain;
   plain.PrintFile = report.PrintFile();
   const std::unique_ptr<ViewerWindow> unnamed =
@@ -245,12 +254,18 @@ TEST(ViewerWindowPrint, PrintsOnThePaperOfThePageSetup) {
   EXPECT_TRUE(MediaBox(services.printTo).startsWith("/MediaBox [0 0 842"))
       << MediaBox(services.printTo).toStdString();
 
+  // A page setup changed while the window is open holds for its next Print.
+  setup.Orientation = kPortrait;
+  ASSERT_TRUE(WritePrinterSettings(work.path().toStdString(), setup));
+  services.printTo = work.filePath("portrait.pdf");
+  window->Print();
+  EXPECT_TRUE(MediaBox(services.printTo).startsWith("/MediaBox [0 0 595"))
+      << MediaBox(services.printTo).toStdString();
+
   setup.MarginTop = 300;  // more than the paper's height
   ASSERT_TRUE(WritePrinterSettings(work.path().toStdString(), setup));
-  const std::unique_ptr<ViewerWindow> tooWide =
-      OpenViewerWindow(options, Win32API::ExeFolder(), services, status);
   services.printTo = work.filePath("none.pdf");
-  tooWide->Print();
+  window->Print();
   ASSERT_EQ(services.messages.size(), 1u);
   EXPECT_TRUE(services.messages[0].contains(QStringLiteral("余白"))) << "says why nothing prints";
 }
