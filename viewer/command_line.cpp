@@ -39,6 +39,22 @@ bool OpensQuote(const std::string& s) {
   return !s.empty() && s.front() == '"' && (s.size() == 1 || s.back() != '"');
 }
 
+// The value of the named option args[i] after its prefix, unquoted. A quoted value with blanks
+// that arrived split takes its pieces up to the closing quote (i then at the last of them); without
+// a closing quote in a later argument the value is one argument that begins with a quote.
+std::string NamedValue(const std::vector<std::string>& args, std::size_t prefixLength,
+                       std::size_t& i) {
+  std::string value = args[i].substr(prefixLength);
+  if (OpensQuote(value)) {
+    std::size_t last = i + 1;
+    while (last < args.size() && (args[last].empty() || args[last].back() != '"')) ++last;
+    if (last < args.size()) {
+      while (i < last) value += ' ' + args[++i];
+    }
+  }
+  return Unquoted(value);
+}
+
 }  // namespace
 
 ViewerOptions ParseCommandLine(const std::vector<std::string>& args) {
@@ -57,17 +73,7 @@ ViewerOptions ParseCommandLine(const std::vector<std::string>& args) {
       if (StartsWithIgnoringCase(arg, option.prefix)) named = &option;
     }
     if (named) {
-      std::string value = arg.substr(std::char_traits<char>::length(named->prefix));
-      // A quoted value with blanks that arrived split: its pieces up to the closing quote. Without
-      // a closing quote in a later argument the value is one argument that begins with a quote.
-      if (OpensQuote(value)) {
-        std::size_t last = i + 1;
-        while (last < args.size() && (args[last].empty() || args[last].back() != '"')) ++last;
-        if (last < args.size()) {
-          while (i < last) value += ' ' + args[++i];
-        }
-      }
-      options.*named->value = Unquoted(value);
+      options.*named->value = NamedValue(args, std::char_traits<char>::length(named->prefix), i);
     } else if (arg == "--help" || arg == "-h") {
       options.Help = true;
     } else if (arg == "--pdf" || arg == "--png") {

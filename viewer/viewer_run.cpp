@@ -44,6 +44,31 @@ bool HasDisplay() {
   return false;
 }
 
+namespace {
+
+// Writes the PDF or the page images of a report read whole; what was written is listed on out, a
+// failure on err.
+int WriteOutput(const ViewerOptions& options, const std::vector<Sheet>& sheets,
+                const ReportDocument& document, std::ostream& out, std::ostream& err) {
+  std::string reason = "画面表示は出力モードではありません。";
+  if (options.Mode == ViewerMode::Pdf) {
+    if (WritePdf(options.OutPath, sheets, document, ReportTitle(options), reason)) {
+      out << options.OutPath << "\n";
+      return 0;
+    }
+  } else if (options.Mode == ViewerMode::Png) {
+    std::vector<std::string> written;
+    if (WritePngs(options.OutPath, sheets, document, written, reason)) {
+      for (const std::string& path : written) out << path << "\n";
+      return 0;
+    }
+  }
+  err << "Paxolet: " << reason << "\n";
+  return kExitFailure;
+}
+
+}  // namespace
+
 int RunOutputMode(const ViewerOptions& options, const std::string& styleFolder, std::ostream& out,
                   std::ostream& err) {
   if (!options.Error.empty()) {
@@ -68,24 +93,7 @@ int RunOutputMode(const ViewerOptions& options, const std::string& styleFolder, 
     return kExitFailure;
   }
   for (const std::string& problem : document.Problems) err << "Paxolet: 警告: " << problem << "\n";
-  switch (options.Mode) {
-    case ViewerMode::Pdf:
-      if (!WritePdf(options.OutPath, sheets, document, ReportTitle(options), reason)) break;
-      out << options.OutPath << "\n";
-      return 0;
-    case ViewerMode::Png: {
-      std::vector<std::string> written;
-      if (!WritePngs(options.OutPath, sheets, document, written, reason)) break;
-      for (const std::string& path : written) out << path << "\n";
-      return 0;
-    }
-    case ViewerMode::Dump:
-    case ViewerMode::Window:
-      reason = "画面表示は出力モードではありません。";
-      break;
-  }
-  err << "Paxolet: " << reason << "\n";
-  return kExitFailure;
+  return WriteOutput(options, sheets, document, out, err);
 }
 
 std::unique_ptr<ViewerWindow> OpenViewerWindow(const ViewerOptions& options,
