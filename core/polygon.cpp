@@ -47,3 +47,31 @@ void clsGetPolygonG::Calc() {
     Error = e.Number();
   }
 }
+
+bool CPntInPolygon::Hantei(double dblXo, double dblYo) {
+  Error = 0;
+  if (Polygon.Count() < 3) {
+    Error = -1;
+    return false;
+  }
+  try {
+    // Vertices measured from the point; the closing edge (last vertex to the first) comes first,
+    // as in the area. Every edge is visited, also after one has failed.
+    const clsPolygon& last = *Polygon.Item(Polygon.Count());
+    double xp = checked::Finite(last.X - dblXo);
+    double yp = checked::Finite(last.y - dblYo);
+    bool inside = true;
+    for (const auto& vertex : Polygon) {
+      const double xi = checked::Finite(vertex->X - dblXo);
+      const double yi = checked::Finite(vertex->y - dblYo);
+      const double ai = checked::Finite((xi * yp - xp * yi) * 0.5);
+      if (ai < Limit) inside = false;
+      xp = xi;
+      yp = yi;
+    }
+    return inside;
+  } catch (const RunTimeError& e) {
+    Error = e.Number();
+    return false;
+  }
+}

@@ -49,3 +49,18 @@ struct PolygonMeasure {
   double Yg = 0;
 };
 PolygonMeasure MeasurePolygon(std::span<const clsPolygon> vertices);
+
+// Whether a point lies inside the convex polygon in Polygon, its vertices running clockwise (y
+// upward), by at least a margin: seen from the point, every edge (the closing edge included) must
+// span a signed triangle area (xi·yp − xp·yi)/2 of at least Limit. A point on an edge spans 0 with
+// it and is outside; so is every point of a polygon listed counter-clockwise.
+class CPntInPolygon {
+ public:
+  int Error = 0;         // 0 after a test; -1 for fewer than three vertices; else a run-time error
+  double Limit = 0.001;  // the least triangle area each edge must span, caller's units squared
+  colPolygon Polygon;    // the vertices, filled by the caller with Polygon.Add({x, y})
+
+  // True when (dblXo, dblYo) lies inside by the margin. False, with Error set, for fewer than three
+  // vertices (-1) and for a term that is no finite number (the checked:: error).
+  bool Hantei(double dblXo, double dblYo);
+};

@@ -198,6 +198,38 @@ std::vector<unsigned char> ReportColumns(std::string_view utf8) {
   return columns;
 }
 
+std::string NotPrintFileText(std::string_view bytes) {
+  if (bytes.find('\0') != std::string_view::npos) {
+    return "印刷ファイルではありません: NUL バイトがあります";
+  }
+  for (const char c : bytes) {
+    const unsigned char u = static_cast<unsigned char>(c);
+    if ((u < 0x20 || u == 0x7F) && c != '\t' && c != '\n' && c != '\r' && c != kFormFeed) {
+      return "印刷ファイルではありません: 文字でない制御バイトがあります";
+    }
+  }
+  bool beyondAscii = false;
+  for (std::size_t i = 0; i < bytes.size();) {
+    const unsigned char lead = static_cast<unsigned char>(bytes[i]);
+    if (lead < 0x80) {
+      ++i;
+      continue;
+    }
+    // A UTF-8 lead byte and its continuation bytes (10xxxxxx); anything else is no UTF-8.
+    const std::size_t n = lead >= 0xC2 && lead <= 0xDF   ? 2
+                          : lead >= 0xE0 && lead <= 0xEF ? 3
+                          : lead >= 0xF0 && lead <= 0xF4 ? 4
+                                                         : 0;
+    if (n == 0 || i + n > bytes.size()) return "";
+    for (std::size_t k = 1; k < n; ++k) {
+      if ((static_cast<unsigned char>(bytes[i + k]) & 0xC0) != 0x80) return "";
+    }
+    beyondAscii = true;
+    i += n;
+  }
+  return beyondAscii ? "印刷ファイルではありません: シフトJISでなく UTF-8 のテキストです" : "";
+}
+
 PrintFileContent ParsePrintFile(const std::string& bytesCp932) {
   const std::string_view bytes(bytesCp932);
   CheckBounds(bytes);
@@ -228,6 +260,9 @@ bool ReadPrintFile(const std::string& path, PrintFileContent& content, std::stri
     const int number = ReadRegularFile(path, kMaxPrintFileBytes, bytes);
     if (number != 0) {
       throw RunTimeError(number, basResOutPrnZ::ReadFileFailure(number, kMaxPrintFileBytes));
+    }
+    if (const std::string why = NotPrintFileText(bytes); !why.empty()) {
+      throw RunTimeError(kErrTypeMismatch, why);
     }
     content = ParsePrintFile(bytes);
   });

@@ -72,9 +72,16 @@ std::size_t Utf8CharBytes(std::string_view utf8, std::size_t i);
 // CP932 cannot hold counts 1 when ASCII, else 2.
 std::vector<unsigned char> ReportColumns(std::string_view utf8);
 
+// Why bytes are no print file, "" when they may be one: a print file is code-page-932 text, so a
+// NUL or another control byte than tab, line feed, carriage return and form feed makes a binary
+// file, and text that is valid UTF-8 with characters beyond ASCII is another code page's (a print
+// file's full-width characters have lead bytes that UTF-8 never starts a character with).
+std::string NotPrintFileText(std::string_view bytes);
+
 // Reads the print file at path into content. False with a reason when the file cannot be read at
 // all (missing, no regular file, larger than kMaxPrintFileBytes, more than kMaxReportPages pages or
-// kMaxReportLines lines, memory ran out); content is then empty. It throws nothing.
+// kMaxReportLines lines, memory ran out) or is no print file (NotPrintFileText); content is then
+// empty. It throws nothing.
 bool ReadPrintFile(const std::string& path, PrintFileContent& content, std::string& reason);
 
 // The same from the file's bytes. RunTimeError kErrSubscriptOutOfRange, with the reason, when they

@@ -2,18 +2,27 @@
 
 #include <cctype>
 #include <cstddef>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 const char kViewerUsage[] =
-    "使い方: Paxolet [/INI=フォルダ] [--pdf 出力.pdf | --png 出力フォルダ | --dump] 印刷ファイル";
+    "使い方: Paxolet [/INI=フォルダ] [/TITLE=表題] [/PDFNAME=PDFファイル] "
+    "[--pdf 出力.pdf | --png 出力フォルダ | --dump] 印刷ファイル\n"
+    "        Paxolet --help";
 
 namespace {
 
-constexpr char kIniPrefix[] = "/INI=";
+// The options the system passes as "/NAME=value", and where each value goes.
+struct NamedOption {
+  const char* prefix;
+  std::string ViewerOptions::*value;
+};
+constexpr NamedOption kNamedOptions[] = {{"/INI=", &ViewerOptions::IniFolder},
+                                         {"/TITLE=", &ViewerOptions::Title},
+                                         {"/PDFNAME=", &ViewerOptions::PdfName}};
 
-bool StartsWithIni(const std::string& arg) {
-  const std::string prefix = kIniPrefix;
+bool StartsWithIgnoringCase(const std::string& arg, const std::string& prefix) {
   if (arg.size() < prefix.size()) return false;
   for (std::size_t i = 0; i < prefix.size(); ++i) {
     if (std::toupper(static_cast<unsigned char>(arg[i])) != prefix[i]) return false;
@@ -30,6 +39,22 @@ bool OpensQuote(const std::string& s) {
   return !s.empty() && s.front() == '"' && (s.size() == 1 || s.back() != '"');
 }
 
+// The value of the named option args[i] after its prefix, unquoted. A quoted value with blanks
+// that arrived split takes its pieces up to the closing quote (i then at the last of them); without
+// a closing quote in a later argument the value is one argument that begins with a quote.
+std::string NamedValue(const std::vector<std::string>& args, std::size_t prefixLength,
+                       std::size_t& i) {
+  std::string value = args[i].substr(prefixLength);
+  if (OpensQuote(value)) {
+    std::size_t last = i + 1;
+    while (last < args.size() && (args[last].empty() || args[last].back() != '"')) ++last;
+    if (last < args.size()) {
+      while (i < last) value += ' ' + args[++i];
+    }
+  }
+  return Unquoted(value);
+}
+
 }  // namespace
 
 ViewerOptions ParseCommandLine(const std::vector<std::string>& args) {
@@ -43,15 +68,14 @@ ViewerOptions ParseCommandLine(const std::vector<std::string>& args) {
   };
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
-    if (StartsWithIni(arg)) {
-      std::string folder = arg.substr(sizeof kIniPrefix - 1);
-      // A quoted folder with blanks that arrived split: its pieces up to the closing quote.
-      if (OpensQuote(folder)) {
-        while (i + 1 < args.size() && (folder.size() < 2 || folder.back() != '"')) {
-          folder += ' ' + args[++i];
-        }
-      }
-      options.IniFolder = Unquoted(folder);
+    const NamedOption* named = nullptr;
+    for (const NamedOption& option : kNamedOptions) {
+      if (StartsWithIgnoringCase(arg, option.prefix)) named = &option;
+    }
+    if (named) {
+      options.*named->value = NamedValue(args, std::char_traits<char>::length(named->prefix), i);
+    } else if (arg == "--help" || arg == "-h") {
+      options.Help = true;
     } else if (arg == "--pdf" || arg == "--png") {
       setMode(arg == "--pdf" ? ViewerMode::Pdf : ViewerMode::Png, arg);
       if (i + 1 >= args.size()) {
@@ -74,4 +98,9 @@ ViewerOptions ParseCommandLine(const std::vector<std::string>& args) {
     options.Error = "印刷ファイルが指定されていません。";
   }
   return options;
+}
+
+std::string ReportTitle(const ViewerOptions& options) {
+  if (!options.Title.empty()) return options.Title;
+  return std::filesystem::path(options.PrintFile).filename().string();
 }

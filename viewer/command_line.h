@@ -1,8 +1,10 @@
 // The print viewer's command line. The system starts it as
-//   Paxolet /INI="<per-user folder>" <print file>
+//   Paxolet /INI="<per-user folder>" /TITLE=<window title> /PDFNAME=<suggested PDF> <print file>
 // with the print file unquoted, so a path with blanks may arrive split into several arguments:
-// whatever is left after the options is joined with single blanks into the one path. For use
-// without a display: --pdf OUT.pdf, --png OUTDIR and --dump choose an output instead of the window.
+// whatever is left after the options is joined with single blanks into the one path (a quoted
+// option value split the same way is joined up to its closing quote). For use without a display:
+// --pdf OUT.pdf, --png OUTDIR and --dump choose an output instead of the window; --help shows the
+// usage.
 #pragma once
 
 #include <string>
@@ -16,10 +18,21 @@ struct ViewerOptions {
   std::string IniFolder;  // /INI=: the per-user work folder, without its quotes
   std::string PrintFile;  // the print file to show
   std::string Error;      // "" when the command line was understood; what is wrong otherwise
+  bool Help = false;      // --help (or -h): the usage is asked for; nothing else is done
+  // /TITLE=: what the report is, as its window and its PDF are titled ("擁壁A.kvx - 計算書"); ""
+  // names it after the print file.
+  std::string Title;
+  // /PDFNAME=: the PDF file the export suggests (the design's folder and name); "" suggests the
+  // print file's name.
+  std::string PdfName;
 };
 
 // args without the program name.
 ViewerOptions ParseCommandLine(const std::vector<std::string>& args);
 
-// The usage line shown with a command line that was not understood.
+// What the report is called, in its window and its PDF: /TITLE= when given, else the print file's
+// name.
+std::string ReportTitle(const ViewerOptions& options);
+
+// The usage shown for --help and with a command line that was not understood.
 extern const char kViewerUsage[];

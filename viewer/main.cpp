@@ -1,5 +1,6 @@
 // The print viewer Paxolet: shows a report's print file with its figures, prints it, or writes it
-// as PDF, page images or text from the command line (see viewer/command_line.h).
+// as PDF, page images or text from the command line (see viewer/command_line.h). Its own texts are
+// Japanese, and so are the toolkit's dialogs (print, file) when their translation is installed.
 #include <QApplication>
 #include <cstdlib>
 #include <iostream>
@@ -8,6 +9,8 @@
 #include <vector>
 
 #include "core/win32_api.h"
+#include "ui/dialogs/program_font.h"
+#include "ui/dialogs/toolkit_translation.h"
 #include "viewer/command_line.h"
 #include "viewer/viewer_run.h"
 #include "viewer/viewer_services.h"
@@ -15,6 +18,9 @@
 
 int main(int argc, char** argv) {
   const ViewerOptions options = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+  if (int status = 0; AnswerBeforeToolkit(options, HasDisplay(), std::cout, std::cerr, status)) {
+    return status;
+  }
   // The output modes draw without a display.
   if (options.Mode != ViewerMode::Window) setenv("QT_QPA_PLATFORM", "offscreen", /*overwrite=*/0);
   QApplication app(argc, argv);
@@ -22,6 +28,8 @@ int main(int argc, char** argv) {
   if (options.Mode != ViewerMode::Window) {
     return RunOutputMode(options, styleFolder, std::cout, std::cerr);
   }
+  QApplication::setFont(ProgramFont());
+  InstallToolkitTranslation(app);
   QtViewerServices services;
   int status = 0;
   const std::unique_ptr<ViewerWindow> window =

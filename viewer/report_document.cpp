@@ -84,6 +84,7 @@ bool LoadReportDocument(const std::string& printFile, const std::string& styleFo
     document.Problems.push_back(failure.Reason + "（文字は標準の大きさで描きます）");
   }
 
+  const std::size_t beforeFigures = document.Problems.size();
   FileBudget budget;
   for (std::size_t p = 0; p < document.Text.Pages.size(); ++p) {
     for (const basResOutPrn::PrintFileLine& line : document.Text.Pages[p].Lines) {
@@ -98,6 +99,8 @@ bool LoadReportDocument(const std::string& printFile, const std::string& styleFo
                                    LoadPage(line.PageFile, budget, document.Problems));
     }
   }
+  document.FigureProblems.assign(document.Problems.begin() + beforeFigures,
+                                 document.Problems.end());
   return true;
 }
 

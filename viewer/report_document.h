@@ -40,6 +40,9 @@ struct ReportDocument {
   basResOutPrnZ::TextStyleTable TextStyles;
   // Everything that could not be read, one sentence each, in the order it was met.
   std::vector<std::string> Problems;
+  // Those of Problems that are figures (a figure not made, a page or figure file not read): the
+  // window shows a box in their place, an output of the command line refuses them.
+  std::vector<std::string> FigureProblems;
 };
 
 // Largest page of a figure the viewer draws, mm: a size beyond it, or not above 0, is no page.

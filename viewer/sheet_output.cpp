@@ -8,7 +8,10 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPrinter>
+#include <QRectF>
 #include <QString>
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -23,9 +26,27 @@ constexpr int kPdfDpi = 1200;
 
 }  // namespace
 
-bool RenderSheets(QPagedPaintDevice& device, const std::vector<Sheet>& sheets,
-                  const ReportDocument& document, std::string& reason) {
-  device.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
+bool PlaceOnPaper(double paperWidthMm, double paperHeightMm, double marginLeftMm,
+                  double marginTopMm, PaperPlacement& placement, std::string& reason) {
+  const double widthLeft = paperWidthMm - marginLeftMm;
+  const double heightLeft = paperHeightMm - marginTopMm;
+  if (!(widthLeft > 0 && heightLeft > 0)) {
+    reason = "余白（上 " + std::to_string(std::lround(marginTopMm)) + " mm、左 " +
+             std::to_string(std::lround(marginLeftMm)) +
+             " mm）が用紙より大きいため印刷できません。";
+    return false;
+  }
+  placement = {marginLeftMm, marginTopMm,
+               std::min(widthLeft / kSheetWidthMm, heightLeft / kSheetHeightMm)};
+  return true;
+}
+
+namespace {
+
+// Draws every sheet on its own page of device as its page layout stands, each placed by placement.
+bool DrawPages(QPagedPaintDevice& device, const std::vector<Sheet>& sheets,
+               const ReportDocument& document, const PaperPlacement& placement,
+               std::string& reason) {
   QPainter painter;
   if (!painter.begin(&device)) {
     reason = "出力先に描けません。";
@@ -38,7 +59,11 @@ bool RenderSheets(QPagedPaintDevice& device, const std::vector<Sheet>& sheets,
       painter.end();
       return false;
     }
+    painter.save();
+    painter.translate(placement.LeftMm * pxPerMm, placement.TopMm * pxPerMm);
+    painter.scale(placement.Scale, placement.Scale);
     PaintSheet(painter, sheets[i], document, pxPerMm);
+    painter.restore();
   }
   if (!painter.end()) {
     reason = "出力を書き終えられません。";
@@ -47,12 +72,33 @@ bool RenderSheets(QPagedPaintDevice& device, const std::vector<Sheet>& sheets,
   return true;
 }
 
+}  // namespace
+
+bool RenderSheets(QPagedPaintDevice& device, const std::vector<Sheet>& sheets,
+                  const ReportDocument& document, std::string& reason) {
+  device.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
+  return DrawPages(device, sheets, document, PaperPlacement{}, reason);
+}
+
+bool PrintSheets(QPrinter& printer, const std::vector<Sheet>& sheets,
+                 const ReportDocument& document, double marginLeftMm, double marginTopMm,
+                 std::string& reason) {
+  printer.setFullPage(true);
+  const QRectF paper = printer.pageLayout().fullRect(QPageLayout::Millimeter);
+  PaperPlacement placement;
+  if (!PlaceOnPaper(paper.width(), paper.height(), marginLeftMm, marginTopMm, placement, reason)) {
+    return false;
+  }
+  return DrawPages(printer, sheets, document, placement, reason);
+}
+
 bool WritePdf(const std::string& path, const std::vector<Sheet>& sheets,
-              const ReportDocument& document, std::string& reason) {
+              const ReportDocument& document, const std::string& title, std::string& reason) {
   {
     QPdfWriter writer(QString::fromStdString(path));
     writer.setResolution(kPdfDpi);
     writer.setCreator("Paxolet");
+    writer.setTitle(QString::fromStdString(title));
     if (!RenderSheets(writer, sheets, document, reason)) {
       reason = "PDF ファイル " + path + " を書けません。";
       return false;

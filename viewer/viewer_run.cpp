@@ -1,6 +1,7 @@
 #include "viewer/viewer_run.h"
 
 #include <QString>
+#include <cstdlib>
 #include <new>
 #include <ostream>
 #include <string>
@@ -13,12 +14,64 @@
 #include "viewer/viewer_services.h"
 #include "viewer/viewer_window.h"
 
+bool AnswerBeforeToolkit(const ViewerOptions& options, bool hasDisplay, std::ostream& out,
+                         std::ostream& err, int& status) {
+  if (options.Help) {
+    out << kViewerUsage << "\n";
+    status = 0;
+    return true;
+  }
+  const bool window = options.Mode == ViewerMode::Window;
+  if (!options.Error.empty()) {
+    err << "Paxolet: " << options.Error << "\n" << kViewerUsage << "\n";
+    status = kExitUsage;
+    return !(window && hasDisplay);  // a window says it once more, in a message box
+  }
+  if (window && !hasDisplay) {
+    err << "Paxolet: 画面（ディスプレイ）がないため表示できません。--pdf、--png または --dump で"
+           "出力してください。\n"
+        << kViewerUsage << "\n";
+    status = kExitFailure;
+    return true;
+  }
+  return false;
+}
+
+bool HasDisplay() {
+  for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) {
+    const char* value = std::getenv(name);
+    if (value != nullptr && *value != '\0') return true;
+  }
+  return false;
+}
+
 namespace {
 
 // What the viewer says when memory ran out: its inputs are bounded, but the system may still
 // refuse what they need, and that must end in a message, never in an abort.
 std::string OutOfMemory(const ViewerOptions& options) {
   return "メモリが足りないため、印刷ファイル " + options.PrintFile + " を扱えません。";
+}
+
+// Writes the PDF or the page images of a report read whole; what was written is listed on out, a
+// failure on err.
+int WriteOutput(const ViewerOptions& options, const std::vector<Sheet>& sheets,
+                const ReportDocument& document, std::ostream& out, std::ostream& err) {
+  std::string reason = "画面表示は出力モードではありません。";
+  if (options.Mode == ViewerMode::Pdf) {
+    if (WritePdf(options.OutPath, sheets, document, ReportTitle(options), reason)) {
+      out << options.OutPath << "\n";
+      return 0;
+    }
+  } else if (options.Mode == ViewerMode::Png) {
+    std::vector<std::string> written;
+    if (WritePngs(options.OutPath, sheets, document, written, reason)) {
+      for (const std::string& path : written) out << path << "\n";
+      return 0;
+    }
+  }
+  err << "Paxolet: " << reason << "\n";
+  return kExitFailure;
 }
 
 }  // namespace
@@ -37,26 +90,18 @@ int RunOutputMode(const ViewerOptions& options, const std::string& styleFolder, 
     return kExitFailure;
   }
   const std::vector<Sheet> sheets = LayOutSheets(document);
-  switch (options.Mode) {
-    case ViewerMode::Dump:
-      out << DumpReport(document, sheets);
-      return 0;
-    case ViewerMode::Pdf:
-      if (!WritePdf(options.OutPath, sheets, document, reason)) break;
-      out << options.OutPath << "\n";
-      return 0;
-    case ViewerMode::Png: {
-      std::vector<std::string> written;
-      if (!WritePngs(options.OutPath, sheets, document, written, reason)) break;
-      for (const std::string& path : written) out << path << "\n";
-      return 0;
-    }
-    case ViewerMode::Window:
-      reason = "画面表示は出力モードではありません。";
-      break;
+  if (options.Mode == ViewerMode::Dump) {  // the dump lists every problem itself
+    out << DumpReport(document, sheets);
+    return 0;
   }
-  err << "Paxolet: " << reason << "\n";
-  return kExitFailure;
+  // A PDF or an image with a box where a figure belongs would pass for the report: no output.
+  if (!document.FigureProblems.empty()) {
+    err << "Paxolet: 図を読み込めないため出力しません。\n";
+    for (const std::string& problem : document.FigureProblems) err << "  " << problem << "\n";
+    return kExitFailure;
+  }
+  for (const std::string& problem : document.Problems) err << "Paxolet: 警告: " << problem << "\n";
+  return WriteOutput(options, sheets, document, out, err);
 } catch (const std::bad_alloc&) {
   err << "Paxolet: " << OutOfMemory(options) << "\n";
   return kExitFailure;
@@ -78,7 +123,9 @@ std::unique_ptr<ViewerWindow> OpenViewerWindow(const ViewerOptions& options,
     return nullptr;
   }
   status = 0;
-  return std::make_unique<ViewerWindow>(std::move(document), services);
+  return std::make_unique<ViewerWindow>(
+      std::move(document), services,
+      ViewerSetup{options.Title, options.PdfName, options.IniFolder});
 } catch (const std::bad_alloc&) {
   services.ShowMessage(QString::fromStdString(OutOfMemory(options)), nullptr);
   status = kExitFailure;

@@ -5,11 +5,16 @@
 #include <QFileInfo>
 #include <QKeySequence>
 #include <QLabel>
+#include <QMarginsF>
+#include <QPageLayout>
+#include <QPageSize>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSizeF>
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QString>
@@ -21,6 +26,7 @@
 #include <string>
 #include <utility>
 
+#include "print/printer_settings.h"
 #include "viewer/sheet_output.h"
 #include "viewer/sheet_painter.h"
 #include "viewer/viewer_services.h"
@@ -52,13 +58,14 @@ void SheetView::paintEvent(QPaintEvent* event) {
 }
 
 ViewerWindow::ViewerWindow(std::unique_ptr<ReportDocument> document, ViewerServices& services,
-                           QWidget* parent)
+                           const ViewerSetup& setup, QWidget* parent)
     : QMainWindow(parent),
       document_(std::move(document)),
       sheets_(LayOutSheets(*document_)),
-      services_(services) {
-  setWindowTitle(QString("Paxolet - %1")
-                     .arg(QFileInfo(QString::fromStdString(document_->PrintFile)).fileName()));
+      services_(services),
+      setup_(setup) {
+  setWindowTitle(setup_.Title.empty() ? QString("Paxolet - %1").arg(DocumentTitle())
+                                      : DocumentTitle());
 
   QToolBar* toolBar = addToolBar("操作");
   toolBar->setObjectName("tbrViewer");
@@ -167,12 +174,32 @@ void ViewerWindow::Refresh() {
   actZoomIn_->setEnabled(zoomPercent_ < kZoomSteps[std::size(kZoomSteps) - 1]);
 }
 
+QString ViewerWindow::DocumentTitle() const {
+  if (!setup_.Title.empty()) return QString::fromStdString(setup_.Title);
+  return QFileInfo(QString::fromStdString(document_->PrintFile)).fileName();
+}
+
 // Memory running out while printing or exporting ends with a message, never in an abort from an
 // event handler.
 void ViewerWindow::Print() try {
   QPrinter printer(QPrinter::HighResolution);
+  const PrinterSettings setup =
+      setup_.WorkFolder.empty() ? PrinterSettings{} : ReadPrinterSettings(setup_.WorkFolder);
+  // The page setup's printer when it is still there; otherwise the system's default one.
+  if (!setup.DeviceName.empty() &&
+      QPrinterInfo::availablePrinterNames().contains(QString::fromStdString(setup.DeviceName))) {
+    printer.setPrinterName(QString::fromStdString(setup.DeviceName));
+  }
+  printer.setPageLayout(QPageLayout(
+      QPageSize(QSizeF(setup.PaperWidth / 10.0, setup.PaperLength / 10.0), QPageSize::Millimeter),
+      setup.Orientation == kLandscape ? QPageLayout::Landscape : QPageLayout::Portrait,
+      QMarginsF()));
   printer.setFullPage(true);
-  printer.setDocName(QFileInfo(QString::fromStdString(document_->PrintFile)).fileName());
+  printer.setDocName(DocumentTitle());
+  // Without a printer the print dialog offers a PDF file: the one the export suggests.
+  if (printer.outputFormat() == QPrinter::PdfFormat && !setup_.PdfName.empty()) {
+    printer.setOutputFileName(QString::fromStdString(setup_.PdfName));
+  }
   printer.setFromTo(1, SheetCount());
   if (!services_.ChoosePrinter(printer, SheetCount(), this)) return;
   std::vector<Sheet> chosen = sheets_;
@@ -183,7 +210,7 @@ void ViewerWindow::Print() try {
     chosen.assign(sheets_.begin() + (from - 1), sheets_.begin() + to);
   }
   std::string reason;
-  if (!RenderSheets(printer, chosen, *document_, reason)) {
+  if (!PrintSheets(printer, chosen, *document_, setup.MarginLeft, setup.MarginTop, reason)) {
     services_.ShowMessage(QString("印刷できませんでした。%1").arg(QString::fromStdString(reason)),
                           this);
   }
@@ -193,10 +220,12 @@ void ViewerWindow::Print() try {
 
 void ViewerWindow::ExportPdf() try {
   const QFileInfo source(QString::fromStdString(document_->PrintFile));
-  const QString path = services_.ChoosePdfPath(source.completeBaseName() + ".pdf", this);
+  const QString suggestion = setup_.PdfName.empty() ? source.completeBaseName() + ".pdf"
+                                                    : QString::fromStdString(setup_.PdfName);
+  const QString path = services_.ChoosePdfPath(suggestion, this);
   if (path.isEmpty()) return;
   std::string reason;
-  if (!WritePdf(path.toStdString(), sheets_, *document_, reason)) {
+  if (!WritePdf(path.toStdString(), sheets_, *document_, DocumentTitle().toStdString(), reason)) {
     services_.ShowMessage(QString::fromStdString(reason), this);
   }
 } catch (const std::bad_alloc&) {

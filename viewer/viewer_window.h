@@ -6,6 +6,7 @@
 #include <QMainWindow>
 #include <QWidget>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "viewer/report_document.h"
@@ -35,6 +36,16 @@ class SheetView : public QWidget {
   double pxPerMm_ = 1;
 };
 
+// What the program that started the viewer says about the report: how it is called and where it
+// is printed.
+struct ViewerSetup {
+  std::string Title;    // the window's and the PDF's title; "" names them after the print file
+  std::string PdfName;  // the PDF the export suggests; "" for the print file's name beside it
+  // The per-user work folder with the page setup Print starts from, read at each Print so that a
+  // page setup changed while the window is open holds; "" for the default page.
+  std::string WorkFolder;
+};
+
 class ViewerWindow : public QMainWindow {
   Q_OBJECT
  public:
@@ -42,7 +53,7 @@ class ViewerWindow : public QMainWindow {
   static constexpr int kZoomSteps[] = {50, 75, 100, 125, 150, 200, 300};
 
   ViewerWindow(std::unique_ptr<ReportDocument> document, ViewerServices& services,
-               QWidget* parent = nullptr);
+               const ViewerSetup& setup = {}, QWidget* parent = nullptr);
 
   int SheetCount() const { return static_cast<int>(sheets_.size()); }
   int CurrentSheet() const { return current_; }  // from 0
@@ -53,17 +64,22 @@ class ViewerWindow : public QMainWindow {
   void SetZoomPercent(int percent);
   void ZoomIn();
   void ZoomOut();
-  // Print through the print dialog; the chosen range of sheets, or all of them.
+  // Print through the print dialog, which starts from the page setup's printer and paper; the
+  // chosen range of sheets, or all of them, placed on the paper by the page setup's margins.
   void Print();
-  // Export the whole report as a PDF file the user names.
+  // Export the whole report as a PDF file the user names, starting from the suggested name.
   void ExportPdf();
 
  private:
   void Refresh();
 
+  // The title of the PDF and of a print job.
+  QString DocumentTitle() const;
+
   std::unique_ptr<ReportDocument> document_;
   std::vector<Sheet> sheets_;
   ViewerServices& services_;
+  ViewerSetup setup_;
   int current_ = 0;
   int zoomPercent_ = 100;
 

@@ -10,6 +10,7 @@
 #include <numeric>
 #include <string>
 
+#include "core/cp932.h"
 #include "print/heading_numbering.h"
 #include "print_test_support.h"
 #include "tests/test_temp_path.h"
@@ -176,4 +177,33 @@ TEST(PrintFileReader, AFileWithMorePagesOrLinesThanAReportHasIsRefusedBeforeItIs
     }
   }
   std::filesystem::remove(path);
+}
+
+// A print file is code-page-932 text: a binary file or a text of another code page is none, while
+// every byte a print file holds (full-width text, half-width kana, form feeds) is.
+TEST(NotPrintFileText, TellsABinaryFileOrAnotherCodePageFromAPrintFile) {
+  const struct {
+    std::string bytes;
+    const char* said;  // "" for a print file
+    const char* catches;
+  } cases[] = {
+      {cp932::Encode("?R1設計条件\r\n  ｶﾞｲﾄﾞ　ΣＨ＝4.60\r\n\x0C  次\r\n"), "",
+       "a print file: full-width and half-width text, a form feed"},
+      {"", "", "an empty chapter's file"},
+      {"\tA\r\n", "", "a tab"},
+      {std::string("A\0B", 3), "NUL", "a NUL byte"},
+      {"A\x1B[0m", "制御バイト", "an escape sequence"},
+      {"A\x7F", "制御バイト", "the delete character"},
+      {"?R1設計条件\r\n", "UTF-8", "the report's text in UTF-8"},
+      {"plain ASCII\r\n", "", "ASCII alone is a print file of no Japanese"},
+      {cp932::Encode("設計") + "\x81", "", "a lead byte cut off: shown as ?, not refused"},
+  };
+  for (const auto& c : cases) {
+    const std::string why = basResOutPrn::NotPrintFileText(c.bytes);
+    if (*c.said == '\0') {
+      EXPECT_EQ(why, "") << c.catches;
+    } else {
+      EXPECT_NE(why.find(c.said), std::string::npos) << c.catches << ": " << why;
+    }
+  }
 }

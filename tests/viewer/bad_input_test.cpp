@@ -1,12 +1,15 @@
-// Damaged and missing input never stops the viewer: it shows what it could read, puts a framed
-// placeholder where a figure could not be read and lists what it could not read; only a print file
-// that cannot be read at all, or an output that cannot be written, ends an output mode with a
-// message and a non-zero status.
+// Damaged and missing input never stops the viewer's window: it shows what it could read, puts a
+// framed placeholder where a figure could not be read and lists what it could not read. On the
+// command line a PDF or page images with a figure missing would pass for the report: a figure
+// that cannot be read ends --pdf and --png with a message naming it and a non-zero status, as do
+// a print file that cannot be read, a file that is no print file (binary, or text of another code
+// page), and an output that cannot be written; the text dump lists every problem and succeeds.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <chrono>
 #include <cstdio>
@@ -156,9 +159,19 @@ TEST_F(BadInput, FiguresThatCannotBeReadArePlaceholdersAndTheRestIsShown) {
         << c.catches << "\n"
         << dump.out;
     EXPECT_EQ(dump.out.find("problems: 0\n"), std::string::npos) << c.catches << "\n" << dump.out;
-    const ViewerResult png = RunViewer({"--png", Path("png"), printFile});
-    EXPECT_EQ(png.status, 0) << c.catches << "\n" << png.err;
-    EXPECT_EQ(png.out, Path("png") + "/page-001.png\n") << c.catches;
+    // What the window shows as a box fails an output, which names what it could not read.
+    const std::string named = c.pagePath.empty() ? "作成できなかった図" : c.pagePath;
+    for (const char* mode : {"--png", "--pdf"}) {
+      const std::string out = Path(std::string("out") + mode);
+      const ViewerResult r = RunViewer({mode, out, printFile});
+      EXPECT_EQ(r.status, kExitFailure) << c.catches << " " << mode;
+      EXPECT_NE(r.err.find("図を読み込めないため出力しません。"), std::string::npos)
+          << c.catches << " " << mode << "\n"
+          << r.err;
+      EXPECT_NE(r.err.find(named), std::string::npos) << c.catches << "\n" << r.err;
+      EXPECT_EQ(r.out, "") << c.catches;
+      EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(out))) << c.catches << ": no output";
+    }
   }
 }
 
@@ -168,21 +181,44 @@ TEST_F(BadInput, WithoutStyleTablesTheFigureIsDrawnWithStandardStylesAndTheLossI
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_NE(r.out.find("drawings 1\n"), std::string::npos) << r.out;
   EXPECT_NE(r.out.find("problems: 2\n"), std::string::npos) << r.out;
-  EXPECT_EQ(RunViewer({"--png", Path("png"), printFile}, Path("no-styles")).status, 0);
+  const ViewerResult png = RunViewer({"--png", Path("png"), printFile}, Path("no-styles"));
+  EXPECT_EQ(png.status, 0) << "the figure is drawn, with standard lines and texts";
+  EXPECT_NE(png.err.find("警告"), std::string::npos) << "and the loss is said: " << png.err;
 }
 
-TEST_F(BadInput, APrintFileOfAnyBytesIsShown) {
-  std::string bytes;
-  for (int i = 0; i < 1024; ++i) bytes += static_cast<char>((i * 7919) % 256);
-  const std::string path = Path("garbage.prn");
-  WriteBytes(path, bytes);
-  for (const char* mode : {"--dump", "--pdf", "--png"}) {
-    std::vector<std::string> args{mode};
-    if (std::string(mode) != "--dump") args.push_back(Path(std::string("out") + mode));
-    args.push_back(path);
-    const ViewerResult r = RunViewer(args);
-    EXPECT_EQ(r.status, 0) << mode << "\n" << r.err;
+// Eight pages of garbage would pass for a report: a binary file, or a text of another code page,
+// is refused in every mode with what it is; a print file with a stray byte is still shown.
+TEST_F(BadInput, AFileThatIsNoPrintFileIsRefusedInEveryMode) {
+  std::string binary;
+  for (int i = 0; i < 1024; ++i) binary += static_cast<char>((i * 7919) % 256);
+  const struct {
+    std::string name, bytes, said;
+    const char* catches;
+  } cases[] = {
+      {"garbage.prn", binary, "NUL バイトがあります", "bytes of every value"},
+      {"image.prn", "\x89PNG\r\n\x1a\n", "制御バイトがあります", "an image's header"},
+      {"utf8.prn", "?R1設計条件\r\n  擁壁の安定計算\r\n", "UTF-8 のテキストです",
+       "the report's text saved in UTF-8"},
+  };
+  for (const auto& c : cases) {
+    const std::string path = Path(c.name);
+    WriteBytes(path, c.bytes);
+    for (const char* mode : {"--dump", "--pdf", "--png"}) {
+      std::vector<std::string> args{mode};
+      if (std::string(mode) != "--dump") args.push_back(Path(std::string("out") + mode));
+      args.push_back(path);
+      const ViewerResult r = RunViewer(args);
+      EXPECT_EQ(r.status, kExitFailure) << c.catches << " " << mode;
+      EXPECT_NE(r.err.find(path), std::string::npos) << c.catches << "\n" << r.err;
+      EXPECT_NE(r.err.find(c.said), std::string::npos) << c.catches << "\n" << r.err;
+      EXPECT_EQ(r.out, "") << c.catches;
+    }
   }
+  const std::string stray = Path("stray.prn");
+  WriteBytes(stray, cp932::Encode("?R1設計条件\r\n") + "\x81 x\r\n");
+  const ViewerResult shown = RunViewer({"--png", Path("stray"), stray});
+  EXPECT_EQ(shown.status, 0) << "a lead byte without its partner shows as ?: " << shown.err;
+  EXPECT_NE(shown.err.find("警告"), std::string::npos) << shown.err;
 }
 
 TEST_F(BadInput, WhatCannotBeReadOrWrittenEndsWithAMessageAndAFailureStatus) {

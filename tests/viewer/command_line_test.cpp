@@ -1,10 +1,18 @@
-// The viewer's command line as the system builds it, split or whole, and the output options.
+// The viewer's command line as the system builds it, split or whole, with the report's names, the
+// output options and --help; and what is answered before the toolkit starts, which aborts without
+// a display.
 #include "viewer/command_line.h"
 
 #include <gtest/gtest.h>
 
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QStringList>
+#include <sstream>
 #include <string>
 #include <vector>
+
+#include "viewer/viewer_run.h"
 
 TEST(ViewerCommandLine, TakesTheFolderAndThePrintFileHoweverTheyArrive) {
   const struct {
@@ -64,5 +72,109 @@ TEST(ViewerCommandLine, SaysWhatIsMissingOrContradictory) {
   };
   for (const auto& c : cases) {
     EXPECT_NE(ParseCommandLine(c.args).Error, "") << c.catches;
+  }
+}
+
+TEST(ViewerCommandLine, TakesTheReportsNamesAndTheRequestForHelp) {
+  const struct {
+    std::vector<std::string> args;
+    std::string title, pdfName, file;
+    bool help;
+    const char* catches;
+  } cases[] = {
+      {{"/INI=/u", "/TITLE=擁壁A.kvx - 計算書", "/PDFNAME=/w/擁壁A_計算書.pdf", "/tmp/~KV1.tmp"},
+       "擁壁A.kvx - 計算書",
+       "/w/擁壁A_計算書.pdf",
+       "/tmp/~KV1.tmp",
+       false,
+       "the command as the system builds it: each name one argument, blanks and all"},
+      {{"/title=\"a", "b.kvx", "-", "結果一覧\"", "/tmp/x"},
+       "a b.kvx - 結果一覧",
+       "",
+       "/tmp/x",
+       false,
+       "a quoted title split at its blanks is joined again"},
+      {{"/TITLE=\"a.kvx - 計算書", "/PDFNAME=/w/\"a_計算書.pdf", "/tmp/y"},
+       "\"a.kvx - 計算書",
+       "/w/\"a_計算書.pdf",
+       "/tmp/y",
+       false,
+       "a name that begins with a quote and never closes it takes no other argument"},
+      {{"--help"}, "", "", "", true, "--help alone"},
+      {{"-h", "/tmp/z"}, "", "", "/tmp/z", true, "-h"},
+  };
+  for (const auto& c : cases) {
+    const ViewerOptions o = ParseCommandLine(c.args);
+    EXPECT_EQ(o.Title, c.title) << c.catches;
+    EXPECT_EQ(o.PdfName, c.pdfName) << c.catches;
+    EXPECT_EQ(o.PrintFile, c.file) << c.catches;
+    EXPECT_EQ(o.Help, c.help) << c.catches;
+  }
+  ViewerOptions named;
+  named.PrintFile = "/tmp/~KV9.tmp";
+  EXPECT_EQ(ReportTitle(named), "~KV9.tmp") << "without a title: the print file's name";
+  named.Title = "擁壁A.kvx - 結果一覧";
+  EXPECT_EQ(ReportTitle(named), "擁壁A.kvx - 結果一覧");
+}
+
+TEST(ViewerCommandLine, HelpAndMistakesAreAnsweredWithoutAWindowWhereThereIsNone) {
+  const struct {
+    std::vector<std::string> args;
+    bool hasDisplay;
+    bool answered;
+    int status;
+    bool usageOut, usageErr;
+    const char* catches;
+  } cases[] = {
+      {{"--help"}, false, true, 0, true, false, "--help: the usage on standard output"},
+      {{"--help"}, true, true, 0, true, false, "--help with a display: the same, no window"},
+      {{}, false, true, kExitUsage, false, true, "nothing named, no display: the error and usage"},
+      {{}, true, false, kExitUsage, false, true, "with a display a message box says it as well"},
+      {{"--pdf"}, true, true, kExitUsage, false, true, "an output mode never opens a window"},
+      {{"/tmp/a.prn"}, false, true, kExitFailure, false, true, "a window without a display"},
+      {{"/tmp/a.prn"}, true, false, 0, false, false, "a window on a display: the toolkit starts"},
+      {{"--dump", "/tmp/a.prn"}, false, false, 0, false, false, "output modes need no display"},
+  };
+  for (const auto& c : cases) {
+    std::ostringstream out, err;
+    int status = -1;
+    EXPECT_EQ(AnswerBeforeToolkit(ParseCommandLine(c.args), c.hasDisplay, out, err, status),
+              c.answered)
+        << c.catches;
+    if (c.answered || c.usageErr) {
+      EXPECT_EQ(status, c.status) << c.catches;
+    }
+    EXPECT_EQ(out.str().find("使い方: Paxolet") != std::string::npos, c.usageOut) << c.catches;
+    EXPECT_EQ(err.str().find("使い方: Paxolet") != std::string::npos, c.usageErr) << c.catches;
+  }
+}
+
+// Run as a program from a terminal without a display, the viewer answers --help and a command line
+// without a print file instead of aborting in the toolkit's platform plug-in.
+TEST(ViewerProgram, AnswersHelpAndNoArgumentsWithoutADisplay) {
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) {
+    environment.remove(name);
+  }
+  const struct {
+    QStringList args;
+    int status;
+    const char* said;  // on standard output for --help, on standard error otherwise
+    const char* catches;
+  } cases[] = {
+      {{"--help"}, 0, "使い方: Paxolet", "--help"},
+      {{}, kExitUsage, "印刷ファイルが指定されていません。", "no arguments"},
+      {{"/tmp/report.prn"}, kExitFailure, "画面（ディスプレイ）がないため", "a window asked for"},
+  };
+  for (const auto& c : cases) {
+    QProcess viewer;
+    viewer.setProcessEnvironment(environment);
+    viewer.start(QString::fromStdString(PAXOLET_EXE), c.args);
+    ASSERT_TRUE(viewer.waitForFinished(20000)) << c.catches;
+    EXPECT_EQ(viewer.exitStatus(), QProcess::NormalExit) << c.catches << ": no abort";
+    EXPECT_EQ(viewer.exitCode(), c.status) << c.catches;
+    const QByteArray said =
+        c.status == 0 ? viewer.readAllStandardOutput() : viewer.readAllStandardError();
+    EXPECT_TRUE(said.contains(c.said)) << c.catches << ": " << said.toStdString();
   }
 }

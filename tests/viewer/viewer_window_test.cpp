@@ -1,12 +1,16 @@
 // The viewer window offscreen: page navigation and zoom, Print and Export PDF through recording
-// fakes of the dialogs, and the message instead of a window for a print file that cannot be read.
+// fakes of the dialogs, the names the program passes (window title, suggested PDF, the PDF's
+// title), printing on the paper of the page setup, and the message instead of a window for a print
+// file that cannot be read.
 #include "viewer/viewer_window.h"
 
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QFile>
+#include <QFileInfo>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <fstream>
@@ -15,7 +19,9 @@
 #include <vector>
 
 #include "core/win32_api.h"
+#include "print/printer_settings.h"
 #include "sample_report.h"
+#include "viewer/sheet_output.h"
 #include "viewer/viewer_run.h"
 #include "viewer/viewer_services.h"
 
@@ -26,6 +32,7 @@ class FakeServices : public ViewerServices {
  public:
   bool ChoosePrinter(QPrinter& printer, int sheetCount, QWidget*) override {
     offeredSheets = sheetCount;
+    offeredFile = printer.outputFileName();
     if (printTo.isEmpty()) return false;
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(printTo);
@@ -45,9 +52,16 @@ class FakeServices : public ViewerServices {
   std::pair<int, int> range{0, 0};
   QString pdfPath;  // "" cancels the file dialog
   int offeredSheets = 0;
+  QString offeredFile;  // the PDF file the print dialog would offer
   QString suggested;
   std::vector<QString> messages;
 };
+
+// The bytes of a file.
+QByteArray Bytes(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
 
 // Pages of a PDF file.
 int PdfPages(const QString& path) {
@@ -144,13 +158,14 @@ TEST_F(ViewerWindowTest, ExportsThePdfOrSaysWhyNot) {
 
 TEST(ViewerWindowStart, APrintFileThatCannotBeReadGivesAMessageAndNoWindow) {
   FakeServices services;
+  ViewerOptions unreadable;
+  unreadable.PrintFile = "/nonexistent/~KV0.tmp";
+  ViewerOptions unnamed;
+  unnamed.Error = "印刷ファイルが指定されていません。";
   const struct {
     ViewerOptions options;
     int status;
-  } cases[] = {
-      {{ViewerMode::Window, "", "", "/nonexistent/~KV0.tmp", ""}, kExitFailure},
-      {{ViewerMode::Window, "", "", "", "印刷ファイルが指定されていません。"}, kExitUsage},
-  };
+  } cases[] = {{unreadable, kExitFailure}, {unnamed, kExitUsage}};
   for (const auto& c : cases) {
     services.messages.clear();
     int status = 0;
@@ -167,11 +182,136 @@ TEST(ViewerWindowStart, APrintFileThatCannotBeReadGivesAMessageAndNoWindow) {
   { std::ofstream(printFile, std::ios::binary) << pages; }
   services.messages.clear();
   int status = 0;
-  EXPECT_FALSE(OpenViewerWindow({ViewerMode::Window, "", "", printFile, ""}, Win32API::ExeFolder(),
-                                services, status));
+  ViewerOptions options;
+  options.PrintFile = printFile;
+  EXPECT_FALSE(OpenViewerWindow(options, Win32API::ExeFolder(), services, status));
   EXPECT_EQ(status, kExitFailure);
   ASSERT_EQ(services.messages.size(), 1u);
   EXPECT_EQ(
       services.messages[0].toStdString(),
       "印刷ファイル " + printFile + " を読み込めません（ページ数が上限の 1000 を超えています）。");
+}
+
+// The program names what it shows: the window is titled after the design and the report, the
+// export suggests the PDF beside the design and titles the PDF the same way. Without names the
+// print file names them.
+TEST(ViewerWindowNames, TheTitleAndThePdfComeFromTheNamesPassed) {
+  SampleReport report;
+  report.WriteTwoPages();
+  QTemporaryDir dir;
+  FakeServices services;
+  ViewerOptions options;
+  options.PrintFile = report.PrintFile();
+  options.Title = "擁壁A.kvx - 計算書";
+  options.PdfName = dir.filePath("擁壁A_計算書.pdf").toStdString();
+  int status = -1;
+  const std::unique_ptr<ViewerWindow> window =
+      OpenViewerWindow(options, Win32API::ExeFolder(), services, status);
+  ASSERT_TRUE(window);
+  EXPECT_EQ(window->windowTitle(), QStringLiteral("擁壁A.kvx - 計算書"));
+  services.pdfPath = QString::fromStdString(options.PdfName);
+  window->ExportPdf();
+  EXPECT_EQ(services.suggested, QString::fromStdString(options.PdfName));
+  // A PDF keeps its title as text in UTF-16 (big-endian, with its byte-order mark).
+  QByteArray title("\xfe\xff");
+  for (const QChar c : QStringLiteral("擁壁A.kvx - 計算書")) {
+    title += static_cast<char>(c.unicode() >> 8);
+    title += static_cast<char>(c.unicode() & 0xFF);
+  }
+  const QByteArray pdf = Bytes(services.pdfPath);
+  EXPECT_TRUE(pdf.contains(title) || pdf.contains(title.toHex().toUpper()))
+      << "the PDF carries the title";
+
+  window->Print();
+  if (QPrinterInfo::availablePrinterNames().isEmpty()) {
+    EXPECT_EQ(services.offeredFile, QString::fromStdString(options.PdfName))
+        << "without a printer the print dialog offers the same PDF";
+  }
+
+  ViewerOptions plain;
+  plain.PrintFile = report.PrintFile();
+  const std::unique_ptr<ViewerWindow> unnamed =
+      OpenViewerWindow(plain, Win32API::ExeFolder(), services, status);
+  ASSERT_TRUE(unnamed);
+  const QFileInfo file(QString::fromStdString(report.PrintFile()));
+  EXPECT_EQ(unnamed->windowTitle(), QStringLiteral("Paxolet - ") + file.fileName());
+  unnamed->ExportPdf();
+  EXPECT_EQ(services.suggested, file.completeBaseName() + ".pdf");
+}
+
+// The paper of a printed page, as a PDF printer states it: "/MediaBox [0 0 w h]" in points.
+QByteArray MediaBox(const QString& path) {
+  const QByteArray pdf = Bytes(path);
+  const int at = pdf.indexOf("/MediaBox");
+  return at < 0 ? QByteArray() : pdf.mid(at, pdf.indexOf(']', at) - at + 1);
+}
+
+// Print starts from the page setup kept in the work folder the program names with /INI=: its
+// paper and orientation; the sheets are placed on it by its margins.
+TEST(ViewerWindowPrint, PrintsOnThePaperOfThePageSetup) {
+  SampleReport report;
+  report.WriteTwoPages();
+  QTemporaryDir work;
+  PrinterSettings setup;
+  setup.Orientation = kLandscape;
+  setup.MarginTop = 10;
+  setup.MarginLeft = 15;
+  ASSERT_TRUE(WritePrinterSettings(work.path().toStdString(), setup));
+  FakeServices services;
+  ViewerOptions options;
+  options.PrintFile = report.PrintFile();
+  options.IniFolder = work.path().toStdString();
+  int status = -1;
+  const std::unique_ptr<ViewerWindow> window =
+      OpenViewerWindow(options, Win32API::ExeFolder(), services, status);
+  ASSERT_TRUE(window);
+  services.printTo = work.filePath("landscape.pdf");
+  window->Print();
+  EXPECT_TRUE(services.messages.empty());
+  // A4 across: 297 × 210 mm, 842 × 595 points.
+  EXPECT_TRUE(MediaBox(services.printTo).startsWith("/MediaBox [0 0 842"))
+      << MediaBox(services.printTo).toStdString();
+
+  // A page setup changed while the window is open holds for its next Print.
+  setup.Orientation = kPortrait;
+  ASSERT_TRUE(WritePrinterSettings(work.path().toStdString(), setup));
+  services.printTo = work.filePath("portrait.pdf");
+  window->Print();
+  EXPECT_TRUE(MediaBox(services.printTo).startsWith("/MediaBox [0 0 595"))
+      << MediaBox(services.printTo).toStdString();
+
+  setup.MarginTop = 300;  // more than the paper's height
+  ASSERT_TRUE(WritePrinterSettings(work.path().toStdString(), setup));
+  services.printTo = work.filePath("none.pdf");
+  window->Print();
+  ASSERT_EQ(services.messages.size(), 1u);
+  EXPECT_TRUE(services.messages[0].contains(QStringLiteral("余白"))) << "says why nothing prints";
+}
+
+TEST(PaperPlacement, FitsTheA4SheetBesideTheMarginsOnAnyPaper) {
+  const struct {
+    double width, height, left, top;
+    PaperPlacement want;
+    const char* catches;
+  } cases[] = {
+      {210, 297, 0, 0, {0, 0, 1}, "A4 without margins: the sheet as it is"},
+      // min((210 − 15) / 210, (297 − 10) / 297) = min(0.92857, 0.96633)
+      {210, 297, 15, 10, {15, 10, 195.0 / 210}, "margins shrink the sheet to what is left"},
+      // A4 across: min(297 / 210, 210 / 297) = 210 / 297
+      {297, 210, 0, 0, {0, 0, 210.0 / 297}, "landscape: the upright sheet fits its height"},
+      // A3: min(297 / 210, 420 / 297) = 1.41414…
+      {297, 420, 0, 0, {0, 0, 420.0 / 297}, "a larger paper enlarges the sheet"},
+  };
+  for (const auto& c : cases) {
+    PaperPlacement p;
+    std::string reason;
+    ASSERT_TRUE(PlaceOnPaper(c.width, c.height, c.left, c.top, p, reason)) << c.catches;
+    EXPECT_DOUBLE_EQ(p.LeftMm, c.want.LeftMm) << c.catches;
+    EXPECT_DOUBLE_EQ(p.TopMm, c.want.TopMm) << c.catches;
+    EXPECT_NEAR(p.Scale, c.want.Scale, 1e-12) << c.catches;
+  }
+  PaperPlacement p;
+  std::string reason;
+  EXPECT_FALSE(PlaceOnPaper(210, 297, 0, 297, p, reason)) << "no room below the top margin";
+  EXPECT_NE(reason.find("余白"), std::string::npos);
 }

@@ -36,10 +36,9 @@ void SaveData(const frmInpSp& dialog, CInpSp& in) {
   in.InpFlg = true;
 }
 
-bool CalcData(const InputDesign& design, long loadState, frmInpSp& dialog) {
+bool CalcData(const InputDesign& design, long loadState, frmInpSp& dialog, std::string& reason) {
   ByLoadState<CSpTry> spTry;
   ByLoadState<clsSpAnt> spAnt;
-  std::string reason;
   if (!basCalcSpTry::CalcSpTry(design, spTry, spAnt, reason)) return false;
   // The proposal is what the dialog shows, at its 2 decimals: OK must not store digits the
   // engineer never saw (a report would print 12.35 and compute with 12.3456).
@@ -53,7 +52,9 @@ bool CalcData(const InputDesign& design, long loadState, frmInpSp& dialog) {
   dialog.SetRowCount(layers.Jiban.Count());
   for (long i = 1; i <= dialog.RowCount(); ++i) {
     const clsSpJiban& layer = *layers.Jiban.Item(i);
-    dialog.SetLayerH(i, shown(layer.H));
+    // Between its elevations as shown, so that the thicknesses add up to the height shown: each
+    // thickness rounded alone could leave the sum a hundredth off the surface's height.
+    dialog.SetLayerH(i, shown(shown(layer.EU) - shown(layer.EL)));
     dialog.SetPU(i, shown(layer.PaU));
     dialog.SetPL(i, shown(layer.PaL));
   }

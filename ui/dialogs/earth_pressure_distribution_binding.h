@@ -5,6 +5,8 @@
 // column), then confirms the input (InpFlg).
 #pragma once
 
+#include <string>
+
 class CInpSp;
 class frmInpSp;
 struct InputDesign;
@@ -14,7 +16,8 @@ void SaveData(const frmInpSp& dialog, CInpSp& in);
 
 // The default distribution of state loadState (kNormalState, kSeismicState): the acting surface
 // and the layers that the trial-wedge method gives for `design` (the inputs as stored, not what
-// the dialog shows), rounded to the 2 decimals the dialog shows. Replaces the four boxes and every
-// grid row. False, with the dialog
-// unchanged, when the trial wedge fails. Touches no input object and no calculation result.
-bool CalcData(const InputDesign& design, long loadState, frmInpSp& dialog);
+// the dialog shows), rounded to the 2 decimals the dialog shows (a layer's thickness is that of
+// its rounded elevations, so that the layers add up to the height shown). Replaces the four boxes
+// and every grid row. False, with the dialog unchanged and the trial wedge's reason in reason, when
+// the trial wedge fails. Touches no input object and no calculation result.
+bool CalcData(const InputDesign& design, long loadState, frmInpSp& dialog, std::string& reason);

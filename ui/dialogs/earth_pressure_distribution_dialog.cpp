@@ -7,10 +7,13 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <string>
 
 #include "core/input_ranges.h"
 #include "ui/dialogs/grid_model.h"
+#include "ui/dialogs/message_service.h"
 #include "ui/dialogs/number_box.h"
+#include "ui/dialogs/number_format.h"
 #include "ui/dialogs/sketch.h"
 
 namespace {
@@ -126,6 +129,21 @@ frmInpSp::frmInpSp(const DialogEnvironment& env, QWidget* parent)
   row->addLayout(texts);
   SetNotes(notes);
   FinishDesign();
+}
+
+bool frmInpSp::CheckOtherControls() {
+  if (!GridDialog::CheckOtherControls()) return false;
+  double layers = 0;
+  for (long i = 1; i <= RowCount(); ++i) layers += LayerH(i);
+  // Compared as shown: thicknesses entered to 2 decimals add up without a rounding remainder.
+  constexpr char kShown[] = "#0.00";
+  const std::string sum = number_format::Format(layers, kShown);
+  const std::string height = number_format::Format(H(), kShown);
+  if (sum == height) return true;
+  const QString text = QString::fromStdString("区分厚の合計 ΣＨi = " + sum +
+                                              " m が、土圧作用面天端までの高さ Ｈ = " + height +
+                                              " m と一致しません。\n\nこのまま確定しますか？");
+  return Messages().Question(this, windowTitle(), text);
 }
 
 void frmInpSp::SetXp(double xp) { numXp_->SetValue(xp); }

@@ -2,7 +2,10 @@
 // the toe and the height H of its top above the base, m; its inclination α and the wall friction
 // angle δ, degrees) and one grid row per layer from the top down: its thickness (m) and the
 // horizontal pressure at its top and bottom (kN/m2). The dialog does not know its state: the main
-// window opens one per state with its own caption. "ﾃﾞﾌｫﾙﾄ値" only raises CalcData.
+// window opens one per state with its own caption. "ﾃﾞﾌｫﾙﾄ値" only raises CalcData. The layers run
+// from the top of the acting surface down to the base: at OK, layers whose thicknesses do not add
+// up to its height H (at the 2 decimals shown) are named with both heights, and the engineer goes
+// back to them or keeps them.
 #pragma once
 
 #include <functional>
@@ -35,6 +38,9 @@ class frmInpSp : public GridDialog {
   double PU(long row) const;
   void SetPL(long row, double pl);
   double PL(long row) const;
+
+ protected:
+  bool CheckOtherControls() override;
 
  private:
   NumberBox* numXp_;

@@ -21,6 +21,7 @@
 #include "ui/dialogs/grid_view.h"
 #include "ui/dialogs/line_icon.h"
 #include "ui/dialogs/message_service.h"
+#include "ui/dialogs/number_format.h"
 #include "ui/dialogs/window_placement.h"
 
 namespace grid_layout {
@@ -299,7 +300,9 @@ bool GridDialog::CheckOtherControls() {
     for (int c = 0; c < model_->columnCount(); ++c) {
       const GridColumn& column = model_->Column(c);
       if (column.kind == CellKind::Text || model_->Value(r, c).isValid()) continue;
-      Messages().RangeMessage(this, CellName(r, c), column.RangeMessage());
+      Messages().RangeMessage(
+          this, CellName(r, c),
+          QString::fromStdString(number_format::EmptyMessage(column.RangeMessage().toStdString())));
       MakeCurrent(r, c);
       grid_->setFocus(Qt::OtherFocusReason);
       return false;

@@ -10,3 +10,10 @@ void MessageBoxService::RangeMessage(QWidget* parent, const QString& title, cons
                 QDialogButtonBox::Ok, parent)
       .exec();
 }
+
+bool MessageBoxService::Question(QWidget* parent, const QString& title, const QString& text) {
+  MessageDialog box(MessageDialog::Icon::Information, title, text,
+                    QDialogButtonBox::Yes | QDialogButtonBox::No, QDialogButtonBox::No, parent);
+  box.exec();
+  return box.Answer() == QDialogButtonBox::Yes;
+}

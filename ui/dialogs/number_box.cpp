@@ -4,6 +4,7 @@
 #include <QFocusEvent>
 #include <QFontMetrics>
 #include <QLineEdit>
+#include <QMetaObject>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
 #include <algorithm>
@@ -89,12 +90,16 @@ QString NumberBox::RangeMessageText() const {
       number_format::RangeMessage(range_.Minimum, range_.Maximum, format_));
 }
 
+QString NumberBox::EmptyMessageText() const {
+  return QString::fromStdString(number_format::EmptyMessage(RangeMessageText().toStdString()));
+}
+
 bool NumberBox::InRange() const { return !value_ || range_.Holds(*value_); }
 
 bool NumberBox::CheckRange() {
   if (!isEnabled() || !typed_) return true;
-  if (readable_ && InRange()) return true;
-  ShowRangeMessage(Caption());
+  if (value_ && InRange()) return true;
+  ShowFailure(Caption());
   return false;
 }
 
@@ -104,7 +109,7 @@ bool NumberBox::PassesBeforeSave() const {
 
 bool NumberBox::CheckBeforeSave() {
   const bool passes = PassesBeforeSave();
-  if (!passes) ShowRangeMessage(Name());
+  if (!passes) ShowFailure(Name());
   if (!passes && Edit()->isEnabled() && Edit()->isVisibleTo(window())) {
     Edit()->setFocus(Qt::OtherFocusReason);
     Edit()->selectAll();
@@ -112,21 +117,25 @@ bool NumberBox::CheckBeforeSave() {
   return passes;
 }
 
-void NumberBox::ShowRangeMessage(const QString& title) {
-  messages_.RangeMessage(window(), title, RangeMessageText());
+void NumberBox::ShowFailure(const QString& title) {
+  messages_.RangeMessage(window(), title, value_ ? RangeMessageText() : EmptyMessageText());
+}
+
+void NumberBox::TakeBackFocus() {
+  Edit()->setFocus(Qt::OtherFocusReason);
+  QMetaObject::invokeMethod(Edit(), &QLineEdit::selectAll, Qt::QueuedConnection);
 }
 
 bool NumberBox::eventFilter(QObject* watched, QEvent* event) {
   if (CaptionedBox::eventFilter(watched, event)) return true;
   if (watched != Edit()) return false;
-  if (event->type() == QEvent::FocusOut &&
-      LeavesForControlOfWindow(static_cast<QFocusEvent*>(event), this)) {
-    if (!CheckRange()) {
-      Edit()->setFocus(Qt::OtherFocusReason);  // the typed value remains for the user to mend
-    } else if (typed_ && value_) {
-      Edit()->setText(Formatted(*value_, format_));  // typed decimals never exceed the format's
-    }
+  if (event->type() != QEvent::FocusOut) return false;
+  if (LeavesForControlOfWindow(static_cast<QFocusEvent*>(event), this) && !CheckRange()) {
+    TakeBackFocus();  // the typed value remains, selected, for the user to mend or replace
+    return false;
   }
+  // Wherever the focus went (OK and Cancel skip the check): a passing typed value in the format.
+  if (typed_ && value_ && InRange()) Edit()->setText(Formatted(*value_, format_));
   return false;
 }
 

@@ -1,7 +1,10 @@
 // The numeric input box of every dialog: a caption drawn at its left in an area of fixed width, a
 // value that is a number or empty, and a fixed range and display format. The range check runs as
-// the focus leaves the box for another control of its window: it beeps, shows the range message
-// and keeps the focus in the box; it never corrects, rounds or stores anything.
+// the focus leaves the box for another control of its window: for a typed value outside the range,
+// and for a box the user emptied (or left holding only "-" or "."), it beeps, shows the range
+// message (or that the box is empty) and keeps the focus in the box with its whole text selected,
+// so that what is typed next replaces it; it never corrects, rounds or stores anything. A typed
+// value that passes is shown in the format as the focus leaves, wherever the focus goes.
 // A value set by the program (a loaded member) is kept exactly as given, also outside the range,
 // until the user types into the box: only typed text becomes the value and only a typed value is
 // range-checked. It is shown in the format when the format shows it whole, and with every digit it
@@ -52,16 +55,19 @@ class NumberBox : public CaptionedBox {
 
   // "入力範囲：" minimum " ～ " maximum, both in the box's format.
   QString RangeMessageText() const;
-  // The range check of a focus change: passes a disabled box, an empty one, and a value the user
-  // did not type; a typed value outside the range or unreadable text beeps, shows the range
-  // message titled with the caption, and fails.
+  // That the box holds no number, then the range message.
+  QString EmptyMessageText() const;
+  // The range check of a focus change: passes a disabled box and a value the user did not type; a
+  // typed value outside the range, or a box the user left empty or unreadable, beeps, shows the
+  // range message (or the empty message) titled with the caption, and fails.
   bool CheckRange();
   // True when the box may be stored: it holds a number, and a typed number lies in the range.
   // Unlike the focus change, this holds for a disabled box too: a box whose frame was disabled
   // after the user typed into it (another tab shown) must not store what the check never saw.
   bool PassesBeforeSave() const;
-  // The check before a dialog stores its boxes: PassesBeforeSave, or the range message titled
-  // with the box's name. On failure the focus goes to the box when it can take it.
+  // The check before a dialog stores its boxes: PassesBeforeSave, or the empty message (a box
+  // without a number) or the range message, titled with the box's name. On failure the focus goes
+  // to the box, its text selected, when it can take it.
   bool CheckBeforeSave();
 
   void SetEditWidth(int pixels);
@@ -76,7 +82,11 @@ class NumberBox : public CaptionedBox {
 
  private:
   void OnTextEdited(const QString& text);
-  void ShowRangeMessage(const QString& title);
+  // The message of why the box fails, titled title: empty, or out of range.
+  void ShowFailure(const QString& title);
+  // Focus back into the box with its whole text selected, after the focus change that was
+  // refused has run to its end (the line edit deselects as it loses the focus).
+  void TakeBackFocus();
   bool InRange() const;
 
   QString name_;

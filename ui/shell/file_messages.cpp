@@ -10,6 +10,7 @@ namespace {
 
 constexpr char kContactLine[] =
     "お問い合わせの際は，上記ｴﾗｰﾒｯｾｰｼﾞおよびｴﾗｰｺｰﾄﾞをお知らせください。";
+constexpr char kContactLineWithoutCode[] = "お問い合わせの際は，上記ｴﾗｰﾒｯｾｰｼﾞをお知らせください。";
 
 // n with a comma between every three digits: 12345 → "12,345".
 std::string GroupedDigits(long n) {
@@ -41,10 +42,14 @@ MessageText FileErrorMessage(FileAccess access, long errorNumber, const std::str
   const bool read = access == FileAccess::Read;
   const std::string sentence = read ? "指定された入力ﾃﾞｰﾀﾌｧｲﾙの読み込みができませんでした。"
                                     : "入力ﾃﾞｰﾀﾌｧｲﾙを作成することができませんでした。";
-  std::string text =
-      sentence + "（ｴﾗｰｺｰﾄﾞ ： " + GroupedDigits(errorNumber) + "）\n\n" + "ﾌｧｲﾙ名：" + path + "\n";
+  // A file refused before any read has no error number: "0" would read as one.
+  const bool numbered = errorNumber != 0;
+  std::string text = sentence;
+  if (numbered) text += "（ｴﾗｰｺｰﾄﾞ ： " + GroupedDigits(errorNumber) + "）";
+  text += "\n\nﾌｧｲﾙ名：" + path + "\n";
   if (!reason.empty()) text += reason + "\n";
-  return {read ? "ﾃﾞｰﾀﾌｧｲﾙ読み込みｴﾗｰ" : "ﾃﾞｰﾀﾌｧｲﾙ書き込みｴﾗｰ", text + "\n" + kContactLine};
+  return {read ? "ﾃﾞｰﾀﾌｧｲﾙ読み込みｴﾗｰ" : "ﾃﾞｰﾀﾌｧｲﾙ書き込みｴﾗｰ",
+          text + "\n" + (numbered ? kContactLine : kContactLineWithoutCode)};
 }
 
 MessageText SettingsFileMessage(const std::string& path, int errorNumber) {

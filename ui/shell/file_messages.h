@@ -13,9 +13,9 @@ struct MessageText {
   std::string text;
 };
 
-// The critical message of a failed read or write: the failure sentence with the error number ("0"
-// when the file was refused before any read; thousands separated by commas), the file, and what is
-// wrong with it in words (reason; none when it is "").
+// The critical message of a failed read or write: the failure sentence with the error number
+// (thousands separated by commas; none when the file was refused before any read, errorNumber 0),
+// the file, and what is wrong with it in words (reason; none when it is "").
 MessageText FileErrorMessage(FileAccess access, long errorNumber, const std::string& path,
                              const std::string& reason);
 

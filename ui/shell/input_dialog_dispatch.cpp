@@ -4,8 +4,10 @@
 // or closing the dialog changes nothing. The numbering dialog edits the settings file's
 // NumberingSettings instead and never marks the design. The grid dialogs hold at most ten rows;
 // the two distribution dialogs, one per load state, carry their state's caption and propose the
-// default distribution of the stored design. A tag that names no dialog opens nothing.
+// default distribution of the stored design (or say why there is none). A tag that names no dialog
+// opens nothing.
 #include <functional>
+#include <string>
 
 #include "core/input_ranges.h"
 #include "ui/dialogs/backfill_binding.h"
@@ -80,7 +82,15 @@ void frmMenuMain::OpenInputDialog(const std::string& tag) {
     stored = Edit<frmInpSp>(dialogs, env, this, design.Sp[state], [&](frmInpSp& dialog) {
       dialog.UsrCaption = state == kNormalState ? "常時土圧分布の入力" : "地震時土圧分布の入力";
       dialog.UsrRecMax = input_ranges::kMaxRows;
-      dialog.CalcData = [&storedDesign, state, &dialog] { CalcData(storedDesign, state, dialog); };
+      dialog.CalcData = [this, &storedDesign, state, &dialog] {
+        std::string reason;
+        if (CalcData(storedDesign, state, dialog, reason)) return;
+        // The dialog stays as it was: say why, so that the button does not seem to do nothing.
+        services_.messages.Show(&dialog, MessageIcon::Information, MessageButtons::Ok,
+                                dialog.windowTitle().toStdString(),
+                                "試行くさび法で土圧を計算できないため、ﾃﾞﾌｫﾙﾄ値を求められません。" +
+                                    (reason.empty() ? std::string() : "\n\n" + reason));
+      };
     });
   } else if (tag == "InpSonota") {
     stored = Edit<frmInpSonota>(dialogs, env, this, design.Sonota, [](frmInpSonota& dialog) {

@@ -2,13 +2,11 @@
 // laid out for, with the toolkit's own texts (file dialogs, message-box buttons) in Japanese when
 // their translation is installed. No command-line argument is read.
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QTranslator>
 
 #include "core/win32_api.h"
 #include "ui/dialogs/modal_dialogs.h"
 #include "ui/dialogs/program_font.h"
+#include "ui/dialogs/toolkit_translation.h"
 #include "ui/shell/file_dialog.h"
 #include "ui/shell/main_window.h"
 #include "ui/shell/message_boxes.h"
@@ -26,11 +24,7 @@ int main(int argc, char** argv) {
   // The per-user configuration folder is <config home>/Tovimark/<program>.
   QApplication::setOrganizationName(kVendorName);
   QApplication::setFont(ProgramFont());
-  QTranslator toolkitTexts;
-  if (toolkitTexts.load(QLocale(QLocale::Japanese, QLocale::Japan), "qtbase", "_",
-                        QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-    QApplication::installTranslator(&toolkitTexts);
-  }
+  InstallToolkitTranslation(app);
 
   QtMessageBoxes messages;
   QtFileDialogs fileDialogs;

@@ -272,15 +272,17 @@ void frmMenuMain::ToolbarButton(const std::string& key) {
 void frmMenuMain::PrinterSetup() {
   {
     const CommandScope scope(*this);
-    RunPageSetup(services_.pageSetup, this, paths_.iniFile);
+    RunPageSetup(services_.pageSetup, services_.messages, this, paths_.iniFile,
+                 paths_.userDataFolder);
   }
   raise();
   activateWindow();
 }
 
 void frmMenuMain::ShowReportWindow(bool results) {
-  const ReportWindowServices services{services_.messages, services_.system,
-                                      services_.screen.Metrics(), paths_};
+  const ReportWindowServices services{services_.messages,         services_.system,
+                                      services_.screen.Metrics(), paths_,
+                                      session_.InputFile(),       QDir::homePath().toStdString()};
   if (results) {
     frmResOutAnt window(session_.Design(), session_.Results(), services, this);
     services_.windows.Show(window);

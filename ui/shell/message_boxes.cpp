@@ -13,6 +13,10 @@ MessageAnswer QtMessageBoxes::Show(QWidget* owner, MessageIcon icon, MessageButt
   switch (buttons) {
     case MessageButtons::Ok:
       break;
+    case MessageButtons::YesNo:
+      standard = B::Yes | B::No;
+      escape = B::No;
+      break;
     case MessageButtons::OkCancel:
       standard = B::Ok | B::Cancel;
       escape = B::Cancel;
@@ -43,4 +47,9 @@ void QtMessageBoxes::RangeMessage(QWidget* parent, const QString& title, const Q
   QApplication::beep();
   Show(parent, MessageIcon::Information, MessageButtons::Ok, title.toStdString(),
        text.toStdString());
+}
+
+bool MessageBoxes::Question(QWidget* parent, const QString& title, const QString& text) {
+  return Show(parent, MessageIcon::Information, MessageButtons::YesNo, title.toStdString(),
+              text.toStdString()) == MessageAnswer::Yes;
 }

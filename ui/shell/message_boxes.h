@@ -10,16 +10,18 @@
 class QWidget;
 
 enum class MessageIcon { Information, Critical };
-enum class MessageButtons { Ok, OkCancel, YesNoCancel };
+enum class MessageButtons { Ok, OkCancel, YesNo, YesNoCancel };
 enum class MessageAnswer { Ok, Cancel, Yes, No };
 
 class MessageBoxes : public MessageService {
  public:
   virtual ~MessageBoxes() = default;
   // Shows a box modal to owner and returns the button pressed. Closing a box with a Cancel button
-  // answers Cancel; closing a box with OK alone answers Ok.
+  // answers Cancel, one with Yes and No answers No, one with OK alone answers Ok.
   virtual MessageAnswer Show(QWidget* owner, MessageIcon icon, MessageButtons buttons,
                              const std::string& title, const std::string& text) = 0;
+  // The input dialogs' question: a Yes/No box through Show.
+  bool Question(QWidget* parent, const QString& title, const QString& text) override;
 };
 
 class QtMessageBoxes : public MessageBoxes {

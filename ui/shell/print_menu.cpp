@@ -144,8 +144,10 @@ void frmMenuPrint::Preview() {
                             "印刷ﾌｧｲﾙを作成できませんでした。\n" + reason);
     return;
   }
-  services_.system.Shell(ViewerCommand(services_.paths.exeFolder, services_.paths.userDataFolder,
-                                       report_.CombinedFile));
+  services_.system.Shell(
+      ViewerCommand(services_.paths.exeFolder, services_.paths.userDataFolder, report_.CombinedFile,
+                    ReportViewerNames(services_.inputFile, "計算書", services_.untitledFolder)),
+      kNormalWindow, false);
 }
 
 void frmMenuPrint::StoreTicks() const {

@@ -3,14 +3,75 @@
 #include <QProcess>
 #include <QString>
 #include <QStringList>
+#include <filesystem>
+#include <string_view>
 
-bool QtSystem::Shell(const ProgramCommand& command) {
+#include "core/number_text.h"
+
+namespace {
+
+// The number a text is, blanks around it allowed; nothing for a text that is no number.
+std::optional<double> NumberInText(const std::string& text) {
+  const std::size_t first = text.find_first_not_of(" \t");
+  if (first == std::string::npos) return std::nullopt;
+  const std::size_t last = text.find_last_not_of(" \t");
+  double number = 0;
+  if (!number_text::Parse(std::string_view(text).substr(first, last - first + 1), number)) {
+    return std::nullopt;
+  }
+  return number;
+}
+
+// The value of a numeric argument as a truth (not zero); nothing for one that is not numeric.
+std::optional<bool> NumericTruth(const ShellArgument& value) {
+  if (const double* number = std::get_if<double>(&value)) return *number != 0;
+  if (const bool* truth = std::get_if<bool>(&value)) return *truth;
+  const std::optional<double> number = NumberInText(std::get<std::string>(value));
+  if (!number) return std::nullopt;
+  return *number != 0;
+}
+
+}  // namespace
+
+bool CSystem::Shell(const ProgramCommand& command, const std::optional<ShellArgument>& windowStyle,
+                    const std::optional<ShellArgument>& waitForCompletion) {
+  if (windowStyle && !NumericTruth(*windowStyle)) return false;
+  bool wait = false;
+  if (waitForCompletion) {
+    const std::optional<bool> truth = NumericTruth(*waitForCompletion);
+    if (!truth) return false;
+    wait = *truth;
+  }
+  return Start(command, wait);
+}
+
+bool QtSystem::Start(const ProgramCommand& command, bool wait) {
   QStringList arguments;
   for (const std::string& a : command.Arguments) arguments << QString::fromStdString(a);
-  return QProcess::startDetached(QString::fromStdString(command.Program), arguments);
+  const QString program = QString::fromStdString(command.Program);
+  if (!wait) return QProcess::startDetached(program, arguments);
+  QProcess process;
+  // Its output goes where the program's goes, not into a buffer that nobody reads.
+  process.setProcessChannelMode(QProcess::ForwardedChannels);
+  process.start(program, arguments);
+  if (!process.waitForStarted(-1)) return false;
+  process.waitForFinished(-1);
+  return true;
+}
+
+ViewerNames ReportViewerNames(const std::string& inputFile, const std::string& what,
+                              const std::string& untitledFolder) {
+  const std::filesystem::path file(inputFile);
+  const std::string name = inputFile.empty() ? "無題" : file.filename().string();
+  const std::string stem = inputFile.empty() ? "無題" : file.stem().string();
+  const std::filesystem::path folder =
+      inputFile.empty() ? std::filesystem::path(untitledFolder) : file.parent_path();
+  return {name + " - " + what, (folder / (stem + "_" + what + ".pdf")).string()};
 }
 
 ProgramCommand ViewerCommand(const std::string& exeFolder, const std::string& userDataFolder,
-                             const std::string& printFile) {
-  return {exeFolder + "/" + kViewerProgramName, {"/INI=" + userDataFolder, printFile}};
+                             const std::string& printFile, const ViewerNames& names) {
+  return {
+      exeFolder + "/" + kViewerProgramName,
+      {"/INI=" + userDataFolder, "/TITLE=" + names.Title, "/PDFNAME=" + names.PdfFile, printFile}};
 }

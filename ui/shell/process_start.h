@@ -3,7 +3,9 @@
 // would split again, so a blank, a quote or an "&" in a path stays inside its argument.
 #pragma once
 
+#include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 struct ProgramCommand {
@@ -11,23 +13,55 @@ struct ProgramCommand {
   std::vector<std::string> Arguments;  // each one argument of the started program, as it stands
 };
 
+// A value as a caller hands it to CSystem::Shell: a number, a Boolean or a text.
+using ShellArgument = std::variant<double, bool, std::string>;
+
 // Process start behind one small interface: QProcess in the program, a recording fake in tests.
 class CSystem {
  public:
   virtual ~CSystem() = default;
-  // Starts the program detached and returns at once; the program is never waited for. False when
-  // it could not be started.
-  virtual bool Shell(const ProgramCommand& command) = 0;
+
+  // Starts command. windowStyle, when given, must be numeric (a number, a Boolean, or a text that
+  // is a number such as "1"), or nothing is started; the started program opens its window its own
+  // way whatever the value. waitForCompletion, when given, must be a number, a Boolean or a text
+  // that is a number, or nothing is started; true (not zero) waits, without a time limit, until
+  // the program has ended, blocking the caller meanwhile; missing or false returns at once. False
+  // when nothing was started: an argument refused, or a program that could not be started.
+  bool Shell(const ProgramCommand& command,
+             const std::optional<ShellArgument>& windowStyle = std::nullopt,
+             const std::optional<ShellArgument>& waitForCompletion = std::nullopt);
+
+ protected:
+  // Starts the program; with wait, returns only once it has ended. False when it could not be
+  // started.
+  virtual bool Start(const ProgramCommand& command, bool wait) = 0;
 };
 
 class QtSystem : public CSystem {
- public:
-  bool Shell(const ProgramCommand& command) override;
+ protected:
+  bool Start(const ProgramCommand& command, bool wait) override;
 };
+
+// The window style the print viewer is started with: a normal window.
+inline constexpr double kNormalWindow = 1;
 
 // File name of the print viewer, beside the program's executable.
 inline constexpr char kViewerProgramName[] = "Paxolet";
 
-// The print viewer in exeFolder on printFile, with the per-user work folder as "/INI=<folder>".
+// How the viewer calls the report it shows: its window's and its PDF's title, and the PDF file its
+// export suggests.
+struct ViewerNames {
+  std::string Title;
+  std::string PdfFile;
+};
+
+// The names of the report `what` ("計算書", "結果一覧") of the design in inputFile: for
+// "/w/擁壁A.kvx" the title "擁壁A.kvx - 計算書" and the PDF "/w/擁壁A_計算書.pdf" beside the
+// design; a design never saved ("") is "無題", its PDF in untitledFolder.
+ViewerNames ReportViewerNames(const std::string& inputFile, const std::string& what,
+                              const std::string& untitledFolder);
+
+// The print viewer in exeFolder on printFile, with the per-user work folder as "/INI=<folder>", and
+// the names as "/TITLE=<title>" and "/PDFNAME=<pdf file>".
 ProgramCommand ViewerCommand(const std::string& exeFolder, const std::string& userDataFolder,
-                             const std::string& printFile);
+                             const std::string& printFile, const ViewerNames& names);

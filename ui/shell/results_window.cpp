@@ -105,7 +105,9 @@ void frmResOutAnt::PrintSummary() {
     return;
   }
   services_.system.Shell(
-      ViewerCommand(services_.paths.exeFolder, services_.paths.userDataFolder, summary.PrintFile));
+      ViewerCommand(services_.paths.exeFolder, services_.paths.userDataFolder, summary.PrintFile,
+                    ReportViewerNames(services_.inputFile, "結果一覧", services_.untitledFolder)),
+      kNormalWindow, false);
 }
 
 void frmResOutAnt::done(int result) {

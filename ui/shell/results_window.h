@@ -26,6 +26,8 @@ struct ReportWindowServices {
   CSystem& system;
   window_placement::ScreenMetrics screen;
   ProgramPaths paths;
+  std::string inputFile;       // the design's input data file; "" while it was never saved
+  std::string untitledFolder;  // where the PDF of a design never saved is suggested
   // How the print menu writes the chapters joined (the tests make it fail).
   whole_report::PrintFileWriter writePrintFile = whole_report::ReplacePrintFile;
 };

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "core/input_model.h"
 #include "tests/design/realistic_wall.h"
@@ -20,6 +21,12 @@ using LayersDialog = OpenGridDialog<frmInpSp, CInpSp>;
 struct Layer {
   double H, PU, PL;
 };
+
+// The default distribution where only its outcome matters, not the reason of a failure.
+bool CalcData(const InputDesign& design, long loadState, frmInpSp& dialog) {
+  std::string reason;
+  return CalcData(design, loadState, dialog, reason);
+}
 
 std::vector<Layer> Layers(const frmInpSp& dialog) {
   std::vector<Layer> layers;
@@ -61,6 +68,24 @@ TEST(DefaultDistribution, ProposesTheTrialWedgeSurfaceAndLayersOfTheDialogsState
     }
     EXPECT_TRUE(dialog.Messages().shown.empty());
   }
+}
+
+// The proposal is what OK stores without a question: its layers add up to its height as shown.
+// Water 1.505 behind the 4.6 m surface: thicknesses rounded alone give 3.095 → 3.10 and 1.505 →
+// 1.51, 4.61 in all; between the rounded elevations 4.60 − 1.51 = 3.09 and 1.51 − 0 = 1.51.
+TEST(DefaultDistribution, TheProposedLayersAddUpToTheProposedHeight) {
+  InputDesign wall = RealisticLeaningWall();
+  wall.Keijyo.Hwb = 1.505;
+  LayersDialog dialog(TenLayerDistribution(5, 20));
+  ASSERT_TRUE(CalcData(wall, kNormalState, *dialog));
+  const std::vector<Layer> layers = Layers(*dialog);
+  ASSERT_EQ(layers.size(), 2u);
+  EXPECT_DOUBLE_EQ(layers[0].H, 3.09);
+  EXPECT_DOUBLE_EQ(layers[1].H, 1.51);
+  EXPECT_DOUBLE_EQ(dialog->H(), 4.6);
+  Press(*dialog, "cmdOK");
+  EXPECT_TRUE(dialog.Messages().asked.empty()) << "no question about heights that agree";
+  EXPECT_EQ(dialog.Stored().Pa.Count(), 2);
 }
 
 TEST(DefaultDistribution, MatchesCoulombOnAVerticalBackWithoutWater) {
@@ -107,7 +132,9 @@ TEST(DefaultDistribution, AFailedTrialWedgeLeavesTheDialogAsItWas) {
   CInpSp shown = TenLayerDistribution(5, 20);
   LayersDialog dialog(shown);
   TypeInCell(*dialog, 3, 2, QStringLiteral("7.77"));
-  EXPECT_FALSE(CalcData(d, kNormalState, *dialog));
+  std::string reason;
+  EXPECT_FALSE(CalcData(d, kNormalState, *dialog, reason));
+  EXPECT_NE(reason, "") << "the main window shows why";
   EXPECT_EQ(dialog->RowCount(), 10);
   EXPECT_EQ(dialog->PU(3), 7.77) << "what the user typed is still there";
   EXPECT_DOUBLE_EQ(dialog->Xp(), shown.Xp);

@@ -156,7 +156,9 @@ TEST_F(DialogProtocolTest, OkWithABoxHoldingNoNumberNamesItStaysOpenAndStoresNot
   EXPECT_TRUE(dialog.UsrTag.empty());
   ASSERT_EQ(messages_.shown.size(), 1u);
   EXPECT_EQ(messages_.shown[0].title, QStringLiteral("地震時 "));
-  EXPECT_EQ(messages_.shown[0].text, QStringLiteral("入力範囲：0 ～ 9999"));
+  EXPECT_EQ(messages_.shown[0].text,
+            QStringLiteral("値が入力されていません。\n入力範囲：0 ～ 9999"))
+      << "an empty box says it is empty, not only its range";
   EXPECT_EQ(dialog.focusWidget(), Box(dialog, QStringLiteral("numQa(2)"))->Edit())
       << "the focus goes to the box";
   Type(*Box(dialog, QStringLiteral("numQa(2)")), QStringLiteral("250"));

@@ -75,7 +75,9 @@ TEST(GridBinding, EveryLayerComesBackWithDeltaZero) {
   layers.Pa.Add({.H = 0.35, .Delta = 3, .PU = 24.84, .PL = 26.73});  // an eleventh, from a file
   LayersDialog dialog(layers);
   EXPECT_EQ(dialog->RowCount(), 11);
+  dialog.Messages().answers.push_back(true);  // 5.15 m of layers on a 4.60 m surface: kept
   Press(*dialog, "cmdOK");
+  EXPECT_EQ(dialog.Messages().asked.size(), 1u);
   CInpSp want = Confirmed(layers);
   for (long i = 1; i <= want.Pa.Count(); ++i) want.Pa.Item(i)->Delta = 0;
   EXPECT_EQ(dialog.Stored(), want);
@@ -85,4 +87,31 @@ TEST(GridBinding, EveryLayerComesBackWithDeltaZero) {
   EXPECT_EQ(empty->RowCount(), 0);
   Press(*empty, "cmdOK");
   EXPECT_EQ(empty.Stored(), Confirmed(CInpSp{})) << "an empty grid confirms an empty distribution";
+}
+
+// The layers run from the top of the acting surface down to the base: OK with thicknesses that do
+// not add up to its height H names both heights and lets the engineer go back (No) or keep them.
+TEST(GridBinding, OkWithLayersNotAddingUpToTheActingHeightAsksToGoBackOrKeepThem) {
+  const CInpSp matching = TenLayerDistribution(5, 20);  // 10 layers of 0.46 m under H = 4.60 m
+  LayersDialog dialog(matching);
+  Press(*dialog, "cmdOK");
+  EXPECT_TRUE(dialog.Messages().asked.empty()) << "layers that add up to H ask nothing";
+  EXPECT_EQ(dialog.Stored(), Confirmed(matching));
+
+  LayersDialog taller(matching);
+  Type(*Box(*taller, QStringLiteral("numH")), QStringLiteral("5"));
+  Press(*taller, "cmdOK");
+  ASSERT_EQ(taller.Messages().asked.size(), 1u);
+  EXPECT_EQ(taller.Messages().asked[0].title, QStringLiteral("土圧分布の入力"));
+  EXPECT_EQ(taller.Messages().asked[0].text,
+            QStringLiteral("区分厚の合計 ΣＨi = 4.60 m が、土圧作用面天端までの高さ Ｈ = 5.00 m "
+                           "と一致しません。\n\nこのまま確定しますか？"));
+  EXPECT_TRUE(taller->isVisible()) << "No: back to the layers";
+  EXPECT_FALSE(taller.Changed());
+
+  taller.Messages().answers.push_back(true);
+  Press(*taller, "cmdOK");
+  EXPECT_FALSE(taller->isVisible()) << "Yes: kept as entered";
+  EXPECT_EQ(taller.Stored().H, 5.0);
+  EXPECT_EQ(taller.Stored().Pa.Count(), 10);
 }

@@ -399,7 +399,9 @@ TEST(GridEditing, OkWithAnEmptyCellNamesItAndStoresNothing) {
   EXPECT_TRUE(dialog->isVisible()) << "the dialog stays open";
   ASSERT_EQ(dialog.Messages().shown.size(), 1u);
   EXPECT_EQ(dialog.Messages().shown[0].title, QStringLiteral("PH(kN/m)　4行目"));
-  EXPECT_EQ(dialog.Messages().shown[0].text, QStringLiteral("入力範囲：-999.99 ～ 999.99"));
+  EXPECT_EQ(dialog.Messages().shown[0].text,
+            QStringLiteral("値が入力されていません。\n入力範囲：-999.99 ～ 999.99"))
+      << "an empty cell says it is empty, not only its range";
   EXPECT_EQ(ActiveCell(*dialog), std::pair(4, 3)) << "the empty cell is shown to the user";
   EXPECT_EQ(dialog.Stored(), TenOtherLoads()) << "the loads were kept as they were";
   EXPECT_FALSE(dialog.Changed());

@@ -6,12 +6,16 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QPushButton>
 #include <QTest>
 #include <QVBoxLayout>
+#include <functional>
+#include <utility>
 
 #include "tests/ui/dialogs/dialog_test_support.h"
 #include "tests/ui/dialogs/recording_messages.h"
 #include "ui/dialogs/number_format.h"
+#include "ui/dialogs/wall_shape_dialog.h"
 
 TEST(NumberFormat, ShowsTheFormatsDecimalsRoundedHalfUpOnTheDecimalValue) {
   const struct {
@@ -111,28 +115,42 @@ TEST_F(NumberBoxTest, RangeCheckNeverCorrectsATypedValue) {
   EXPECT_EQ(box_->Edit()->text(), QStringLiteral("1.01"));
 }
 
-TEST_F(NumberBoxTest, BeforeSavingAnEmptyOrUnreadableBoxFailsAndIsNamed) {
+// A box the user emptied, or left holding only "-" or ".", holds no number: it says so, as the
+// focus leaves it and at OK alike, instead of naming only the range (which it does not leave).
+TEST_F(NumberBoxTest, AnEmptyOrUnreadableBoxSaysItIsEmptyAtFocusLossAndAtOk) {
+  const QString range = QStringLiteral("入力範囲：0.00 ～ 1.00");
+  const QString empty = QStringLiteral("値が入力されていません。\n") + range;
   const struct {
     QString typed;
     bool passes;
+    QString said;
     const char* catches;
   } cases[] = {
-      {QString(), false, "an empty box would store a number it does not hold"},
-      {QStringLiteral("-"), false, "half-typed text is no number"},
-      {QStringLiteral("."), false, "a lone point is no number"},
-      {QStringLiteral("0.5"), true, "a number in range passes"},
-      {QStringLiteral("2"), false, "a typed value out of range fails again at OK"},
+      {QString(), false, empty, "an empty box would store a number it does not hold"},
+      {QStringLiteral("-"), false, empty, "half-typed text is no number"},
+      {QStringLiteral("."), false, empty, "a lone point is no number"},
+      {QStringLiteral("-."), false, empty, "nor a sign and a point"},
+      {QStringLiteral("0.5"), true, QString(), "a number in range passes"},
+      {QStringLiteral("2"), false, range, "a typed value out of range names the range"},
   };
   for (const auto& c : cases) {
-    messages_.shown.clear();
-    Type(*box_, c.typed);
-    EXPECT_EQ(box_->CheckBeforeSave(), c.passes) << c.catches;
-    EXPECT_EQ(messages_.shown.size(), c.passes ? 0u : 1u) << c.catches;
+    for (const bool atOk : {false, true}) {
+      messages_.shown.clear();
+      Type(*box_, c.typed);
+      EXPECT_EQ(atOk ? box_->CheckBeforeSave() : box_->CheckRange(), c.passes) << c.catches;
+      ASSERT_EQ(messages_.shown.size(), c.passes ? 0u : 1u) << c.catches;
+      if (c.passes) continue;
+      EXPECT_EQ(messages_.shown[0].text, c.said) << c.catches << (atOk ? " at OK" : "");
+      EXPECT_EQ(messages_.shown[0].title, QStringLiteral("ｋH")) << c.catches;
+    }
   }
-  // An empty box passes the check of a focus change: only OK needs a number in every box.
-  Type(*box_, QString());
+  // Empty as the program set it (never typed): the focus may leave, OK still needs a number.
+  box_->SetValue(std::nullopt);
   messages_.shown.clear();
   EXPECT_TRUE(box_->CheckRange());
+  EXPECT_FALSE(box_->CheckBeforeSave());
+  ASSERT_EQ(messages_.shown.size(), 1u);
+  EXPECT_EQ(messages_.shown[0].text, empty);
   // A table cell has no caption: the check at OK names it by the name its table gave it.
   NumberBox cell(QString(), "#0.0", 1.0, 9.9, messages_, &window_);
   cell.SetName(QStringLiteral("許容偏心距離　ｎ　常　時"));
@@ -211,4 +229,75 @@ TEST(NumberBoxInWindow, FocusLeavesOnlyWithAValueInRange) {
   QApplication::processEvents();
   EXPECT_TRUE(first->Edit()->hasFocus()) << "Up goes back";
   EXPECT_EQ(messages.shown.size(), 2u);
+}
+
+// After a range message the focus is back in the box with its whole text selected, so that the
+// value typed next replaces the refused one instead of joining it ("5" then "0.3" is not "50.3").
+TEST(NumberBoxInWindow, AfterItsMessageTheBoxHoldsTheFocusWithItsTextSelected) {
+  RecordingMessages messages;
+  QWidget window;
+  auto* layout = new QVBoxLayout(&window);
+  auto* kh = new NumberBox(QStringLiteral("ｋH"), "#0.00", 0, 1, messages, &window);
+  auto* next = new NumberBox(QStringLiteral("μ"), "#0.00", 0.3, 1, messages, &window);
+  layout->addWidget(kh);
+  layout->addWidget(next);
+  window.show();
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  const struct {
+    QString typed;
+    std::function<void()> leave;
+    QString said;
+    const char* catches;
+  } cases[] = {
+      {QStringLiteral("5"), [&] { QTest::keyClick(kh->Edit(), Qt::Key_Tab); },
+       QStringLiteral("入力範囲：0.00 ～ 1.00"), "out of range, left with Tab"},
+      {QStringLiteral("5"), [&] { QTest::mouseClick(next->Edit(), Qt::LeftButton); },
+       QStringLiteral("入力範囲：0.00 ～ 1.00"), "out of range, left with a click"},
+      {QString(), [&] { QTest::keyClick(kh->Edit(), Qt::Key_Tab); },
+       QStringLiteral("値が入力されていません。\n入力範囲：0.00 ～ 1.00"), "emptied"},
+      {QStringLiteral("-"), [&] { QTest::keyClick(kh->Edit(), Qt::Key_Return); },
+       QStringLiteral("値が入力されていません。\n入力範囲：0.00 ～ 1.00"), "only a minus sign"},
+  };
+  for (const auto& c : cases) {
+    kh->Edit()->setFocus();
+    QApplication::processEvents();
+    messages.shown.clear();
+    Type(*kh, c.typed);
+    c.leave();
+    QApplication::processEvents();
+    ASSERT_EQ(messages.shown.size(), 1u) << c.catches;
+    EXPECT_EQ(messages.shown[0].text, c.said) << c.catches;
+    EXPECT_TRUE(kh->Edit()->hasFocus()) << c.catches;
+    EXPECT_EQ(kh->Edit()->selectedText(), c.typed) << c.catches;
+    TypeText(kh->Edit(), QStringLiteral("0.3"));
+    EXPECT_EQ(kh->Edit()->text(), QStringLiteral("0.3")) << c.catches << ": the text replaced";
+    QTest::keyClick(kh->Edit(), Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_TRUE(next->Edit()->hasFocus()) << c.catches;
+  }
+}
+
+// A typed value is shown in the box's format as the focus leaves, also for the last box of a
+// dialog, whose Tab goes to OK (which takes the focus without the check): the front-soil height
+// Hs typed "1.5" shows "1.50" like every other box.
+TEST(NumberBoxInWindow, ATypedValueIsFormattedWhereverTheFocusGoes) {
+  RecordingMessages messages;
+  frmInpKeijyo dialog({"", &messages});
+  dialog.Open();
+  dialog.show();
+  dialog.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+  NumberBox* hs = Box(dialog, QStringLiteral("numHs"));
+  for (const auto& [typed, shown] :
+       {std::pair{"1.5", "1.50"}, std::pair{"1", "1.00"}, std::pair{"0.", "0.00"}}) {
+    hs->Edit()->setFocus();
+    QApplication::processEvents();
+    Type(*hs, QString::fromLatin1(typed));
+    QTest::keyClick(hs->Edit(), Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_FALSE(hs->Edit()->hasFocus()) << typed;
+    EXPECT_EQ(hs->Edit()->text(), QString::fromLatin1(shown)) << typed;
+  }
+  EXPECT_TRUE(messages.shown.empty());
 }

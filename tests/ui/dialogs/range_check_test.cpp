@@ -1,7 +1,7 @@
 // The range check over every numeric box of every dialog, with the ranges, formats and message
 // titles the dialogs are designed with: the minimum and the maximum pass, one step of the format
 // beyond either fails with "入力範囲：" min " ～ " max in the box's format, titled with its
-// caption (empty for a table cell), and an empty box passes.
+// caption (empty for a table cell), and a box the user emptied fails saying it is empty.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -170,15 +170,17 @@ TEST(RangeCheck, EveryBoxPassesItsLimitsAndFailsOneStepBeyondWithItsMessage) {
       const QString message =
           QStringLiteral("入力範囲：%1 ～ %2")
               .arg(QString::fromUtf8(range.minimum), QString::fromUtf8(range.maximum));
+      const QString empty = QStringLiteral("値が入力されていません。\n") + message;
       const struct {
         QString typed;
         bool passes;
+        QString said;
       } typings[] = {
-          {QString::fromUtf8(range.minimum), true},
-          {QString::fromUtf8(range.maximum), true},
-          {StepBeyond(range.minimum, -1), false},
-          {StepBeyond(range.maximum, +1), false},
-          {QString(), true},
+          {QString::fromUtf8(range.minimum), true, QString()},
+          {QString::fromUtf8(range.maximum), true, QString()},
+          {StepBeyond(range.minimum, -1), false, message},
+          {StepBeyond(range.maximum, +1), false, message},
+          {QString(), false, empty},
       };
       for (const auto& t : typings) {
         messages.shown.clear();
@@ -188,7 +190,7 @@ TEST(RangeCheck, EveryBoxPassesItsLimitsAndFailsOneStepBeyondWithItsMessage) {
           EXPECT_TRUE(messages.shown.empty()) << where;
         } else {
           ASSERT_EQ(messages.shown.size(), 1u) << where;
-          EXPECT_EQ(messages.shown[0].text, message) << where;
+          EXPECT_EQ(messages.shown[0].text, t.said) << where;
           EXPECT_EQ(messages.shown[0].title, QString::fromUtf8(range.title)) << where;
         }
       }

@@ -215,10 +215,14 @@ TEST_F(FileMenu, OpenReadsOnlyKvxFilesOfVersionOneAndSaysWhyOtherwise) {
     ExpectMessages({"ﾃﾞｰﾀﾌｧｲﾙ読み込みｴﾗｰ"});
     ASSERT_EQ(messages_.shown.size(), 1u) << c.path;
     EXPECT_EQ(messages_.shown[0].icon, MessageIcon::Critical);
+    // A file refused before any read has no error number to show.
+    const bool numbered = std::string(c.number) != "0";
     EXPECT_EQ(messages_.shown[0].text,
-              "指定された入力ﾃﾞｰﾀﾌｧｲﾙの読み込みができませんでした。（ｴﾗｰｺｰﾄﾞ ： " +
-                  std::string(c.number) + "）\n\nﾌｧｲﾙ名：" + c.path + "\n" + c.reason +
-                  "\n\nお問い合わせの際は，上記ｴﾗｰﾒｯｾｰｼﾞおよびｴﾗｰｺｰﾄﾞをお知らせください。");
+              "指定された入力ﾃﾞｰﾀﾌｧｲﾙの読み込みができませんでした。" +
+                  (numbered ? "（ｴﾗｰｺｰﾄﾞ ： " + std::string(c.number) + "）" : std::string()) +
+                  "\n\nﾌｧｲﾙ名：" + c.path + "\n" + c.reason +
+                  "\n\nお問い合わせの際は，上記ｴﾗｰﾒｯｾｰｼﾞ" + (numbered ? "およびｴﾗｰｺｰﾄﾞ" : "") +
+                  "をお知らせください。");
     EXPECT_EQ(Window().Session().InputFile(), Wall("a.kvx")) << "the file name stays";
     EXPECT_EQ(Window().windowTitle().toStdString(), "a.kvx - Brenholt") << "so does the caption";
   }

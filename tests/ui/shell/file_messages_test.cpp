@@ -19,9 +19,9 @@ TEST(FileErrorMessage, NamesTheFailureItsNumberTheFileAndWhatIsWrong) {
     std::string text;
   } cases[] = {
       {FileAccess::Read, 0, "ﾌｧｲﾙが空です（0 ﾊﾞｲﾄ）。", "ﾃﾞｰﾀﾌｧｲﾙ読み込みｴﾗｰ",
-       std::string("指定された入力ﾃﾞｰﾀﾌｧｲﾙの読み込みができませんでした。（ｴﾗｰｺｰﾄﾞ ： 0）\n\n"
-                   "ﾌｧｲﾙ名：/w/擁壁.kvx\nﾌｧｲﾙが空です（0 ﾊﾞｲﾄ）。") +
-           kContact},
+       "指定された入力ﾃﾞｰﾀﾌｧｲﾙの読み込みができませんでした。\n\n"
+       "ﾌｧｲﾙ名：/w/擁壁.kvx\nﾌｧｲﾙが空です（0 ﾊﾞｲﾄ）。\n\n"
+       "お問い合わせの際は，上記ｴﾗｰﾒｯｾｰｼﾞをお知らせください。"},
       {FileAccess::Read, 1000, "", "ﾃﾞｰﾀﾌｧｲﾙ読み込みｴﾗｰ",
        std::string("指定された入力ﾃﾞｰﾀﾌｧｲﾙの読み込みができませんでした。（ｴﾗｰｺｰﾄﾞ ： 1,000）\n\n"
                    "ﾌｧｲﾙ名：/w/擁壁.kvx") +

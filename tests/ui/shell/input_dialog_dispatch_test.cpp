@@ -210,6 +210,34 @@ TEST_F(MainWindowTest, TheDefaultDistributionComesFromTheStoredDesignAndCancelKe
   EXPECT_TRUE(Window().Session().Changed());
 }
 
+// A trial wedge that cannot be calculated proposes nothing: the button says why instead of seeming
+// to do nothing, and the dialog keeps what it holds.
+TEST_F(MainWindowTest, TheDefaultDistributionSaysWhyWhenTheTrialWedgeFails) {
+  Start();
+  InputDesign wall = RealisticLeaningWall();
+  wall.SpMethod.Method = 2;
+  wall.Keijyo.H2 = 0;  // no back face: its inclination B4 / H2 cannot be formed
+  wall.Sp[kNormalState] = TenLayerDistribution(8, 17.5);
+  SaveDesign(Wall("nowedge.kvx"), wall);
+  OpenThroughDialog(Wall("nowedge.kvx"));
+  long rows = 0;
+  inputDialogs_.button = "cmdCancel";
+  inputDialogs_.act = [&](InputDialog& dialog) {
+    Press(dialog, "cmdDefault");
+    rows = dynamic_cast<frmInpSp&>(dialog).RowCount();
+  };
+  messages_.shown.clear();
+  Window().PressMenuButton(7);
+  ASSERT_EQ(messages_.shown.size(), 1u);
+  const ShownMessage& m = messages_.shown[0];
+  EXPECT_EQ(m.title, "常時土圧分布の入力");
+  const std::string head = "試行くさび法で土圧を計算できないため、ﾃﾞﾌｫﾙﾄ値を求められません。\n\n";
+  EXPECT_EQ(m.text.rfind(head, 0), 0u) << m.text;
+  EXPECT_GT(m.text.size(), head.size()) << "the trial wedge's reason follows";
+  EXPECT_TRUE(m.ownerEnabled) << "shown over the dialog, which takes input again afterwards";
+  EXPECT_EQ(rows, 10) << "the dialog keeps its layers";
+}
+
 TEST_F(MainWindowTest, TenOtherLoadsAndTenLayerDistributionsTypedIntoTheGridsCalculate) {
   Start();
   InputDesign wall = RealisticLeaningWall();

@@ -1,6 +1,7 @@
-// Starting the print viewer: the command names the viewer beside the executable and hands the work
-// folder and the print file over as arguments of their own; a real program started that way
-// receives a path with a blank and an "&" whole.
+// Starting a program: the arguments Shell takes (a window style that must be numeric, a wait that
+// must be a number or a Boolean), a real program waited for or not, and the print viewer's command:
+// the viewer beside the executable, the work folder, the report's names and the print file each
+// an argument of its own, which a real program receives whole.
 #include "ui/shell/process_start.h"
 
 #include <gtest/gtest.h>
@@ -13,14 +14,70 @@
 
 namespace {
 
-TEST(ViewerCommand, NamesTheViewerBesideTheExecutableWithOneArgumentPerPath) {
-  const ProgramCommand command = ViewerCommand(
-      "/opt/my tools/bin", "/home/a b/.local/share/Tovimark/Brenholt", "/tmp/~KV a&b.prn");
+TEST(ViewerCommand, NamesTheViewerBesideTheExecutableWithOneArgumentPerPathAndName) {
+  const ProgramCommand command =
+      ViewerCommand("/opt/my tools/bin", "/home/a b/.local/share/Tovimark/Brenholt",
+                    "/tmp/~KV a&b.prn", {"擁壁A.kvx - 計算書", "/w/擁壁A_計算書.pdf"});
   EXPECT_EQ(command.Program, "/opt/my tools/bin/Paxolet");
   EXPECT_EQ(command.Arguments,
             (std::vector<std::string>{"/INI=/home/a b/.local/share/Tovimark/Brenholt",
+                                      "/TITLE=擁壁A.kvx - 計算書", "/PDFNAME=/w/擁壁A_計算書.pdf",
                                       "/tmp/~KV a&b.prn"}))
       << "no quotes added: nothing re-parses the arguments";
+}
+
+TEST(ViewerCommand, NamesTheReportAfterTheDesignAndWhatIsShown) {
+  const struct {
+    std::string inputFile, what;
+    ViewerNames want;
+    const char* catches;
+  } cases[] = {
+      {"/w/擁壁A.kvx", "計算書", {"擁壁A.kvx - 計算書", "/w/擁壁A_計算書.pdf"}, "the report"},
+      {"/w/擁壁A.kvx",
+       "結果一覧",
+       {"擁壁A.kvx - 結果一覧", "/w/擁壁A_結果一覧.pdf"},
+       "the summary"},
+      {"/w/a b/壁.2.KVX",
+       "計算書",
+       {"壁.2.KVX - 計算書", "/w/a b/壁.2_計算書.pdf"},
+       "only the last extension goes, in any case; a folder with a blank"},
+      {"", "計算書", {"無題 - 計算書", "/home/u/無題_計算書.pdf"}, "a design never saved"},
+  };
+  for (const auto& c : cases) {
+    const ViewerNames names = ReportViewerNames(c.inputFile, c.what, "/home/u");
+    EXPECT_EQ(names.Title, c.want.Title) << c.catches;
+    EXPECT_EQ(names.PdfFile, c.want.PdfFile) << c.catches;
+  }
+}
+
+TEST(CSystemShell, AWindowStyleMustBeNumericAndAWaitANumberOrABoolean) {
+  using Arg = std::optional<ShellArgument>;
+  const struct {
+    Arg windowStyle, wait;
+    bool started, waited;
+    const char* catches;
+  } cases[] = {
+      {std::nullopt, std::nullopt, true, false, "neither given: started, not waited for"},
+      {kNormalWindow, false, true, false, "as the windows start the viewer"},
+      {std::string("1"), std::nullopt, true, false, "a style in numeric text"},
+      {std::string(" 3 "), std::nullopt, true, false, "numeric text with blanks around it"},
+      {true, std::nullopt, true, false, "a Boolean is numeric"},
+      {std::string("normal"), std::nullopt, false, false, "a style in words: nothing started"},
+      {std::string(""), std::nullopt, false, false, "an empty style is no number"},
+      {std::nullopt, true, true, true, "waited for"},
+      {std::nullopt, 1.0, true, true, "a number not zero waits"},
+      {std::nullopt, 0.0, true, false, "zero does not wait"},
+      {std::nullopt, std::string("-1"), true, true, "numeric text not zero waits"},
+      {std::nullopt, std::string("True"), false, false, "a wait in words: nothing started"},
+  };
+  for (const auto& c : cases) {
+    RecordingSystem system;
+    EXPECT_EQ(system.Shell({"/bin/true", {}}, c.windowStyle, c.wait), c.started) << c.catches;
+    ASSERT_EQ(system.started.size(), c.started ? 1u : 0u) << c.catches;
+    if (c.started) {
+      EXPECT_EQ(system.waited[0], c.waited) << c.catches;
+    }
+  }
 }
 
 // Reads the record the stand-in viewer writes when started, waiting for it a few seconds at most.
@@ -49,14 +106,39 @@ TEST(QtSystem, StartsARealViewerThatReceivesEachPathWhole) {
   std::filesystem::copy_file(ARGUMENT_RECORDER, exeFolder + "/" + kViewerProgramName);
   const std::string printFile = scratch.In("~KV report & stem.prn");
   WriteText(printFile, "x");
+  const ViewerNames names{"\"擁壁\" A.kvx - 計算書", scratch.In("\"擁壁\" A_計算書.pdf")};
 
   QtSystem system;
-  ASSERT_TRUE(system.Shell(ViewerCommand(exeFolder, userData, printFile)));
+  ASSERT_TRUE(
+      system.Shell(ViewerCommand(exeFolder, userData, printFile, names), kNormalWindow, false));
   EXPECT_EQ(WaitForArguments(exeFolder + "/arguments.rec"),
-            (std::vector<std::string>{"/INI=" + userData, printFile}));
+            (std::vector<std::string>{"/INI=" + userData, "/TITLE=" + names.Title,
+                                      "/PDFNAME=" + names.PdfFile, printFile}));
 
   EXPECT_FALSE(system.Shell({scratch.In("no such viewer"), {}}))
       << "a missing program is told to the caller, not started";
+  EXPECT_FALSE(system.Shell({scratch.In("no such viewer"), {}}, kNormalWindow, true))
+      << "nor waited for";
+}
+
+TEST(QtSystem, WaitsForTheProgramToEndOnlyWhenAsked) {
+  ScratchFolder scratch(std::filesystem::temp_directory_path());
+  const std::string done = scratch.In("done");
+  // A program that takes a while, then leaves a file behind.
+  const ProgramCommand slow{"/bin/sh", {"-c", "sleep 0.4; : > \"$0\"", done}};
+  QtSystem system;
+  const auto start = std::chrono::steady_clock::now();
+  ASSERT_TRUE(system.Shell(slow, kNormalWindow, false));
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(300))
+      << "not waited for: back at once";
+  EXPECT_FALSE(std::filesystem::exists(done));
+  for (int i = 0; i < 300 && !std::filesystem::exists(done); ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  std::filesystem::remove(done);
+
+  ASSERT_TRUE(system.Shell(slow, kNormalWindow, true));
+  EXPECT_TRUE(std::filesystem::exists(done)) << "waited for: back only once it has ended";
 }
 
 }  // namespace

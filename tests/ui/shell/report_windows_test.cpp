@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTest>
 #include <QtCharts/QBarSeries>
 #include <QtCharts/QBarSet>
 #include <QtCharts/QChart>
@@ -33,16 +34,20 @@ class ReportWindows : public MainWindowTest {
     std::string reason;
     EXPECT_TRUE(basCalcMain::RunCalculation(wall_, results_, reason)) << reason;
   }
-  ReportWindowServices Services() {
-    return {messages_, system_, screen_.Metrics(), StartUpPaths(exeFolder_, "Brenholt")};
+  // The services of a design in inputFile ("" for one never saved).
+  ReportWindowServices Services(const std::string& inputFile = "") {
+    return {messages_, system_,   screen_.Metrics(), StartUpPaths(exeFolder_, "Brenholt"),
+            inputFile, Untitled()};
   }
+  std::string Untitled() const { return scratch_.In("home"); }
   static bool Exists(const std::string& path) { return std::filesystem::exists(path); }
   static std::vector<std::string> All(const whole_report::ReportFiles& files) {
     std::vector<std::string> all = files.PrintFiles;
     all.insert(all.end(), files.FigureFiles.begin(), files.FigureFiles.end());
     return all;
   }
-  std::string StartedFile(std::size_t i) const { return system_.started.at(i).Arguments.at(1); }
+  // The print file the viewer was started on: its last argument.
+  std::string StartedFile(std::size_t i) const { return system_.started.at(i).Arguments.back(); }
   // The wall without its shear key, calculated into noKey_ and noKeyResults_.
   bool CalculateWithoutKey() {
     noKey_ = wall_;
@@ -144,6 +149,39 @@ TEST_F(ReportWindows, TheSummaryReplacesThePreviousOneAndItsFilesGoWithTheWindow
   for (const std::string& f : second) EXPECT_FALSE(Exists(f)) << f << ": deleted at closing";
   EXPECT_NE(CPrivateProfile::GetValueString(Ini(), "ResOutAnt", "Top"), "");
   EXPECT_TRUE(messages_.shown.empty());
+}
+
+// The viewer names what it shows after the design and the report: its window title and the PDF
+// it suggests beside the design, as the main window passes the design's file to the windows.
+TEST_F(ReportWindows, TheViewerIsTitledAfterTheDesignAndWhatItShows) {
+  const std::string design = Wall("擁壁A.kvx");
+  SaveDesign(design, Confirmed(wall_));
+  Start();
+  OpenThroughDialog(design);
+  windows_.act = [](QDialog& window) {
+    if (window.objectName() == "frmMenuPrint") {
+      QTest::mouseClick(window.findChild<QPushButton*>("cmdCheck(0)"), Qt::LeftButton);
+    }
+    QTest::mouseClick(window.findChild<QPushButton*>("cmdPreview"), Qt::LeftButton);
+  };
+  Window().RunMenuCommand("MenuPrint");
+  Window().RunMenuCommand("InpKekka");
+  ASSERT_EQ(system_.started.size(), 2u);
+  const auto names = [&](std::size_t i) {
+    const std::vector<std::string>& a = system_.started[i].Arguments;
+    return std::vector<std::string>(a.begin() + 1, a.end() - 1);
+  };
+  EXPECT_EQ(names(0), (std::vector<std::string>{"/TITLE=擁壁A.kvx - 計算書",
+                                                "/PDFNAME=" + Wall("擁壁A_計算書.pdf")}));
+  EXPECT_EQ(names(1), (std::vector<std::string>{"/TITLE=擁壁A.kvx - 結果一覧",
+                                                "/PDFNAME=" + Wall("擁壁A_結果一覧.pdf")}));
+  EXPECT_EQ(system_.waited, (std::vector<bool>{false, false})) << "the viewer is never waited for";
+
+  frmResOutAnt untitled(wall_, results_, Services());
+  untitled.PrintSummary();
+  ASSERT_EQ(system_.started.size(), 3u);
+  EXPECT_EQ(names(2), (std::vector<std::string>{"/TITLE=無題 - 結果一覧",
+                                                "/PDFNAME=" + Untitled() + "/無題_結果一覧.pdf"}));
 }
 
 TEST_F(ReportWindows, ASummaryThatCannotBeWrittenSaysSoAndStartsNothing) {

@@ -39,7 +39,7 @@ struct ShownMessage {
   bool ownerEnabled;
 };
 
-// Answers boxes from a queue (OK, or Cancel for a question, when the queue is empty).
+// Answers boxes from a queue (OK, or No or Cancel for a question, when the queue is empty).
 class RecordingMessageBoxes : public MessageBoxes {
  public:
   std::deque<MessageAnswer> answers;
@@ -53,7 +53,8 @@ class RecordingMessageBoxes : public MessageBoxes {
       answers.pop_front();
       return a;
     }
-    return buttons == MessageButtons::Ok ? MessageAnswer::Ok : MessageAnswer::Cancel;
+    if (buttons == MessageButtons::Ok) return MessageAnswer::Ok;
+    return buttons == MessageButtons::YesNo ? MessageAnswer::No : MessageAnswer::Cancel;
   }
   void RangeMessage(QWidget* parent, const QString& title, const QString& text) override {
     Show(parent, MessageIcon::Information, MessageButtons::Ok, title.toStdString(),
@@ -115,20 +116,25 @@ class ScriptedWindows : public ModalWindows {
   }
 };
 
-// Answers the page-setup dialog: records the request, then confirms it with the margins given
-// (or cancels when none are given).
+// Answers the page-setup dialog: records the request, then confirms it with the answer given (or
+// cancels when none is given, or fails when told to).
 class ScriptedPageSetup : public PageSetupPlatform {
  public:
   std::optional<CPageSetupDialog> answer;
+  std::optional<PageSetupFailure> failure;
   std::vector<CPageSetupDialog> requests;
   std::vector<bool> ownerEnabled;
 
-  bool Show(QWidget* owner, CPageSetupDialog& request) override {
+  PageSetupAnswer Show(CPageSetupDialog& request, PageSetupFailure& failed) override {
     requests.push_back(request);
-    ownerEnabled.push_back(owner == nullptr || owner->isEnabled());
-    if (!answer) return false;
+    ownerEnabled.push_back(request.hWndParent == nullptr || request.hWndParent->isEnabled());
+    if (failure) {
+      failed = *failure;
+      return PageSetupAnswer::Failed;
+    }
+    if (!answer) return PageSetupAnswer::Cancelled;
     request = *answer;
-    return true;
+    return PageSetupAnswer::Confirmed;
   }
 };
 
@@ -159,11 +165,16 @@ class ScriptedFileDialogs : public FileDialogPlatform {
   }
 };
 
+// Starts nothing: records each command and whether it was to be waited for.
 class RecordingSystem : public CSystem {
  public:
   std::vector<ProgramCommand> started;
-  bool Shell(const ProgramCommand& command) override {
+  std::vector<bool> waited;
+
+ protected:
+  bool Start(const ProgramCommand& command, bool wait) override {
     started.push_back(command);
+    waited.push_back(wait);
     return true;
   }
 };
