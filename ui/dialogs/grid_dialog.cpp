@@ -311,9 +311,9 @@ bool GridDialog::CheckOtherControls() {
   return true;
 }
 
-void GridDialog::done(int result) {
-  window_placement::StoreSize(*this, IniFile(), Section());
-  InputDialog::done(result);
+void GridDialog::StorePlacement(SettingsStore& settings) const {
+  window_placement::StoreSize(*this, settings, Section());
+  InputDialog::StorePlacement(settings);
 }
 
 void GridDialog::resizeEvent(QResizeEvent* event) {

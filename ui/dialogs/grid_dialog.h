@@ -90,7 +90,7 @@ class GridDialog : public InputDialog {
   void BeforeLoad() override;
   void AfterLoad() override;
   bool CheckOtherControls() override;
-  void done(int result) override;
+  void StorePlacement(SettingsStore& settings) const override;
   void resizeEvent(QResizeEvent* event) override;
 
  private:

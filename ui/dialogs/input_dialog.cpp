@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "core/input_ranges.h"
+#include "core/settings_file.h"
 #include "ui/dialogs/number_box.h"
 #include "ui/dialogs/program_font.h"
 #include "ui/dialogs/window_placement.h"
@@ -150,6 +151,12 @@ void InputDialog::OnCancel() {
 }
 
 void InputDialog::done(int result) {
-  window_placement::Store(*this, env_.iniFile, section_);
+  SettingsStore settings(env_.iniFile);
+  StorePlacement(settings);
+  settings.Save();
   QDialog::done(result);
+}
+
+void InputDialog::StorePlacement(SettingsStore& settings) const {
+  window_placement::Store(*this, settings, section_);
 }

@@ -20,6 +20,7 @@ class QPushButton;
 class QVBoxLayout;
 class MessageService;
 class NumberBox;
+class SettingsStore;
 struct InputRange;
 
 // What a dialog needs of the running program: the settings file for its placement and the
@@ -88,6 +89,9 @@ class InputDialog : public QDialog {
   virtual void OnCancel();
 
   void done(int result) override;
+  // What the dialog keeps in the settings file when it closes, into settings read once and saved
+  // once: its placement; a resizable dialog also its size.
+  virtual void StorePlacement(SettingsStore& settings) const;
 
  private:
   std::string section_;

@@ -24,8 +24,9 @@ void LoadData(const std::string& iniFile, frmInpRenban& dialog) {
 
 void SaveData(const frmInpRenban& dialog, const std::string& iniFile) {
   const std::optional<long> method = dialog.Method();
+  SettingsStore settings(iniFile);
   const auto write = [&](const std::string& key, const std::string& value) {
-    CPrivateProfile::SetValueString(iniFile, kSection, key, value);
+    settings.SetValueString(kSection, key, value);
   };
   write("Method", method ? std::to_string(*method) : "");
   write("Init", number_text::General(dialog.Init()));
@@ -35,4 +36,5 @@ void SaveData(const frmInpRenban& dialog, const std::string& iniFile) {
   for (int level = 0; level < kLevels; ++level) {
     write(Key("Margin", level), number_text::General(dialog.Margin(level)));
   }
+  settings.Save();
 }

@@ -52,7 +52,14 @@ void Restore(QWidget& window, const std::string& iniFile, const std::string& sec
 }
 
 void Store(const QWidget& window, const std::string& iniFile, const std::string& section) {
-  if (const QScreen* screen = ScreenOf(window)) Store(window, MetricsOf(*screen), iniFile, section);
+  SettingsStore settings(iniFile);
+  Store(window, settings, section);
+  settings.Save();
+}
+
+void Store(const QWidget& window, SettingsStore& settings, const std::string& section) {
+  if (const QScreen* screen = ScreenOf(window))
+    Store(window, MetricsOf(*screen), settings, section);
 }
 
 void RestoreSize(QWidget& window, const std::string& iniFile, const std::string& section) {
@@ -69,14 +76,19 @@ void RestoreSize(QWidget& window, const std::string& iniFile, const std::string&
 }
 
 void StoreSize(const QWidget& window, const std::string& iniFile, const std::string& section) {
+  SettingsStore settings(iniFile);
+  StoreSize(window, settings, section);
+  settings.Save();
+}
+
+void StoreSize(const QWidget& window, SettingsStore& settings, const std::string& section) {
   const QScreen* screen = ScreenOf(window);
   if (screen == nullptr) return;
   const QSize size = window.size();
-  CPrivateProfile::SetValueString(
-      iniFile, section, "Width",
-      std::to_string(PixelsToTwips(size.width(), screen->logicalDotsPerInchX())));
-  CPrivateProfile::SetValueString(
-      iniFile, section, "Height",
+  settings.SetValueString(
+      section, "Width", std::to_string(PixelsToTwips(size.width(), screen->logicalDotsPerInchX())));
+  settings.SetValueString(
+      section, "Height",
       std::to_string(PixelsToTwips(size.height(), screen->logicalDotsPerInchY())));
 }
 
@@ -101,11 +113,16 @@ void Restore(QWidget& window, const ScreenMetrics& screen, const SettingsStore& 
 
 void Store(const QWidget& window, const ScreenMetrics& screen, const std::string& iniFile,
            const std::string& section) {
+  SettingsStore settings(iniFile);
+  Store(window, screen, settings, section);
+  settings.Save();
+}
+
+void Store(const QWidget& window, const ScreenMetrics& screen, SettingsStore& settings,
+           const std::string& section) {
   const QPoint at = window.pos() - screen.area.topLeft();
-  CPrivateProfile::SetValueString(iniFile, section, "Top",
-                                  std::to_string(PixelsToTwips(at.y(), screen.dpiY)));
-  CPrivateProfile::SetValueString(iniFile, section, "Left",
-                                  std::to_string(PixelsToTwips(at.x(), screen.dpiX)));
+  settings.SetValueString(section, "Top", std::to_string(PixelsToTwips(at.y(), screen.dpiY)));
+  settings.SetValueString(section, "Left", std::to_string(PixelsToTwips(at.x(), screen.dpiX)));
 }
 
 }  // namespace window_placement

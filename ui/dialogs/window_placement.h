@@ -52,5 +52,11 @@ void Store(const QWidget& window, const ScreenMetrics& screen, const std::string
 // Restore from settings already read (the main window reads the file once at start).
 void Restore(QWidget& window, const ScreenMetrics& screen, const SettingsStore& settings,
              const std::string& section);
+// Store and StoreSize into settings read once, which the window saves once with everything else it
+// keeps when it closes (the versions with a file name read, set and save the file each).
+void Store(const QWidget& window, const ScreenMetrics& screen, SettingsStore& settings,
+           const std::string& section);
+void Store(const QWidget& window, SettingsStore& settings, const std::string& section);
+void StoreSize(const QWidget& window, SettingsStore& settings, const std::string& section);
 
 }  // namespace window_placement

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "core/input_file.h"
+#include "core/settings_file.h"
 #include "ui/shell/file_dialog.h"
 #include "ui/shell/file_messages.h"
 #include "ui/shell/main_window.h"
@@ -84,15 +85,16 @@ void frmMenuMain::FileOpen() {
   SetUpInputFileDialog(dialog, this, "ﾌｧｲﾙを開く...", kOpenFileFlags);
   dialog.InitialDir = initDir.empty() ? paths_.exeFolder : initDir;
   InputDesign design;
+  std::string opened;
   if (dialog.Show(true) &&
       SaveOrDiscardUnsavedWork(kOpenTitle, ReplaceQuestion(session_.InputFile())) &&
       ReadCheckedFile(dialog.FileName, design)) {
     TakeOpenedFile(dialog.FileName, dialog.FileTitle, std::move(design));
-    UpdateRecentFiles(dialog.FileName);
+    opened = dialog.FileName;
   }
   RefreshMenuButtons();
   SetCurrentFolderTo(session_.InputFile());
-  WriteInitDir(paths_.iniFile, currentFolder_);
+  KeepFileSettings(opened, true);
 }
 
 void frmMenuMain::OpenRecentFile(int index) {
@@ -107,7 +109,7 @@ void frmMenuMain::OpenRecentFile(int index) {
       ReadCheckedFile(path, design)) {
     TakeOpenedFile(path, NameOf(path), std::move(design));
     SetCurrentFolderTo(path);
-    WriteInitDir(paths_.iniFile, currentFolder_);
+    KeepFileSettings("", true);
   }
   RefreshMenuButtons();
 }
@@ -125,7 +127,6 @@ bool frmMenuMain::FileSaveAs() {
     if (basIO::WriteInputFile(dialog.FileName, session_.Design(), err)) {
       SetCaption(dialog.FileTitle);
       session_.Saved(dialog.FileName);
-      UpdateRecentFiles(dialog.FileName);
       saved = true;
     } else {
       const MessageText m =
@@ -134,7 +135,7 @@ bool frmMenuMain::FileSaveAs() {
     }
   }
   SetCurrentFolderTo(session_.InputFile());
-  WriteInitDir(paths_.iniFile, currentFolder_);
+  KeepFileSettings(saved ? dialog.FileName : "", true);
   return saved;
 }
 
@@ -149,7 +150,7 @@ bool frmMenuMain::FileSave() {
     return false;
   }
   session_.Saved(session_.InputFile());
-  UpdateRecentFiles(session_.InputFile());
+  KeepFileSettings(session_.InputFile(), false);
   return true;
 }
 
@@ -209,10 +210,15 @@ void frmMenuMain::TakeOpenedFile(const std::string& path, const std::string& tit
   SetCaption(title);
 }
 
-void frmMenuMain::UpdateRecentFiles(const std::string& path) {
-  const RecentFiles files = WithAtHead(ReadRecentFiles(paths_.iniFile), path);
-  WriteRecentFiles(paths_.iniFile, files);
-  ShowRecentFiles(files);
+void frmMenuMain::KeepFileSettings(const std::string& recentPath, bool keepFolder) {
+  SettingsStore settings(paths_.iniFile);
+  if (!recentPath.empty()) {
+    const RecentFiles files = WithAtHead(ReadRecentFiles(settings), recentPath);
+    WriteRecentFiles(settings, files);
+    ShowRecentFiles(files);
+  }
+  if (keepFolder) WriteInitDir(settings, currentFolder_);
+  settings.Save();
 }
 
 void frmMenuMain::ShowRecentFiles(const RecentFiles& files) {

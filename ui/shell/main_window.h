@@ -121,7 +121,9 @@ class frmMenuMain : public QMainWindow {
   // Lets the user choose the name to save under; the name always ends in ".kvx".
   bool ChooseSaveName(CFileDialog& dialog);
   void SetCaption(const std::string& fileTitle);  // "" = untitled
-  void UpdateRecentFiles(const std::string& path);
+  // Puts recentPath (unless "") at the head of the recent files and, with keepFolder, the current
+  // folder as where the Open dialog starts, in one write of the settings file.
+  void KeepFileSettings(const std::string& recentPath, bool keepFolder);
   void ShowRecentFiles(const RecentFiles& files);
   void SetCurrentFolderTo(const std::string& path);
   void ShowMessage(const std::string& title, const std::string& text, bool critical);

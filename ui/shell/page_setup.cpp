@@ -192,8 +192,10 @@ void RunPageSetup(PageSetupPlatform& platform, MessageBoxes& messages, QWidget* 
   dialog.PaperWidth = kept.PaperWidth;
   dialog.PaperLength = kept.PaperLength;
   if (!dialog.Show(platform, messages)) return;
-  CPrivateProfile::SetValueString(iniFile, kSection, kTopKey, MarginText(dialog.MarginTop));
-  CPrivateProfile::SetValueString(iniFile, kSection, kLeftKey, MarginText(dialog.MarginLeft));
+  SettingsStore settings(iniFile);
+  settings.SetValueString(kSection, kTopKey, MarginText(dialog.MarginTop));
+  settings.SetValueString(kSection, kLeftKey, MarginText(dialog.MarginLeft));
+  settings.Save();
   PrinterSettings forViewer;
   forViewer.DeviceName = dialog.DeviceName;
   forViewer.Orientation = dialog.Orientation;

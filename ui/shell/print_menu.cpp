@@ -150,16 +150,17 @@ void frmMenuPrint::Preview() {
       kNormalWindow, false);
 }
 
-void frmMenuPrint::StoreTicks() const {
+void frmMenuPrint::StoreTicks(SettingsStore& settings) const {
   for (int i = 0; i < whole_report::kChapterCount; ++i) {
-    CPrivateProfile::SetValueString(services_.paths.iniFile, kSection, std::to_string(i),
-                                    chkPrintItem_[i]->isChecked() ? "1" : "0");
+    settings.SetValueString(kSection, std::to_string(i), chkPrintItem_[i]->isChecked() ? "1" : "0");
   }
 }
 
 void frmMenuPrint::done(int result) {
-  StoreTicks();
-  window_placement::Store(*this, services_.screen, services_.paths.iniFile, kSection);
+  SettingsStore settings(services_.paths.iniFile);
+  StoreTicks(settings);
+  window_placement::Store(*this, services_.screen, settings, kSection);
+  settings.Save();
   whole_report::RemoveReportFiles(report_.Files);
   report_.Files = {};
   QDialog::done(result);

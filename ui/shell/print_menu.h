@@ -42,7 +42,7 @@ class frmMenuPrint : public QDialog {
   // The message of a report with failed chapters or figures or a failed join; "" when everything
   // was made.
   std::string FailureMessage() const;
-  void StoreTicks() const;
+  void StoreTicks(SettingsStore& settings) const;
 
   const InputDesign& design_;
   ReportWindowServices services_;

@@ -21,9 +21,13 @@ RecentFiles ReadRecentFiles(const SettingsStore& settings) {
 }
 
 void WriteRecentFiles(const std::string& iniFile, const RecentFiles& files) {
-  for (int i = 0; i < kRecentFileCount; ++i) {
-    CPrivateProfile::SetValueString(iniFile, kSection, Key(i), files[i]);
-  }
+  SettingsStore settings(iniFile);
+  WriteRecentFiles(settings, files);
+  settings.Save();
+}
+
+void WriteRecentFiles(SettingsStore& settings, const RecentFiles& files) {
+  for (int i = 0; i < kRecentFileCount; ++i) settings.SetValueString(kSection, Key(i), files[i]);
 }
 
 RecentFiles WithAtHead(const RecentFiles& files, const std::string& path) {
@@ -46,4 +50,8 @@ std::string ReadInitDir(const std::string& iniFile) {
 
 void WriteInitDir(const std::string& iniFile, const std::string& folder) {
   CPrivateProfile::SetValueString(iniFile, kSection, "InitDir", folder);
+}
+
+void WriteInitDir(SettingsStore& settings, const std::string& folder) {
+  settings.SetValueString(kSection, "InitDir", folder);
 }

@@ -14,6 +14,8 @@ using RecentFiles = std::array<std::string, kRecentFileCount>;  // [0] is "FileN
 RecentFiles ReadRecentFiles(const std::string& iniFile);
 RecentFiles ReadRecentFiles(const SettingsStore& settings);
 void WriteRecentFiles(const std::string& iniFile, const RecentFiles& files);
+// Sets the keys in settings, which the caller saves.
+void WriteRecentFiles(SettingsStore& settings, const RecentFiles& files);
 
 // The list with path moved to its head: path replaces the last entry equal to it (compared
 // exactly, letter case included) and the others keep their order; a new path drops the fourth.
@@ -21,3 +23,4 @@ RecentFiles WithAtHead(const RecentFiles& files, const std::string& path);
 
 std::string ReadInitDir(const std::string& iniFile);
 void WriteInitDir(const std::string& iniFile, const std::string& folder);
+void WriteInitDir(SettingsStore& settings, const std::string& folder);

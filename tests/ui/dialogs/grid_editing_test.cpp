@@ -17,6 +17,7 @@
 
 #include "core/input_model.h"
 #include "core/settings_file.h"
+#include "tests/settings_writes.h"
 #include "tests/ui/dialogs/grid_designs.h"
 #include "tests/ui/dialogs/grid_test_support.h"
 #include "ui/dialogs/earth_pressure_distribution_binding.h"
@@ -493,7 +494,10 @@ TEST(GridPlacement, BothDistributionDialogsShareOnePlacementWithItsSize) {
     normal->move(normal->pos() + QPoint(30, 45));
     where = normal->pos();
     size = normal->size();
+    SettingsWrites writes(ini.path());
+    ASSERT_TRUE(writes.Watching());
     Press(*normal, "cmdCancel");
+    EXPECT_EQ(writes.Count(), 1) << "placement and size in one write";
   }
   EXPECT_NE(CPrivateProfile::GetValueLong(ini.path(), "InpSp", "Width"), 0);
   EXPECT_NE(CPrivateProfile::GetValueLong(ini.path(), "InpSp", "Height"), 0);

@@ -19,6 +19,7 @@
 #include "design/calculation_driver.h"
 #include "design/calculation_results.h"
 #include "tests/design/realistic_wall.h"
+#include "tests/settings_writes.h"
 #include "tests/ui/shell/main_window_fixture.h"
 #include "ui/shell/margin_chart_view.h"
 #include "ui/shell/print_menu.h"
@@ -311,7 +312,11 @@ TEST_F(ReportWindows, ClosingThePrintMenuKeepsTheTicksAndDeletesTheReport) {
   Box(*menu, 4)->setChecked(false);
   const std::vector<std::string> files = All(menu->Report().Files);
   ASSERT_GE(files.size(), 6u) << "five chapters, the combined file and the figures";
+  SettingsWrites writes(Ini());
+  ASSERT_TRUE(writes.Watching());
   menu->close();
+  // Five ticks and the placement, written once (each value a write of its own took 5–10 ms).
+  EXPECT_EQ(writes.Count(), 1);
   for (const std::string& f : files) EXPECT_FALSE(Exists(f)) << f;
   for (int i = 0; i < 5; ++i) {
     EXPECT_EQ(CPrivateProfile::GetValueString(Ini(), "MenuPrint", std::to_string(i)),
