@@ -123,28 +123,72 @@ Section::Section(ReportRun& run, const std::string& key) : run_(run) {
 
 void Section::Close() { basResOutPrn::FlushPrintFile(run_); }
 
-void Section::Emit(long lines, std::function<void()> write) {
-  if (!holding_) {
-    write();
+void Section::Emit(HeldLines unit) {
+  if (holding_) {
+    held_.push_back(std::move(unit));
     return;
   }
-  held_.push_back(std::move(write));
-  heldLines_ += lines;
+  // A line that does not fit starts the next page (a figure has decided for itself).
+  if (unit.Lines == 1 && !basResOutPrn::FitsOnPage(run_, 1)) {
+    basResOutPrn::BreakFullPage(run_);
+    if (unit.Blank) return;  // a page does not start with the space that separated it
+  }
+  unit.Write();
+}
+
+std::vector<Section::HeldLines> Section::Collect(const std::function<void()>& lines) {
+  if (holding_) throw RunTimeError(kErrInvalidCall, "lines kept together inside others");
+  holding_ = true;
+  try {
+    lines();
+  } catch (...) {
+    holding_ = false;
+    held_.clear();
+    throw;
+  }
+  holding_ = false;
+  std::vector<HeldLines> held = std::move(held_);
+  held_.clear();
+  return held;
+}
+
+namespace {
+
+template <typename Units>
+long CountLines(const Units& units) {
+  long n = 0;
+  for (const auto& unit : units) n += unit.Lines;
+  return n;
+}
+
+}  // namespace
+
+long Section::LinesOf(const std::function<void()>& lines) { return CountLines(Collect(lines)); }
+
+void Section::WriteRunningOn(const std::vector<HeldLines>& units) {
+  for (const HeldLines& unit : units) {
+    if (!basResOutPrn::FitsOnPage(run_, unit.Lines)) {
+      basResOutPrn::BreakFullPage(run_);
+      if (unit.Blank) continue;  // a page does not start with the space that separated it
+    }
+    unit.Write();
+  }
 }
 
 void Section::Verbatim(long index) {
-  Emit(1, [this, index] {
-    basResOutPrn::PrintLinePrefix(run_, levels_.at(index));
-    basResOutPrn::PrintLine(run_, texts_.at(index));
-  });
+  Emit({1, false, [this, index] {
+          basResOutPrn::PrintLinePrefix(run_, levels_.at(index));
+          basResOutPrn::PrintLine(run_, texts_.at(index));
+        }});
 }
 
 void Section::Filled(long index, std::initializer_list<double> values,
                      std::initializer_list<std::string> texts) {
   // The slots are set when the line is written, so that held lines fill as they would at once.
-  Emit(1, [this, index, v = std::vector<double>(values), t = std::vector<std::string>(texts)] {
-    FilledNow(index, v, t);
-  });
+  Emit({1, false,
+        [this, index, v = std::vector<double>(values), t = std::vector<std::string>(texts)] {
+          FilledNow(index, v, t);
+        }});
 }
 
 void Section::FilledNow(long index, const std::vector<double>& values,
@@ -162,8 +206,9 @@ void Section::FilledNow(long index, const std::vector<double>& values,
 void Section::FilledToDecimals(long index, std::initializer_list<double> values,
                                const std::vector<int>& decimals,
                                std::initializer_list<std::string> texts) {
-  Emit(1, [this, index, v = std::vector<double>(values), t = std::vector<std::string>(texts),
-           decimals] { FilledNow(index, v, t, decimals); });
+  Emit({1, false,
+        [this, index, v = std::vector<double>(values), t = std::vector<std::string>(texts),
+         decimals] { FilledNow(index, v, t, decimals); }});
 }
 
 void Section::FilledVerdict(long index, std::initializer_list<double> values,
@@ -172,47 +217,29 @@ void Section::FilledVerdict(long index, std::initializer_list<double> values,
 }
 
 void Section::Blank(long n) {
-  Emit(n, [this, n] { basResOutPrn::PrintBlankLines(run_, n); });
+  // One unit a line, so that a page break between them drops only those after it.
+  for (long i = 0; i < n; ++i) Emit({1, true, [this] { basResOutPrn::PrintBlankLines(run_, 1); }});
 }
 
-void Section::FormFeed() {
-  if (holding_) throw RunTimeError(kErrInvalidCall, "a page break inside lines kept together");
-  basResOutPrn::PrintFormFeed(run_);
+void Section::NewPage(long blanksWhenShared) {
+  if (holding_) throw RunTimeError(kErrInvalidCall, "a page asked for inside lines kept together");
+  if (!basResOutPrn::StartSectionPage(run_)) basResOutPrn::PrintBlankLines(run_, blanksWhenShared);
 }
 
 void Section::FigureRefLine(const std::string& pageFile, double heightMm, long tailIndent) {
   const long lines = basResOutPrn::FigureLines(heightMm);
-  if (!holding_ && run_.gPageLineCount > 0 && run_.gPageLineCount + lines > run_.gLinesPerPage) {
-    FormFeed();
-  }
-  Emit(lines, [this, pageFile, lines, tailIndent] {
-    basResOutPrn::PrintFigureRefLine(run_, pageFile, tailIndent);
-    run_.gPageLineCount += lines - 1;
-  });
+  if (!holding_) basResOutPrn::KeepLinesTogether(run_, lines);
+  Emit({lines, false, [this, pageFile, lines, tailIndent] {
+          basResOutPrn::PrintFigureRefLine(run_, pageFile, tailIndent);
+          run_.gPageLineCount += lines - 1;
+        }});
 }
 
 void Section::KeptTogether(const std::function<void()>& lines, long blanksBefore) {
-  if (holding_) throw RunTimeError(kErrInvalidCall, "lines kept together inside others");
-  holding_ = true;
-  try {
-    lines();
-  } catch (...) {
-    holding_ = false;
-    held_.clear();
-    heldLines_ = 0;
-    throw;
-  }
-  holding_ = false;
-  std::vector<std::function<void()>> held = std::move(held_);
-  const long count = heldLines_;
-  held_.clear();
-  heldLines_ = 0;
-  if (run_.gPageLineCount > 0 && run_.gPageLineCount + blanksBefore + count > run_.gLinesPerPage) {
-    FormFeed();
-  } else if (blanksBefore > 0) {
-    basResOutPrn::PrintBlankLines(run_, blanksBefore);
-  }
-  for (const auto& write : held) write();
+  const std::vector<HeldLines> held = Collect(lines);
+  const bool broke = basResOutPrn::KeepLinesTogether(run_, blanksBefore + CountLines(held));
+  if (!broke && run_.gPageLineCount > 0) basResOutPrn::PrintBlankLines(run_, blanksBefore);
+  WriteRunningOn(held);
 }
 
 }  // namespace chapter_frame

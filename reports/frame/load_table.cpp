@@ -17,12 +17,10 @@ std::vector<LoadRow> GatherLoadRows(const colAnteiKajyu& rows) {
 void PrintLoadTable(Section& s, long firstHeader, const std::vector<LoadRow>& rows,
                     const LoadSums& sums) {
   const long rowLine = firstHeader + 4;
-  const auto header = [&] {
+  PagedRowTableLines table;
+  table.Header = [&] {
     for (long line = firstHeader; line < rowLine; ++line) s.Verbatim(line);
   };
-  header();
-  PagedRowTableLines table;
-  table.Header = header;
   table.Row = [&](long j) {
     const LoadRow& row = rows[j - 1];
     s.Filled(rowLine, {row.V, row.H, row.Mx, row.My}, {row.Title});
@@ -33,7 +31,7 @@ void PrintLoadTable(Section& s, long firstHeader, const std::vector<LoadRow>& ro
     s.Filled(rowLine + 3, {sums.V, sums.H, sums.Mx, sums.My});
   };
   table.Closing = [&] { s.Verbatim(rowLine + 4); };
-  PagedRowTable(s.Run(), static_cast<long>(rows.size()), table);
+  PagedRowTable(s, static_cast<long>(rows.size()), table);
 }
 
 }  // namespace chapter_frame

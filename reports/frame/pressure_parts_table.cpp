@@ -53,14 +53,14 @@ PartDecimals PartColumnDecimals(const PressurePartsData& data) {
 }  // namespace
 
 void PrintPressurePartsTable(Section& s, const PressurePartsData& data,
-                             const PressurePartsLines& lines) {
+                             const PressurePartsLines& lines, const TableLead& lead) {
   const PartDecimals decimals = PartColumnDecimals(data);
-  const auto header = [&] {
+  PagedRowTableLines table;
+  table.BlanksBefore = lead.BlanksBefore;
+  table.Lead = lead.Lines;
+  table.Header = [&] {
     for (long i = 0; i < 5; ++i) s.Verbatim(lines.FirstHeader + i);
   };
-  header();
-  PagedRowTableLines table;
-  table.Header = header;
   table.Row = [&](long row) {
     const PressurePartRow& r = data.Parts[row - 1];
     // A part of another kind has no row line; its label is used up all the same.
@@ -76,7 +76,7 @@ void PrintPressurePartsTable(Section& s, const PressurePartsData& data,
     s.Filled(lines.TotalHeader + 1, {data.p, data.M});
   };
   table.Closing = [&] { s.Verbatim(lines.TotalHeader + 2); };
-  PagedRowTable(s.Run(), static_cast<long>(data.Parts.size()), table);
+  PagedRowTable(s, static_cast<long>(data.Parts.size()), table);
 }
 
 }  // namespace chapter_frame

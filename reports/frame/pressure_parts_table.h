@@ -5,6 +5,7 @@
 // copied as the calculation stored them.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "reports/frame/chapter_frame.h"
@@ -39,9 +40,17 @@ struct PressurePartsLines {
   long TotalHeader;  // then the totals line, then the closing line
 };
 
-// Writes the header and the rows as a paged table, then the totals and the closing line. Rows
-// past the twentieth, which have no circled label, are printed without one.
+// What stands above the table and stays on one page with its head: the figure whose labels its
+// rows take (with its heading), after `BlanksBefore` empty lines, left out where it all starts a
+// page.
+struct TableLead {
+  long BlanksBefore = 0;
+  std::function<void()> Lines;  // empty: none
+};
+
+// Writes `lead`, the header and the rows as a paged table, then the totals and the closing line.
+// Rows past the twentieth, which have no circled label, are printed without one.
 void PrintPressurePartsTable(Section& s, const PressurePartsData& data,
-                             const PressurePartsLines& lines);
+                             const PressurePartsLines& lines, const TableLead& lead = {});
 
 }  // namespace chapter_frame

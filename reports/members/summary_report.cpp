@@ -68,7 +68,7 @@ void PrintTable(Section& s, const std::vector<Case>& cases, long firstHeader, lo
 
 void PrintStability(chapter_frame::ReportRun& run, const SummaryData& data) {
   Section s(run, "結果一覧_安定計算");
-  run.gPageLineCount = 0;  // the summary's file starts with it
+  basResOutPrn::StartFirstPage(run);  // the summary's file starts with it
   s.Filled(1, {}, {data.DesignTitle});
   s.Blank(2);
   s.Verbatim(2);
@@ -83,28 +83,30 @@ void PrintStability(chapter_frame::ReportRun& run, const SummaryData& data) {
   s.Close();
 }
 
-// A table after the first: on the current page when it fits whole, else on a new one.
-void StartTable(chapter_frame::ReportRun& run, long lines) {
-  basResOutPrn::EnsureLinesLeft(run, kBlanksBeforeTable + lines, kBlanksBeforeTable);
-}
-
 void PrintShearKey(chapter_frame::ReportRun& run, const SummaryData& data) {
   Section s(run, "結果一覧_突起");
-  StartTable(run, ShearKeyTableLines(static_cast<long>(data.ShearKey.size())));
-  PrintTable(s, data.ShearKey, 1, 9, 10, [&](const ShearKeyRows& c) {
-    PrintRow(s, c.Sliding, 8, 8, c.Title);
-    PrintStressRows(s, c.Root, {11, 12, 13}, false);
-  });
+  // A table after the first: on the current page when it fits whole, else on a new one.
+  s.KeptTogether(
+      [&] {
+        PrintTable(s, data.ShearKey, 1, 9, 10, [&](const ShearKeyRows& c) {
+          PrintRow(s, c.Sliding, 8, 8, c.Title);
+          PrintStressRows(s, c.Root, {11, 12, 13}, false);
+        });
+      },
+      kBlanksBeforeTable);
   s.Close();
 }
 
 void PrintStressTable(chapter_frame::ReportRun& run, const std::string& key,
                       const std::vector<StressRows>& cases) {
   Section s(run, key);
-  StartTable(run, StressTableLines(static_cast<long>(cases.size())));
-  PrintTable(s, cases, 1, 8, 9, [&](const StressRows& c) {
-    PrintStressRows(s, c, {7, 10, 11}, true);
-  });
+  s.KeptTogether(
+      [&] {
+        PrintTable(s, cases, 1, 8, 9, [&](const StressRows& c) {
+          PrintStressRows(s, c, {7, 10, 11}, true);
+        });
+      },
+      kBlanksBeforeTable);
   s.Close();
 }
 
@@ -174,13 +176,6 @@ SummaryData GatherSummary(const InputDesign& design, const CalculationResults& r
   }
   return data;
 }
-
-long StressTableLines(long caseCount) {
-  // Heading, three header lines, three rows per case with a separator between cases, closing.
-  return 1 + 3 + 3 * caseCount + (caseCount - 1) + 1;
-}
-
-long ShearKeyTableLines(long caseCount) { return 1 + 3 + 4 * caseCount + (caseCount - 1) + 1; }
 
 void WriteSummary(chapter_frame::ReportRun& run, const SummaryData& data) {
   PrintStability(run, data);

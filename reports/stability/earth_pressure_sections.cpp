@@ -36,9 +36,10 @@ ForceData GatherForce(const SpDistribution& distribution, long maxParts) {
   return d;
 }
 
-void PrintForceBody(Section& s, long firstHeader, bool antei, const ForceData& data) {
+void PrintForceBody(Section& s, long firstHeader, bool antei, const ForceData& data,
+                    const chapter_frame::TableLead& opening) {
   const long f = firstHeader;
-  chapter_frame::PrintPressurePartsTable(s, data.Parts, {f, f + 5, f + 8, f + 9});
+  chapter_frame::PrintPressurePartsTable(s, data.Parts, {f, f + 5, f + 8, f + 9}, opening);
   // y = My / Ph, the totals of the table.
   s.KeptTogether([&] {
     s.Blank();
@@ -71,18 +72,15 @@ void PrintForceSection(chapter_frame::ReportRun& run, const ForceSectionCopy& co
   constexpr double kFigureWidthMm = 125;
   constexpr double kFigureHeightMm = 80;
   Section s(run, "安定計算_土圧力");
-  if (copy.StartsPage) {
-    s.FormFeed();
-    s.Verbatim(1);
-    s.Blank(2);
-  } else {
-    s.Blank(2);
-    s.Verbatim(1);
-    s.Blank();
-  }
-  s.FigureRefLine(figure(run, antei, loadState, kFigureWidthMm, kFigureHeightMm), kFigureHeightMm);
-  s.Blank();
-  PrintForceBody(s, 3, antei, data);
+  if (copy.StartsPage) s.NewPage();
+  // The heading stays with its figure, and the figure with the table of its blocks.
+  const std::string pageFile = figure(run, antei, loadState, kFigureWidthMm, kFigureHeightMm);
+  PrintForceBody(s, 3, antei, data, {copy.StartsPage ? 0 : 2, [&] {
+                                       s.Verbatim(1);
+                                       s.Blank(copy.StartsPage ? 2 : 1);
+                                       s.FigureRefLine(pageFile, kFigureHeightMm);
+                                       s.Blank();
+                                     }});
   s.Close();
 }
 

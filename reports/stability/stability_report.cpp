@@ -19,7 +19,7 @@ void PrintLoadSummary(chapter_frame::ReportRun& run, const StabilityReportData& 
                       std::size_t caseIndex) {
   const StabilityCaseData& c = data.Cases[caseIndex];
   Section s(run, "安定計算_外力集計");
-  s.FormFeed();  // every case starts a page
+  s.NewPage();  // every case starts a page
   if (caseIndex == 0) {
     s.Verbatim(1);
     s.Blank();

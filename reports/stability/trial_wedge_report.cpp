@@ -85,7 +85,7 @@ int SeismicWeightDecimals(const WedgeTerms& w, double theta) {
 // Every trial table opens a page: the section heading and what the method does with the normal
 // state, the state's heading when the design has a seismic one; the seismic state's heading.
 void PrintOpening(Section& s, const TrialWedgeReportData& data, long state) {
-  s.FormFeed();
+  s.NewPage();
   if (state == kNormalState) {
     s.Verbatim(1);
     s.Blank();
@@ -316,14 +316,12 @@ void PrintDistribution(chapter_frame::ReportRun& run, const TrialWedgeCase& c) {
         return R(c.Ka, k) * CosDeg(R(c.Delta, kAngleDecimals) + R(c.Jei, kAngleDecimals));
       });
   Section s(run, "安定計算_試行くさび_土圧分布");
-  s.FormFeed();
-  s.Verbatim(1);
-  const auto header = [&] {
+  s.NewPage();
+  chapter_frame::PagedRowTableLines table;
+  table.Lead = [&] { s.Verbatim(1); };
+  table.Header = [&] {
     for (long line = 2; line <= 6; ++line) s.Verbatim(line);
   };
-  header();
-  chapter_frame::PagedRowTableLines table;
-  table.Header = header;
   table.Row = [&](long row) {
     const LayerRow& l = c.Layers[row - 1];
     s.FilledToDecimals(7, {l.GHU, l.PaU}, {stressDecimals});
@@ -332,7 +330,7 @@ void PrintDistribution(chapter_frame::ReportRun& run, const TrialWedgeCase& c) {
   };
   table.Separator = [&] { s.Verbatim(10); };
   table.Closing = [&] { s.Verbatim(11); };
-  chapter_frame::PagedRowTable(run, static_cast<long>(c.Layers.size()), table);
+  chapter_frame::PagedRowTable(s, static_cast<long>(c.Layers.size()), table);
   if (!c.Layers.empty()) {
     // K = Ka·cos(δ + α), the one coefficient of every layer.
     s.FilledToDecimals(12, {c.Ka, c.Delta, c.Jei, c.Layers.front().KaU}, {kKa});

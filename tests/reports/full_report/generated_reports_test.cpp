@@ -108,25 +108,46 @@ void ExpectReadsBackWhole(const std::string& path) {
   }
 }
 
-// No page of a chapter's print file holds more lines than its page length, a figure counting the
-// lines its height covers: the viewer then never continues a page on a second sheet.
-void ExpectNoPageLongerThan(const std::string& path, long linesPerPage) {
+// The lines on each page of a print file as the viewer reads it back, a figure counting the lines
+// its height covers.
+std::vector<long> PageLengths(const std::string& path) {
   basResOutPrn::PrintFileContent content;
   std::string reason;
-  ASSERT_TRUE(basResOutPrn::ReadPrintFile(path, content, reason)) << reason;
-  for (std::size_t p = 0; p < content.Pages.size(); ++p) {
+  EXPECT_TRUE(basResOutPrn::ReadPrintFile(path, content, reason)) << reason;
+  std::vector<long> lengths;
+  for (const basResOutPrn::PrintFilePage& page : content.Pages) {
     long lines = 0;
-    for (const auto& line : content.Pages[p].Lines) {
+    for (const auto& line : page.Lines) {
       if (line.Kind != basResOutPrn::PrintLineKind::Figure) {
         ++lines;
         continue;
       }
       basResOutPrnZ::PageFile pageFile;
       basResOutPrnZ::ReadFailure failure;
-      ASSERT_TRUE(basResOutPrnZ::ReadPageFile(line.PageFile, pageFile, failure)) << failure.Reason;
+      EXPECT_TRUE(basResOutPrnZ::ReadPageFile(line.PageFile, pageFile, failure)) << failure.Reason;
       lines += basResOutPrn::FigureLines(pageFile.Height);
     }
-    EXPECT_LE(lines, linesPerPage) << "page " << p + 1 << " of " << path;
+    lengths.push_back(lines);
+  }
+  return lengths;
+}
+
+// No page of a chapter's print file holds more lines than its page length: the viewer then never
+// continues a page on a second sheet.
+void ExpectNoPageLongerThan(const std::string& path, long linesPerPage) {
+  const std::vector<long> lengths = PageLengths(path);
+  for (std::size_t p = 0; p < lengths.size(); ++p) {
+    EXPECT_LE(lengths[p], linesPerPage) << "page " << p + 1 << " of " << path;
+  }
+}
+
+// No page of a chapter's print file but its last is less than a quarter full.
+void ExpectNoPageNearlyEmpty(const std::string& path, long linesPerPage, const std::string& what) {
+  const std::vector<long> lengths = PageLengths(path);
+  for (std::size_t p = 0; p + 1 < lengths.size(); ++p) {
+    EXPECT_GE(4 * lengths[p], linesPerPage)
+        << what << ", page " << p + 1 << " of " << lengths.size() << ": " << lengths[p]
+        << " lines of " << linesPerPage;
   }
 }
 
@@ -149,6 +170,29 @@ std::string ViewerDump(const std::string& path) {
 }
 
 }  // namespace
+
+TEST(GeneratedReports, NoPageOfAChapterOrOfTheSummaryButItsLastIsLessThanAQuarterFull) {
+  // A hundred designs: every feature that writes a section, and every way two sections meet.
+  long pages = 0;
+  for (int i = 0; i < 2 * kDesigns; ++i) {
+    const GeneratedDesign g = GeneratedDesignAt(i);
+    CalculationResults r;
+    std::string reason;
+    if (!basCalcMain::RunCalculation(g.Design, r, reason)) continue;
+    const WholeReport report = WriteWholeReport(g.Design, r, "Kelvadoran.FMT", {});
+    for (int item = 0; item < kChapterCount; ++item) {
+      const long linesPerPage = item == kDesignConditions ? 72 : 62;
+      ExpectNoPageNearlyEmpty(report.ChapterFiles[item], linesPerPage,
+                              g.Name + ", " + ChapterName(item));
+      pages += static_cast<long>(PageLengths(report.ChapterFiles[item]).size());
+    }
+    const SummaryReport summary = WriteSummary(g.Design, r, "Kelvadoran.FMT", {});
+    ExpectNoPageNearlyEmpty(summary.PrintFile, 62, g.Name + ", " + ChapterName(kSummary));
+    RemoveReportFiles(report.Files);
+    RemoveReportFiles(summary.Files);
+  }
+  EXPECT_GT(pages, 1500) << "the chapters were read, not passed over";
+}
 
 TEST(GeneratedReports, FiftyDesignsWriteWholeReadBackWholeAndPrintTheCalculatedMargins) {
   NumberingSettings numbering;
@@ -192,6 +236,16 @@ TEST(GeneratedReports, FiftyDesignsWriteWholeReadBackWholeAndPrintTheCalculatedM
       EXPECT_NE(dump.find("pages: "), std::string::npos);
       EXPECT_NE(dump.find("problems: 0\n"), std::string::npos) << dump;
       EXPECT_EQ(dump.find("could not"), std::string::npos) << dump;
+      // Every sheet numbered, the numbers running on through the chapters from 1.
+      const std::size_t sheets = dump.find("sheets: ");
+      ASSERT_NE(sheets, std::string::npos);
+      const long count = std::stol(dump.substr(sheets + 8));
+      EXPECT_GT(count, 10);
+      std::size_t at = 0;
+      for (long n = 1; n <= count; ++n) {
+        at = dump.find("  page no.  | - " + std::to_string(n) + " -\n", at);
+        ASSERT_NE(at, std::string::npos) << "page number " << n;
+      }
     }
 #endif
     RemoveReportFiles(report.Files);

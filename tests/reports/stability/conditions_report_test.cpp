@@ -380,7 +380,9 @@ TEST_F(ConditionsReportTest, OtherLoadsAreCountedAndTheirNamesCentred) {
 
   d.Sonota.Gairyoku.Add(OtherLoad("(未定義)", 0));
   text = Chapter(d);
-  EXPECT_EQ(Count(text, "\f"), 5u);
+  EXPECT_EQ(Count(text, "\f"), 5u - 1u)
+      << "the section starts a page, which its one load leaves less than a quarter full: the "
+         "stress check follows on it";
   // "(未定義)" is 8 bytes: (12 − 8) / 2 = 2 blanks in front, in the 24-byte field.
   EXPECT_TRUE(Has(
       text, "   1    (未定義)                     10.00       5.00    1.200    2.500   常    時"));
