@@ -15,11 +15,12 @@
 //   - lines kept together that do not fit on what is left of the page start the next one (a page
 //     that holds what ran over), unless that would leave this page nearly empty: they then start
 //     here and run on over the break;
-//   - a section that asks for a page of its own gets one, unless nothing stands on the page yet,
-//     the page is nearly empty, or it holds no more than half a page of what ran over from the
-//     page before (a block that did not fit is not left alone on its page): the section then
-//     follows on the same page.
-// So no page of a chapter is less than a quarter full, unless it is the chapter's last.
+//   - a section that asks for a page of its own gets one, unless the page is nearly empty or
+//     holds no more than half a page of what ran over from the page before (a block that did not
+//     fit is not left alone on its page): the section then follows on the same page;
+//   - a line that does not fit on what is left of the page starts the next one.
+// So no page is longer than its page length, and no page of a chapter is less than a quarter
+// full unless it is the chapter's last.
 #pragma once
 
 #include <string>
@@ -81,8 +82,9 @@ void BreakFullPage(ReportRun& run);
 // Before `lines` lines that stay together: breaks the page when they must start the next one.
 // True when it broke the page.
 bool KeepLinesTogether(ReportRun& run, long lines);
-// A section's wish to start a page of its own: true when the page was broken (or nothing stood
-// on it); false when the section follows on the current page (the caller separates it there).
+// A section's wish to start a page of its own: true when the page was broken (a form feed also
+// when nothing stands on the page yet: the viewer shows no empty page); false when the section
+// follows on the current page (the caller separates it there).
 bool StartSectionPage(ReportRun& run);
 
 // The height of one counted line of a print page as the report is shown and printed, mm: a figure
