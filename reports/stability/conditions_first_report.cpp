@@ -69,7 +69,8 @@ void WriteEmbankment(chapter_frame::ReportRun& run, const DesignConditions1Repor
       s.Filled(22, {q[kSeismicState][1], q[kSeismicState][2], q[kSeismicState][3]});
     }
     s.Verbatim(23);
-    s.Blank();  // the notes stand apart from the table
+    if (data.SeismicSurchargeUnused) s.Verbatim(31);  // why, below the table
+    s.Blank();                                        // the notes stand apart from the table
     for (long line = 24; line <= 27; ++line) s.Verbatim(line);
   } else {
     if (data.EmbankmentShape == 1) {
@@ -87,6 +88,7 @@ void WriteEmbankment(chapter_frame::ReportRun& run, const DesignConditions1Repor
       s.Filled(11, {data.Surcharge[kSeismicState][1], data.Surcharge[kSeismicState][2]});
     }
     s.Verbatim(12);
+    if (data.SeismicSurchargeUnused) s.Verbatim(31);  // why, below the table
   }
   if (data.EmbankmentUnused) {
     s.Blank();

@@ -7,6 +7,7 @@
 #include <array>
 #include <charconv>
 #include <cstdio>
+#include <map>
 #include <regex>
 #include <string>
 #include <vector>
@@ -141,6 +142,66 @@ void ExpectNoPageLongerThan(const std::string& path, long linesPerPage) {
   }
 }
 
+// Width of a printed line in report columns, its trailing blanks left out.
+long PrintedWidth(const basResOutPrn::PrintFileLine& line) {
+  const std::size_t end = line.Text.find_last_not_of(' ');
+  if (end == std::string::npos) return 0;
+  long width = 0;
+  std::size_t bytes = 0;
+  for (std::size_t c = 0; c < line.CharColumns.size() && bytes <= end; ++c) {
+    width += line.CharColumns[c];
+    bytes += basResOutPrn::Utf8CharBytes(line.Text, bytes);
+  }
+  return width;
+}
+
+bool IsRuleLine(const std::string& text) {
+  static const std::string kRule = "─";
+  const std::size_t start = text.find_first_not_of(' ');
+  const std::size_t end = text.find_last_not_of(' ');
+  if (start == std::string::npos) return false;
+  for (std::size_t i = start; i <= end; i += kRule.size()) {
+    if (text.compare(i, kRule.size(), kRule) != 0) return false;
+  }
+  return true;
+}
+
+// Every table as printed, whatever filled its lines (fields the writer widened, rows it printed in
+// place of others): a table is a run of lines without a blank one, and every line between its
+// first and its last rule of one width stays within that width.
+void ExpectTablesWithinTheirRules(const std::string& path, const std::string& what) {
+  basResOutPrn::PrintFileContent content;
+  std::string reason;
+  ASSERT_TRUE(basResOutPrn::ReadPrintFile(path, content, reason)) << reason;
+  for (const basResOutPrn::PrintFilePage& page : content.Pages) {
+    std::vector<const basResOutPrn::PrintFileLine*> block;
+    const auto check = [&] {
+      std::map<long, std::pair<std::size_t, std::size_t>> rules;  // width → first and last rule
+      for (std::size_t i = 0; i < block.size(); ++i) {
+        if (!IsRuleLine(block[i]->Text)) continue;
+        const auto [rule, added] = rules.try_emplace(PrintedWidth(*block[i]), i, i);
+        if (!added) rule->second.second = i;
+      }
+      for (const auto& [width, span] : rules) {
+        for (std::size_t i = span.first; i <= span.second; ++i) {
+          EXPECT_LE(PrintedWidth(*block[i]), width)
+              << what << ": a line runs past the rules of its table:\n"
+              << block[i]->Text;
+        }
+      }
+      block.clear();
+    };
+    for (const basResOutPrn::PrintFileLine& line : page.Lines) {
+      if (line.Kind == basResOutPrn::PrintLineKind::Figure || PrintedWidth(line) == 0) {
+        check();
+      } else {
+        block.push_back(&line);
+      }
+    }
+    check();
+  }
+}
+
 // No page of a chapter's print file but its last is less than a quarter full.
 void ExpectNoPageNearlyEmpty(const std::string& path, long linesPerPage, const std::string& what) {
   const std::vector<long> lengths = PageLengths(path);
@@ -171,7 +232,7 @@ std::string ViewerDump(const std::string& path) {
 
 }  // namespace
 
-TEST(GeneratedReports, NoPageOfAChapterOrOfTheSummaryButItsLastIsLessThanAQuarterFull) {
+TEST(GeneratedReports, NoPageButAChaptersLastIsNearlyEmptyAndNoTableLineRunsPastItsRules) {
   // A hundred designs: every feature that writes a section, and every way two sections meet.
   long pages = 0;
   for (int i = 0; i < 2 * kDesigns; ++i) {
@@ -184,10 +245,12 @@ TEST(GeneratedReports, NoPageOfAChapterOrOfTheSummaryButItsLastIsLessThanAQuarte
       const long linesPerPage = item == kDesignConditions ? 72 : 62;
       ExpectNoPageNearlyEmpty(report.ChapterFiles[item], linesPerPage,
                               g.Name + ", " + ChapterName(item));
+      ExpectTablesWithinTheirRules(report.ChapterFiles[item], g.Name + ", " + ChapterName(item));
       pages += static_cast<long>(PageLengths(report.ChapterFiles[item]).size());
     }
     const SummaryReport summary = WriteSummary(g.Design, r, "Kelvadoran.FMT", {});
     ExpectNoPageNearlyEmpty(summary.PrintFile, 62, g.Name + ", " + ChapterName(kSummary));
+    ExpectTablesWithinTheirRules(summary.PrintFile, g.Name + ", " + ChapterName(kSummary));
     RemoveReportFiles(report.Files);
     RemoveReportFiles(summary.Files);
   }

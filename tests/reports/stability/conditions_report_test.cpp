@@ -100,8 +100,9 @@ TEST_F(ConditionsReportTest, DefaultDesignMatchesItsHandCheckedChapter) {
       "  ───────────────────────\r\n"
       "  常　時             0.000           10.00\r\n"
       "    - - - - - - - - - - - - - - - - - - - - - -\r\n"
-      "  地震時           上載荷重なし（地震時の土圧は上載荷重を除いて求める）\r\n"
+      "  地震時           上載荷重なし\r\n"
       "  ───────────────────────\r\n"
+      "  地震時の土圧は上載荷重を除いて求める。\r\n"
       "\f  ?R2設計水平震度\r\n"
       "\r\n"
       "  kh =   0.00\r\n"
@@ -288,7 +289,11 @@ TEST_F(ConditionsReportTest, SeismicValuesAreThoseTheCalculationUses) {
   d.Morido.Morido = 3;
   d.Morido.Q1e = 7;
   text = Chapter(d);
-  EXPECT_TRUE(Has(text, "地震時           上載荷重なし（地震時の土圧は上載荷重を除いて求める）"));
+  // The seismic row of the trapezoid's table within its rules, the reason below the table.
+  EXPECT_TRUE(Has(text,
+                  "  地震時            上載荷重なし\r\n"
+                  "  ────────────────────────────\r\n"
+                  "  地震時の土圧は上載荷重を除いて求める。\r\n"));
   EXPECT_FALSE(Has(text, "7.00"));
   EXPECT_TRUE(Has(text, "常　時        δ =  15.00 度"));
   EXPECT_TRUE(Has(text, "地震時        δ =  15.00 度（常時と同じ値を用いる）"));
