@@ -47,10 +47,11 @@ void PrintCaseTitle(Section& s, long line, const std::string& title, std::size_t
 namespace {
 
 // Template line `text` with numeric field k printing decimals[k] decimals where its picture has
-// fewer. The field keeps its width when the value so printed fits in it; a wider one takes the
-// blanks right before the field, as many as there are.
+// fewer (in a table's column also a value the picture shows whole, zero aside). The field keeps
+// its width when the value so printed fits in it; a wider one takes the blanks right before the
+// field, as many as there are.
 std::string WithDecimals(const std::string& text, const std::vector<int>& decimals,
-                         const basResOutPrn::ValueSlots& values) {
+                         const basResOutPrn::ValueSlots& values, bool column) {
   std::string bytes = cp932::Encode(text);
   const std::vector<basResOutPrn::TemplateField> fields = basResOutPrn::FindNumericFields(bytes);
   // From the right, so that a widened field leaves the positions of those before it.
@@ -59,8 +60,10 @@ std::string WithDecimals(const std::string& text, const std::vector<int>& decima
     const std::size_t point = f.Picture.find('.');
     const int has = point == std::string::npos ? 0 : static_cast<int>(f.Picture.size() - point - 1);
     if (decimals[k] <= has || k + 1 >= values.size()) continue;
-    // A value the picture shows whole (a zero force, an entered length) keeps it.
-    if (AsPrinted(values[k + 1], has) == values[k + 1]) continue;
+    // A value the picture shows whole (a zero force, an entered length) keeps it, but in a
+    // column that holds others with more digits.
+    const double v = values[k + 1];
+    if (AsPrinted(v, has) == v && (!column || v == 0)) continue;
     const std::string fraction(static_cast<std::size_t>(decimals[k]), '0');
     // The value's own width: formatted in a picture wide enough for any, its blanks dropped.
     const std::string wide =
@@ -192,15 +195,16 @@ void Section::Filled(long index, std::initializer_list<double> values,
 }
 
 void Section::FilledNow(long index, const std::vector<double>& values,
-                        const std::vector<std::string>& texts, const std::vector<int>& decimals) {
+                        const std::vector<std::string>& texts, const std::vector<int>& decimals,
+                        bool column) {
   std::size_t slot = 1;
   for (double v : values) values_.at(slot++) = v;
   slot = 1;
   for (const std::string& t : texts) strs_.at(slot++) = t;
   const std::string& text = texts_.at(index);
-  basResOutPrn::PrintTemplateLine(run_, levels_.at(index),
-                                  decimals.empty() ? text : WithDecimals(text, decimals, values_),
-                                  values_, strs_);
+  basResOutPrn::PrintTemplateLine(
+      run_, levels_.at(index),
+      decimals.empty() ? text : WithDecimals(text, decimals, values_, column), values_, strs_);
 }
 
 void Section::FilledToDecimals(long index, std::initializer_list<double> values,
@@ -209,6 +213,14 @@ void Section::FilledToDecimals(long index, std::initializer_list<double> values,
   Emit({1, false,
         [this, index, v = std::vector<double>(values), t = std::vector<std::string>(texts),
          decimals] { FilledNow(index, v, t, decimals); }});
+}
+
+void Section::FilledRow(long index, std::initializer_list<double> values,
+                        const std::vector<int>& decimals,
+                        std::initializer_list<std::string> texts) {
+  Emit({1, false,
+        [this, index, v = std::vector<double>(values), t = std::vector<std::string>(texts),
+         decimals] { FilledNow(index, v, t, decimals, true); }});
 }
 
 void Section::FilledVerdict(long index, std::initializer_list<double> values,

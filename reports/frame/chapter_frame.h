@@ -67,6 +67,10 @@ class Section {
   void FilledToDecimals(long index, std::initializer_list<double> values,
                         const std::vector<int>& decimals,
                         std::initializer_list<std::string> texts = {});
+  // A row of a table filled as FilledToDecimals does, but every value other than zero takes the
+  // decimals, those its picture shows whole too: each column keeps one picture.
+  void FilledRow(long index, std::initializer_list<double> values, const std::vector<int>& decimals,
+                 std::initializer_list<std::string> texts = {});
   // n empty lines.
   void Blank(long n = 1);
   // The section would start a page of its own: the page is broken unless the paging rule
@@ -108,7 +112,8 @@ class Section {
   // Writes held lines, breaking the page before a unit that does not fit on it.
   void WriteRunningOn(const std::vector<HeldLines>& units);
   void FilledNow(long index, const std::vector<double>& values,
-                 const std::vector<std::string>& texts, const std::vector<int>& decimals = {});
+                 const std::vector<std::string>& texts, const std::vector<int>& decimals = {},
+                 bool column = false);
 
   ReportRun& run_;
   std::vector<HeldLines> held_;  // the lines being collected

@@ -1,5 +1,8 @@
 #include "reports/stability/earth_pressure_sections.h"
 
+#include <cmath>
+
+#include "core/angles.h"
 #include "core/design_rules.h"
 #include "earth_pressure/sp_distribution.h"
 
@@ -59,10 +62,15 @@ void PrintForceBody(Section& s, long firstHeader, bool antei, const ForceData& d
   const int d = chapter_frame::DecimalsToReproduce(2, data.Mx, 2, [&](int k) {
     return chapter_frame::AsPrinted(data.Pv, k) * chapter_frame::AsPrinted(data.X, k + 1);
   });
+  // Pv as its own line gives it with the same picture, where Ph·tan(δ + α) as printed gives it so.
+  const double pv = chapter_frame::AsPrinted(data.Ph, 2) *
+                    std::tan(ToRad(chapter_frame::AsPrinted(data.Delta, 2) +
+                                   chapter_frame::AsPrinted(data.Jei, 2)));
+  const int pvDecimals = chapter_frame::Reproduces(pv, data.Pv, d) ? d : 2;
   s.KeptTogether([&] {
     s.Blank();
     s.Verbatim(f + 16);
-    s.Filled(f + 17, {data.Ph, data.Delta, data.Jei, data.Pv});
+    s.FilledToDecimals(f + 17, {data.Ph, data.Delta, data.Jei, data.Pv}, {0, 0, 0, pvDecimals});
     s.FilledToDecimals(f + 18, {data.Pv, data.X, data.Mx}, {d, d + 1});
   });
 }
