@@ -47,7 +47,7 @@ void PrintCaseTitle(Section& s, long line, const std::string& title, std::size_t
 namespace {
 
 // Template line `text` with numeric field k printing decimals[k] decimals where its picture has
-// fewer (in a table's column also a value the picture shows whole, zero aside). The field keeps
+// fewer (in a table's column also a value the picture shows whole). The field keeps
 // its width when the value so printed fits in it; a wider one takes the blanks right before the
 // field, as many as there are.
 std::string WithDecimals(const std::string& text, const std::vector<int>& decimals,
@@ -62,8 +62,7 @@ std::string WithDecimals(const std::string& text, const std::vector<int>& decima
     if (decimals[k] <= has || k + 1 >= values.size()) continue;
     // A value the picture shows whole (a zero force, an entered length) keeps it, but in a
     // column that holds others with more digits.
-    const double v = values[k + 1];
-    if (AsPrinted(v, has) == v && (!column || v == 0)) continue;
+    if (!column && AsPrinted(values[k + 1], has) == values[k + 1]) continue;
     const std::string fraction(static_cast<std::size_t>(decimals[k]), '0');
     // The value's own width: formatted in a picture wide enough for any, its blanks dropped.
     const std::string wide =

@@ -67,8 +67,8 @@ class Section {
   void FilledToDecimals(long index, std::initializer_list<double> values,
                         const std::vector<int>& decimals,
                         std::initializer_list<std::string> texts = {});
-  // A row of a table filled as FilledToDecimals does, but every value other than zero takes the
-  // decimals, those its picture shows whole too: each column keeps one picture.
+  // A row of a table filled as FilledToDecimals does, but every value takes the decimals, those
+  // its picture shows whole too: each column keeps one picture.
   void FilledRow(long index, std::initializer_list<double> values, const std::vector<int>& decimals,
                  std::initializer_list<std::string> texts = {});
   // n empty lines.

@@ -338,6 +338,24 @@ TEST_F(FrameTest, AFieldPrintedToMoreDecimalsKeepsItsWidthOrTakesTheBlanksBefore
   }
 }
 
+TEST_F(FrameTest, ARowOfATablePrintsEveryValueOfAColumnWithItsDecimals) {
+  // A column whose sum needs 3 decimals (102.493) prints its rows with 3 too, those stored to 2
+  // (120.98) and zeros alike, so that the column's points stand one under the other; a formula's
+  // line keeps such values as its picture shows them.
+  UseTemplate({"試験_節", "  1 0V ####0.00 H ####0.00", "End"});
+  ASSERT_TRUE(RunWriter(run, kLinesPerPage, [&] {
+    Section s(run, "試験_節");
+    s.FilledRow(1, {120.98, 0}, {3, 3});
+    s.FilledRow(1, {102.493, 81.92}, {3, 2});
+    s.FilledToDecimals(1, {120.98, 0}, {3, 3});
+    s.Close();
+  }));
+  EXPECT_EQ(Text(),
+            "  V  120.980 H    0.000\r\n"
+            "  V  102.493 H    81.92\r\n"
+            "  V   120.98 H     0.00\r\n");
+}
+
 TEST(DecimalsToReproduce, TheFewestDecimalsAtWhichTheFormulaGivesTheStoredResult) {
   // p1 = 2·ΣV / (3·X1) with ΣV = 226.576312 unrounded, X1 = 0.043: the calculation's 3512.81;
   // 2 × 226.58 / 0.129 = 3512.87, 2 × 226.576 / 0.129 = 3512.81 (3512.806).
