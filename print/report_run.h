@@ -63,6 +63,9 @@ struct ReportRun {
   long gLinesPerPage = 0;
   // Lines counted on the current page since the last form feed.
   long gPageLineCount = 0;
+  // Whether the current page was started because what came next did not fit on the page before
+  // (it holds what ran over), rather than for a section or a chapter of its own.
+  bool PageRanOver = false;
 
   // Heading numbering: 0 no labels, 1 each level its own number, 2 level 2 joined to level 1 with
   // "-", any other value joined with ".".

@@ -118,6 +118,37 @@ void EnsureLinesLeft(ReportRun& run, long needed, long blanks) {
   }
 }
 
+void StartFirstPage(ReportRun& run) {
+  run.gPageLineCount = 0;
+  run.PageRanOver = false;
+}
+
+bool PageNearlyEmpty(const ReportRun& run) { return 4 * run.gPageLineCount < run.gLinesPerPage; }
+
+bool FitsOnPage(const ReportRun& run, long lines) {
+  return run.gPageLineCount <= 0 || run.gPageLineCount + lines <= run.gLinesPerPage;
+}
+
+void BreakFullPage(ReportRun& run) {
+  if (run.gPageLineCount <= 0) return;
+  PrintFormFeed(run);
+  run.PageRanOver = true;
+}
+
+bool KeepLinesTogether(ReportRun& run, long lines) {
+  if (FitsOnPage(run, lines) || PageNearlyEmpty(run)) return false;
+  BreakFullPage(run);
+  return true;
+}
+
+bool StartSectionPage(ReportRun& run) {
+  const bool ranOverOnly = run.PageRanOver && 2 * run.gPageLineCount <= run.gLinesPerPage;
+  if (run.gPageLineCount > 0 && (PageNearlyEmpty(run) || ranOverOnly)) return false;
+  PrintFormFeed(run);
+  run.PageRanOver = false;
+  return true;
+}
+
 long FigureLines(double heightMm) {
   const double lines = std::ceil(heightMm / kPrintLinePitchMm);
   return lines > 1 ? static_cast<long>(lines) : 1;

@@ -5,8 +5,22 @@
 // alone are the writer's to count.
 //
 // A report writer writes one section as: OpenPrintFile, then per line PrintLinePrefix + PrintLine
-// (or PrintTemplateLine, or PrintFigureRefLine), PrintBlankLines, EnsureLinesLeft or PrintFormFeed,
+// (or PrintTemplateLine, or PrintFigureRefLine), PrintBlankLines and the paging routines below,
 // then ClosePrintFile. After a failure it drops the open file with run.gPrnFileNo.reset().
+//
+// Paging is decided here and nowhere else: a writer says which lines stay together and where a
+// section or a chapter would start a page of its own; these routines count the lines and break
+// the pages, by one rule:
+//   - a page is nearly empty while fewer than a quarter of its lines stand on it;
+//   - lines kept together that do not fit on what is left of the page start the next one (a page
+//     that holds what ran over), unless that would leave this page nearly empty: they then start
+//     here and run on over the break;
+//   - a section that asks for a page of its own gets one, unless the page is nearly empty or
+//     holds no more than half a page of what ran over from the page before (a block that did not
+//     fit is not left alone on its page): the section then follows on the same page;
+//   - a line that does not fit on what is left of the page starts the next one.
+// So no page is longer than its page length, and no page of a chapter is less than a quarter
+// full unless it is the chapter's last.
 #pragma once
 
 #include <string>
@@ -54,6 +68,24 @@ void PrintFormFeed(ReportRun& run);
 // Breaks the page when fewer than `needed` lines are left on it; otherwise writes `blanks` empty
 // lines.
 void EnsureLinesLeft(ReportRun& run, long needed, long blanks);
+
+// The first page of a chapter's (or the summary's) print file: nothing stands on it yet, and no
+// form feed goes before it.
+void StartFirstPage(ReportRun& run);
+// Whether fewer than a quarter of the page's lines stand on it.
+bool PageNearlyEmpty(const ReportRun& run);
+// Whether `lines` more lines fit on the page (a page with nothing on it takes any number).
+bool FitsOnPage(const ReportRun& run, long lines);
+// Breaks a page that cannot take what comes next: the next line starts a page holding what ran
+// over. Nothing happens on a page with nothing on it.
+void BreakFullPage(ReportRun& run);
+// Before `lines` lines that stay together: breaks the page when they must start the next one.
+// True when it broke the page.
+bool KeepLinesTogether(ReportRun& run, long lines);
+// A section's wish to start a page of its own: true when the page was broken (a form feed also
+// when nothing stands on the page yet: the viewer shows no empty page); false when the section
+// follows on the current page (the caller separates it there).
+bool StartSectionPage(ReportRun& run);
 
 // The height of one counted line of a print page as the report is shown and printed, mm: a figure
 // line stands in the place of the lines its figure covers.

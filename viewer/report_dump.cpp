@@ -47,6 +47,7 @@ std::string DumpReport(const ReportDocument& document, const std::vector<Sheet>&
   out += "sheets: " + std::to_string(sheets.size()) + "\n";
   for (std::size_t p = 0; p < document.Text.Pages.size(); ++p) {
     out += "page " + std::to_string(p + 1) + "\n";
+    const long printPage = static_cast<long>(p + 1);
     for (const basResOutPrn::PrintFileLine& line : document.Text.Pages[p].Lines) {
       switch (line.Kind) {
         case basResOutPrn::PrintLineKind::Heading:
@@ -58,6 +59,12 @@ std::string DumpReport(const ReportDocument& document, const std::vector<Sheet>&
         case basResOutPrn::PrintLineKind::Figure:
           out += DumpFigure(document, line);
           break;
+      }
+    }
+    // The numbers at the foot of the sheets that show this page (one, unless it ran over).
+    for (const Sheet& sheet : sheets) {
+      if (sheet.PrintPage == printPage && sheet.Number > 0) {
+        out += "  page no.  | " + PageNumberText(sheet.Number) + "\n";
       }
     }
   }

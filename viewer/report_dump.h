@@ -1,6 +1,7 @@
 // The report as text, for use without a display and for tests: its pages, headings (without their
-// markers), text lines and figures as resolved, with the page and drawing sizes in mm, then
-// everything that could not be read.
+// markers), text lines and figures as resolved, with the page and drawing sizes in mm, each page
+// closed by the page numbers printed at the foot of its sheets, then everything that could not be
+// read.
 #pragma once
 
 #include <string>

@@ -9,7 +9,9 @@ constexpr double kBottomMm = kSheetHeightMm - kMarginBottomMm;
 class SheetFiller {
  public:
   SheetFiller(std::vector<Sheet>& sheets, long printPage) : sheets_(sheets) {
-    sheets_.push_back(Sheet{printPage, false, {}});
+    Sheet sheet;
+    sheet.PrintPage = printPage;
+    sheets_.push_back(sheet);
   }
 
   // Places an item of the given height at the current line, on a new sheet when it does not fit
@@ -23,7 +25,10 @@ class SheetFiller {
   // Room for a line with nothing to draw: it still takes its place, and may start the next sheet.
   double Reserve(double height) {
     if (y_ + height > kBottomMm && y_ > kMarginTopMm) {
-      sheets_.push_back(Sheet{sheets_.back().PrintPage, true, {}});
+      Sheet further;
+      further.PrintPage = sheets_.back().PrintPage;
+      further.Continued = true;
+      sheets_.push_back(further);
       y_ = kMarginTopMm;
     }
     const double y = y_;
@@ -58,6 +63,8 @@ void LayOutFigure(const ReportDocument& document, const basResOutPrn::PrintFileL
 
 }  // namespace
 
+std::string PageNumberText(long n) { return "- " + std::to_string(n) + " -"; }
+
 std::vector<Sheet> LayOutSheets(const ReportDocument& document) {
   std::vector<Sheet> sheets;
   long printPage = 0;
@@ -81,6 +88,8 @@ std::vector<Sheet> LayOutSheets(const ReportDocument& document) {
       filler.Place(item, kLinePitchMm);
     }
   }
+  long number = 0;
+  for (Sheet& sheet : sheets) sheet.Number = ++number;
   if (sheets.empty()) sheets.push_back(Sheet{});
   return sheets;
 }

@@ -2,9 +2,12 @@
 // images and the printer all draw. Millimetres from the sheet's top-left corner, y downward.
 // Text sits in fixed report columns: a CP932 single-byte character one column, a double-byte
 // character two. Each print-file page starts a sheet; a figure line takes its figure page's height
-// and the text after it continues below; what does not fit continues on a new sheet.
+// and the text after it continues below; what does not fit continues on a new sheet. Every sheet
+// carries its page number, centred in the bottom margin: the numbers run on through the whole
+// print file, so those of a combined report run on from chapter to chapter.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "print/report_writer.h"
@@ -18,6 +21,9 @@ inline constexpr double kMarginBottomMm = 11;     // 72 lines, the longest print
 inline constexpr double kColumnMm = 1.7;          // one report column: a single-byte character
 inline constexpr double kCharMm = 2 * kColumnMm;  // character size of the report text
 inline constexpr double kLinePitchMm = basResOutPrn::kPrintLinePitchMm;
+// Foot of the page number's character box, mm from the sheet's top: in the bottom margin, clear of
+// the 72nd line.
+inline constexpr double kPageNumberFootMm = kSheetHeightMm - 5;
 // The frame that stands for a figure that could not be made, when its page size is unknown.
 inline constexpr double kPlaceholderWidthMm = 120;
 inline constexpr double kPlaceholderHeightMm = 5 * kLinePitchMm;
@@ -41,8 +47,13 @@ struct SheetItem {
 struct Sheet {
   long PrintPage = 0;  // the print-file page it shows, from 1 (0 for the sheet of an empty report)
   bool Continued = false;  // a further sheet of a page that did not fit on one
+  long Number =
+      0;  // the page number printed at its foot, from 1 (0 for the sheet of an empty report)
   std::vector<SheetItem> Items;
 };
+
+// The text of page number n at a sheet's foot: "- 5 -".
+std::string PageNumberText(long n);
 
 // The sheets of document, at least one (an empty report shows one blank sheet). The items point
 // into document, which must outlive them unchanged.

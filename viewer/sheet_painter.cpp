@@ -317,6 +317,18 @@ void PaintFigurePage(QPainter& painter, const SheetItem& item, const ReportDocum
   }
 }
 
+// The page number, centred on the sheet in the bottom margin.
+void PaintPageNumber(QPainter& painter, long number, const QFont& body, double pxPerMm) {
+  const std::string text = PageNumberText(number);
+  const std::vector<unsigned char> columns = basResOutPrn::ReportColumns(text);
+  const double textMm = SumColumns(columns) * kColumnMm;
+  painter.setFont(body);
+  const double descentPx = QFontMetricsF(body, painter.device()).descent();
+  const QPointF start((kSheetWidthMm - textMm) / 2 * pxPerMm,
+                      kPageNumberFootMm * pxPerMm - descentPx);
+  DrawInColumns(painter, text, columns, start, kColumnMm * pxPerMm);
+}
+
 }  // namespace
 
 void PaintSheet(QPainter& painter, const Sheet& sheet, const ReportDocument& document,
@@ -344,5 +356,6 @@ void PaintSheet(QPainter& painter, const Sheet& sheet, const ReportDocument& doc
         break;
     }
   }
+  if (sheet.Number > 0) PaintPageNumber(painter, sheet.Number, body, pxPerMm);
   painter.restore();
 }

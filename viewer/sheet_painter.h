@@ -1,7 +1,8 @@
 // Draws one laid-out sheet with QPainter: the one drawing code behind the screen, the PDF, the page
 // images and the printer. Report text and figure texts in IPAGothic (or a text style's font when
 // installed), each character at its report column; figures at their size in mm with the pen and
-// character size of their style tables. Black on white.
+// character size of their style tables; the sheet's page number centred at its foot. Black on
+// white.
 //
 // Line styles: A is the pen width in 1/100 mm, B the dash pattern (0 solid, 1 dashed, 2 dotted,
 // 3 dash-dot). Text styles: the font family and the character size in twips. A style a table does

@@ -46,10 +46,11 @@ void PrintCaseTitle(Section& s, long line, const std::string& title, std::size_t
 namespace {
 
 // Template line `text` with numeric field k printing decimals[k] decimals where its picture has
-// fewer. The field keeps its width when the value so printed fits in it; a wider one takes the
-// blanks right before the field, as many as there are.
+// fewer (in a table's column also a value the picture shows whole). The field keeps
+// its width when the value so printed fits in it; a wider one takes the blanks right before the
+// field, as many as there are.
 std::string WithDecimals(const std::string& text, const std::vector<int>& decimals,
-                         const basResOutPrn::ValueSlots& values) {
+                         const basResOutPrn::ValueSlots& values, bool column) {
   std::string bytes = cp932::Encode(text);
   const std::vector<basResOutPrn::TemplateField> fields = basResOutPrn::FindNumericFields(bytes);
   // From the right, so that a widened field leaves the positions of those before it.
@@ -58,8 +59,9 @@ std::string WithDecimals(const std::string& text, const std::vector<int>& decima
     const std::size_t point = f.Picture.find('.');
     const int has = point == std::string::npos ? 0 : static_cast<int>(f.Picture.size() - point - 1);
     if (decimals[k] <= has || k + 1 >= values.size()) continue;
-    // A value the picture shows whole (a zero force, an entered length) keeps it.
-    if (AsPrinted(values[k + 1], has) == values[k + 1]) continue;
+    // A value the picture shows whole (a zero force, an entered length) keeps it, but in a
+    // column that holds others with more digits.
+    if (!column && AsPrinted(values[k + 1], has) == values[k + 1]) continue;
     const std::string fraction(static_cast<std::size_t>(decimals[k]), '0');
     // The value's own width: formatted in a picture wide enough for any, its blanks dropped.
     const std::string wide =
@@ -144,39 +146,83 @@ Section::Section(ReportRun& run, const std::string& key) : run_(run) {
 
 void Section::Close() { basResOutPrn::FlushPrintFile(run_); }
 
-void Section::Emit(long lines, std::function<void()> write) {
-  if (!holding_) {
-    write();
+void Section::Emit(HeldLines unit) {
+  if (holding_) {
+    held_.push_back(std::move(unit));
     return;
   }
-  held_.push_back(std::move(write));
-  heldLines_ += lines;
+  // A line that does not fit starts the next page (a figure has decided for itself).
+  if (unit.Lines == 1 && !basResOutPrn::FitsOnPage(run_, 1)) {
+    basResOutPrn::BreakFullPage(run_);
+    if (unit.Blank) return;  // a page does not start with the space that separated it
+  }
+  unit.Write();
+}
+
+std::vector<Section::HeldLines> Section::Collect(const std::function<void()>& lines) {
+  if (holding_) throw RunTimeError(kErrInvalidCall, "lines kept together inside others");
+  holding_ = true;
+  try {
+    lines();
+  } catch (...) {
+    holding_ = false;
+    held_.clear();
+    throw;
+  }
+  holding_ = false;
+  std::vector<HeldLines> held = std::move(held_);
+  held_.clear();
+  return held;
+}
+
+namespace {
+
+template <typename Units>
+long CountLines(const Units& units) {
+  long n = 0;
+  for (const auto& unit : units) n += unit.Lines;
+  return n;
+}
+
+}  // namespace
+
+long Section::LinesOf(const std::function<void()>& lines) { return CountLines(Collect(lines)); }
+
+void Section::WriteRunningOn(const std::vector<HeldLines>& units) {
+  for (const HeldLines& unit : units) {
+    if (!basResOutPrn::FitsOnPage(run_, unit.Lines)) {
+      basResOutPrn::BreakFullPage(run_);
+      if (unit.Blank) continue;  // a page does not start with the space that separated it
+    }
+    unit.Write();
+  }
 }
 
 void Section::Verbatim(long index) {
-  Emit(1, [this, index] {
-    basResOutPrn::PrintLinePrefix(run_, levels_.at(index));
-    basResOutPrn::PrintLine(run_, texts_.at(index));
-  });
+  Emit({1, false, [this, index] {
+          basResOutPrn::PrintLinePrefix(run_, levels_.at(index));
+          basResOutPrn::PrintLine(run_, texts_.at(index));
+        }});
 }
 
 void Section::Filled(long index, std::initializer_list<double> values,
                      std::initializer_list<std::string> texts) {
   // The slots are set when the line is written, so that held lines fill as they would at once.
-  Emit(1, [this, index, v = std::vector<double>(values), t = std::vector<std::string>(texts)] {
-    FilledNow(index, v, t);
-  });
+  Emit({1, false,
+        [this, index, v = std::vector<double>(values), t = std::vector<std::string>(texts)] {
+          FilledNow(index, v, t);
+        }});
 }
 
 void Section::FilledNow(long index, const std::vector<double>& values,
                         const std::vector<std::string>& texts, const std::vector<int>& decimals,
-                        const CheckFields* check) {
+                        const CheckFields* check, bool column) {
   std::size_t slot = 1;
   for (double v : values) values_.at(slot++) = v;
   slot = 1;
   for (const std::string& t : texts) strs_.at(slot++) = t;
   const std::string& line = texts_.at(index);
-  const std::string text = decimals.empty() ? line : WithDecimals(line, decimals, values_);
+  const std::string text = decimals.empty() ? line : WithDecimals(line, decimals, values_, column);
   if (check != nullptr) {
     const Verdict verdict = CheckOnLine(text, values_, *check);
     strs_.at(check->MarkSlot) = verdict.Mark;
@@ -188,59 +234,51 @@ void Section::FilledNow(long index, const std::vector<double>& values,
 void Section::FilledToDecimals(long index, std::initializer_list<double> values,
                                const std::vector<int>& decimals,
                                std::initializer_list<std::string> texts) {
-  Emit(1, [this, index, v = std::vector<double>(values), t = std::vector<std::string>(texts),
-           decimals] { FilledNow(index, v, t, decimals); });
+  Emit({1, false,
+        [this, index, v = std::vector<double>(values), t = std::vector<std::string>(texts),
+         decimals] { FilledNow(index, v, t, decimals); }});
+}
+
+void Section::FilledRow(long index, std::initializer_list<double> values,
+                        const std::vector<int>& decimals,
+                        std::initializer_list<std::string> texts) {
+  Emit({1, false,
+        [this, index, v = std::vector<double>(values), t = std::vector<std::string>(texts),
+         decimals] { FilledNow(index, v, t, decimals, nullptr, true); }});
 }
 
 void Section::FilledCheck(long index, std::initializer_list<double> values,
                           const CheckFields& check, std::initializer_list<std::string> texts,
                           const std::vector<int>& decimals) {
-  Emit(1, [this, index, v = std::vector<double>(values), t = std::vector<std::string>(texts),
-           decimals, check] { FilledNow(index, v, t, decimals, &check); });
+  Emit({1, false,
+        [this, index, v = std::vector<double>(values), t = std::vector<std::string>(texts),
+         decimals, check] { FilledNow(index, v, t, decimals, &check); }});
 }
 
 void Section::Blank(long n) {
-  Emit(n, [this, n] { basResOutPrn::PrintBlankLines(run_, n); });
+  // One unit a line, so that a page break between them drops only those after it.
+  for (long i = 0; i < n; ++i) Emit({1, true, [this] { basResOutPrn::PrintBlankLines(run_, 1); }});
 }
 
-void Section::FormFeed() {
-  if (holding_) throw RunTimeError(kErrInvalidCall, "a page break inside lines kept together");
-  basResOutPrn::PrintFormFeed(run_);
+void Section::NewPage(long blanksWhenShared) {
+  if (holding_) throw RunTimeError(kErrInvalidCall, "a page asked for inside lines kept together");
+  if (!basResOutPrn::StartSectionPage(run_)) basResOutPrn::PrintBlankLines(run_, blanksWhenShared);
 }
 
 void Section::FigureRefLine(const std::string& pageFile, double heightMm, long tailIndent) {
   const long lines = basResOutPrn::FigureLines(heightMm);
-  if (!holding_ && run_.gPageLineCount > 0 && run_.gPageLineCount + lines > run_.gLinesPerPage) {
-    FormFeed();
-  }
-  Emit(lines, [this, pageFile, lines, tailIndent] {
-    basResOutPrn::PrintFigureRefLine(run_, pageFile, tailIndent);
-    run_.gPageLineCount += lines - 1;
-  });
+  if (!holding_) basResOutPrn::KeepLinesTogether(run_, lines);
+  Emit({lines, false, [this, pageFile, lines, tailIndent] {
+          basResOutPrn::PrintFigureRefLine(run_, pageFile, tailIndent);
+          run_.gPageLineCount += lines - 1;
+        }});
 }
 
 void Section::KeptTogether(const std::function<void()>& lines, long blanksBefore) {
-  if (holding_) throw RunTimeError(kErrInvalidCall, "lines kept together inside others");
-  holding_ = true;
-  try {
-    lines();
-  } catch (...) {
-    holding_ = false;
-    held_.clear();
-    heldLines_ = 0;
-    throw;
-  }
-  holding_ = false;
-  std::vector<std::function<void()>> held = std::move(held_);
-  const long count = heldLines_;
-  held_.clear();
-  heldLines_ = 0;
-  if (run_.gPageLineCount > 0 && run_.gPageLineCount + blanksBefore + count > run_.gLinesPerPage) {
-    FormFeed();
-  } else if (blanksBefore > 0) {
-    basResOutPrn::PrintBlankLines(run_, blanksBefore);
-  }
-  for (const auto& write : held) write();
+  const std::vector<HeldLines> held = Collect(lines);
+  const bool broke = basResOutPrn::KeepLinesTogether(run_, blanksBefore + CountLines(held));
+  if (!broke && run_.gPageLineCount > 0) basResOutPrn::PrintBlankLines(run_, blanksBefore);
+  WriteRunningOn(held);
 }
 
 }  // namespace chapter_frame

@@ -106,38 +106,56 @@ class Section {
   void FilledToDecimals(long index, std::initializer_list<double> values,
                         const std::vector<int>& decimals,
                         std::initializer_list<std::string> texts = {});
+  // A row of a table filled as FilledToDecimals does, but every value takes the decimals, those
+  // its picture shows whole too: each column keeps one picture.
+  void FilledRow(long index, std::initializer_list<double> values, const std::vector<int>& decimals,
+                 std::initializer_list<std::string> texts = {});
   // n empty lines.
   void Blank(long n = 1);
-  // A page break: the form feed without a line end; the page's line count restarts at 0.
-  void FormFeed();
+  // The section would start a page of its own: the page is broken unless the paging rule
+  // (report_writer.h) keeps the section on the current page, where `blanksWhenShared` empty lines
+  // then separate it from what stands above.
+  void NewPage(long blanksWhenShared = 2);
   // The line that embeds a figure: the page file's path as a figure entry returned it ("" after
   // a failed figure: the line is written all the same and the section goes on).
   //
-  // The figure stands in the place of the lines its height covers (FigureLines): a figure that does
-  // not fit on the lines left on the page starts the next one, and the lines after it count from
-  // its bottom, so that no page runs past its length. tailIndent: the blanks before the figure
-  // line's tail (6; the passive-resistance section uses 2).
+  // The figure stands in the place of the lines its height covers (FigureLines) and no more: lines
+  // kept together, which start the next page when they do not fit, and the lines after it count
+  // from its bottom. tailIndent: the blanks before the figure line's tail (6; the
+  // passive-resistance section uses 2).
   void FigureRefLine(const std::string& pageFile, double heightMm, long tailIndent = 6);
 
   // Writes the lines `lines` writes through this section on one page: they are held back, counted
-  // and written after a page break when they do not fit on the lines left on the current page
-  // (a check is never split from its verdict). Lines longer than a page start one and run on. The
-  // lines may not break the page themselves (error 5). `blanksBefore` empty lines separate the
-  // block from what stands above it on the same page; a block that starts a page goes without.
+  // and, when they do not fit on the lines left on the current page, written after a page break
+  // (a check is never split from its verdict), unless the paging rule keeps them on a nearly empty
+  // page. Lines that do not fit on one page run on over page breaks. The lines may not ask for a
+  // page themselves (error 5). `blanksBefore` empty lines separate the block from what stands
+  // above it on the same page; a block that starts a page goes without.
   void KeptTogether(const std::function<void()>& lines, long blanksBefore = 0);
+  // The number of lines `lines` would write through this section; nothing is written.
+  long LinesOf(const std::function<void()>& lines);
 
   ReportRun& Run() { return run_; }
 
  private:
-  // Runs `write` now, or holds it back as `lines` lines while a kept-together block is collected.
-  void Emit(long lines, std::function<void()> write);
+  // One unit of held lines: what writes it and the lines it takes.
+  struct HeldLines {
+    long Lines = 1;
+    bool Blank = false;  // an empty line, dropped where the page breaks before it
+    std::function<void()> Write;
+  };
+  // Runs `write` now, or holds it back while lines are collected.
+  void Emit(HeldLines unit);
+  // The lines `lines` writes, held back and not written.
+  std::vector<HeldLines> Collect(const std::function<void()>& lines);
+  // Writes held lines, breaking the page before a unit that does not fit on it.
+  void WriteRunningOn(const std::vector<HeldLines>& units);
   void FilledNow(long index, const std::vector<double>& values,
                  const std::vector<std::string>& texts, const std::vector<int>& decimals = {},
-                 const CheckFields* check = nullptr);
+                 const CheckFields* check = nullptr, bool column = false);
 
   ReportRun& run_;
-  std::vector<std::function<void()>> held_;  // the lines of the block being collected
-  long heldLines_ = 0;
+  std::vector<HeldLines> held_;  // the lines being collected
   bool holding_ = false;
   basResOutPrn::TemplateLevels levels_{};
   basResOutPrn::TemplateTexts texts_{};

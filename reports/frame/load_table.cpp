@@ -15,25 +15,23 @@ std::vector<LoadRow> GatherLoadRows(const colAnteiKajyu& rows) {
 }
 
 void PrintLoadTable(Section& s, long firstHeader, const std::vector<LoadRow>& rows,
-                    const LoadSums& sums) {
+                    const LoadSums& sums, const std::vector<int>& decimals) {
   const long rowLine = firstHeader + 4;
-  const auto header = [&] {
+  PagedRowTableLines table;
+  table.Header = [&] {
     for (long line = firstHeader; line < rowLine; ++line) s.Verbatim(line);
   };
-  header();
-  PagedRowTableLines table;
-  table.Header = header;
   table.Row = [&](long j) {
     const LoadRow& row = rows[j - 1];
-    s.Filled(rowLine, {row.V, row.H, row.Mx, row.My}, {row.Title});
+    s.FilledRow(rowLine, {row.V, row.H, row.Mx, row.My}, decimals, {row.Title});
   };
   table.Separator = [&] { s.Verbatim(rowLine + 1); };
   table.Totals = [&] {
     s.Verbatim(rowLine + 2);
-    s.Filled(rowLine + 3, {sums.V, sums.H, sums.Mx, sums.My});
+    s.FilledRow(rowLine + 3, {sums.V, sums.H, sums.Mx, sums.My}, decimals);
   };
   table.Closing = [&] { s.Verbatim(rowLine + 4); };
-  PagedRowTable(s.Run(), static_cast<long>(rows.size()), table);
+  PagedRowTable(s, static_cast<long>(rows.size()), table);
 }
 
 }  // namespace chapter_frame

@@ -32,8 +32,10 @@ std::vector<LoadRow> GatherLoadRows(const colAnteiKajyu& rows);
 
 // The table of a section whose header lines are firstHeader … firstHeader + 3, followed by the
 // row line, the separator, the rule above the sums, the sums and the closing rule; paged as every
-// table is (the header again on every further page).
+// table is (the header again on every further page). The columns V, H, Mx and My, rows and sums,
+// print to `decimals` (one each) where more than 2: as many as the formulas that take the sums
+// need.
 void PrintLoadTable(Section& s, long firstHeader, const std::vector<LoadRow>& rows,
-                    const LoadSums& sums);
+                    const LoadSums& sums, const std::vector<int>& decimals = {});
 
 }  // namespace chapter_frame

@@ -29,12 +29,22 @@ long LaterPageShare(long linesPerPage) {
   return std::max(1L, HalfToEven(linesPerPage - kLaterPageOverhead));
 }
 
-void PagedRowTable(basResOutPrn::ReportRun& run, long rowCount, const PagedRowTableLines& lines) {
+void PagedRowTable(basResOutPrn::ReportRun& run, long rowCount, const PagedRowTableLines& lines,
+                   const PagedRowTableSizes& sizes) {
+  const auto rowLines = [&](long row) { return sizes.Row ? sizes.Row(row) : 0; };
+  // Lines rows first … last take on one page with what closes it.
+  const auto pageLines = [&](long first, long last) {
+    long n = sizes.Closing + (last == rowCount ? sizes.Totals : 0);
+    for (long row = first; row <= last; ++row)
+      n += rowLines(row) + (row < last ? sizes.Separator : 0);
+    return n;
+  };
   long share = FirstPageShare(run.gLinesPerPage, run.gPageLineCount);
   long row = 1;
   while (row <= rowCount) {
     const long remaining = rowCount - row + 1;
-    const long onPage = remaining <= share + 2 ? remaining : share;
+    long onPage = remaining <= share + 2 ? remaining : share;
+    while (onPage > 1 && !basResOutPrn::FitsOnPage(run, pageLines(row, row + onPage - 1))) --onPage;
     const long lastOnPage = row + onPage - 1;
     for (; row <= lastOnPage; ++row) {
       lines.Row(row);
@@ -45,7 +55,7 @@ void PagedRowTable(basResOutPrn::ReportRun& run, long rowCount, const PagedRowTa
     if (lines.PageBreak) {
       lines.PageBreak();
     } else {
-      basResOutPrn::PrintFormFeed(run);
+      basResOutPrn::BreakFullPage(run);
     }
     lines.Header();
     share = LaterPageShare(run.gLinesPerPage);
@@ -53,6 +63,30 @@ void PagedRowTable(basResOutPrn::ReportRun& run, long rowCount, const PagedRowTa
   if (rowCount <= 0) return;
   if (lines.Totals) lines.Totals();
   lines.Closing();
+}
+
+void PagedRowTable(Section& s, long rowCount, const PagedRowTableLines& lines) {
+  const auto head = [&] {
+    if (lines.Lead) lines.Lead();
+    lines.Header();
+  };
+  const auto count = [&](const std::function<void()>& part) { return part ? s.LinesOf(part) : 0; };
+  PagedRowTableSizes sizes;
+  sizes.Row = [&](long row) { return s.LinesOf([&] { lines.Row(row); }); };
+  sizes.Separator = count(lines.Separator);
+  sizes.Totals = count(lines.Totals);
+  sizes.Closing = count(lines.Closing);
+  // The head stays with the first two rows, the totals too when those are all.
+  const long firstRows = std::min(rowCount, 2L);
+  long kept = count(head);
+  for (long row = 1; row <= firstRows; ++row) {
+    kept += sizes.Row(row) + (row < firstRows ? sizes.Separator : 0);
+  }
+  if (firstRows > 0) kept += sizes.Closing + (firstRows == rowCount ? sizes.Totals : 0);
+  const bool broke = basResOutPrn::KeepLinesTogether(s.Run(), lines.BlanksBefore + kept);
+  if (!broke && s.Run().gPageLineCount > 0) s.Blank(lines.BlanksBefore);
+  head();
+  PagedRowTable(s.Run(), rowCount, lines, sizes);
 }
 
 }  // namespace chapter_frame

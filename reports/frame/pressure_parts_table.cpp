@@ -22,18 +22,6 @@ PressurePartsData GatherPressureParts(const clsPressure& pressure, long maxParts
   return data;
 }
 
-namespace {
-
-// The decimals of the intensity and the length columns: the calculation keeps intensities (and
-// the lengths of some parts) unrounded and rounds each part's force H·p (× 1/2 for a triangle),
-// so the table prints them to the digits at which every row's product gives its printed force:
-// intensities to 2 decimals and lengths to 3 when that suffices, then intensities to more, then
-// lengths to one more than intensities.
-struct PartDecimals {
-  int Intensity = 2;
-  int Length = 3;
-};
-
 PartDecimals PartColumnDecimals(const PressurePartsData& data) {
   constexpr PartDecimals kPrinted;
   const auto reproduce = [&](int lengthDecimals, int k) {
@@ -50,25 +38,22 @@ PartDecimals PartColumnDecimals(const PressurePartsData& data) {
   return reproduce(j + 1, j) ? PartDecimals{j, j + 1} : kPrinted;
 }
 
-}  // namespace
-
 void PrintPressurePartsTable(Section& s, const PressurePartsData& data,
-                             const PressurePartsLines& lines) {
+                             const PressurePartsLines& lines, const TableLead& lead) {
   const PartDecimals decimals = PartColumnDecimals(data);
-  const auto header = [&] {
+  PagedRowTableLines table;
+  table.BlanksBefore = lead.BlanksBefore;
+  table.Lead = lead.Lines;
+  table.Header = [&] {
     for (long i = 0; i < 5; ++i) s.Verbatim(lines.FirstHeader + i);
   };
-  header();
-  PagedRowTableLines table;
-  table.Header = header;
   table.Row = [&](long row) {
     const PressurePartRow& r = data.Parts[row - 1];
     // A part of another kind has no row line; its label is used up all the same.
     if (r.Section < 0 || r.Section > 2) return;
-    s.FilledToDecimals(
-        lines.Rectangle + r.Section, {r.H, r.p, r.Pi, r.y, r.H, r.Yi, r.Mi},
-        {decimals.Length, decimals.Intensity, 0, 0, decimals.Length},
-        {row <= basResOutPrn::kCircledLabels ? basResOutPrn::CircledLabel(row) : ""});
+    s.FilledRow(lines.Rectangle + r.Section, {r.H, r.p, r.Pi, r.y, r.H, r.Yi, r.Mi},
+                {decimals.Length, decimals.Intensity, 0, 0, decimals.Length},
+                {row <= basResOutPrn::kCircledLabels ? basResOutPrn::CircledLabel(row) : ""});
   };
   table.Separator = [&] { s.Verbatim(lines.Separator); };
   table.Totals = [&] {
@@ -76,7 +61,7 @@ void PrintPressurePartsTable(Section& s, const PressurePartsData& data,
     s.Filled(lines.TotalHeader + 1, {data.p, data.M});
   };
   table.Closing = [&] { s.Verbatim(lines.TotalHeader + 2); };
-  PagedRowTable(s.Run(), static_cast<long>(data.Parts.size()), table);
+  PagedRowTable(s, static_cast<long>(data.Parts.size()), table);
 }
 
 }  // namespace chapter_frame

@@ -5,6 +5,7 @@
 // copied as the calculation stored them.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "reports/frame/chapter_frame.h"
@@ -39,9 +40,29 @@ struct PressurePartsLines {
   long TotalHeader;  // then the totals line, then the closing line
 };
 
-// Writes the header and the rows as a paged table, then the totals and the closing line. Rows
-// past the twentieth, which have no circled label, are printed without one.
+// The decimals of the intensity and the length columns: the calculation keeps intensities (and
+// the lengths of some parts) unrounded and rounds each part's force H·p (× 1/2 for a triangle),
+// so the table prints them to the digits at which every row's product gives its printed force:
+// intensities to 2 decimals and lengths to 3 when that suffices, then intensities to more, then
+// lengths to one more than intensities. A section that prints the intensities elsewhere too
+// prints them with the same decimals.
+struct PartDecimals {
+  int Intensity = 2;
+  int Length = 3;
+};
+PartDecimals PartColumnDecimals(const PressurePartsData& data);
+
+// What stands above the table and stays on one page with its head: the figure whose labels its
+// rows take (with its heading), after `BlanksBefore` empty lines, left out where it all starts a
+// page.
+struct TableLead {
+  long BlanksBefore = 0;
+  std::function<void()> Lines;  // empty: none
+};
+
+// Writes `lead`, the header and the rows as a paged table, then the totals and the closing line.
+// Rows past the twentieth, which have no circled label, are printed without one.
 void PrintPressurePartsTable(Section& s, const PressurePartsData& data,
-                             const PressurePartsLines& lines);
+                             const PressurePartsLines& lines, const TableLead& lead = {});
 
 }  // namespace chapter_frame

@@ -5,7 +5,6 @@
 #include "core/checked.h"
 #include "core/run_time_error.h"
 #include "design/weight_item.h"
-#include "print/report_writer.h"
 #include "reports/frame/paged_row_table.h"
 
 namespace chapter_frame {
@@ -32,13 +31,14 @@ WeightTable GatherWeightTable(const colWeightItem& list) {
   return t;
 }
 
-void PrintWeightTable(Section& s, const WeightTable& t, const WeightTableLines& lines) {
-  const auto head = [&] {
+void PrintWeightTable(Section& s, const WeightTable& t, const WeightTableLines& lines,
+                      long titleLine, long blanksBefore) {
+  PagedRowTableLines table;
+  table.BlanksBefore = blanksBefore;
+  if (titleLine > 0) table.Lead = [&] { s.Verbatim(titleLine); };
+  table.Header = [&] {
     for (long line = lines.HeadFirst; line <= lines.HeadLast; ++line) s.Verbatim(line);
   };
-  head();
-  PagedRowTableLines table;
-  table.Header = head;
   table.Row = [&](long row) {
     const WeightBlockRow& r = t.Rows[row - 1];
     const long line = r.SectType == 1 ? lines.Row() : lines.Row() + 1;
@@ -58,9 +58,7 @@ void PrintWeightTable(Section& s, const WeightTable& t, const WeightTableLines& 
     }
   };
   table.Closing = [&] { s.Verbatim(lines.TotalHead() + 2); };
-  // A further page starts with a form feed unless nothing stands on the current page yet.
-  table.PageBreak = [&] { basResOutPrn::EnsureLinesLeft(s.Run(), s.Run().gLinesPerPage, 0); };
-  if (!t.Rows.empty()) PagedRowTable(s.Run(), static_cast<long>(t.Rows.size()), table);
+  PagedRowTable(s, static_cast<long>(t.Rows.size()), table);
 }
 
 void PrintTotalWeight(Section& s, const WeightTable& t, const WeightTableLines& lines) {

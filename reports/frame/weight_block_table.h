@@ -51,9 +51,11 @@ struct WeightTableLines {
   long Weight() const { return HeadLast + 7; }
 };
 
-// Writes the header and the rows, paged (a further page starts with a form feed unless nothing
-// stands on the current page yet), then the totals and the closing rule; nothing without rows.
-void PrintWeightTable(Section& s, const WeightTable& t, const WeightTableLines& lines);
+// Writes the title line `titleLine` (0: none) after `blanksBefore` empty lines, the header and the
+// rows, paged, then the totals and the closing rule; the title and the header stay on one page
+// with the first rows, and the empty lines are left out where the table starts a page.
+void PrintWeightTable(Section& s, const WeightTable& t, const WeightTableLines& lines,
+                      long titleLine = 0, long blanksBefore = 0);
 // W = ΣW below the table, after a blank line.
 void PrintTotalWeight(Section& s, const WeightTable& t, const WeightTableLines& lines);
 // What follows W, each group after a blank line: in the seismic table the inertia force

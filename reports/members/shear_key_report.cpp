@@ -6,6 +6,7 @@
 #include "design/calculation_results.h"
 #include "design/shear_key.h"
 #include "design/stability_case.h"
+#include "print/report_writer.h"
 
 namespace basResOutTokki {
 namespace {
@@ -15,7 +16,7 @@ using chapter_frame::Section;
 
 void PrintKeyData(chapter_frame::ReportRun& run, const ShearKeyReportData& data) {
   Section s(run, "突起_突起諸元");
-  run.gPageLineCount = 0;  // the chapter's file starts with it
+  basResOutPrn::StartFirstPage(run);  // the chapter's file starts with it
   s.Verbatim(1);
   s.Blank(2);
   s.Verbatim(2);
@@ -82,7 +83,7 @@ void PrintNotComputed(Section& s, const ShearKeyCaseData& c) {
 void PrintCheckResult(chapter_frame::ReportRun& run, const ShearKeyReportData& data,
                       const ShearKeyCaseData& c) {
   Section s(run, "突起_照査結果");
-  s.FormFeed();  // every case, the first too, on a page of its own
+  s.NewPage();  // every case, the first too, on a page of its own
   chapter_frame::PrintCaseTitle(s, 1, c.Title, data.Cases.size());
   if (c.Support != CaseSupport::OnBase) {
     PrintNotComputed(s, c);

@@ -19,7 +19,7 @@ void PrintStressLoads(chapter_frame::ReportRun& run, const StemStressReportData&
                       std::size_t caseIndex) {
   const StemCaseData& c = data.Cases[caseIndex];
   Section s(run, "たて壁_応力度(1)");
-  s.FormFeed();  // every case, the first too, on a page of its own
+  s.NewPage();  // every case, the first too, on a page of its own
   if (caseIndex == 0) {
     s.Verbatim(1);
     s.Blank();

@@ -81,7 +81,7 @@ void PrintTable(Section& s, const std::vector<Case>& cases, long firstHeader, lo
 
 void PrintStability(chapter_frame::ReportRun& run, const SummaryData& data) {
   Section s(run, "結果一覧_安定計算");
-  run.gPageLineCount = 0;  // the summary's file starts with it
+  basResOutPrn::StartFirstPage(run);  // the summary's file starts with it
   s.Filled(1, {}, {data.DesignTitle});
   s.Blank(2);
   s.Verbatim(2);
@@ -101,18 +101,17 @@ void PrintStability(chapter_frame::ReportRun& run, const SummaryData& data) {
   s.Close();
 }
 
-// A table after the first: on the current page when it fits whole, else on a new one.
-void StartTable(chapter_frame::ReportRun& run, long lines) {
-  basResOutPrn::EnsureLinesLeft(run, kBlanksBeforeTable + lines, kBlanksBeforeTable);
-}
-
 void PrintShearKey(chapter_frame::ReportRun& run, const SummaryData& data) {
   Section s(run, "結果一覧_突起");
-  StartTable(run, ShearKeyTableLines(static_cast<long>(data.ShearKey.size())));
-  PrintTable(s, data.ShearKey, 1, 9, 10, [&](const ShearKeyRows& c) {
-    PrintRow(s, c.Sliding, {8, 14}, c.Title);
-    PrintStressRows(s, c.Root, {{11, 15}, {12, 16}, {13, 17}}, false);
-  });
+  // A table after the first: on the current page when it fits whole, else on a new one.
+  s.KeptTogether(
+      [&] {
+        PrintTable(s, data.ShearKey, 1, 9, 10, [&](const ShearKeyRows& c) {
+          PrintRow(s, c.Sliding, {8, 14}, c.Title);
+          PrintStressRows(s, c.Root, {{11, 15}, {12, 16}, {13, 17}}, false);
+        });
+      },
+      kBlanksBeforeTable);
   s.Close();
 }
 
@@ -121,10 +120,13 @@ void PrintShearKey(chapter_frame::ReportRun& run, const SummaryData& data) {
 void PrintStressTable(chapter_frame::ReportRun& run, const std::string& key,
                       const std::vector<StressRows>& cases) {
   Section s(run, key);
-  StartTable(run, StressTableLines(static_cast<long>(cases.size())));
-  PrintTable(s, cases, 1, 8, 9, [&](const StressRows& c) {
-    PrintStressRows(s, c, {{7, 12}, {10, 13}, {11, 14}}, true);
-  });
+  s.KeptTogether(
+      [&] {
+        PrintTable(s, cases, 1, 8, 9, [&](const StressRows& c) {
+          PrintStressRows(s, c, {{7, 12}, {10, 13}, {11, 14}}, true);
+        });
+      },
+      kBlanksBeforeTable);
   s.Close();
 }
 
@@ -202,13 +204,6 @@ SummaryData GatherSummary(const InputDesign& design, const CalculationResults& r
   }
   return data;
 }
-
-long StressTableLines(long caseCount) {
-  // Heading, three header lines, three rows per case with a separator between cases, closing.
-  return 1 + 3 + 3 * caseCount + (caseCount - 1) + 1;
-}
-
-long ShearKeyTableLines(long caseCount) { return 1 + 3 + 4 * caseCount + (caseCount - 1) + 1; }
 
 void WriteSummary(chapter_frame::ReportRun& run, const SummaryData& data) {
   PrintStability(run, data);

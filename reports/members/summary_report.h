@@ -69,11 +69,6 @@ StressRows GatherStressRows(const std::string& title, const CStress& stress, boo
 // printed table needs but the results lack.
 SummaryData GatherSummary(const InputDesign& design, const CalculationResults& results);
 
-// The counted lines a stress table of n cases takes after its blank lines (heading, header, rows,
-// separators, closing rule): the space it needs on a page.
-long StressTableLines(long caseCount);
-long ShearKeyTableLines(long caseCount);
-
 void WriteSummary(chapter_frame::ReportRun& run, const SummaryData& data);
 
 // The entry: the summary into run.gPrnFile (a new print file, the heading state already set).

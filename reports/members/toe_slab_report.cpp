@@ -6,6 +6,7 @@
 #include "design/calculation_results.h"
 #include "design/section_stress.h"
 #include "design/stability_case.h"
+#include "print/report_writer.h"
 
 namespace basResOutMae {
 namespace {
@@ -21,28 +22,38 @@ void PrintToeSectionForces(chapter_frame::ReportRun& run, const ToeSlabReportDat
   const ToeCaseData& c = data.Cases[caseNumber - 1];
   Section s(run, "つま先版_設計断面力");
   if (caseNumber == 1) {
-    run.gPageLineCount = 0;  // the chapter's file starts with it
+    basResOutPrn::StartFirstPage(run);  // the chapter's file starts with it
     s.Verbatim(1);
     s.Blank();
   } else {
-    s.FormFeed();
+    s.NewPage();
   }
-  chapter_frame::PrintCaseTitle(s, 2, c.Title, data.Cases.size());
-  s.Verbatim(3);
+  // The case's title and heading stay with the figure.
   if (c.Support != CaseSupport::OnBase) {
     // No ground reaction: no design load, and no figure of one.
-    s.Blank();
-    s.Verbatim(c.Support == CaseSupport::OffBase ? 18 : 19);
+    s.KeptTogether([&] {
+      chapter_frame::PrintCaseTitle(s, 2, c.Title, data.Cases.size());
+      s.Verbatim(3);
+      s.Blank();
+      s.Verbatim(c.Support == CaseSupport::OffBase ? 18 : 19);
+    });
     s.Close();
     return;
   }
-  s.Blank(2);
-  s.FigureRefLine(designLoads(run, caseNumber, 120, 200), 200);
-  s.FormFeed();
-  s.Verbatim(4);
-  s.Blank();
-  s.FigureRefLine(loadBlocks(run, caseNumber, 80, 80), 80);
-  chapter_frame::PrintPressurePartsTable(s, c.Loads, {6, 11, 14, 15});
+  s.KeptTogether([&] {
+    chapter_frame::PrintCaseTitle(s, 2, c.Title, data.Cases.size());
+    s.Verbatim(3);
+    s.Blank(2);
+    s.FigureRefLine(designLoads(run, caseNumber, 120, 200), 200);
+  });
+  s.NewPage();
+  const std::string pageFile = loadBlocks(run, caseNumber, 80, 80);
+  chapter_frame::PrintPressurePartsTable(s, c.Loads, {6, 11, 14, 15}, {0, [&] {
+                                                                         s.Verbatim(4);
+                                                                         s.Blank();
+                                                                         s.FigureRefLine(pageFile,
+                                                                                         80);
+                                                                       }});
   s.Close();
 }
 
@@ -50,30 +61,43 @@ void PrintToeSectionForces(chapter_frame::ReportRun& run, const ToeSlabReportDat
 void PrintToeStresses(chapter_frame::ReportRun& run, const ToeCaseData& c) {
   const member_stress::StressCheck& st = c.Stress;
   Section s(run, "つま先版_応力度");
-  s.Blank(2);
-  s.Verbatim(1);
-  s.Blank();
   if (c.Support != CaseSupport::OnBase) {
     // Checks that cannot be made, each failed.
-    for (long line : {12, 13}) s.Filled(line, {}, {kFailedWord});
-    s.Blank(2);
-    s.Verbatim(8);
-    s.Blank();
-    s.Filled(14, {}, {kFailedWord});
+    s.KeptTogether(
+        [&] {
+          s.Verbatim(1);
+          s.Blank();
+          for (long line : {12, 13}) s.Filled(line, {}, {kFailedWord});
+          s.Blank(2);
+          s.Verbatim(8);
+          s.Blank();
+          s.Filled(14, {}, {kFailedWord});
+        },
+        2);
     s.Close();
     return;
   }
-  s.Verbatim(2);
-  s.Blank();
-  s.Filled(3, {c.Loads.M});
-  s.Verbatim(4);
-  s.FilledToDecimals(5, {st.DepthMm}, {member_stress::DepthDecimals(st)});
-  s.Blank();
-  member_stress::PrintBendingChecks(s, 6, st);
-  s.Blank(2);
-  s.Verbatim(8);
-  s.Blank();
-  member_stress::PrintShearCheck(s, 9, c.Loads.p, st);
+  // Each check on one page with its verdicts.
+  s.KeptTogether(
+      [&] {
+        s.Verbatim(1);
+        s.Blank();
+        s.Verbatim(2);
+        s.Blank();
+        s.Filled(3, {c.Loads.M});
+        s.Verbatim(4);
+        s.FilledToDecimals(5, {st.DepthMm}, {member_stress::DepthDecimals(st)});
+        s.Blank();
+        member_stress::PrintBendingChecks(s, 6, st);
+      },
+      2);
+  s.KeptTogether(
+      [&] {
+        s.Verbatim(8);
+        s.Blank();
+        member_stress::PrintShearCheck(s, 9, c.Loads.p, st);
+      },
+      2);
   s.Close();
 }
 

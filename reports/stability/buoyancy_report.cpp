@@ -16,10 +16,13 @@ constexpr const char* kKey = "安定計算_浮力";
 void PrintFigure(chapter_frame::ReportRun& run, const BuoyancyReportData& data, long state,
                  const UpliftFigureEntry& figure) {
   Section s(run, kKey);
-  s.Blank(2);
-  s.FigureRefLine(figure(run, state, 125, 90), 90);
-  s.Blank();  // the drawing's last text keeps clear of the table's top rule
-  chapter_frame::PrintPressurePartsTable(s, data.State[state], {6, 11, 14, 15});
+  const std::string pageFile = figure(run, state, 125, 90);
+  // The figure stays with the table of its blocks.
+  chapter_frame::PrintPressurePartsTable(s, data.State[state], {6, 11, 14, 15},
+                                         {2, [&] {
+                                            s.FigureRefLine(pageFile, 90);
+                                            s.Blank();  // its last text clear of the table's rule
+                                          }});
   s.Close();
 }
 
@@ -27,7 +30,7 @@ void PrintCase(chapter_frame::ReportRun& run, const BuoyancyReportData& data, lo
                const UpliftFigureEntry& figure) {
   Section s(run, kKey);
   if (state == 1) {
-    s.FormFeed();
+    s.NewPage();
     s.Verbatim(1);
     s.Blank();
     s.Verbatim(2);
@@ -37,7 +40,7 @@ void PrintCase(chapter_frame::ReportRun& run, const BuoyancyReportData& data, lo
     }
   } else {
     if (BuoyancyActs(data.p[1])) {
-      s.FormFeed();  // the normal state ended with its figure
+      s.NewPage();  // the normal state ended with its figure
     } else {
       s.Blank(2);
     }

@@ -3,6 +3,7 @@
 #include "core/checked.h"
 #include "core/design_rules.h"
 #include "core/input_model.h"
+#include "print/report_writer.h"
 
 namespace basResOutJyoken1 {
 namespace {
@@ -14,7 +15,7 @@ constexpr long kTrapezoid = 3;
 void WriteShape(chapter_frame::ReportRun& run, const DesignConditions1ReportData& data,
                 const StructureFigureEntry& shape) {
   Section s(run, "設計条件_条件");
-  run.gPageLineCount = 0;  // the chapter's print file is new: no form feed
+  basResOutPrn::StartFirstPage(run);  // the chapter's print file is new
   s.Verbatim(1);
   s.Blank(2);
   s.Filled(2, {}, {data.DesignTitle});
@@ -46,7 +47,7 @@ void WriteShape(chapter_frame::ReportRun& run, const DesignConditions1ReportData
 void WriteEmbankment(chapter_frame::ReportRun& run, const DesignConditions1ReportData& data,
                      const StructureFigureEntry& embankment) {
   Section s(run, "設計条件_盛土");
-  s.FormFeed();
+  s.NewPage();
   s.Verbatim(1);
   s.Blank(2);
   s.FigureRefLine(embankment(run, 120, 100), 100);
@@ -68,7 +69,8 @@ void WriteEmbankment(chapter_frame::ReportRun& run, const DesignConditions1Repor
       s.Filled(22, {q[kSeismicState][1], q[kSeismicState][2], q[kSeismicState][3]});
     }
     s.Verbatim(23);
-    s.Blank();  // the notes stand apart from the table
+    if (data.SeismicSurchargeUnused) s.Verbatim(31);  // why, below the table
+    s.Blank();                                        // the notes stand apart from the table
     for (long line = 24; line <= 27; ++line) s.Verbatim(line);
   } else {
     if (data.EmbankmentShape == 1) {
@@ -86,6 +88,7 @@ void WriteEmbankment(chapter_frame::ReportRun& run, const DesignConditions1Repor
       s.Filled(11, {data.Surcharge[kSeismicState][1], data.Surcharge[kSeismicState][2]});
     }
     s.Verbatim(12);
+    if (data.SeismicSurchargeUnused) s.Verbatim(31);  // why, below the table
   }
   if (data.EmbankmentUnused) {
     s.Blank();
@@ -96,7 +99,7 @@ void WriteEmbankment(chapter_frame::ReportRun& run, const DesignConditions1Repor
 
 void WriteCriteria(chapter_frame::ReportRun& run, const DesignConditions1ReportData& data) {
   Section s(run, "設計条件_設計水平震度");
-  s.FormFeed();
+  s.NewPage();
   s.Verbatim(1);
   s.Blank();
   s.Filled(2, {data.SeismicCoefficient});

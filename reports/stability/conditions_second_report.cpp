@@ -41,7 +41,7 @@ void WriteBearingCapacity(chapter_frame::ReportRun& run, const DesignConditions2
 
 void WritePassive(chapter_frame::ReportRun& run, const DesignConditions2ReportData& d) {
   Section s(run, "設計条件_受働抵抗");
-  s.FormFeed();
+  s.NewPage();
   s.Verbatim(1);
   s.Blank();
   if (!d.PassiveConsidered) {
@@ -147,7 +147,7 @@ void WriteEarthPressureMethod(chapter_frame::ReportRun& run, const DesignConditi
 void WriteOtherLoads(chapter_frame::ReportRun& run, const DesignConditions2ReportData& d) {
   if (d.OtherLoads.empty()) return;
   Section s(run, "設計条件_その他外力");
-  s.FormFeed();
+  s.NewPage();
   s.Verbatim(1);
   s.Blank();
   for (long line = 3; line <= 7; ++line) s.Verbatim(line);
@@ -163,7 +163,7 @@ void WriteOtherLoads(chapter_frame::ReportRun& run, const DesignConditions2Repor
 
 void WriteStressCheck(chapter_frame::ReportRun& run) {
   Section s(run, "設計条件_応力度照査");
-  s.FormFeed();
+  s.NewPage();
   s.Verbatim(1);
   s.Blank();
   s.Verbatim(2);

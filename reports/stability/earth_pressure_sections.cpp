@@ -1,5 +1,8 @@
 #include "reports/stability/earth_pressure_sections.h"
 
+#include <cmath>
+
+#include "core/angles.h"
 #include "core/design_rules.h"
 #include "earth_pressure/sp_distribution.h"
 
@@ -36,17 +39,23 @@ ForceData GatherForce(const SpDistribution& distribution, long maxParts) {
   return d;
 }
 
-void PrintForceBody(Section& s, long firstHeader, bool antei, const ForceData& data) {
+void PrintForceBody(Section& s, long firstHeader, bool antei, const ForceData& data,
+                    const chapter_frame::TableLead& opening) {
   const long f = firstHeader;
   if (data.Parts.Parts.empty()) {
     // No pressure anywhere (every wedge stands by its cohesion): the table still states its
     // totals, Ph = 0 and My = 0, under its header (whose last line rules them off), rather than
     // ending there.
-    for (long i = 0; i < 5; ++i) s.Verbatim(f + i);
-    s.Filled(f + 10, {data.Ph, data.My});
-    s.Verbatim(f + 11);
+    s.KeptTogether(
+        [&] {
+          if (opening.Lines) opening.Lines();
+          for (long i = 0; i < 5; ++i) s.Verbatim(f + i);
+          s.Filled(f + 10, {data.Ph, data.My});
+          s.Verbatim(f + 11);
+        },
+        opening.BlanksBefore);
   } else {
-    chapter_frame::PrintPressurePartsTable(s, data.Parts, {f, f + 5, f + 8, f + 9});
+    chapter_frame::PrintPressurePartsTable(s, data.Parts, {f, f + 5, f + 8, f + 9}, opening);
   }
   // y = My / Ph, the totals of the table.
   s.KeptTogether([&] {
@@ -67,10 +76,15 @@ void PrintForceBody(Section& s, long firstHeader, bool antei, const ForceData& d
   const int d = chapter_frame::DecimalsToReproduce(2, data.Mx, 2, [&](int k) {
     return chapter_frame::AsPrinted(data.Pv, k) * chapter_frame::AsPrinted(data.X, k + 1);
   });
+  // Pv as its own line gives it with the same picture, where Ph·tan(δ + α) as printed gives it so.
+  const double pv = chapter_frame::AsPrinted(data.Ph, 2) *
+                    std::tan(ToRad(chapter_frame::AsPrinted(data.Delta, 2) +
+                                   chapter_frame::AsPrinted(data.Jei, 2)));
+  const int pvDecimals = chapter_frame::Reproduces(pv, data.Pv, d) ? d : 2;
   s.KeptTogether([&] {
     s.Blank();
     s.Verbatim(f + 16);
-    s.Filled(f + 17, {data.Ph, data.Delta, data.Jei, data.Pv});
+    s.FilledToDecimals(f + 17, {data.Ph, data.Delta, data.Jei, data.Pv}, {0, 0, 0, pvDecimals});
     s.FilledToDecimals(f + 18, {data.Pv, data.X, data.Mx}, {d, d + 1});
   });
 }
@@ -80,18 +94,15 @@ void PrintForceSection(chapter_frame::ReportRun& run, const ForceSectionCopy& co
   constexpr double kFigureWidthMm = 125;
   constexpr double kFigureHeightMm = 80;
   Section s(run, "安定計算_土圧力");
-  if (copy.StartsPage) {
-    s.FormFeed();
-    s.Verbatim(1);
-    s.Blank(2);
-  } else {
-    s.Blank(2);
-    s.Verbatim(1);
-    s.Blank();
-  }
-  s.FigureRefLine(figure(run, antei, loadState, kFigureWidthMm, kFigureHeightMm), kFigureHeightMm);
-  s.Blank();
-  PrintForceBody(s, 3, antei, data);
+  if (copy.StartsPage) s.NewPage();
+  // The heading stays with its figure, and the figure with the table of its blocks.
+  const std::string pageFile = figure(run, antei, loadState, kFigureWidthMm, kFigureHeightMm);
+  PrintForceBody(s, 3, antei, data, {copy.StartsPage ? 0 : 2, [&] {
+                                       s.Verbatim(1);
+                                       s.Blank(copy.StartsPage ? 2 : 1);
+                                       s.FigureRefLine(pageFile, kFigureHeightMm);
+                                       s.Blank();
+                                     }});
   s.Close();
 }
 

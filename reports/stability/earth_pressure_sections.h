@@ -56,10 +56,12 @@ inline constexpr ForceSectionCopy kTenSliceCopy{true, 50};
 void PrintForceSection(chapter_frame::ReportRun& run, const ForceSectionCopy& copy, bool antei,
                        long loadState, const ForceData& data, const FigureEntry& figure);
 
-// What follows the figure in a section laid out as "安定計算_土圧力" from its line firstHeader on
-// (3 there): the table (header lines firstHeader … +4, rows +5 … +7 by kind, separator +8, totals
-// +9, +10, closing +11), the lever arm y = My / Ph (+12 … +15, or +19 for a resultant without
-// one) and, in the stability chapter, the vertical component and its moment (+16 … +18).
-void PrintForceBody(chapter_frame::Section& s, long firstHeader, bool antei, const ForceData& data);
+// The figure (with what opens the section: `opening`, kept on one page with the table's head) and
+// what follows it in a section laid out as "安定計算_土圧力" from its line firstHeader on (3
+// there): the table (header lines firstHeader … +4, rows +5 … +7 by kind, separator +8, totals +9,
+// +10, closing +11), the lever arm y = My / Ph (+12 … +15, or +19 for a resultant without one) and,
+// in the stability chapter, the vertical component and its moment (+16 … +18).
+void PrintForceBody(chapter_frame::Section& s, long firstHeader, bool antei, const ForceData& data,
+                    const chapter_frame::TableLead& opening);
 
 }  // namespace earth_pressure_sections

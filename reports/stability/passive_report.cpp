@@ -25,7 +25,7 @@ const char* StateName(long state) { return state == kNormalState ? "（常時）
 // front soil lies below the ignored depth.
 void PrintHead(chapter_frame::ReportRun& run, const PassiveReportData& data) {
   Section s(run, "受働抵抗");
-  s.FormFeed();
+  s.NewPage();
   s.Verbatim(1);
   s.Blank();
   if (!data.HasZone) {
@@ -45,7 +45,7 @@ void PrintExplanation(chapter_frame::ReportRun& run, const PassiveReportData& da
   const bool normal = state == kNormalState;
   Section s(run, normal ? "受働抵抗_常時(1)" : "受働抵抗_地震時(1)");
   if (!normal) {
-    s.FormFeed();
+    s.NewPage();
     s.Verbatim(1);
   } else if (data.Seismic) {
     s.Verbatim(1);  // the state is named only when a second one follows
@@ -96,14 +96,12 @@ void WriteLayerTable(chapter_frame::ReportRun& run, const PassiveReportData& dat
   const std::vector<PassiveLayerRow>& layers = data.State[state].Layers;
   Section s(run, normal ? "受働抵抗_常時(2)" : "受働抵抗_地震時(2)");
   const long headerLast = normal ? 6 : 7;
-  const auto header = [&] {
+  chapter_frame::PagedRowTableLines table;
+  table.BlanksBefore = 1;
+  table.Lead = [&] { s.Verbatim(1); };
+  table.Header = [&] {
     for (long line = 2; line <= headerLast; ++line) s.Verbatim(line);
   };
-  s.Blank();
-  s.Verbatim(1);
-  header();
-  chapter_frame::PagedRowTableLines table;
-  table.Header = header;
   table.Row = [&](long row) {
     const PassiveLayerRow& j = layers[row - 1];
     const double number = static_cast<double>(row);  // the position in the table, on any page
@@ -119,7 +117,7 @@ void WriteLayerTable(chapter_frame::ReportRun& run, const PassiveReportData& dat
   };
   table.Separator = [&] { s.Verbatim(headerLast + 4); };
   table.Closing = [&] { s.Verbatim(headerLast + 5); };
-  chapter_frame::PagedRowTable(run, static_cast<long>(layers.size()), table);
+  chapter_frame::PagedRowTable(s, static_cast<long>(layers.size()), table);
   s.Close();
 }
 
@@ -127,16 +125,14 @@ void WriteHorizontalForce(chapter_frame::ReportRun& run, const PassiveReportData
                           const PassiveFigureEntry& figure) {
   const chapter_frame::PressurePartsData& parts = data.State[state].Parts;
   Section s(run, "受働抵抗_水平力");
-  s.FormFeed();
+  s.NewPage();
   s.Filled(1, {}, {StateName(state)});
   s.Blank(2);
   s.FigureRefLine(figure(run, state, 100, 50), 50, kFigureTailIndent);
-  const auto header = [&] {
+  chapter_frame::PagedRowTableLines table;
+  table.Header = [&] {
     for (long line = 3; line <= 7; ++line) s.Verbatim(line);
   };
-  header();
-  chapter_frame::PagedRowTableLines table;
-  table.Header = header;
   table.Row = [&](long row) {
     const chapter_frame::PressurePartRow& p = parts.Parts[row - 1];
     // A part of another kind has no row line; its label is used up all the same.
@@ -149,7 +145,7 @@ void WriteHorizontalForce(chapter_frame::ReportRun& run, const PassiveReportData
     s.Filled(13, {data.State[state].Ph});
   };
   table.Closing = [&] { s.Verbatim(14); };
-  chapter_frame::PagedRowTable(run, static_cast<long>(parts.Parts.size()), table);
+  chapter_frame::PagedRowTable(s, static_cast<long>(parts.Parts.size()), table);
   s.Close();
 }
 

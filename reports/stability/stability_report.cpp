@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <vector>
 
 #include "core/checked.h"
 #include "core/design_rules.h"
@@ -21,30 +23,115 @@ using chapter_frame::Section;
 constexpr chapter_frame::CheckFields kSliding = chapter_frame::kSafetyFactorCheck;
 constexpr chapter_frame::CheckFields kBearing = chapter_frame::kUpperLimitCheck;
 
+// The sums of the load rows are not rounded (the earth pressure's vertical component and moment
+// enter as computed): each keeps one picture through its case, in the load table (its column, the
+// rows too) and in every formula that takes it, with the fewest decimals, two or more, at which
+// each of those formulas gives the result the calculation stored. R(x, d): x as printed to d
+// decimals.
+double R(double x, int d) { return chapter_frame::AsPrinted(x, d); }
+constexpr int kForceDecimals = 2;  // ΣV, ΣH, ΣMx, ΣMy when that suffices
+
+struct SumDecimals {
+  int V = kForceDecimals, H = kForceDecimals, Mx = kForceDecimals, My = kForceDecimals;
+};
+
+// A formula of the case over the sums: whether it gives its stored result with the sums to the
+// decimals given, and the sums it takes.
+struct SumFormula {
+  std::function<bool(const SumDecimals&)> Computes;
+  std::vector<int SumDecimals::*> Takes;
+};
+
+std::vector<SumFormula> SumFormulas(const StabilityReportData& data, const StabilityCaseData& c) {
+  using chapter_frame::Reproduces;
+  std::vector<SumFormula> formulas;
+  if (c.Support == CaseSupport::NoLoad) return formulas;
+  // Fs = (ΣV·μ + c·B' + Pp/2) / |ΣH|
+  const double pp = data.Passive ? R(c.Pp, 2) : 0;
+  formulas.push_back({[&c, pp](const SumDecimals& d) {
+                        return Reproduces(
+                            (R(c.V, d.V) * R(c.Myu, 2) + R(c.C, 2) * R(c.Bx, 3) + pp / 2) /
+                                R(c.AbsH, d.H),
+                            c.Fk, 2);
+                      },
+                      {&SumDecimals::V, &SumDecimals::H}});
+  // X1 = (ΣMx − ΣMy) / ΣV
+  formulas.push_back({[&c](const SumDecimals& d) {
+                        return Reproduces((R(c.Mx, d.Mx) - R(c.My, d.My)) / R(c.V, d.V), c.X1, 3);
+                      },
+                      {&SumDecimals::Mx, &SumDecimals::My, &SumDecimals::V}});
+  if (c.Support != CaseSupport::OnBase) return formulas;
+  const double b = R(c.B, 3);
+  // p1, p2 = ΣV/B·(1 ± 6·e/B), or a triangle 2·ΣV / (3·X1) at the toe, 2·ΣV / (3·(B − X1)) at
+  // the heel.
+  formulas.push_back({[&c, b](const SumDecimals& d) {
+                        const double V = R(c.V, d.V);
+                        switch (c.Keijyo) {
+                          case 0:
+                            return Reproduces(V / b * (1 + 6 * c.E / b), c.p1, 2) &&
+                                   Reproduces(V / b * (1 - 6 * c.E / b), c.p2, 2);
+                          case 1:
+                            return Reproduces(2 * V / (3 * c.X1), c.p1, 2);
+                          default:
+                            return Reproduces(2 * V / (3 * (b - c.X1)), c.p2, 2);
+                        }
+                      },
+                      {&SumDecimals::V}});
+  return formulas;
+}
+
+// The fewest decimals at which every formula of the case computes: a formula that does not raises
+// the sums it takes together, to the fewest at which it does (up to the most an operand takes). A
+// sum its picture already shows whole is not raised: more zeros would change nothing.
+SumDecimals ChooseSumDecimals(const StabilityReportData& data, const StabilityCaseData& c) {
+  SumDecimals d;
+  const std::vector<SumFormula> formulas = SumFormulas(data, c);
+  const auto value = [&c](int SumDecimals::*sum) {
+    return sum == &SumDecimals::V    ? c.V
+           : sum == &SumDecimals::H  ? c.AbsH
+           : sum == &SumDecimals::Mx ? c.Mx
+                                     : c.My;
+  };
+  for (bool raised = true; raised;) {
+    raised = false;
+    for (const SumFormula& f : formulas) {
+      if (f.Computes(d)) continue;
+      int least = kForceDecimals;
+      for (int SumDecimals::*sum : f.Takes) least = std::max(least, d.*sum);
+      for (int k = least + 1; k <= chapter_frame::kMostOperandDecimals; ++k) {
+        SumDecimals more = d;
+        for (int SumDecimals::*sum : f.Takes) {
+          if (R(value(sum), d.*sum) != value(sum)) more.*sum = std::max(more.*sum, k);
+        }
+        if (f.Computes(more)) {
+          d = more;
+          raised = true;
+          break;
+        }
+      }
+    }
+  }
+  return d;
+}
+
 void PrintLoadSummary(chapter_frame::ReportRun& run, const StabilityReportData& data,
-                      std::size_t caseIndex) {
+                      std::size_t caseIndex, const SumDecimals& d) {
   const StabilityCaseData& c = data.Cases[caseIndex];
   Section s(run, "安定計算_外力集計");
-  s.FormFeed();  // every case starts a page
+  s.NewPage();  // every case starts a page
   if (caseIndex == 0) {
     s.Verbatim(1);
     s.Blank();
   }
   chapter_frame::PrintCaseTitle(s, 2, c.Title, data.Cases.size());
   s.Verbatim(3);
-  chapter_frame::PrintLoadTable(s, 4, c.LoadRows, {c.V, c.H, c.Mx, c.My});
+  chapter_frame::PrintLoadTable(s, 4, c.LoadRows, {c.V, c.H, c.Mx, c.My}, {d.V, d.H, d.Mx, d.My});
   s.Close();
 }
 
-// The sums of the load rows are not rounded (the earth pressure's vertical component and moment
-// enter as computed): each formula prints them to the decimals at which it gives the result the
-// calculation stored, two unless more are needed. R(x, d): x as printed to d decimals.
-double R(double x, int d) { return chapter_frame::AsPrinted(x, d); }
-constexpr int kForceDecimals = 2;  // ΣV, ΣH, ΣMx, ΣMy as the load table prints them
-
 // Sliding: Fs = (ΣV·μ + c·B' + Pp/2) / |ΣH|, with B' the contact width the calculation used.
 void PrintSliding(chapter_frame::ReportRun& run, const StabilityReportData& data,
-                  const StabilityCaseData& c) {
+                  const StabilityCaseData& c, const SumDecimals& sums) {
   const bool passive = data.Passive;
   Section s(run, passive ? "安定計算_滑動照査(2)" : "安定計算_滑動照査(1)");
   s.KeptTogether([&] {
@@ -59,25 +146,22 @@ void PrintSliding(chapter_frame::ReportRun& run, const StabilityReportData& data
       s.Filled(passive ? 8 : 5, {}, {kFailedWord});
       return;
     }
-    const double pp = passive ? R(c.Pp, 2) : 0;
-    const int d = chapter_frame::DecimalsToReproduce(kForceDecimals, c.Fk, 2, [&](int k) {
-      return (R(c.V, k) * R(c.Myu, 2) + R(c.C, 2) * R(c.Bx, 3) + pp / 2) / R(c.AbsH, k);
-    });
     if (passive) {
-      s.FilledToDecimals(5, {c.V, c.Myu, c.C, c.Bx, c.Pp}, {d});
+      s.FilledToDecimals(5, {c.V, c.Myu, c.C, c.Bx, c.Pp}, {sums.V});
       s.FilledCheck(6, {c.Fk, c.Fak}, kSliding);
-      s.FilledToDecimals(7, {c.AbsH}, {d});
+      s.FilledToDecimals(7, {c.AbsH}, {sums.H});
     } else {
-      s.FilledToDecimals(2, {c.V, c.Myu, c.C, c.Bx}, {d});
+      s.FilledToDecimals(2, {c.V, c.Myu, c.C, c.Bx}, {sums.V});
       s.FilledCheck(3, {c.Fk, c.Fak}, kSliding);
-      s.FilledToDecimals(4, {c.AbsH}, {d});
+      s.FilledToDecimals(4, {c.AbsH}, {sums.H});
     }
   });
   s.Close();
 }
 
 // Overturning: e = B/2 − X1 ≤ B/n, X1 = (ΣMx − ΣMy) / ΣV.
-void PrintOverturning(chapter_frame::ReportRun& run, const StabilityCaseData& c) {
+void PrintOverturning(chapter_frame::ReportRun& run, const StabilityCaseData& c,
+                      const SumDecimals& sums) {
   Section s(run, "安定計算_転倒照査");
   s.KeptTogether([&] {
     s.Blank();
@@ -102,18 +186,17 @@ void PrintOverturning(chapter_frame::ReportRun& run, const StabilityCaseData& c)
     s.Filled(5, {c.X1, c.E});
     s.Verbatim(6);
     s.Blank();
-    const int d = chapter_frame::DecimalsToReproduce(
-        kForceDecimals, c.X1, 3, [&](int k) { return (R(c.Mx, k) - R(c.My, k)) / R(c.V, k); });
-    s.FilledToDecimals(7, {c.Mx, c.My}, {d, d});
+    s.FilledToDecimals(7, {c.Mx, c.My}, {sums.Mx, sums.My});
     s.Filled(8, {c.X1});
-    s.FilledToDecimals(9, {c.V}, {d});
+    s.FilledToDecimals(9, {c.V}, {sums.V});
   });
   s.Close();
 }
 
 // Ground reaction by the shape of its distribution; none when nothing bears on the ground or the
 // resultant is not on the base, each with its own reason.
-void PrintBearing(chapter_frame::ReportRun& run, const StabilityCaseData& c) {
+void PrintBearing(chapter_frame::ReportRun& run, const StabilityCaseData& c,
+                  const SumDecimals& sums) {
   Section s(run, "安定計算_地盤反力度");
   s.KeptTogether([&] {
     s.Blank();
@@ -125,22 +208,14 @@ void PrintBearing(chapter_frame::ReportRun& run, const StabilityCaseData& c) {
       s.Filled(18, {}, {kFailedWord});
     } else if (c.Keijyo == 0) {
       // p1, p2 = ΣV/B·(1 ± 6·e/B): the substituted fraction, then each edge with its verdict.
-      const double b = R(c.B, 3);
-      const int d1 = chapter_frame::DecimalsToReproduce(
-          kForceDecimals, c.p1, 2, [&](int k) { return R(c.V, k) / b * (1 + 6 * c.E / b); });
-      const int d = chapter_frame::DecimalsToReproduce(
-          d1, c.p2, 2, [&](int k) { return R(c.V, k) / b * (1 - 6 * c.E / b); });
-      s.FilledToDecimals(2, {c.V, c.E}, {std::max(d, d1)});
+      s.FilledToDecimals(2, {c.V, c.E}, {sums.V});
       s.Verbatim(3);
       s.Filled(4, {c.B, c.B});
       s.Blank();
       s.FilledCheck(19, {c.p1, c.Pa}, kBearing);
       s.FilledCheck(20, {c.p2, c.Pa}, kBearing);
     } else if (c.Keijyo == 1) {
-      s.FilledToDecimals(5, {c.V},
-                         {chapter_frame::DecimalsToReproduce(kForceDecimals, c.p1, 2, [&](int k) {
-                           return 2 * R(c.V, k) / (3 * c.X1);
-                         })});
+      s.FilledToDecimals(5, {c.V}, {sums.V});
       s.FilledCheck(6, {c.p1, c.Pa}, kBearing);
       s.Filled(7, {c.X1});
       s.Blank();
@@ -150,10 +225,7 @@ void PrintBearing(chapter_frame::ReportRun& run, const StabilityCaseData& c) {
     } else {
       s.Verbatim(10);
       s.Blank();
-      s.FilledToDecimals(11, {c.V},
-                         {chapter_frame::DecimalsToReproduce(kForceDecimals, c.p2, 2, [&](int k) {
-                           return 2 * R(c.V, k) / (3 * (R(c.B, 3) - c.X1));
-                         })});
+      s.FilledToDecimals(11, {c.V}, {sums.V});
       s.FilledCheck(12, {c.p2, c.Pa}, kBearing);
       s.Filled(13, {c.B, c.X1});
       s.Blank();
@@ -199,10 +271,11 @@ StabilityCaseData GatherCase(const clsAntei& a) {
 
 void WriteStability(chapter_frame::ReportRun& run, const StabilityReportData& data) {
   for (std::size_t i = 0; i < data.Cases.size(); ++i) {
-    PrintLoadSummary(run, data, i);
-    PrintSliding(run, data, data.Cases[i]);
-    PrintOverturning(run, data.Cases[i]);
-    PrintBearing(run, data.Cases[i]);
+    const SumDecimals sums = ChooseSumDecimals(data, data.Cases[i]);
+    PrintLoadSummary(run, data, i, sums);
+    PrintSliding(run, data, data.Cases[i], sums);
+    PrintOverturning(run, data.Cases[i], sums);
+    PrintBearing(run, data.Cases[i], sums);
   }
 }
 

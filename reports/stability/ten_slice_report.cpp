@@ -18,7 +18,7 @@ using chapter_frame::Section;
 void PrintSlices(chapter_frame::ReportRun& run, const TenSliceReportData& data, long state) {
   const TenSliceCase& c = data.Case[state];
   Section s(run, "安定計算_試行くさび_非線形分布");
-  s.FormFeed();
+  s.NewPage();
   if (state == kNormalState) {
     s.Verbatim(1);
     s.Blank();

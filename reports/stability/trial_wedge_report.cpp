@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "core/angles.h"
 #include "core/checked.h"
@@ -12,6 +13,7 @@
 #include "earth_pressure/sp_distribution.h"
 #include "earth_pressure/trial_wedge.h"
 #include "reports/frame/paged_row_table.h"
+#include "reports/frame/pressure_parts_table.h"
 
 namespace basResOutAntSpTry {
 namespace {
@@ -37,10 +39,12 @@ WedgeTerms MakeTerms(const clsSpTryOmega& t) {
   return {t.W, t.U, t.We, t.CL, t.Omega, t.Fai, t.Pa};
 }
 
-// A trial row's line: ω, then the forces; texts as given.
-void PrintRow(Section& s, long line, const TrialRow& r,
+// A trial row's line: ω, then the forces to `forces` decimals and Pa to `pa`; texts as given.
+void PrintRow(Section& s, long line, const TrialRow& r, int forces, int pa,
               std::initializer_list<std::string> texts = {}) {
-  s.Filled(line, {r.Omega, r.Wsa, r.Wsw, r.U, r.Wq, r.W, r.CL, r.Pa}, texts);
+  const int f = forces;
+  s.FilledRow(line, {r.Omega, r.Wsa, r.Wsw, r.U, r.Wq, r.W, r.CL, r.Pa}, {0, f, f, f, f, f, f, pa},
+              texts);
 }
 
 // The search keeps the wedge forces, the seismic angle, the thrust and the coefficients
@@ -75,17 +79,85 @@ int ThrustDecimals(const WedgeTerms& w, bool seismic, double theta, double e, do
   });
 }
 
-// The decimals of We = (W − U) / cos θ.
-int SeismicWeightDecimals(const WedgeTerms& w, double theta) {
-  return chapter_frame::DecimalsToReproduce(kForceDecimals, w.We, 2, [&](int k) {
+// The decimals of We = (W − U) / cos θ, We printed to `weDecimals`.
+int SeismicWeightDecimals(const WedgeTerms& w, double theta, int weDecimals = kForceDecimals) {
+  return chapter_frame::DecimalsToReproduce(kForceDecimals, w.We, weDecimals, [&](int k) {
     return (R(w.W, k) - R(w.U, k)) / CosDeg(R(theta, k));
   });
+}
+
+// The decimals of one wedge's values, each with one picture through the section: the forces
+// (Wsa, Wsw, U, Wq, W, C·L in its rows of the trial table and in its formulas, and the upper
+// wedge's push E in the lower one's thrust), We and θ (in the thrust, and as their own lines give
+// them), and the thrust Pa (its column in the table and its formula's result).
+// Where no pictures up to kMostForceDecimals let every formula compute, each formula takes the
+// digits it needs for its own result, and the table and the results print as stored (2 decimals).
+struct WedgePictures {
+  int TableForces = kForceDecimals;   // its rows of the trial table, Pa aside
+  int Pa = kForceDecimals;            // its column in the table and its formula's result
+  int ThrustForces = kForceDecimals;  // W, U, C·L and E in the thrust
+  int ThrustWe = kForceDecimals;
+  int ThrustTheta = kAngleDecimals;
+  int WeLineForces = kForceDecimals;  // W and U in We's line
+  int WeLineTheta = kAngleDecimals;
+  int WeResult = kForceDecimals;     // We as its line gives it
+  int ThetaResult = kAngleDecimals;  // θ as its line gives it
+};
+
+// Most decimals a wedge force takes to keep one picture; beyond them a formula prints its terms to
+// the digits it needs and its result as stored.
+constexpr int kMostForceDecimals = 4;
+
+// The fewest decimals (forces f, We w, θ t, their largest first) at which the thrust, its terms to
+// those, gives Pa to `paDecimals` decimals, and W, U and θ give We to w; none when no such
+// decimals up to kMostForceDecimals do.
+std::optional<WedgePictures> OnePicture(const WedgeTerms& w, bool seismic, double theta, double e,
+                                        double delta, double alpha, int paDecimals) {
+  const double omega = R(w.Omega, kAngleDecimals);
+  const double phi = R(w.Fai, kAngleDecimals);
+  const double wall = CosDeg(omega - phi - R(delta, kAngleDecimals) - R(alpha, kAngleDecimals));
+  const auto computes = [&](int f, int we, int t) {
+    const double driving = seismic ? R(w.We, we) * SinDeg(omega - phi + R(theta, t))
+                                   : (R(w.W, f) - R(w.U, f)) * SinDeg(omega - phi);
+    const double thrust =
+        (driving - R(w.CL, f) * CosDeg(phi) + R(e, f) * CosDeg(omega - phi)) / wall;
+    return chapter_frame::Reproduces(thrust, w.Pa, paDecimals) &&
+           (!seismic ||
+            chapter_frame::Reproduces((R(w.W, f) - R(w.U, f)) / CosDeg(R(theta, t)), w.We, we));
+  };
+  for (int most = kForceDecimals; most <= kMostForceDecimals; ++most) {
+    for (int f = kForceDecimals; f <= most; ++f) {
+      for (int we = kForceDecimals; we <= most; ++we) {
+        for (int t = kAngleDecimals; t <= most; ++t) {
+          if (std::max({f, we, t}) == most && computes(f, we, t)) {
+            return WedgePictures{f, paDecimals, f, we, t, f, t, we, t};
+          }
+        }
+      }
+    }
+  }
+  return std::nullopt;
+}
+
+// Pa to `paDecimals` with one picture for every value when that can be, else to 2; else each
+// formula with the terms it needs for its own result.
+WedgePictures ChooseWedgePictures(const WedgeTerms& w, bool seismic, double theta, double e,
+                                  double delta, double alpha, int paDecimals) {
+  for (const int pa : {paDecimals, kForceDecimals}) {
+    if (pa > kMostForceDecimals) continue;
+    if (const auto one = OnePicture(w, seismic, theta, e, delta, alpha, pa)) return *one;
+  }
+  WedgePictures own;
+  own.ThrustForces = own.ThrustWe = own.ThrustTheta =
+      ThrustDecimals(w, seismic, theta, e, delta, alpha);
+  own.WeLineForces = own.WeLineTheta = SeismicWeightDecimals(w, theta);
+  return own;
 }
 
 // Every trial table opens a page: the section heading and what the method does with the normal
 // state, the state's heading when the design has a seismic one; the seismic state's heading.
 void PrintOpening(Section& s, const TrialWedgeReportData& data, long state) {
-  s.FormFeed();
+  s.NewPage();
   if (state == kNormalState) {
     s.Verbatim(1);
     s.Blank();
@@ -99,14 +171,117 @@ void PrintOpening(Section& s, const TrialWedgeReportData& data, long state) {
   }
 }
 
-void PrintTrialsNoCut(chapter_frame::ReportRun& run, const TrialWedgeReportData& data, long state) {
+// Ka's denominator as its formula prints it: γ·h1² + 2·γ·h1·h2 + γ'·h2², or with the surcharge
+// h1·(2·q + γ·h1) + h2·(2·q + 2·γ·h1 + γ'·h2).
+double KaDenominator(const TrialWedgeCase& c) {
+  const double g = R(c.Gs, 2), gd = R(c.Gsd, 2), h1 = R(c.H1, 3), h2 = R(c.H2, 3);
+  const double q = R(c.Q1, 2);
+  return c.Bunpu == 1 ? g * h1 * h1 + 2 * g * h1 * h2 + gd * h2 * h2
+                      : h1 * (2 * q + g * h1) + h2 * (2 * q + 2 * g * h1 + gd * h2);
+}
+
+// The decimals of the distribution's values and of the coefficients they come from.
+struct DistributionPictures {
+  int Stress = kForceDecimals;         // σv
+  int Intensity = kForceDecimals;      // p = σv·K
+  int K = kCoefficientDecimals;        // K in the table's column
+  int KResult = kCoefficientDecimals;  // K as its line gives it
+  int KaInK = kCoefficientDecimals;    // Ka in K's line
+  int Ka = kCoefficientDecimals;       // Ka as its formula gives it
+  int PaInKa = kForceDecimals;         // Pa in Ka's formula
+};
+
+// Whether every layer's σv·K, σv to `stress` and K to `k` decimals, gives its p to `p` decimals.
+bool LayersReproduce(const TrialWedgeCase& c, int stress, int k, int p) {
+  return std::all_of(c.Layers.begin(), c.Layers.end(), [&](const LayerRow& l) {
+    return chapter_frame::Reproduces(R(l.GHU, stress) * R(l.KaU, k), l.PaU, p) &&
+           chapter_frame::Reproduces(R(l.GHL, stress) * R(l.KaU, k), l.PaL, p);
+  });
+}
+
+// σv and K to the fewest decimals at which every σv·K gives its p to `p` decimals: K from 4, σv 2
+// or, when that does not do, 2 fewer than K. False when none up to the most does.
+bool LayerDecimals(const TrialWedgeCase& c, int p, int& stress, int& k) {
+  k = chapter_frame::DecimalsToReproduceAll(
+      kCoefficientDecimals, [&](int d) { return LayersReproduce(c, kForceDecimals, d, p); });
+  stress = kForceDecimals;
+  if (LayersReproduce(c, stress, k, p)) return true;
+  k = chapter_frame::DecimalsToReproduceAll(kCoefficientDecimals,
+                                            [&](int d) { return LayersReproduce(c, d - 2, d, p); });
+  stress = k - 2;
+  if (LayersReproduce(c, stress, k, p)) return true;
+  stress = kForceDecimals;
+  return false;
+}
+
+// One picture for p, K and Ka through the section: p with the decimals the table of the force's
+// blocks prints it with (`partsIntensity`), else 2; K in the table's column and as its line gives
+// it with the decimals at which every σv·K gives p; Ka in K's line and as its formula gives it with
+// those at which Ka·cos(δ + α) gives K; Pa in Ka's formula with those at which 2·Pa / (…) gives
+// Ka. Pa is the one value printed twice: as its formula gives it (2 decimals) and in Ka's formula.
+// When no such chain computes within the most decimals an operand takes, each formula takes the
+// digits it needs for its own result (p 2, K and Ka 4 decimals).
+DistributionPictures ChooseDistributionPictures(const TrialWedgeCase& c, int partsIntensity) {
+  const double K = c.Layers.empty() ? 0 : c.Layers.front().KaU;
+  const double denominator = KaDenominator(c);
+  const double cosine = CosDeg(R(c.Delta, kAngleDecimals) + R(c.Jei, kAngleDecimals));
+  const auto kaFor = [&](int kDecimals) {
+    return chapter_frame::DecimalsToReproduce(kCoefficientDecimals, K, kDecimals,
+                                              [&](int d) { return R(c.Ka, d) * cosine; });
+  };
+  const auto paFor = [&](int kaDecimals) {
+    return chapter_frame::DecimalsToReproduce(kForceDecimals, c.Ka, kaDecimals,
+                                              [&](int d) { return 2 * R(c.Pa, d) / denominator; });
+  };
+  for (const int p : {partsIntensity, kForceDecimals}) {
+    DistributionPictures pic;
+    pic.Intensity = p;
+    if (!LayerDecimals(c, p, pic.Stress, pic.K)) continue;
+    pic.KResult = pic.K;
+    pic.KaInK = pic.Ka = kaFor(pic.K);
+    pic.PaInKa = paFor(pic.Ka);
+    if (chapter_frame::Reproduces(R(c.Ka, pic.Ka) * cosine, K, pic.K) &&
+        chapter_frame::Reproduces(2 * R(c.Pa, pic.PaInKa) / denominator, c.Ka, pic.Ka)) {
+      return pic;
+    }
+  }
+  DistributionPictures own;
+  LayerDecimals(c, kForceDecimals, own.Stress, own.K);
+  own.KaInK = kaFor(kCoefficientDecimals);
+  own.PaInKa = paFor(kCoefficientDecimals);
+  return own;
+}
+
+// Every value a state's section prints, with one picture each through the section.
+struct StatePictures {
+  WedgePictures Lower;  // the governing wedge (the lower one behind a cut slope)
+  WedgePictures Upper;  // behind a cut slope, the upper wedge
+  DistributionPictures Distribution;
+};
+
+StatePictures ChoosePictures(const TrialWedgeCase& c) {
+  StatePictures pic;
+  pic.Distribution =
+      ChooseDistributionPictures(c, chapter_frame::PartColumnDecimals(c.Force.Parts).Intensity);
+  // Pa with the picture Ka's formula takes it with, where its own formula can give it so.
+  const bool behind = c.KiridoType == kCutBehindHeel;
+  pic.Lower = ChooseWedgePictures(c.Governing, c.SeismicForm, c.Theta, behind ? c.Upper.Pa : 0,
+                                  c.Delta, c.Jei, pic.Distribution.PaInKa);
+  if (behind) {
+    pic.Upper = ChooseWedgePictures(c.Upper, c.SeismicForm, c.Theta, 0, 0, 0, kForceDecimals);
+  }
+  return pic;
+}
+
+void PrintTrialsNoCut(chapter_frame::ReportRun& run, const TrialWedgeReportData& data, long state,
+                      const StatePictures& pic) {
   const TrialWedgeCase& c = data.Case[state];
   Section s(run, "安定計算_試行くさび_土圧");
   PrintOpening(s, data, state);
   for (long line = 5; line <= 10; ++line) s.Verbatim(line);
   for (std::size_t r = 0; r < c.Trials.size(); ++r) {
     const TrialRow& row = c.Trials[r];
-    PrintRow(s, row.Governing ? 12 : 11, row);
+    PrintRow(s, row.Governing ? 12 : 11, row, pic.Lower.TableForces, pic.Lower.Pa);
     if (r + 1 < c.Trials.size()) s.Verbatim(13);
   }
   s.Verbatim(14);
@@ -115,16 +290,16 @@ void PrintTrialsNoCut(chapter_frame::ReportRun& run, const TrialWedgeReportData&
 }
 
 void PrintTrialsCutAtHeel(chapter_frame::ReportRun& run, const TrialWedgeReportData& data,
-                          long state) {
+                          long state, const StatePictures& pic) {
   const TrialWedgeCase& c = data.Case[state];
   const auto mark = [](const TrialRow& r) { return std::string(r.Governing ? "＊" : ""); };
   Section s(run, "安定計算_試行くさび_土圧(切土部／Ｘ＝０)");
   PrintOpening(s, data, state);
   for (long line = 5; line <= 12; ++line) s.Verbatim(line);
-  PrintRow(s, 13, c.Trials.front(), {mark(c.Trials.front())});
+  PrintRow(s, 13, c.Trials.front(), pic.Lower.TableForces, pic.Lower.Pa, {mark(c.Trials.front())});
   for (long line = 14; line <= 16; ++line) s.Verbatim(line);
   for (std::size_t r = 1; r < c.Trials.size(); ++r) {
-    PrintRow(s, 17, c.Trials[r], {mark(c.Trials[r])});
+    PrintRow(s, 17, c.Trials[r], pic.Lower.TableForces, pic.Lower.Pa, {mark(c.Trials[r])});
     if (r + 1 < c.Trials.size()) s.Verbatim(18);
   }
   s.Verbatim(19);
@@ -134,18 +309,22 @@ void PrintTrialsCutAtHeel(chapter_frame::ReportRun& run, const TrialWedgeReportD
 
 // Each trial in three lines: the lower wedge, the slip angle, the upper wedge (its thrust E).
 void PrintTrialsCutBehind(chapter_frame::ReportRun& run, const TrialWedgeReportData& data,
-                          long state) {
+                          long state, const StatePictures& pic) {
   const TrialWedgeCase& c = data.Case[state];
   Section s(run, "安定計算_試行くさび_土圧(切土部／Ｘ＞０)");
   PrintOpening(s, data, state);
   for (long line = 5; line <= 10; ++line) s.Verbatim(line);
+  const int f = pic.Lower.TableForces;
+  const int fu = pic.Upper.TableForces;
   for (std::size_t r = 0; r < c.Trials.size(); ++r) {
     const TrialRow& lower = c.Trials[r];
     const TrialRow& upper = c.UpperTrials[r];
     const long first = lower.Governing ? 14 : 11;
-    s.Filled(first, {lower.Wsa, lower.Wsw, lower.U, lower.Wq, lower.W, lower.CL, lower.Pa});
+    s.FilledRow(first, {lower.Wsa, lower.Wsw, lower.U, lower.Wq, lower.W, lower.CL, lower.Pa},
+                {f, f, f, f, f, f, pic.Lower.Pa});
     s.Filled(first + 1, {lower.Omega});
-    s.Filled(first + 2, {upper.Wsa, upper.Wsw, upper.U, upper.Wq, upper.W, upper.CL, upper.Pa});
+    s.FilledRow(first + 2, {upper.Wsa, upper.Wsw, upper.U, upper.Wq, upper.W, upper.CL, upper.Pa},
+                {fu, fu, fu, fu, fu, fu, pic.Upper.Pa});
     if (r + 1 < c.Trials.size()) s.Verbatim(17);
   }
   s.Verbatim(18);
@@ -156,14 +335,19 @@ void PrintTrialsCutBehind(chapter_frame::ReportRun& run, const TrialWedgeReportD
 // Pa = ((W − U)·sin(ω − φ) − C·L·cos φ [+ E·cos(ω − φ)]) / cos(ω − φ − δ − α), or in the seismic
 // form with We·sin(ω − φ + θ), We = (W − U)/cos θ; the upper wedge's E alike with δ = α = 0. Each
 // formula stays on one page with its terms.
-void PrintThrust(chapter_frame::ReportRun& run, const TrialWedgeCase& c) {
+void PrintThrust(chapter_frame::ReportRun& run, const TrialWedgeCase& c, const StatePictures& pic) {
   const WedgeTerms& g = c.Governing;
   const WedgeTerms& u = c.Upper;
   const auto denominator = {g.Omega, g.Fai, c.Delta, c.Jei};
   const bool seismic = c.SeismicForm;
-  const double e = c.KiridoType == kCutBehindHeel ? u.Pa : 0;
-  const int k = ThrustDecimals(g, seismic, c.Theta, e, c.Delta, c.Jei);
-  const int kWe = SeismicWeightDecimals(g, c.Theta);
+  const WedgePictures& lw = pic.Lower;
+  const WedgePictures& uw = pic.Upper;
+  const int f = lw.ThrustForces;
+  // We = (W − U)/cos θ of a wedge, on line `line`.
+  const auto printWe = [&](Section& s, long line, const WedgeTerms& w, const WedgePictures& p) {
+    s.FilledToDecimals(line, {w.W, w.U, c.Theta, w.We},
+                       {p.WeLineForces, p.WeLineForces, p.WeLineTheta, p.WeResult});
+  };
   if (c.KiridoType != kCutBehindHeel) {
     Section s(run, "安定計算_試行くさび_Pa");
     s.KeptTogether([&] {
@@ -173,18 +357,19 @@ void PrintThrust(chapter_frame::ReportRun& run, const TrialWedgeCase& c) {
       if (!seismic) {
         for (long line : {2, 3, 4}) s.Verbatim(line);
         s.Blank();
-        s.FilledToDecimals(5, {g.W, g.U, g.Omega, g.Fai, g.CL, g.Fai}, {k, k, 0, 0, k});
-        s.Filled(6, {c.Pa});
+        s.FilledToDecimals(5, {g.W, g.U, g.Omega, g.Fai, g.CL, g.Fai}, {f, f, 0, 0, f});
+        s.FilledToDecimals(6, {c.Pa}, {lw.Pa});
         s.Filled(7, denominator);
       } else {
         for (long line : {8, 9, 10}) s.Verbatim(line);
         s.Blank();
-        s.FilledToDecimals(11, {g.We, g.Omega, g.Fai, c.Theta, g.CL, g.Fai}, {k, 0, 0, k, k});
-        s.Filled(12, {c.Pa});
+        s.FilledToDecimals(11, {g.We, g.Omega, g.Fai, c.Theta, g.CL, g.Fai},
+                           {lw.ThrustWe, 0, 0, lw.ThrustTheta, f});
+        s.FilledToDecimals(12, {c.Pa}, {lw.Pa});
         s.Filled(13, denominator);
         s.Blank();
-        s.FilledToDecimals(14, {g.W, g.U, c.Theta, g.We}, {kWe, kWe, kWe});
-        s.Filled(15, {c.KH, c.Theta});
+        printWe(s, 14, g, lw);
+        s.FilledToDecimals(15, {c.KH, c.Theta}, {0, lw.ThetaResult});
       }
       s.Blank();
       s.Verbatim(16);
@@ -193,8 +378,7 @@ void PrintThrust(chapter_frame::ReportRun& run, const TrialWedgeCase& c) {
     return;
   }
   // The upper wedge slides on the cut face, with no wall friction and no back-face angle.
-  const int kUpper = ThrustDecimals(u, seismic, c.Theta, 0, 0, 0);
-  const int kUpperWe = SeismicWeightDecimals(u, c.Theta);
+  const int fu = uw.ThrustForces;
   Section s(run, "安定計算_試行くさび_Pa(X>0)");
   s.KeptTogether([&] {
     s.Blank();
@@ -203,16 +387,16 @@ void PrintThrust(chapter_frame::ReportRun& run, const TrialWedgeCase& c) {
     if (!seismic) {
       for (long line : {2, 3, 4}) s.Verbatim(line);
       s.Blank();
-      s.FilledToDecimals(5, {g.W, g.U, g.Omega, g.Fai}, {k, k});
-      s.FilledToDecimals(6, {g.CL, g.Fai, u.Pa, g.Omega, g.Fai}, {k, 0, k});
-      s.Filled(7, {c.Pa});
+      s.FilledToDecimals(5, {g.W, g.U, g.Omega, g.Fai}, {f, f});
+      s.FilledToDecimals(6, {g.CL, g.Fai, u.Pa, g.Omega, g.Fai}, {f, 0, f});
+      s.FilledToDecimals(7, {c.Pa}, {lw.Pa});
       s.Filled(8, denominator);
     } else {
       for (long line : {15, 16, 17}) s.Verbatim(line);
       s.Blank();
-      s.FilledToDecimals(18, {g.We, g.Omega, g.Fai, c.Theta}, {k, 0, 0, k});
-      s.FilledToDecimals(19, {g.CL, g.Fai, u.Pa, g.Omega, g.Fai}, {k, 0, k});
-      s.Filled(20, {c.Pa});
+      s.FilledToDecimals(18, {g.We, g.Omega, g.Fai, c.Theta}, {lw.ThrustWe, 0, 0, lw.ThrustTheta});
+      s.FilledToDecimals(19, {g.CL, g.Fai, u.Pa, g.Omega, g.Fai}, {f, 0, f});
+      s.FilledToDecimals(20, {c.Pa}, {lw.Pa});
       s.Filled(21, denominator);
     }
   });
@@ -223,26 +407,26 @@ void PrintThrust(chapter_frame::ReportRun& run, const TrialWedgeCase& c) {
     } else if (!seismic) {
       for (long line : {9, 10, 11}) s.Verbatim(line);
       s.Blank();
-      s.FilledToDecimals(12, {u.W, u.U, u.Omega, u.Fai, u.CL, u.Fai},
-                         {kUpper, kUpper, 0, 0, kUpper});
-      s.Filled(13, {u.Pa});
+      s.FilledToDecimals(12, {u.W, u.U, u.Omega, u.Fai, u.CL, u.Fai}, {fu, fu, 0, 0, fu});
+      s.FilledToDecimals(13, {u.Pa}, {uw.Pa});
       s.Filled(14, {u.Omega, u.Fai});
     } else {
       for (long line : {22, 23, 24}) s.Verbatim(line);
       s.Blank();
       s.FilledToDecimals(25, {u.We, u.Omega, u.Fai, c.Theta, u.CL, u.Fai},
-                         {kUpper, 0, 0, kUpper, kUpper});
-      s.Filled(26, {u.Pa});
+                         {uw.ThrustWe, 0, 0, uw.ThrustTheta, fu});
+      s.FilledToDecimals(26, {u.Pa}, {uw.Pa});
       s.Filled(27, {u.Omega, u.Fai});
     }
   });
   s.KeptTogether([&] {
     if (seismic) {
       s.Blank();
-      s.FilledToDecimals(28, {g.W, g.U, c.Theta, g.We}, {kWe, kWe, kWe});
-      if (c.TwoWedges)
-        s.FilledToDecimals(29, {u.W, u.U, c.Theta, u.We}, {kUpperWe, kUpperWe, kUpperWe});
-      s.Filled(30, {c.KH, c.Theta});
+      printWe(s, 28, g, lw);
+      if (c.TwoWedges) printWe(s, 29, u, uw);
+      // θ's own line with the most decimals a wedge takes it with.
+      const int theta = std::max(lw.ThetaResult, c.TwoWedges ? uw.ThetaResult : 0);
+      s.FilledToDecimals(30, {c.KH, c.Theta}, {0, theta});
     }
     s.Blank();
     for (long line : {31, 32, 33}) s.Verbatim(line);
@@ -252,36 +436,28 @@ void PrintThrust(chapter_frame::ReportRun& run, const TrialWedgeCase& c) {
 
 // Ka = 2·Pa / (γ·h1² + 2·γ·h1·h2 + γ'·h2²), or with the surcharge
 // Ka = 2·Pa / (h1·(2·q + γ·h1) + h2·(2·q + 2·γ·h1 + γ'·h2)).
-void PrintCoefficient(chapter_frame::ReportRun& run, const TrialWedgeCase& c) {
+void PrintCoefficient(chapter_frame::ReportRun& run, const TrialWedgeCase& c,
+                      const DistributionPictures& pic) {
   Section s(run, "安定計算_試行くさび_Ka");
   s.KeptTogether([&] {
     s.Blank();
     s.Verbatim(1);
     s.Blank();
-    // The denominator as printed; Pa, not rounded, to the digits that give Ka.
-    const double g = R(c.Gs, 2), gd = R(c.Gsd, 2), h1 = R(c.H1, 3), h2 = R(c.H2, 3);
-    const double q = R(c.Q1, 2);
-    const double denominator = c.Bunpu == 1
-                                   ? g * h1 * h1 + 2 * g * h1 * h2 + gd * h2 * h2
-                                   : h1 * (2 * q + g * h1) + h2 * (2 * q + 2 * g * h1 + gd * h2);
-    const int k =
-        chapter_frame::DecimalsToReproduce(kForceDecimals, c.Ka, kCoefficientDecimals,
-                                           [&](int d) { return 2 * R(c.Pa, d) / denominator; });
     if (c.Bunpu == 1) {
       for (long line : {2, 3, 4}) s.Verbatim(line);
       s.Blank();
-      s.FilledToDecimals(5, {c.Pa}, {k});
+      s.FilledToDecimals(5, {c.Pa}, {pic.PaInKa});
       s.Verbatim(6);
       s.Filled(7, {c.Gs, c.H1, c.Gs, c.H1, c.H2, c.Gsd, c.H2});
-      s.Filled(8, {c.Ka});
+      s.FilledToDecimals(8, {c.Ka}, {pic.Ka});
     } else {
       for (long line : {9, 10, 11}) s.Verbatim(line);
       s.Blank();
-      s.FilledToDecimals(12, {c.Pa}, {k});
+      s.FilledToDecimals(12, {c.Pa}, {pic.PaInKa});
       s.Verbatim(13);
       s.Filled(14, {c.H1, c.Q1, c.Gs, c.H1});
       s.Filled(15, {c.H2, c.Q1, c.Gs, c.H1, c.Gsd, c.H2});
-      s.Filled(16, {c.Ka});
+      s.FilledToDecimals(16, {c.Ka}, {pic.Ka});
     }
     s.Blank();
     s.Verbatim(17);
@@ -292,50 +468,28 @@ void PrintCoefficient(chapter_frame::ReportRun& run, const TrialWedgeCase& c) {
 
 // The layers, each in three lines: the top (σv and p = σv·K), the layer (h, γ, γ·h and K), the
 // bottom; then how K follows from Ka.
-void PrintDistribution(chapter_frame::ReportRun& run, const TrialWedgeCase& c) {
-  // K is not rounded, nor are the stresses when a unit weight and a thickness give more than two
-  // decimals: the column of K prints it, and the stresses print, to the digits at which every
-  // σv·K gives its printed p; K's line prints Ka to the digits that give K.
-  const auto layersReproduce = [&](int stressDecimals, int k) {
-    return std::all_of(c.Layers.begin(), c.Layers.end(), [&](const LayerRow& l) {
-      return chapter_frame::Reproduces(R(l.GHU, stressDecimals) * R(l.KaU, k), l.PaU, 2) &&
-             chapter_frame::Reproduces(R(l.GHL, stressDecimals) * R(l.KaU, k), l.PaL, 2);
-    });
-  };
-  int kLayer = chapter_frame::DecimalsToReproduceAll(
-      kCoefficientDecimals, [&](int k) { return layersReproduce(kForceDecimals, k); });
-  int stressDecimals = kForceDecimals;
-  if (!layersReproduce(stressDecimals, kLayer)) {
-    kLayer = chapter_frame::DecimalsToReproduceAll(
-        kCoefficientDecimals, [&](int k) { return layersReproduce(k - 2, k); });
-    if (layersReproduce(kLayer - 2, kLayer)) stressDecimals = kLayer - 2;
-  }
-  const double coefficient = c.Layers.empty() ? 0 : c.Layers.front().KaU;
-  const int kKa = chapter_frame::DecimalsToReproduce(
-      kCoefficientDecimals, coefficient, kCoefficientDecimals, [&](int k) {
-        return R(c.Ka, k) * CosDeg(R(c.Delta, kAngleDecimals) + R(c.Jei, kAngleDecimals));
-      });
+void PrintDistribution(chapter_frame::ReportRun& run, const TrialWedgeCase& c,
+                       const DistributionPictures& pic) {
   Section s(run, "安定計算_試行くさび_土圧分布");
-  s.FormFeed();
-  s.Verbatim(1);
-  const auto header = [&] {
+  s.NewPage();
+  chapter_frame::PagedRowTableLines table;
+  table.Lead = [&] { s.Verbatim(1); };
+  table.Header = [&] {
     for (long line = 2; line <= 6; ++line) s.Verbatim(line);
   };
-  header();
-  chapter_frame::PagedRowTableLines table;
-  table.Header = header;
   table.Row = [&](long row) {
     const LayerRow& l = c.Layers[row - 1];
-    s.FilledToDecimals(7, {l.GHU, l.PaU}, {stressDecimals});
-    s.FilledToDecimals(8, {static_cast<double>(row), l.H, l.Gs, l.GH, l.KaU}, {0, 0, 0, 0, kLayer});
-    s.FilledToDecimals(9, {l.GHL, l.PaL}, {stressDecimals});
+    s.FilledRow(7, {l.GHU, l.PaU}, {pic.Stress, pic.Intensity});
+    s.FilledRow(8, {static_cast<double>(row), l.H, l.Gs, l.GH, l.KaU}, {0, 0, 0, 0, pic.K});
+    s.FilledRow(9, {l.GHL, l.PaL}, {pic.Stress, pic.Intensity});
   };
   table.Separator = [&] { s.Verbatim(10); };
   table.Closing = [&] { s.Verbatim(11); };
-  chapter_frame::PagedRowTable(run, static_cast<long>(c.Layers.size()), table);
+  chapter_frame::PagedRowTable(s, static_cast<long>(c.Layers.size()), table);
   if (!c.Layers.empty()) {
     // K = Ka·cos(δ + α), the one coefficient of every layer.
-    s.FilledToDecimals(12, {c.Ka, c.Delta, c.Jei, c.Layers.front().KaU}, {kKa});
+    s.FilledToDecimals(12, {c.Ka, c.Delta, c.Jei, c.Layers.front().KaU},
+                       {pic.KaInK, 0, 0, pic.KResult});
     s.Verbatim(13);
   }
   s.Close();
@@ -344,21 +498,22 @@ void PrintDistribution(chapter_frame::ReportRun& run, const TrialWedgeCase& c) {
 void PrintCase(chapter_frame::ReportRun& run, const TrialWedgeReportData& data, long state,
                const earth_pressure_sections::FigureEntry& figure) {
   const TrialWedgeCase& c = data.Case[state];
+  const StatePictures pic = ChoosePictures(c);
   switch (c.KiridoType) {
     case kCutAtHeel:
-      PrintTrialsCutAtHeel(run, data, state);
+      PrintTrialsCutAtHeel(run, data, state, pic);
       break;
     case kCutBehindHeel:
-      PrintTrialsCutBehind(run, data, state);
+      PrintTrialsCutBehind(run, data, state, pic);
       break;
     default:
-      PrintTrialsNoCut(run, data, state);
+      PrintTrialsNoCut(run, data, state, pic);
       break;
   }
   earth_pressure_sections::PrintCrackDepth(run, c.C, c.Fai, c.Gs, c.Zc);
-  PrintThrust(run, c);
-  PrintCoefficient(run, c);
-  PrintDistribution(run, c);
+  PrintThrust(run, c, pic);
+  PrintCoefficient(run, c, pic.Distribution);
+  PrintDistribution(run, c, pic.Distribution);
   earth_pressure_sections::PrintForceSection(run, earth_pressure_sections::kTrialWedgeCopy,
                                              data.Antei, state, c.Force, figure);
 }

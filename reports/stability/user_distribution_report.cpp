@@ -16,7 +16,7 @@ void PrintCase(chapter_frame::ReportRun& run, const UserDistributionReportData& 
   constexpr double kFigureWidthMm = 125;
   constexpr double kFigureHeightMm = 90;
   Section s(run, "安定計算_直接入力");
-  s.FormFeed();
+  s.NewPage();
   if (state == kNormalState) {
     s.Verbatim(1);
     s.Blank();
@@ -28,11 +28,15 @@ void PrintCase(chapter_frame::ReportRun& run, const UserDistributionReportData& 
   } else {
     s.Verbatim(3);
   }
-  s.Verbatim(25);
-  s.Blank(2);
-  s.FigureRefLine(figure(run, data.Antei, state, kFigureWidthMm, kFigureHeightMm), kFigureHeightMm);
-  s.Blank();
-  earth_pressure_sections::PrintForceBody(s, 5, data.Antei, data.Case[state]);
+  const std::string pageFile = figure(run, data.Antei, state, kFigureWidthMm, kFigureHeightMm);
+  // The figure stays with the table of its blocks.
+  earth_pressure_sections::PrintForceBody(s, 5, data.Antei, data.Case[state],
+                                          {0, [&] {
+                                             s.Verbatim(25);
+                                             s.Blank(2);
+                                             s.FigureRefLine(pageFile, kFigureHeightMm);
+                                             s.Blank();
+                                           }});
   s.Close();
 }
 

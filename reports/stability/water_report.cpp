@@ -21,10 +21,13 @@ bool ShowsFigure(const WaterStateData& s) { return s.Acts && !s.Parts.Parts.empt
 void PrintFigure(chapter_frame::ReportRun& run, const WaterReportData& data, long state,
                  const WaterFigureEntry& figure) {
   Section s(run, kKey);
-  s.Blank(2);
-  s.FigureRefLine(figure(run, data.Antei, state, 125, 90), 90);
-  s.Blank();  // the drawing's last text keeps clear of the table's top rule
-  chapter_frame::PrintPressurePartsTable(s, data.State[state].Parts, {8, 13, 16, 17});
+  const std::string pageFile = figure(run, data.Antei, state, 125, 90);
+  // The figure stays with the table of its blocks.
+  chapter_frame::PrintPressurePartsTable(s, data.State[state].Parts, {8, 13, 16, 17},
+                                         {2, [&] {
+                                            s.FigureRefLine(pageFile, 90);
+                                            s.Blank();  // its last text clear of the table's rule
+                                          }});
   s.Close();
 }
 
@@ -33,7 +36,7 @@ void PrintCase(chapter_frame::ReportRun& run, const WaterReportData& data, long 
   const WaterStateData& d = data.State[state];
   Section s(run, kKey);
   if (state == 1) {
-    s.FormFeed();
+    s.NewPage();
     s.Verbatim(1);
     if (HasSeismicCases(data.KH)) {
       s.Blank();
@@ -41,7 +44,7 @@ void PrintCase(chapter_frame::ReportRun& run, const WaterReportData& data, long 
     }
   } else {
     if (ShowsFigure(data.State[1])) {
-      s.FormFeed();
+      s.NewPage(1);
     } else {
       s.Blank();
     }

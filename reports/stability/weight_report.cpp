@@ -8,6 +8,7 @@
 #include "design/toe_soil_weight.h"
 #include "design/wall_weight.h"
 #include "design/weight_item.h"
+#include "print/report_writer.h"
 
 namespace basResOutAntWeight {
 namespace {
@@ -23,28 +24,27 @@ chapter_frame::WeightTableLines Layout(long headLast, bool seismic) {
 // centroid.
 void PrintBodyTable(Section& s, const WeightReportData& data,
                     const chapter_frame::WeightTableLines& layout) {
-  if (!data.Wsf.Rows.empty()) {
-    s.Blank();
-    s.Verbatim(5);
+  if (data.Wsf.Rows.empty()) {
+    chapter_frame::PrintWeightTable(s, data.Wc, layout);
+  } else {
+    chapter_frame::PrintWeightTable(s, data.Wc, layout, 5, 1);
   }
-  chapter_frame::PrintWeightTable(s, data.Wc, layout);
   chapter_frame::PrintTotalWeight(s, data.Wc, layout);
   chapter_frame::PrintCentroid(s, data.Wc, layout, data.KH, data.WcHe);
 }
 
-// The soil over the toe, when there is any, on a page of its own: its table and its weight.
+// The soil over the toe, when there is any: its table and its weight, after the wall body's on
+// the same page when they fit there.
 void PrintSoilTable(Section& s, const WeightReportData& data,
                     const chapter_frame::WeightTableLines& layout) {
   if (data.Wsf.Rows.empty()) return;
-  s.FormFeed();
-  s.Verbatim(6);
-  chapter_frame::PrintWeightTable(s, data.Wsf, layout);
+  chapter_frame::PrintWeightTable(s, data.Wsf, layout, 6, 2);
   chapter_frame::PrintTotalWeight(s, data.Wsf, layout);
 }
 
 // The chapter's and the section's headings: the weight tables open the stability chapter.
 void PrintChapterHead(Section& s) {
-  s.Run().gPageLineCount = 0;  // the first section of the chapter file: no form feed
+  basResOutPrn::StartFirstPage(s.Run());  // the first section of the chapter file
   s.Verbatim(1);
   s.Blank();
   s.Verbatim(2);
@@ -92,7 +92,7 @@ void WriteSeismicWeights(chapter_frame::ReportRun& run, const WeightReportData& 
   const auto layout = Layout(12, true);
   Section s(run, "安定計算_重量(2)");
   if (normalWritten) {
-    s.FormFeed();
+    s.NewPage();
     s.Verbatim(3);
   } else {
     PrintChapterHead(s);

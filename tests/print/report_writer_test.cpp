@@ -107,6 +107,61 @@ TEST_F(PrintFileTest, EnsureLinesLeftWritesBlanksWhileThereIsRoomAndBreaksThePag
   EXPECT_EQ(Written(), "\r\n\x0C  x\r\n");
 }
 
+TEST_F(PrintFileTest, ASectionGetsAPageOfItsOwnUnlessThatLeavesOneNearlyEmpty) {
+  // 62 lines a page: a quarter is 15.5 lines, half a page 31.
+  const struct {
+    long onPage;
+    bool ranOver;  // the lines on the page ran over from the page before
+    bool breaks;
+    const char* catches;
+  } cases[] = {
+      {15, false, false, "15 lines, under a quarter: the section follows on the page"},
+      {16, false, true, "16 lines, a quarter or more: a page of its own"},
+      {31, true, false, "a block that did not fit, half a page: not left alone on its page"},
+      {32, true, true, "more than half a page ran over: a page of its own"},
+      {60, false, true,
+       "a full page: a page of its own, however little follows (a chapter's "
+       "last page may be short)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.catches);
+    run.gPageLineCount = c.onPage;
+    run.PageRanOver = c.ranOver;
+    EXPECT_EQ(StartSectionPage(run), c.breaks);
+    EXPECT_EQ(run.gPageLineCount, c.breaks ? 0 : c.onPage);
+    if (c.breaks) {
+      EXPECT_FALSE(run.PageRanOver) << "the new page is the section's own";
+    }
+  }
+  EXPECT_EQ(Written(), "\x0C\x0C\x0C");
+}
+
+TEST_F(PrintFileTest, LinesKeptTogetherStartTheNextPageOnlyWhenTheyDoNotFitAndMayLeaveIt) {
+  const struct {
+    long onPage;
+    long lines;
+    bool breaks;
+    const char* catches;
+  } cases[] = {
+      {50, 12, false, "12 lines on lines 51–62: they fit"},
+      {51, 12, true, "one line short: the next page, which holds what ran over"},
+      {15, 60, false, "they do not fit, but moving them would leave 15 lines: they run on"},
+      {0, 80, false, "nothing on the page: they start it"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.catches);
+    run.gPageLineCount = c.onPage;
+    run.PageRanOver = false;
+    EXPECT_EQ(KeepLinesTogether(run, c.lines), c.breaks);
+    EXPECT_EQ(run.gPageLineCount, c.breaks ? 0 : c.onPage);
+    EXPECT_EQ(run.PageRanOver, c.breaks);
+  }
+  EXPECT_EQ(Written(), "\x0C");
+  run.gPageLineCount = 0;
+  BreakFullPage(run);
+  EXPECT_FALSE(run.PageRanOver) << "an empty page is not broken";
+}
+
 TEST_F(PrintFileTest, WritingWithoutAnOpenFileFailsWithError52) {
   ClosePrintFile(run);
   ClosePrintFile(run);  // a second close is harmless

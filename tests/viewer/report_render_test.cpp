@@ -60,6 +60,13 @@ TEST(ReportRender, DumpShowsTwoPagesHeadingsWithoutMarkersAndTheFigureWithItsSiz
   EXPECT_NE(r.out.find("│ 滑動安全率 │    1.52  │    1.21  │"), std::string::npos);
   EXPECT_NE(r.out.find(" page 120 x 100 mm \"形状図\", drawings 1\n"), std::string::npos) << r.out;
   EXPECT_NE(r.out.find("problems: 0\n"), std::string::npos) << r.out;
+  // Each page closes with the number at its foot.
+  const std::size_t one = r.out.find("  page no.  | - 1 -\n");
+  const std::size_t two = r.out.find("  page no.  | - 2 -\n");
+  ASSERT_NE(one, std::string::npos) << r.out;
+  ASSERT_NE(two, std::string::npos) << r.out;
+  EXPECT_LT(one, r.out.find("page 2\n"));
+  EXPECT_GT(two, r.out.find("page 2\n"));
 }
 
 TEST(ReportRender, PdfHoldsBothPagesAndEmbedsTheJapaneseText) {
@@ -80,6 +87,8 @@ TEST(ReportRender, PdfHoldsBothPagesAndEmbedsTheJapaneseText) {
   const QByteArray lower = bytes.toLower();
   EXPECT_TRUE(lower.contains("<8a2d>"));
   EXPECT_TRUE(lower.contains("<6ed1>"));
+  // The sample's text holds no "-": the page numbers "- 1 -" and "- 2 -" are what prints one.
+  EXPECT_TRUE(lower.contains("<002d>")) << "the page numbers are printed";
 }
 
 TEST(ReportRender, PngWritesOneImagePerSheetWithTheFigureDrawnInItsPlace) {
@@ -103,6 +112,15 @@ TEST(ReportRender, PngWritesOneImagePerSheetWithTheFigureDrawnInItsPlace) {
   EXPECT_GT(InkIn(page1, figure->X, figure->Y, figure->Width, figure->Height), 0.01)
       << "the figure's page is drawn";
   EXPECT_GT(InkIn(page1, kMarginLeftMm, kMarginTopMm, 20, kLinePitchMm), 0.01) << "the heading";
+  // Both sheets carry their number centred at the foot, and nothing else stands there.
+  for (const char* name : {"/page-001.png", "/page-002.png"}) {
+    const QImage image(QString::fromStdString(folder + name));
+    ASSERT_FALSE(image.isNull()) << name;
+    const double top = kPageNumberFootMm - kCharMm;
+    EXPECT_GT(InkIn(image, kSheetWidthMm / 2 - 6, top, 12, kCharMm), 0.01) << name;
+    EXPECT_EQ(InkIn(image, kMarginLeftMm, top, kSheetWidthMm / 2 - 10 - kMarginLeftMm, kCharMm), 0)
+        << name;
+  }
 }
 
 TEST(ReportRender, TheReportIsReadWholeAtStartSoItsFilesMayGoAtOnce) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <string>
 
 #include "core/cp932.h"
@@ -105,4 +106,23 @@ TEST(SheetLayout, AnEmptyReportIsOneBlankSheet) {
   const std::vector<Sheet> sheets = LayOutSheets(ReportDocument{});
   ASSERT_EQ(sheets.size(), 1u);
   EXPECT_TRUE(sheets[0].Items.empty());
+  EXPECT_EQ(sheets[0].Number, 0) << "nothing printed, no number";
+}
+
+TEST(SheetLayout, EverySheetIsNumberedInOrderThroughTheWholeFile) {
+  // Three print pages (two chapters joined with a form feed between them), the second running
+  // over onto a further sheet: four sheets numbered 1 to 4, the continued one too.
+  const ReportDocument document =
+      Document("?R1設計条件\r\n" + Lines(10) + "\x0C" + Lines(80) + "\x0C?R1安定計算\r\n");
+  const std::vector<Sheet> sheets = LayOutSheets(document);
+  ASSERT_EQ(sheets.size(), 4u);
+  for (std::size_t i = 0; i < sheets.size(); ++i) {
+    EXPECT_EQ(sheets[i].Number, static_cast<long>(i + 1)) << "sheet " << i;
+  }
+  EXPECT_TRUE(sheets[2].Continued);
+  EXPECT_EQ(PageNumberText(5), "- 5 -");
+  EXPECT_EQ(PageNumberText(37), "- 37 -");
+  // The number stands below the longest page (72 lines) and on the sheet.
+  EXPECT_GT(kPageNumberFootMm - kCharMm, kMarginTopMm + 72 * kLinePitchMm);
+  EXPECT_LT(kPageNumberFootMm, kSheetHeightMm);
 }

@@ -82,22 +82,28 @@ TEST_F(FrameTest, LinesKeptTogetherMoveToTheNextPageWhenTheyDoNotFit) {
   // stand on the page, so it fits; with 7 on the page it starts the next page.
   const struct {
     long onPage;
+    long blockLines;
     bool breaks;
+    long after;  // lines on the last page
     const char* catches;
   } cases[] = {
-      {6, false, "exactly fits: no page break"},
-      {7, true, "one line short: the block starts the next page"},
-      {0, false, "a block longer than a page at the top of one runs on, no empty page"},
+      {6, 4, false, 10, "exactly fits: no page break"},
+      {7, 4, true, 4, "one line short: the block starts the next page"},
+      {0, 12, true, 2,
+       "a block longer than a page at the top of one runs on over a page break at line 10, and no "
+       "empty page before it"},
+      {2, 12, true, 3,
+       "a block that does not fit on a page less than a quarter full starts there all the same and "
+       "runs on (the blank line at the break dropped): no page of two lines"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.catches);
     EmptyPrintFile();
-    const long blockLines = c.onPage == 0 ? 12 : 4;
     ASSERT_TRUE(RunWriter(run, 10, [&] {
       run.gPageLineCount = c.onPage;
       Section s(run, "試験_節");
       s.KeptTogether([&] {
-        s.Blank(blockLines - 3);
+        s.Blank(c.blockLines - 3);
         s.Verbatim(1);
         s.Filled(2, {1.25, 2.5}, {"常時"});
         s.Filled(3, {7});  // text slot 1 still holds 常時 when the held lines are written
@@ -109,7 +115,7 @@ TEST_F(FrameTest, LinesKeptTogetherMoveToTheNextPageWhenTheyDoNotFit) {
     const std::string tail = "  A=  1.3 B=  2.5 常時\r\n  B=  7.0 常時\r\n";
     ASSERT_GE(text.size(), tail.size());
     EXPECT_EQ(text.substr(text.size() - tail.size()), tail);
-    EXPECT_EQ(run.gPageLineCount, c.breaks ? blockLines : c.onPage + blockLines);
+    EXPECT_EQ(run.gPageLineCount, c.after);
   }
 }
 
@@ -149,7 +155,7 @@ TEST_F(FrameTest, NoPageBreakInsideLinesKeptTogether) {
     Section s(run, "試験_節");
     s.KeptTogether([&] {
       s.Verbatim(4);
-      s.FormFeed();
+      s.NewPage();
     });
   }));
   EXPECT_EQ(Text(), "") << "nothing of the failed block is written";
@@ -295,7 +301,7 @@ TEST(PagedRowTable, SharesRoundHalvesToTheEvenNeighbour) {
 TEST_F(FrameTest, APagedTableBreaksWithAFormFeedByDefault) {
   ASSERT_TRUE(RunWriter(run, kLinesPerPage, [&] {
     Section s(run, "試験_節");
-    run.gPageLineCount = 62;  // a full page: one row a page
+    run.gPageLineCount = 60;  // two lines left: a share of one row, then the page break
     PagedRowTableLines lines;
     lines.Header = [&] { s.Verbatim(1); };
     lines.Row = [&](long row) { s.Filled(3, {static_cast<double>(row)}); };
@@ -367,6 +373,24 @@ TEST_F(FrameTest, AFieldPrintedToMoreDecimalsKeepsItsWidthOrTakesTheBlanksBefore
     }));
     EXPECT_EQ(Text(), std::string(c.printed) + "\r\n") << c.catches;
   }
+}
+
+TEST_F(FrameTest, ARowOfATablePrintsEveryValueOfAColumnWithItsDecimals) {
+  // A column whose sum needs 3 decimals (102.493) prints its rows with 3 too, those stored to 2
+  // (120.98) and zeros alike, so that the column's points stand one under the other; a formula's
+  // line keeps such values as its picture shows them.
+  UseTemplate({"試験_節", "  1 0V ####0.00 H ####0.00", "End"});
+  ASSERT_TRUE(RunWriter(run, kLinesPerPage, [&] {
+    Section s(run, "試験_節");
+    s.FilledRow(1, {120.98, 0}, {3, 3});
+    s.FilledRow(1, {102.493, 81.92}, {3, 2});
+    s.FilledToDecimals(1, {120.98, 0}, {3, 3});
+    s.Close();
+  }));
+  EXPECT_EQ(Text(),
+            "  V  120.980 H    0.000\r\n"
+            "  V  102.493 H    81.92\r\n"
+            "  V   120.98 H     0.00\r\n");
 }
 
 TEST(DecimalsToReproduce, TheFewestDecimalsAtWhichTheFormulaGivesTheStoredResult) {

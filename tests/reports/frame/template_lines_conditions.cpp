@@ -15,8 +15,10 @@ PrintedSections DesignConditionLines() {
                                                      {27, 2, 0},
                                                      {29, 1, 0}}},
       {"設計条件_盛土",
-       Verbatim({1, 3, 5, 6, 7, 8, 10, 12, 16, 17, 18, 19, 21, 23, 24, 25, 26, 27, 28, 29, 30}) +
-           std::vector<PrintedLine>{{4, 1, 0},
+       Verbatim({1, 3, 5, 6, 7, 8, 10, 12, 16, 17, 18, 19, 21, 23, 24, 25, 26, 27, 30, 31}) +
+           std::vector<PrintedLine>{{28, 0, 0, kLineWidth, 12},  // the seismic row of either table
+                                    {29, 0, 0, kLineWidth, 23},
+                                    {4, 1, 0},
                                     {9, 2, 0},
                                     {11, 2, 0},
                                     {13, 1, 0},

@@ -20,6 +20,9 @@ struct PrintedLine {
   std::size_t numericFields;  // 0 and 0 for a line printed as it stands
   std::size_t textFields;
   std::size_t width = kLineWidth;
+  // The rule line of the table its writer prints it inside, when that is not where the line
+  // stands in the section (a row that replaces another); 0 otherwise.
+  long insideTableOf = 0;
 };
 
 using PrintedSections = std::map<std::string, std::vector<PrintedLine>>;

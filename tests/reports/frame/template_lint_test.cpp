@@ -145,7 +145,27 @@ TEST(ReportTemplate, EveryLineKeepsToTheWidthAndThePicturesOfTheConventions) {
 
 TEST(ReportTemplate, NoLineOfATableIsWiderThanItsRules) {
   // A table runs from its first rule to its last rule of the same width; every line between them
-  // (headers, units, rows, separators, totals) stays within the rules.
+  // (headers, units, rows, separators, totals) stays within the rules, and so does every line a
+  // writer prints inside a table from elsewhere in its section.
+  std::map<std::string, std::string> texts;  // "key/index" → text
+  for (const TemplateSection& section : ReadSections()) {
+    for (const auto& [index, text] : section.Lines) {
+      texts[section.Key + "/" + std::to_string(index)] = text;
+    }
+  }
+  for (const auto chapter : kChapterLines) {
+    for (const auto& [key, lines] : chapter()) {
+      for (const PrintedLine& line : lines) {
+        if (line.insideTableOf == 0) continue;
+        const std::string& rule = texts[key + "/" + std::to_string(line.insideTableOf)];
+        const std::string& text = texts[key + "/" + std::to_string(line.index)];
+        EXPECT_TRUE(IsRule(rule)) << key << " line " << line.insideTableOf << " is no rule";
+        EXPECT_LE(Width(text), Width(rule))
+            << key << " line " << line.index << " runs past the rules of the table it is printed "
+            << "in (" << Width(rule) << " bytes): " << text;
+      }
+    }
+  }
   for (const TemplateSection& section : ReadSections()) {
     std::map<std::size_t, std::pair<long, long>> tables;  // rule width → first and last rule
     for (const auto& [index, text] : section.Lines) {

@@ -7,6 +7,7 @@
 #include <array>
 #include <charconv>
 #include <cstdio>
+#include <map>
 #include <regex>
 #include <string>
 #include <vector>
@@ -114,25 +115,106 @@ void ExpectReadsBackWhole(const std::string& path) {
   }
 }
 
-// No page of a chapter's print file holds more lines than its page length, a figure counting the
-// lines its height covers: the viewer then never continues a page on a second sheet.
-void ExpectNoPageLongerThan(const std::string& path, long linesPerPage) {
+// The lines on each page of a print file as the viewer reads it back, a figure counting the lines
+// its height covers.
+std::vector<long> PageLengths(const std::string& path) {
   basResOutPrn::PrintFileContent content;
   std::string reason;
-  ASSERT_TRUE(basResOutPrn::ReadPrintFile(path, content, reason)) << reason;
-  for (std::size_t p = 0; p < content.Pages.size(); ++p) {
+  EXPECT_TRUE(basResOutPrn::ReadPrintFile(path, content, reason)) << reason;
+  std::vector<long> lengths;
+  for (const basResOutPrn::PrintFilePage& page : content.Pages) {
     long lines = 0;
-    for (const auto& line : content.Pages[p].Lines) {
+    for (const auto& line : page.Lines) {
       if (line.Kind != basResOutPrn::PrintLineKind::Figure) {
         ++lines;
         continue;
       }
       basResOutPrnZ::PageFile pageFile;
       basResOutPrnZ::ReadFailure failure;
-      ASSERT_TRUE(basResOutPrnZ::ReadPageFile(line.PageFile, pageFile, failure)) << failure.Reason;
+      EXPECT_TRUE(basResOutPrnZ::ReadPageFile(line.PageFile, pageFile, failure)) << failure.Reason;
       lines += basResOutPrn::FigureLines(pageFile.Height);
     }
-    EXPECT_LE(lines, linesPerPage) << "page " << p + 1 << " of " << path;
+    lengths.push_back(lines);
+  }
+  return lengths;
+}
+
+// No page of a chapter's print file holds more lines than its page length: the viewer then never
+// continues a page on a second sheet.
+void ExpectNoPageLongerThan(const std::string& path, long linesPerPage) {
+  const std::vector<long> lengths = PageLengths(path);
+  for (std::size_t p = 0; p < lengths.size(); ++p) {
+    EXPECT_LE(lengths[p], linesPerPage) << "page " << p + 1 << " of " << path;
+  }
+}
+
+// Width of a printed line in report columns, its trailing blanks left out.
+long PrintedWidth(const basResOutPrn::PrintFileLine& line) {
+  const std::size_t end = line.Text.find_last_not_of(' ');
+  if (end == std::string::npos) return 0;
+  long width = 0;
+  std::size_t bytes = 0;
+  for (std::size_t c = 0; c < line.CharColumns.size() && bytes <= end; ++c) {
+    width += line.CharColumns[c];
+    bytes += basResOutPrn::Utf8CharBytes(line.Text, bytes);
+  }
+  return width;
+}
+
+bool IsRuleLine(const std::string& text) {
+  static const std::string kRule = "─";
+  const std::size_t start = text.find_first_not_of(' ');
+  const std::size_t end = text.find_last_not_of(' ');
+  if (start == std::string::npos) return false;
+  for (std::size_t i = start; i <= end; i += kRule.size()) {
+    if (text.compare(i, kRule.size(), kRule) != 0) return false;
+  }
+  return true;
+}
+
+// Every table as printed, whatever filled its lines (fields the writer widened, rows it printed in
+// place of others): a table is a run of lines without a blank one, and every line between its
+// first and its last rule of one width stays within that width.
+void ExpectTablesWithinTheirRules(const std::string& path, const std::string& what) {
+  basResOutPrn::PrintFileContent content;
+  std::string reason;
+  ASSERT_TRUE(basResOutPrn::ReadPrintFile(path, content, reason)) << reason;
+  for (const basResOutPrn::PrintFilePage& page : content.Pages) {
+    std::vector<const basResOutPrn::PrintFileLine*> block;
+    const auto check = [&] {
+      std::map<long, std::pair<std::size_t, std::size_t>> rules;  // width → first and last rule
+      for (std::size_t i = 0; i < block.size(); ++i) {
+        if (!IsRuleLine(block[i]->Text)) continue;
+        const auto [rule, added] = rules.try_emplace(PrintedWidth(*block[i]), i, i);
+        if (!added) rule->second.second = i;
+      }
+      for (const auto& [width, span] : rules) {
+        for (std::size_t i = span.first; i <= span.second; ++i) {
+          EXPECT_LE(PrintedWidth(*block[i]), width)
+              << what << ": a line runs past the rules of its table:\n"
+              << block[i]->Text;
+        }
+      }
+      block.clear();
+    };
+    for (const basResOutPrn::PrintFileLine& line : page.Lines) {
+      if (line.Kind == basResOutPrn::PrintLineKind::Figure || PrintedWidth(line) == 0) {
+        check();
+      } else {
+        block.push_back(&line);
+      }
+    }
+    check();
+  }
+}
+
+// No page of a chapter's print file but its last is less than a quarter full.
+void ExpectNoPageNearlyEmpty(const std::string& path, long linesPerPage, const std::string& what) {
+  const std::vector<long> lengths = PageLengths(path);
+  for (std::size_t p = 0; p + 1 < lengths.size(); ++p) {
+    EXPECT_GE(4 * lengths[p], linesPerPage)
+        << what << ", page " << p + 1 << " of " << lengths.size() << ": " << lengths[p]
+        << " lines of " << linesPerPage;
   }
 }
 
@@ -155,6 +237,31 @@ std::string ViewerDump(const std::string& path) {
 }
 
 }  // namespace
+
+TEST(GeneratedReports, NoPageButAChaptersLastIsNearlyEmptyAndNoTableLineRunsPastItsRules) {
+  // A hundred designs: every feature that writes a section, and every way two sections meet.
+  long pages = 0;
+  for (int i = 0; i < 2 * kDesigns; ++i) {
+    const GeneratedDesign g = GeneratedDesignAt(i);
+    CalculationResults r;
+    std::string reason;
+    if (!basCalcMain::RunCalculation(g.Design, r, reason)) continue;
+    const WholeReport report = WriteWholeReport(g.Design, r, "Kelvadoran.FMT", {});
+    for (int item = 0; item < kChapterCount; ++item) {
+      const long linesPerPage = item == kDesignConditions ? 72 : 62;
+      ExpectNoPageNearlyEmpty(report.ChapterFiles[item], linesPerPage,
+                              g.Name + ", " + ChapterName(item));
+      ExpectTablesWithinTheirRules(report.ChapterFiles[item], g.Name + ", " + ChapterName(item));
+      pages += static_cast<long>(PageLengths(report.ChapterFiles[item]).size());
+    }
+    const SummaryReport summary = WriteSummary(g.Design, r, "Kelvadoran.FMT", {});
+    ExpectNoPageNearlyEmpty(summary.PrintFile, 62, g.Name + ", " + ChapterName(kSummary));
+    ExpectTablesWithinTheirRules(summary.PrintFile, g.Name + ", " + ChapterName(kSummary));
+    RemoveReportFiles(report.Files);
+    RemoveReportFiles(summary.Files);
+  }
+  EXPECT_GT(pages, 1500) << "the chapters were read, not passed over";
+}
 
 TEST(GeneratedReports, FiftyDesignsWriteWholeReadBackWholeAndPrintTheCalculatedMargins) {
   NumberingSettings numbering;
@@ -202,6 +309,16 @@ TEST(GeneratedReports, FiftyDesignsWriteWholeReadBackWholeAndPrintTheCalculatedM
       EXPECT_NE(dump.find("pages: "), std::string::npos);
       EXPECT_NE(dump.find("problems: 0\n"), std::string::npos) << dump;
       EXPECT_EQ(dump.find("could not"), std::string::npos) << dump;
+      // Every sheet numbered, the numbers running on through the chapters from 1.
+      const std::size_t sheets = dump.find("sheets: ");
+      ASSERT_NE(sheets, std::string::npos);
+      const long count = std::stol(dump.substr(sheets + 8));
+      EXPECT_GT(count, 10);
+      std::size_t at = 0;
+      for (long n = 1; n <= count; ++n) {
+        at = dump.find("  page no.  | - " + std::to_string(n) + " -\n", at);
+        ASSERT_NE(at, std::string::npos) << "page number " << n;
+      }
     }
 #endif
     RemoveReportFiles(report.Files);

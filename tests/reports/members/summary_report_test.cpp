@@ -227,7 +227,6 @@ TEST_F(SummaryReportTest, ATableAfterTheFirstStartsANewPageOnlyWhenItWouldNotFit
     ASSERT_TRUE(Write(data));
     EXPECT_EQ(PageLengths(Text()), c.pages);
   }
-  EXPECT_EQ(StressTableLines(4) + 2, 22);
 }
 
 TEST_F(SummaryReportTest, NoPageOfTheLargestSummaryIsLongerThanItsPageLength) {

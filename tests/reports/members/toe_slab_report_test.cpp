@@ -240,7 +240,11 @@ TEST_F(ToeSlabReportTest, EachBlockTakesTheRowLineOfItsShapeAndTheLabelOfItsPosi
         Count(text,
               "- - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - -"),
         c.separators);
-    EXPECT_EQ(Count(text, "\f"), 1u) << "ten blocks fit the page of their figure";
+    const std::size_t figure = text.rfind("?FG;000;000;");
+    const std::size_t last = text.find(c.rows.back(), figure);
+    ASSERT_NE(last, std::string::npos);
+    EXPECT_EQ(text.find('\f', figure), text.find('\f', last))
+        << "every block stands on the page of their figure";
   }
 }
 

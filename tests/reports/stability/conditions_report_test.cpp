@@ -100,8 +100,9 @@ TEST_F(ConditionsReportTest, DefaultDesignMatchesItsHandCheckedChapter) {
       "  ───────────────────────\r\n"
       "  常　時             0.000           10.00\r\n"
       "    - - - - - - - - - - - - - - - - - - - - - -\r\n"
-      "  地震時           上載荷重なし（地震時の土圧は上載荷重を除いて求める）\r\n"
+      "  地震時           上載荷重なし\r\n"
       "  ───────────────────────\r\n"
+      "  地震時の土圧は上載荷重を除いて求める。\r\n"
       "\f  ?R2設計水平震度\r\n"
       "\r\n"
       "  kh =   0.00\r\n"
@@ -288,7 +289,11 @@ TEST_F(ConditionsReportTest, SeismicValuesAreThoseTheCalculationUses) {
   d.Morido.Morido = 3;
   d.Morido.Q1e = 7;
   text = Chapter(d);
-  EXPECT_TRUE(Has(text, "地震時           上載荷重なし（地震時の土圧は上載荷重を除いて求める）"));
+  // The seismic row of the trapezoid's table within its rules, the reason below the table.
+  EXPECT_TRUE(Has(text,
+                  "  地震時            上載荷重なし\r\n"
+                  "  ────────────────────────────\r\n"
+                  "  地震時の土圧は上載荷重を除いて求める。\r\n"));
   EXPECT_FALSE(Has(text, "7.00"));
   EXPECT_TRUE(Has(text, "常　時        δ =  15.00 度"));
   EXPECT_TRUE(Has(text, "地震時        δ =  15.00 度（常時と同じ値を用いる）"));
@@ -380,7 +385,9 @@ TEST_F(ConditionsReportTest, OtherLoadsAreCountedAndTheirNamesCentred) {
 
   d.Sonota.Gairyoku.Add(OtherLoad("(未定義)", 0));
   text = Chapter(d);
-  EXPECT_EQ(Count(text, "\f"), 5u);
+  EXPECT_EQ(Count(text, "\f"), 5u - 1u)
+      << "the section starts a page, which its one load leaves less than a quarter full: the "
+         "stress check follows on it";
   // "(未定義)" is 8 bytes: (12 − 8) / 2 = 2 blanks in front, in the 24-byte field.
   EXPECT_TRUE(Has(
       text, "   1    (未定義)                     10.00       5.00    1.200    2.500   常    時"));

@@ -75,8 +75,9 @@ bool Has(const std::string& line, const char* what) { return line.find(what) != 
 
 // What the report printed, gathered from its lines.
 struct Printed {
-  std::vector<double> Pa, Ka, Ph, My, y, SlicePa;
-  long formulas = 0;  // formulas evaluated
+  std::vector<double> Ph, My, y, SlicePa;
+  std::vector<Term> Pa, Ka;  // with the decimals each is printed to
+  long formulas = 0;         // formulas evaluated
 };
 
 using Formula = std::function<double(const std::vector<double>&)>;
@@ -143,7 +144,7 @@ class ReadBack {
       Check(
           Pa, numerator + Terms(At(i_ + 1)),
           [=](const std::vector<double>& x) { return Thrust(x, count, seismic); }, "thrust");
-      if (inThrust_) p.Pa.push_back(Pa.v);
+      if (inThrust_) p.Pa.push_back(Pa);
       inThrust_ = false;
     } else if (t.ends_with("土圧合力") && !Has(t, "すべり角")) {
       inThrust_ = true;  // the heading: its first formula is the governing thrust
@@ -166,7 +167,7 @@ class ReadBack {
       }
       const Term Ka = Terms(At(result)).at(0);
       Check(Ka, terms, f, "Ka");
-      p.Ka.push_back(Ka.v);
+      p.Ka.push_back(Ka);
     } else if (Has(t, "Zc = 2･c")) {
       // Zc = 2·c/γ·tan(45° + φ/2).
       const auto v = Terms(t);
@@ -318,12 +319,26 @@ class EarthPressureChapterTest : public CalculatedChapterTest {
         (method == EarthPressureMethod::TenSlices ? kh >= 0.01 : kh > 0.001) ? 2 : 1;
     const auto& tries = antei ? results_.gSpTry : results_.gTateSpTry;
     std::vector<double> Pa, Ka, slicePa;
+    // The calculation's Pa and Ka to the decimals each is printed to: 2 and 4, or as many as the
+    // section takes the value with where another formula needs more (one picture for each).
+    std::vector<double> printedPa, printedKa;
+    const auto decimals = [](const Term& t) {
+      return static_cast<int>(std::lround(-std::log10(2 * t.half)));
+    };
     for (long s = 1; s <= states; ++s) {
       SCOPED_TRACE(s);
       switch (method) {
         case EarthPressureMethod::TrialWedge:
-          Pa.push_back(R(tries[s]->Pa, 2));
-          Ka.push_back(R(tries[s]->Ka, 4));
+          if (p.Pa.size() >= static_cast<std::size_t>(s)) {
+            EXPECT_GE(decimals(p.Pa[s - 1]), 2);
+            printedPa.push_back(p.Pa[s - 1].v);
+            Pa.push_back(R(tries[s]->Pa, decimals(p.Pa[s - 1])));
+          }
+          if (p.Ka.size() >= static_cast<std::size_t>(s)) {
+            EXPECT_GE(decimals(p.Ka[s - 1]), 4);
+            printedKa.push_back(p.Ka[s - 1].v);
+            Ka.push_back(R(tries[s]->Ka, decimals(p.Ka[s - 1])));
+          }
           ExpectDistribution(p, s - 1, *(antei ? results_.gSpAnt : results_.gTateSpAnt)[s]);
           break;
         case EarthPressureMethod::TenSlices:
@@ -338,8 +353,12 @@ class EarthPressureChapterTest : public CalculatedChapterTest {
       }
     }
     EXPECT_EQ(p.Ph.size(), static_cast<std::size_t>(states)) << "one resultant per printed state";
-    EXPECT_EQ(p.Pa, Pa);
-    EXPECT_EQ(p.Ka, Ka);
+    EXPECT_EQ(printedPa, Pa);
+    EXPECT_EQ(printedKa, Ka);
+    const std::size_t wedgeStates =
+        method == EarthPressureMethod::TrialWedge ? static_cast<std::size_t>(states) : 0u;
+    EXPECT_EQ(p.Pa.size(), wedgeStates);
+    EXPECT_EQ(p.Ka.size(), wedgeStates);
     EXPECT_EQ(p.SlicePa, slicePa);
     EXPECT_GT(p.formulas, 0);
   }
@@ -488,4 +507,44 @@ TEST_F(EarthPressureChapterTest, ABrokenSearchFailsTheReportBeforeAnythingIsWrit
   }
   // The stem's results are its own: the damaged stability search does not touch them.
   EXPECT_TRUE(basResOutAntSpTry::PrintTrialWedge(run, false, NoFigure));
+}
+
+TEST_F(EarthPressureChapterTest, EachValueOfAWedgeStateKeepsOnePictureThroughItsSection) {
+  // The realistic wall's seismic state: W and U need 3 decimals in We's line, Pa 3 in Ka's
+  // formula, Ka and K 5 in K's line and in the column of K, p 3 in the table of the force's
+  // blocks. Each prints so wherever the section prints it: in the trial table, in the formulas
+  // that take it and as the result of its own.
+  ASSERT_TRUE(Calculate(RealisticLeaningWall()));
+  std::string text;
+  for (const auto& line : Lines(Write(true))) text += line + "\n";
+  const std::size_t seismic = text.find("地震時\n");
+  ASSERT_NE(seismic, std::string::npos);
+  text = text.substr(seismic);
+  const auto numbers = [&](const std::string& pattern) {
+    std::smatch m;
+    EXPECT_TRUE(std::regex_search(text, m, std::regex(pattern))) << pattern << "\n" << text;
+    std::vector<std::string> found;
+    for (std::size_t i = 1; i < m.size(); ++i) found.push_back(m[i]);
+    return found;
+  };
+  const std::string n = R"(\s*(-?[0-9]+\.[0-9]+))";
+  // The governing row: ω, Wsa, Wsw, U, Wq, W, C·L, Pa.
+  const auto row = numbers("＊" + n + n + n + n + n + n + n + n);
+  const auto we = numbers(R"(We = \(W－U\)／cosθ = \()" + n + "－" + n);
+  const auto thrust = numbers("= (?:─)+ =" + n + " kN");
+  const auto ka = numbers("2×" + n + R"(\n.*\n.*\n\s*=)" + n);
+  const auto k = numbers(R"(K = Ka･cos\(δ＋α\) =)" + n + R"(×cos\(.*\) =)" + n);
+  const auto column = numbers(R"(1\s+[0-9.]+\s+[0-9.]+\s+[0-9.]+\s+×)" + n);
+  const auto bottom = numbers(R"(下端\s+62\.00)" + n);
+  const auto part = numbers(R"(①\s+[0-9.]+ ×)" + n);
+  ASSERT_EQ(row.size(), 8u);
+  EXPECT_EQ(row[5], we[0]) << "W";
+  EXPECT_EQ(row[3], we[1]) << "U";
+  EXPECT_EQ(row[5], "153.666");
+  EXPECT_EQ(row[7], thrust[0]) << "Pa in the table and as its formula gives it";
+  EXPECT_EQ(row[7], ka[0]) << "Pa in Ka's formula";
+  EXPECT_EQ(ka[1], k[0]) << "Ka as its formula gives it and in K's line";
+  EXPECT_EQ(k[1], column[0]) << "K as its line gives it and in the column of K";
+  EXPECT_EQ(bottom[0], part[0]) << "p in the distribution and in the table of the force's blocks";
+  EXPECT_EQ(part[0], "15.336");
 }

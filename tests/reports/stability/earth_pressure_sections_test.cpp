@@ -108,14 +108,16 @@ class ForceSectionTest : public ChapterTest {
 TEST_F(ForceSectionTest, EachCopyOpensItsOwnWayAndWritesTheSameBody) {
   const std::vector<std::string> rows = {"L8①", "L11", "L9②", "L11", "L10③", "L12", "L13", "L14"};
   const std::vector<std::string> body = kHeader + rows + kLeverArm;
-  EXPECT_EQ(Write(earth_pressure_sections::kTrialWedgeCopy, true, Force(3)),
+  // Below the distribution's lines (5 on the page: blank lines before the heading stand only below
+  // other lines).
+  EXPECT_EQ(Write(earth_pressure_sections::kTrialWedgeCopy, true, Force(3), 5),
             std::vector<std::string>({"-", "-", "L1", "-", "FIG2_125x80", "-"}) + body + kComponent)
       << "the trial-wedge copy continues the page of its distribution";
   EXPECT_EQ(
       Write(earth_pressure_sections::kTenSliceCopy, true, Force(3)),
       std::vector<std::string>({"FF", "L1", "-", "-", "FIG2_125x80", "-"}) + body + kComponent)
       << "the ten-slice copy starts a page";
-  EXPECT_EQ(Write(earth_pressure_sections::kTrialWedgeCopy, false, Force(3)),
+  EXPECT_EQ(Write(earth_pressure_sections::kTrialWedgeCopy, false, Force(3), 5),
             std::vector<std::string>({"-", "-", "L1", "-", "FIG2_125x80", "-"}) + body)
       << "the stem chapter ends with the lever arm";
 }
@@ -139,16 +141,16 @@ TEST_F(ForceSectionTest, ThePartsTablePagesByItsShareAndLabelsRunOn) {
       Write(earth_pressure_sections::kTrialWedgeCopy, true, Force(13), 10),
       opening + kHeader + first + pageBreak + kHeader + second + totals + kLeverArm + kComponent)
       << "13 rows: 10, then a page break, the header again and 3 with the totals";
-  // 12 rows stay together on the page (12 ≤ 10 + 2); the lever arm that no longer fits below them
-  // starts the next page whole.
+  // 12 rows would stay together (12 ≤ 10 + 2), but with their separators, the totals and the
+  // closing line they take 26 of the 21 lines left: the page takes the 10 that fit, as for 13.
   const auto twelve = Write(earth_pressure_sections::kTrialWedgeCopy, true, Force(12), 10);
   const auto at = [&](const char* token) {
     return std::find(twelve.begin(), twelve.end(), token) - twelve.begin();
   };
   EXPECT_EQ(std::count(twelve.begin(), twelve.end(), "FF"), 1);
-  EXPECT_LT(at("L10⑫"), at("FF"));
-  EXPECT_EQ(twelve.at(at("FF") + 1), "-") << "then the lever arm";
-  EXPECT_EQ(at("FF") + 2, at("L15"));
+  EXPECT_LT(at("L8⑩"), at("FF"));
+  EXPECT_GT(at("L9⑪"), at("FF"));
+  EXPECT_GT(at("L12"), at("L10⑫")) << "the totals after the last row";
 }
 
 TEST_F(ForceSectionTest, AResultantWithoutAPointOfActionSaysSoInsteadOfDividing) {

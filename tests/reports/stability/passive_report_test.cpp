@@ -191,18 +191,21 @@ TEST_F(PassiveReportTest, AZoneWithoutDepthPrintsOneLineAndNoFigure) {
 
 TEST_F(PassiveReportTest, TablesPageByTheirSharesAndKeepTheirNumbers) {
   // A normal layer table whose header ends at line n + 7 of the page: share (62 − that) / 2,
-  // half to even, and a page keeps up to its share + 2.
+  // half to even, and a page keeps up to its share + 2 — as many of those as fit on it: a layer
+  // takes 3 lines and a separator, and the page's closing line follows. The blank line, line 1
+  // and the five header lines stay with the first two layers and the closing line: 15 lines, so a
+  // table starting after line 47 begins the next page.
   const struct {
     long used;  // lines on the page before the table's blank line
     long layers;
     std::vector<std::size_t> pages;
     const char* catches;
   } cases[] = {
-      {49, 5, {5}, "56 used: share 3, five rows stay"},
-      {49, 6, {3, 3}, "56 used: six rows split 3 + 3"},
-      {50, 5, {2, 3}, "57 used: (62 − 57) / 2 = 2.5 → 2"},
-      {48, 6, {6}, "55 used: (62 − 55) / 2 = 3.5 → 4, six rows stay"},
-      {48, 7, {4, 3}, "55 used: seven rows split 4 + 3"},
+      {30, 5, {5}, "37 used: share 12, and five layers take 20 of the 25 lines left"},
+      {30, 7, {6, 1}, "37 used: seven layers would take 28 lines, six take 24"},
+      {20, 7, {7}, "27 used: share 18 (17.5 to the even), seven layers take 28 of 35"},
+      {47, 5, {2, 3}, "54 used: share 4, but in 8 lines only two layers fit"},
+      {48, 5, {0, 5}, "the header and two layers would not fit: the table starts the next page"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.catches);
@@ -214,10 +217,11 @@ TEST_F(PassiveReportTest, TablesPageByTheirSharesAndKeepTheirNumbers) {
     }));
     const std::string text = Text();
     EXPECT_EQ(RowsPerPage(text, "上端"), c.pages);
-    EXPECT_EQ(Count(text, "(kN/m3)"), c.pages.size()) << "the header on every page";
-    EXPECT_EQ(Count(text, "────────────────────────────────────────\r\n"), 3 * c.pages.size())
+    const std::size_t tablePages = c.pages.front() == 0 ? 1 : c.pages.size();
+    EXPECT_EQ(Count(text, "(kN/m3)"), tablePages) << "the header on every page";
+    EXPECT_EQ(Count(text, "────────────────────────────────────────\r\n"), 3 * tablePages)
         << "each page closed";
-    if (c.pages.size() > 1) {
+    if (c.pages.size() > 1 && c.pages.front() > 0) {
       const std::string second = text.substr(text.find('\f'));
       EXPECT_NE(second.find("\r\n   " + std::to_string(c.pages[0] + 1) + "   1.000"),
                 std::string::npos)
@@ -226,12 +230,12 @@ TEST_F(PassiveReportTest, TablesPageByTheirSharesAndKeepTheirNumbers) {
   }
   // The seismic table the same way: its header is one line longer.
   EmptyPrintFile();
-  const PassiveReportData seismic = Rows(6, 0);
+  const PassiveReportData seismic = Rows(7, 0);
   ASSERT_TRUE(chapter_frame::RunWriter(run, chapter_frame::kLinesPerPage, [&] {
-    run.gPageLineCount = 48;  // 56 after the blank, line 1 and six header lines
+    run.gPageLineCount = 29;  // 37 after the blank, line 1 and six header lines
     WriteLayerTable(run, seismic, 2);
   }));
-  EXPECT_EQ(RowsPerPage(Text(), "  18.00"), (std::vector<std::size_t>{3, 3}));
+  EXPECT_EQ(RowsPerPage(Text(), "  18.00"), (std::vector<std::size_t>{6, 1}));
 }
 
 TEST_F(PassiveReportTest, TheForceTableClosesEachPageAndTotalsOnTheLast) {
@@ -260,8 +264,11 @@ TEST_F(PassiveReportTest, EmptyTablesAreTheirHeadersAlone) {
     WriteHorizontalForce(run, data, 1, FixedFigure);
   }));
   const std::string text = Text();
-  EXPECT_EQ(Count(text, "\r\n"), 1 + 1 + 5 + 1 + 2 + 1 + 5)
-      << "blank, line 1, five header lines; then line 1, two blanks, the figure, five header lines";
+  EXPECT_EQ(Count(text, "\r\n"), 1 + 5 + 2 + 1 + 2 + 1 + 5)
+      << "line 1 and five header lines (no blank line at the top of the page); then, that page "
+         "less than a quarter full, two blanks and the force table on it: line 1, two blanks, the "
+         "figure, five header lines";
+  EXPECT_EQ(Count(text, "\f"), 0u);
   EXPECT_EQ(Count(text, "合計"), 0u);
   EXPECT_EQ(Count(text, "上端"), 0u);
 }

@@ -166,8 +166,9 @@ Expected ExpectedStability(const CalculationResults& r) {
   Expected e;
   for (long i = 1; i <= r.gAnteiCount; ++i) {
     const clsAntei& a = *r.gAntei[i];
-    for (const auto& row : a.Kajyu) e.Forces({row->V, row->H, row->Mx, row->My});
-    e.Forces({a.V, a.H, a.Mx, a.My});
+    // The load table's columns print to the decimals the formulas take the sums with.
+    for (const auto& row : a.Kajyu) e.Operands({row->V, row->H, row->Mx, row->My});
+    e.Operands({a.V, a.H, a.Mx, a.My});
     e.Operands({a.V}).Forces({a.Myu, a.C}).Lengths({a.Bx}).Forces({a.Fk, a.Fak});
     e.Operands({std::fabs(a.H)});
     e.Lengths({a.E}).Forces({a.B / a.Ea}).Lengths({a.Ea, a.B, a.X1, a.E});

@@ -340,8 +340,8 @@ TEST_F(StabilityReportTest, ASumTheCalculationKeptUnroundedIsPrintedToTheDigitsI
   // 226.576312 = 0.043, e = 1.500 − 0.043 = 1.457 ≥ B/6: a toe triangle with
   //   p1 = 2·226.576312 / (3·0.043) = 3512.81, while 2 × 226.58 / 0.129 = 3512.87 would not give
   //   the printed result; 2 × 226.576 / 0.129 = 3512.806 does.
-  // The sliding factor needs no more than the load table's two decimals:
-  //   Fs = 226.58 × 0.60 / 100.00 = 1.36 (1.3595 from 226.576312).
+  // ΣV keeps that picture through the case: in the load table's sum and in the sliding factor,
+  //   Fs = 226.576 × 0.60 / 100.00 = 1.36 (1.3595 from 226.576312), which 2 decimals would do too.
   const clsAntei a = Case("常時", 226.576312, 100, 9.742781, 0);
   ASSERT_EQ(a.Keijyo, 1);
   ASSERT_DOUBLE_EQ(a.p1, 3512.81);
@@ -350,5 +350,7 @@ TEST_F(StabilityReportTest, ASumTheCalculationKeptUnroundedIsPrintedToTheDigitsI
   const std::string text = Text();
   EXPECT_EQ(Count(text, "2･ΣV    2× 226.576\r\n"), 1u) << text;
   EXPECT_EQ(Count(text, "=  3512.81 kN/m2"), 1u);
-  EXPECT_EQ(Count(text, "    226.58×  0.60＋"), 1u) << "the sliding factor's operands as the table";
+  EXPECT_EQ(Count(text, "   226.576×  0.60＋"), 1u) << "the sliding factor's ΣV as the triangle's";
+  EXPECT_EQ(Count(text, "226.58"), 0u) << "nowhere with another picture";
+  EXPECT_EQ(Count(text, "合  計       226.576      100.00"), 1u) << "the load table's sum";
 }

@@ -60,7 +60,7 @@ std::string FixedFigure(basResOutPrn::ReportRun&, bool, long state, double, doub
 class WaterReportTest : public ChapterTest {
  protected:
   std::string Write(double kh, const clsRWp& normal, const clsRWp& seismic, bool antei = true) {
-    TextFileWriter(run.gPrnFile).Close();  // each call starts an empty print file
+    EmptyPrintFile();  // each call starts an empty print file
     basResOutAntWp::WaterReportData data;
     data.Antei = antei;
     data.KH = kh;
