@@ -39,7 +39,7 @@ struct Scales {
 
 void DrawDistribution(FigureState& f, const colPressureLoad& segments, BaseLayout layout,
                       double width, double height, const Scales& s) {
-  f.Fig.Clear();
+  f.NewDrawing();
   FigureBuffer& fig = f.Fig;
   const double z = TextHeightMm(f.TextStyles, kLoadTextStyle);
   const double g = f.Dim.gDimTextGap;
@@ -125,7 +125,7 @@ void DrawDistribution(FigureState& f, const colPressureLoad& segments, BaseLayou
   double yMax = 0;
   for (const FigPoint& p : fig.Points()) yMax = std::max(yMax, p.Y);
   yMax += z;
-  SettleTexts(fig, f.TextStyles, movable, kLoadLineStyle, TextBox{0, yMax - height, width, yMax},
+  SettleTexts(f, movable, kLoadLineStyle, TextBox{0, yMax - height, width, yMax},
               kReferenceLineStyle);
 }
 

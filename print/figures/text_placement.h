@@ -1,15 +1,16 @@
-// Where the movable texts of a figure stand: values beside the ends they give, labels on the parts
-// they name, each clear of every other text and, where there is room, of every line and arrow. A
-// figure draws its texts where it would like them, then settles them once the drawing is whole
-// (its lines, arrows and fixed texts such as dimensions all in place). This is the one placement
-// rule of every figure: no text is left over another, whatever the design. Lengths in mm on paper,
-// y upward.
+// Where the texts of a figure stand: dimension texts on their rows, values beside the ends they
+// give, labels on the parts they name, each clear of every other text and of every line and arrow
+// but its own leader. A figure draws its texts where it would like them, then settles them once
+// the drawing is whole (its lines, arrows and fixed texts all in place). This is the one placement
+// rule of every figure: no text is left over another or over a line, whatever the design. Lengths
+// in mm on paper, y upward.
 #pragma once
 
 #include <optional>
 #include <vector>
 
 #include "print/figure_buffer.h"
+#include "print/figure_state.h"
 #include "print/style_tables.h"
 
 namespace basResOutPrnZ {
@@ -42,26 +43,34 @@ struct MovableText {
   bool Deducted = false;
 };
 
-// Settles the texts of a whole drawing. The fixed texts (those not in `movable`) that stand on one
-// line (one anchor, one baseline: the texts of a dimension row) and overlap or nearly touch are
-// first spread apart along it about their common centre, 1 mm between them; one that overlaps
-// none stays exactly where it is. Then the movable texts settle, in the order given:
+// Settles the texts of the whole drawing f.Fig, its dimensions those of f.Dimensions.
+//   The fixed texts (those not in `movable`) that stand on one line (one anchor, one baseline: the
+// texts of a dimension row) and overlap or nearly touch are first spread apart along it about
+// their common centre, 1 mm between them; one that overlaps none stays exactly where it is.
+//   Then each dimension's text that a line or another fixed text is over moves, in this order of
+// preference: along its line, its middle still over its dimension; so on the other side of its
+// line; along its line as far as it still reaches its dimension (a short dimension's text beside
+// its extension line); so on the other side of its line; where only other dimensions'
+// extension lines cross it and it stands on its own dimension, it stays and those lines break
+// around it (a chain of short dimensions stepped out into rows); else to the nearest clear place,
+// with a leader (a line in leaderStyle, appended to the drawing) to the middle of its dimension
+// line.
+//   Then the movable texts settle, in the order given:
 //   A value keeps its place when no text is over it and no line or arrow crosses it; else it
 // takes the first such of its alternatives, else the nearest such place around it within two
-// text heights; failing all that, the first of its place and its alternatives that no text is
-// over, else the nearest such place around it.
+// text heights, else the nearest one further out with a leader to its own place.
 //   A label (drawn centred on its part) keeps its place, or takes the nearest place around it,
 // that lies inside its part and is clear of texts, lines, arrows and of the other labelled parts
 // (a deducted part's label of none but the other deducted ones). A part too small to hold it
 // leaves it at the nearest place that touches no labelled part, is clear of texts, lines and
-// arrows, and from which a leader (a line in leaderStyle, appended to the drawing) runs to the
-// label's own place without crossing a text or a line in barrierStyle (the line the loads act
-// on: a label stays on the side of its part), or failing that one whose leader crosses a text
-// but no such line; failing that, at the nearest place no text is over, with its leader.
-//   With an area, a text that moves keeps inside it where it can (the page the drawing must fit).
-// Errors of the drawing (error 9 past its bounds).
-void SettleTexts(FigureBuffer& fig, const TextStyleTable& styles,
-                 const std::vector<MovableText>& movable, long leaderStyle,
+// arrows, and from which a leader runs to the label's own place without crossing a text or a line
+// in barrierStyle (the line the loads act on: a label stays on the side of its part), or failing
+// that one whose leader crosses a text but no such line. A label's glyph fills its box: the whole
+// box keeps clear; the other texts' glyphs keep a little inside theirs.
+//   A text for which no clear place is found anywhere stands where no text is over it, with its
+// leader. With an area, a text that moves keeps inside it where it can (the page the drawing must
+// fit). Errors of the drawing (error 9 past its bounds).
+void SettleTexts(FigureState& f, const std::vector<MovableText>& movable, long leaderStyle,
                  const std::optional<TextBox>& area = std::nullopt, long barrierStyle = 0);
 
 }  // namespace basResOutPrnZ

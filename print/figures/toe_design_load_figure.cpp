@@ -105,8 +105,8 @@ std::vector<Load> LoadsOf(const CCalcLd& ld, double B1) {
 // The outline of the wall body: its seven corners, the two points under the top corners at
 // footing level and a point kNameOffset left of the toe, where the names of the diagrams start.
 void DrawWallOutline(FigureState& f, const CInpKeijyo& keijyo, double Ls) {
+  f.NewDrawing();
   FigureBuffer& fig = f.Fig;
-  fig.Clear();
   AddWallPoints(fig, keijyo, Ls);
   fig.AddPoint(fig.Point(4).X, keijyo.H1 * Ls);
   fig.AddPoint(fig.Point(5).X, keijyo.H1 * Ls);
@@ -125,8 +125,8 @@ struct WidthDimensions {
 // with dimensions, its width as a dimension; then the diagram's name.
 void DrawLoadDiagram(FigureState& f, const Load& load, std::optional<WidthDimensions> dimensions,
                      double Ls, double Qs) {
+  f.NewDrawing();
   FigureBuffer& fig = f.Fig;
-  fig.Clear();
   const double z = TextHeightMm(f.TextStyles, kLoadTextStyle);
   const double g = f.Dim.gDimTextGap;
   const auto widthOf = [&](const std::string& t) {
@@ -192,7 +192,7 @@ void DrawLoadDiagram(FigureState& f, const Load& load, std::optional<WidthDimens
   // loads acting up, above it for loads acting down.
   fig.AddText(load.Name, kLoadTextStyle, kTextHorizontal, -kNameOffset,
               -(qmax + qmin) / 2 * Qs - z / 2);
-  SettleTexts(fig, f.TextStyles, movable, kLoadLineStyle);
+  SettleTexts(f, movable, kLoadLineStyle);
 }
 
 // A diagram, the first one (withDimensions) with the widths of its segments on a dimension line

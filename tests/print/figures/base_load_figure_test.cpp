@@ -268,7 +268,8 @@ TEST_F(UpliftFigureTest, APartTooSmallForItsLabelIsLabelledBesideIt) {
   // 10 kN/m² over 2 m, then 1.5 mm of 0.002 kN/m²: the table lists it (its intensity is present),
   // but on paper it is 0.09 mm by 0.01 mm, too small for a centroid or a label. Its label ②
   // stands beside it at the toe end of the base line (the mean of its corners, x 5.04, y −0.005),
-  // clear of the values there, not at the figure's origin (0, 0).
+  // its whole box clear of the base line and of the values there, not at the figure's origin
+  // (0, 0).
   const std::string page = Uplift({{2.0015, 2, 10, 10}, {0.0015, 0.0015, 0.002, 0.002}}, 2.0015);
   const FigureBuffer fig = OneDrawing(page);
   const std::vector<FigText> labels = CircledLabelsOf(fig);
@@ -277,7 +278,7 @@ TEST_F(UpliftFigureTest, APartTooSmallForItsLabelIsLabelledBesideIt) {
   const double y = -0.002 * 50 / 10 / 2;
   const double dx = std::max({labels[1].X - x, 0.0, x - labels[1].X - kZ});
   const double dy = std::max({labels[1].Y - y, 0.0, y - labels[1].Y - kZ});
-  EXPECT_LT(std::hypot(dx, dy), 0.5) << "the label's box reaches to within 0.5 mm of its part";
+  EXPECT_LT(std::hypot(dx, dy), 1) << "the label's box reaches to within 1 mm of its part";
   ExpectNoTextOverlaps(page, "a part too small for its label");
   // A zero-length segment of 0.028 m by a value 0.00: its label keeps off the value.
   const std::string thin = Uplift({{2.028, 0.028, 0, 0.3}, {2.0, 2.0, 0.3, 10}}, 2.028);

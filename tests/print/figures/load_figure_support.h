@@ -32,6 +32,16 @@ inline bool IsDimensionText(const std::string& t) {
   return std::regex_match(t, kDimension);
 }
 
+// Whether a figure text is a label: a circled number ("①") or a block's "(1)", "(a)".
+inline bool IsLabelText(const std::string& t) {
+  static const std::regex kBlockLabel(R"(\([0-9a-z]+\))");
+  // "①" … "⑳" are U+2460 … U+2473: E2 91 A0 … E2 91 B3 in UTF-8.
+  const bool circled = t.size() == 3 && t[0] == '\xE2' && t[1] == '\x91' &&
+                       static_cast<unsigned char>(t[2]) >= 0xA0 &&
+                       static_cast<unsigned char>(t[2]) <= 0xB3;
+  return circled || std::regex_match(t, kBlockLabel);
+}
+
 // A page and every drawing on it, as the viewer reads them.
 struct ReadBackPage {
   basResOutPrnZ::PageFile Page;
@@ -104,10 +114,12 @@ class LoadFigureTest : public FigureFileTest {
     }
   }
 
-  // Fails the test for every line of a drawing of the page at path that strikes through a value,
-  // a label, a name or an elevation: one that crosses the text's box less 0.25 mm all round
-  // (where its glyphs are). Dimension texts ("0.250", "1200", "B = 2100") are left out: spread
-  // apart along their row, a crowd of short dimensions has them between extension lines.
+  // Fails the test for every line of a drawing of the page at path that strikes through a text:
+  // one that crosses the text's box less 0.25 mm all round, where the glyphs of a value, a name or
+  // a dimension are; a label's glyph (a circled number, a letter in parentheses) fills its box.
+  // A line may graze a box by the file's rounding (a millionth of a mm). A text's own leader
+  // starts on its box's edge and its own dimension line stands clear of it: neither strikes
+  // through it.
   static void ExpectNoLineThroughText(const std::string& page, const std::string& what) {
     using namespace basResOutPrnZ;
     const ReadBackPage r = ReadPage(page);
@@ -115,9 +127,10 @@ class LoadFigureTest : public FigureFileTest {
     for (std::size_t i = 0; i < r.Figures.size(); ++i) {
       const FigureBuffer& fig = r.Figures[i].Drawing;
       for (const FigText& t : fig.Texts()) {
-        if (t.Text.empty() || IsDimensionText(t.Text)) continue;
+        if (t.Text.empty()) continue;
+        const double inset = (IsLabelText(t.Text) ? 0 : 0.25) + 1e-4;
         TextBox b = BoxOf(t, styles);
-        b = {b.X0 + 0.25, b.Y0 + 0.25, b.X1 - 0.25, b.Y1 - 0.25};
+        b = {b.X0 + inset, b.Y0 + inset, b.X1 - inset, b.Y1 - inset};
         for (const FigLine& l : fig.Lines()) {
           EXPECT_FALSE(b.CrossedBy(fig.Point(l.From), fig.Point(l.To)))
               << what << ", drawing " << i + 1 << ": the line from (" << fig.Point(l.From).X << ", "

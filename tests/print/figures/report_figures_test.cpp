@@ -48,6 +48,6 @@ TEST_F(ReportFiguresTest, EveryFigureOfTheRealisticWallLiesInsideItsPageWithNoTe
 }
 
 TEST_F(ReportFiguresTest, EveryFigureOfEveryGeneratedDesignLiesInsideItsPageWithNoTextOverAnother) {
-  for (const GeneratedDesign& g : GeneratedDesigns(40))
+  for (const GeneratedDesign& g : GeneratedDesigns(100))
     ExpectEveryFigureOnItsPage(g.Design, g.Name);
 }
