@@ -277,7 +277,10 @@ std::string MakeToeDesignLoadFigure(basResOutPrn::ReportRun& run, long stability
     const double sx = checked::Div(width - kWidthAllowance, extent);
     const double sy = checked::Div(height - kHeightAllowance, H);
     double Ls = std::min(sx, sy);
-    const double Qs = checked::Div(kLargestIntensity, std::max(std::fabs(Qmax), std::fabs(Qmin)));
+    // Loads of no intensity have blocks of no height, drawn at any scale: that of 1 kN/m².
+    double Qlargest = std::max(std::fabs(Qmax), std::fabs(Qmin));
+    if (Qlargest <= kPresenceTolerance) Qlargest = 1;
+    const double Qs = kLargestIntensity / Qlargest;
     // The outline takes what the page leaves the diagrams, at most Ls. The diagrams keep nearly
     // their height whatever Ls, but a smaller Ls crowds narrow segments, whose texts then take
     // more room: the largest Ls that fits is searched for between 0 and the scale's.
