@@ -18,11 +18,15 @@ namespace {
 
 // A line that only grazes a text's box does not strike the text: its glyphs keep this far inside.
 constexpr double kGlyphInset = 0.25;
-// A value looks for a clear place this many text heights around its own before it settles for
-// one that only keeps clear of texts; a label that leaves its part looks this far for a place
-// clear of everything, mm.
+// A value looks for a clear place this many text heights around its own, then this many for one
+// from which a leader runs to it clear; a label that leaves its part, or a dimension's text its
+// line, looks this far for such a place, mm.
 constexpr double kValueReachHeights = 2;
+constexpr double kValueLeaderReachHeights = 4;
 constexpr double kLabelReach = 40;
+// A label whose leader would run through another part looks this much further for one whose
+// leader runs through none, mm.
+constexpr double kBetterLeaderReach = 10;
 // The grid a label looks over its part on for a place: this fine (mm), or this many steps across
 // a large part.
 constexpr double kFineStep = 0.25;
@@ -73,6 +77,32 @@ const std::vector<Offset>& OffsetsAround() {
 
 TextBox Inset(const TextBox& b, double d) { return {b.X0 + d, b.Y0 + d, b.X1 - d, b.Y1 - d}; }
 
+// How far inside its box a text's glyphs keep, mm, along x and along y.
+struct GlyphMargin {
+  double X = 0;
+  double Y = 0;
+};
+
+TextBox Inset(const TextBox& b, const GlyphMargin& m) {
+  return {b.X0 + m.X, b.Y0 + m.Y, b.X1 - m.X, b.Y1 - m.Y};
+}
+
+// A double-byte glyph (a circled number, a kanji) fills its square: no margin. Single-byte ones
+// keep their side bearings, and digits and letters keep below the top and above the bottom of
+// the line; brackets run from top to bottom.
+GlyphMargin GlyphMarginOf(const FigText& t, const TextStyleTable& styles) {
+  const double halfWidths =
+      static_cast<double>(std::count_if(t.Text.begin(), t.Text.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+      }));
+  const double singleByteWidth = halfWidths * TextHeightMm(styles, t.Style) / 2;
+  if (TextWidthMm(styles, t.Style, t.Text) > singleByteWidth + 1e-9) return {};
+  const bool brackets = t.Text.find_first_of("()") != std::string::npos;
+  const double along = kGlyphInset;
+  const double across = brackets ? 0 : kGlyphInset;
+  return t.Anchor == kTextVertical ? GlyphMargin{across, along} : GlyphMargin{along, across};
+}
+
 bool Contains(const TextBox& b, const FigPoint& p) {
   return p.X > b.X0 && p.X < b.X1 && p.Y > b.Y0 && p.Y < b.Y1;
 }
@@ -89,6 +119,11 @@ bool InsidePolygon(const std::vector<FigPoint>& poly, const FigPoint& p) {
     }
   }
   return inside;
+}
+
+// Whether boxes a and b overlap or touch.
+bool Touch(const TextBox& a, const TextBox& b) {
+  return a.X0 <= b.X1 && b.X0 <= a.X1 && a.Y0 <= b.Y1 && b.Y0 <= a.Y1;
 }
 
 FigPoint Corner(const TextBox& b, int k) {
@@ -240,7 +275,14 @@ class Settler {
     }
     for (const FigArrow& a : fig_.Arrows()) arrows_.push_back(ArrowBox(a));
     for (const MovableText& m : movable) {
-      if (!m.Part.empty()) parts_.push_back(&m);
+      if (m.Part.empty()) continue;
+      parts_.push_back(&m);
+      TextBox extent{m.Part.front().X, m.Part.front().Y, m.Part.front().X, m.Part.front().Y};
+      for (const FigPoint& v : m.Part) {
+        extent = {std::min(extent.X0, v.X), std::min(extent.Y0, v.Y), std::max(extent.X1, v.X),
+                  std::max(extent.Y1, v.Y)};
+      }
+      partExtents_.push_back(extent);
     }
   }
 
@@ -249,7 +291,7 @@ class Settler {
     for (const MovableText& m : movable_) {
       const FigText t = fig_.Texts()[static_cast<std::size_t>(m.Text - 1)];
       if (t.Text.empty()) continue;  // a label past the named ones prints nothing
-      Measure(t, m.Part.empty() ? kGlyphInset : 0);
+      Measure(t);
       const Place own = PlaceAt({t.X, t.Y});
       const Place p = m.Part.empty() ? SettleValue(own, m) : SettleLabel(own, m);
       fig_.MoveText(m.Text, p.Ref.X, p.Ref.Y);
@@ -279,12 +321,12 @@ class Settler {
   }
 
   // Takes text t as the one being settled: every place of it is its box moved, measured once;
-  // its glyphs keep `inset` inside the box.
-  void Measure(const FigText& t, double inset) {
+  // its glyphs keep a little inside the box, or fill it (GlyphInset).
+  void Measure(const FigText& t) {
     const TextBox box = BoxOf(t, styles_);
     textHeight_ = TextHeightMm(styles_, t.Style);
     fromRef_ = {box.X0 - t.X, box.Y0 - t.Y, box.X1 - t.X, box.Y1 - t.Y};
-    inset_ = inset;
+    inset_ = GlyphMarginOf(t, styles_);
   }
 
   // The text being settled at reference point ref.
@@ -371,8 +413,10 @@ class Settler {
   // Whether the box touches a labelled part other than `own`; for the label of a deducted part,
   // a deducted one.
   bool TouchesAPart(const TextBox& b, const MovableText* own = nullptr) const {
-    for (const MovableText* m : parts_) {
+    for (std::size_t i = 0; i < parts_.size(); ++i) {
+      const MovableText* m = parts_[i];
       if (m == own || (own && own->Deducted && !m->Deducted)) continue;
+      if (!Touch(b, partExtents_[i])) continue;
       const std::vector<FigPoint>* part = &m->Part;
       for (int k = 0; k < 4; ++k) {
         if (InsidePolygon(*part, Corner(b, k))) return true;
@@ -414,18 +458,19 @@ class Settler {
     const double h = own.Box.Y1 - own.Box.Y0;
     // A large part has room enough for a coarser look.
     const double step = std::max(kFineStep, std::max(x1 - x0, y1 - y0) / kFineSteps);
-    // The box's corner at (x0 − inset + i·step, y0 − inset + j·step), i < nx, j < ny.
+    // The glyphs' corner at (x0 + i·step, y0 + j·step), i < nx, j < ny, as far as they reach x1
+    // and y1.
     const auto count = [&](double span) {
       return span < 0 ? 0L : static_cast<long>(std::floor(span / step + 1e-9)) + 1;
     };
-    const long nx = count(x1 - x0 - w);
-    const long ny = count(y1 - y0 - h);
+    const long nx = count(x1 - x0 - (w - 2 * inset_.X));
+    const long ny = count(y1 - y0 - (h - 2 * inset_.Y));
     if (nx == 0 || ny == 0) return std::nullopt;
     const auto nearest = [&](double from, long n) {
       return std::clamp(std::lround(from / step), 0L, n - 1);
     };
-    const long ci = nearest(own.Box.X0 + inset_ - x0, nx);
-    const long cj = nearest(own.Box.Y0 + inset_ - y0, ny);
+    const long ci = nearest(own.Box.X0 + inset_.X - x0, nx);
+    const long cj = nearest(own.Box.Y0 + inset_.Y - y0, ny);
     struct Candidate {
       double R;
       long Order;   // in the grid, row by row from the bottom
@@ -435,8 +480,8 @@ class Settler {
     std::priority_queue<Candidate, std::vector<Candidate>, std::greater<>> next;
     const auto add = [&](long i, long j) {
       if (i < 0 || i >= nx || j < 0 || j >= ny) return;
-      const double dx = x0 + i * step - inset_ - own.Box.X0;
-      const double dy = y0 + j * step - inset_ - own.Box.Y0;
+      const double dx = x0 + i * step - inset_.X - own.Box.X0;
+      const double dy = y0 + j * step - inset_.Y - own.Box.Y0;
       next.push({std::sqrt(dx * dx + dy * dy), j * nx + i, dx, dy});
     };
     const long rings = std::max({ci, nx - 1 - ci, cj, ny - 1 - cj});
@@ -467,14 +512,15 @@ class Settler {
     const FigText t = fig_.Texts()[static_cast<std::size_t>(r.Text - 1)];
     const auto fixed = std::find(fixed_.begin(), fixed_.end(), r.Text);
     if (t.Text.empty() || fixed == fixed_.end()) return;
-    Measure(t, kGlyphInset);
+    Measure(t);
+    const GlyphMargin glyphs = inset_;
     alongX_ = t.Anchor == kTextHorizontal;
     const Place own = PlaceAt({t.X, t.Y});
     const auto clear = [&](const TextBox& b) { return ClearOfFixed(b, r.Text) && ClearOfLines(b); };
     if (clear(own.Box)) return;
     // A text that moves keeps its whole box clear of lines, and a character's width from the
     // texts on the same line: it must not read as part of its neighbour.
-    inset_ = 0;
+    inset_ = {};
     const auto apartFromTexts = [&](const TextBox& b) { return ApartFromFixed(b, r.Text); };
     const auto moved = [&](const TextBox& b) {
       return InArea(b) && apartFromTexts(b) && ClearOfLines(b);
@@ -484,9 +530,9 @@ class Settler {
     if (!p) p = AlongLine(mirrored, r, true, moved);
     if (!p) p = AlongLine(own, r, false, moved);
     if (!p) p = AlongLine(mirrored, r, false, moved);
-    inset_ = kGlyphInset;
+    inset_ = glyphs;
     if (!p && BreaksAround(own.Box, r, k)) return;
-    inset_ = 0;
+    inset_ = {};
     if (!p) {
       const FigPoint middle{(r.From.X + r.To.X) / 2, (r.From.Y + r.To.Y) / 2};
       // Looked for from over the middle of its dimension, so that its leader is short.
@@ -494,7 +540,8 @@ class Settler {
                                    : middle.Y - (own.Box.Y0 + own.Box.Y1) / 2;
       const Place over =
           PlaceAt({own.Ref.X + (alongX_ ? shift : 0), own.Ref.Y + (alongX_ ? 0 : shift)});
-      p = Away(over, middle, apartFromTexts, [](const TextBox&) { return true; });
+      const auto any = [](const TextBox&) { return true; };
+      p = Away(over, middle, kLabelReach, apartFromTexts, any, any);
       AddLeader(p->Box, middle);
     }
     fig_.MoveText(r.Text, p->Ref.X, p->Ref.Y);
@@ -650,7 +697,7 @@ class Settler {
     }
     const auto clear = [&](const TextBox& b) { return Clear(b); };
     if (auto p = Around(own, kValueReachHeights * textHeight_, clear)) return *p;
-    return Beside(own, true);
+    return Beside(own, nullptr);
   }
 
   Place SettleLabel(const Place& own, const MovableText& m) {
@@ -659,35 +706,45 @@ class Settler {
     };
     if (inside(own.Box)) return own;
     if (auto p = WithinPart(own, m.Part, inside)) return *p;
-    return Beside(own, false);
+    return Beside(own, &m);
   }
 
   // A place away from `own` with a leader to its centre (Away); a label's touches no labelled part.
-  Place Beside(const Place& own, bool value) {
+  Place Beside(const Place& own, const MovableText* label) {
     const FigPoint centre{(own.Box.X0 + own.Box.X1) / 2, (own.Box.Y0 + own.Box.Y1) / 2};
     const Place p = Away(
-        own, centre, [&](const TextBox& b) { return ClearOfTexts(b); },
-        [&](const TextBox& b) { return value || !TouchesAPart(b); });
+        own, centre, label ? kLabelReach : kValueLeaderReachHeights * textHeight_,
+        [&](const TextBox& b) { return ClearOfTexts(b); },
+        [&](const TextBox& b) { return !label || !TouchesAPart(b); },
+        [&](const TextBox& b) { return !label || !LeaderThroughAPart(b, centre, *label); });
     AddLeader(p.Box, centre);
     return p;
   }
 
   // The place of a text that leaves `own`, to be tied to `target` by a leader; in this order of
-  // preference, each the nearest such: within a leader's reach, clear (of the texts
+  // preference, each the nearest such: within `reach` (mm), clear (of the texts
   // `clearOfTexts` takes, of lines and arrows, inside the area), taken by `fits`, its leader clear
-  // of texts and barrier lines; the same with its leader crossing a text but no barrier; clear,
-  // anywhere; clear of texts inside the area; clear of texts. One look over the offsets, which
+  // of texts and barrier lines and, as `leaderFits` takes it, of other parts; the same with its
+  // leader through other parts (looked for no further than kBetterLeaderReach beyond); the same
+  // with its leader crossing a text but no barrier; clear, within a label's reach; clear of texts
+  // inside the area; clear of texts. One look over the offsets, which
   // reach past any drawing of a page.
-  template <class ClearOfTextsAt, class Fits>
-  Place Away(const Place& own, const FigPoint& target, ClearOfTextsAt clearOfTexts,
-             Fits fits) const {
-    std::optional<Place> acrossTexts, clear, clearOfTextsInArea, clearOfTextsOnly;
+  template <class ClearOfTextsAt, class Fits, class LeaderFits>
+  Place Away(const Place& own, const FigPoint& target, double reach, ClearOfTextsAt clearOfTexts,
+             Fits fits, LeaderFits leaderFits) const {
+    std::optional<Place> leaderClear, acrossTexts, clear, clearOfTextsInArea, clearOfTextsOnly;
+    double leaderClearAt = 0;  // how far from `own` leaderClear lies, mm
     const auto keep = [](std::optional<Place>& kept, const Place& p) {
       if (!kept) kept = p;
     };
     for (const Offset& d : OffsetsAround()) {
-      // Past a leader's reach nothing is better than a clear place already found.
-      if (d.R > kLabelReach && (acrossTexts || clear)) break;
+      // Past a leader's reach nothing is better than a clear place already found; a leader that
+      // runs through no other part is worth a little further look only.
+      if (d.R > reach && (leaderClear || acrossTexts || clear)) break;
+      // A place clear of lines too is looked for as far as a label's, then one clear of texts
+      // will do.
+      if (d.R > kLabelReach && clearOfTextsInArea) break;
+      if (leaderClear && d.R > leaderClearAt + kBetterLeaderReach) break;
       const Place p = PlaceAt({own.Ref.X + d.X, own.Ref.Y + d.Y});
       if (!InArea(p.Box)) {
         if (!clearOfTextsOnly && clearOfTexts(p.Box)) clearOfTextsOnly = p;
@@ -698,15 +755,40 @@ class Settler {
       if (!ClearOfLines(p.Box)) continue;
       keep(clear, p);
       if (!fits(p.Box)) continue;
-      if (d.R > kLabelReach) continue;
-      if (LeaderClear(p.Box, target, true)) return p;
-      if (LeaderClear(p.Box, target, false)) keep(acrossTexts, p);
+      if (d.R > reach) continue;
+      if (LeaderClear(p.Box, target, true)) {
+        if (leaderFits(p.Box)) return p;
+        if (!leaderClear) leaderClearAt = d.R;
+        keep(leaderClear, p);
+      } else if (LeaderClear(p.Box, target, false)) {
+        keep(acrossTexts, p);
+      }
     }
     for (const std::optional<Place>* p :
-         {&acrossTexts, &clear, &clearOfTextsInArea, &clearOfTextsOnly}) {
+         {&leaderClear, &acrossTexts, &clear, &clearOfTextsInArea, &clearOfTextsOnly}) {
       if (*p) return **p;
     }
     throw RunTimeError(kErrOverflow, "no room for a text of the figure");
+  }
+
+  // Whether the leader from box b toward `target` runs through a labelled part other than the
+  // label's own (for the label of a deducted part, another deducted one): it would seem to name it.
+  bool LeaderThroughAPart(const TextBox& b, const FigPoint& target, const MovableText& own) const {
+    const FigPoint start = LeaderStart(b, target);
+    const FigPoint end = LeaderEnd(start, target);
+    const TextBox reach{std::min(start.X, end.X), std::min(start.Y, end.Y),
+                        std::max(start.X, end.X), std::max(start.Y, end.Y)};
+    for (std::size_t i = 0; i < parts_.size(); ++i) {
+      const MovableText* m = parts_[i];
+      if (m == &own || (own.Deducted && !m->Deducted)) continue;
+      if (!Touch(reach, partExtents_[i])) continue;
+      const std::vector<FigPoint>& part = m->Part;
+      if (InsidePolygon(part, start)) return true;
+      for (std::size_t i = 0, j = part.size() - 1; i < part.size(); j = i++) {
+        if (SegmentsCross(start, end, part[j], part[i])) return true;
+      }
+    }
+    return false;
   }
 
   // The leader's end on the label's box: the box's point nearest the label's own centre.
@@ -797,9 +879,10 @@ class Settler {
   std::vector<TextBox> arrows_;
   std::vector<Segment> barriers_;          // lines no leader crosses
   std::vector<const MovableText*> parts_;  // the labels, with their parts
+  std::vector<TextBox> partExtents_;       // the extent of each of those parts
   double textHeight_ = 0;                  // of the text being settled
   TextBox fromRef_;                        // its box less its reference point
-  double inset_ = 0;                       // how far inside its box its glyphs keep
+  GlyphMargin inset_;                      // how far inside its box its glyphs keep
   bool alongX_ = true;                     // a dimension's text being settled: its line is level
 };
 

@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <regex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "print/figure_file.h"
@@ -16,14 +16,17 @@
 #include "print/style_tables.h"
 #include "tests/print/figure_test_support.h"
 
-// Whether a figure text is a label: a circled number ("①") or a block's "(1)", "(a)".
-inline bool IsLabelText(const std::string& t) {
-  static const std::regex kBlockLabel(R"(\([0-9a-z]+\))");
-  // "①" … "⑳" are U+2460 … U+2473: E2 91 A0 … E2 91 B3 in UTF-8.
-  const bool circled = t.size() == 3 && t[0] == '\xE2' && t[1] == '\x91' &&
-                       static_cast<unsigned char>(t[2]) >= 0xA0 &&
-                       static_cast<unsigned char>(t[2]) <= 0xB3;
-  return circled || std::regex_match(t, kBlockLabel);
+// How far inside its box a figure text's glyphs keep, along x and y, mm: none for a text with a
+// double-byte character (a circled label "①", a name), whose glyph fills its square; 0.25 for
+// digits and letters, whose side bearings and line spacing keep them off the box's edges; for a
+// block's label "(1)" the brackets run from the top of the line to its bottom.
+inline std::pair<double, double> GlyphMarginOf(const basResOutPrnZ::FigText& t) {
+  const bool doubleByte = std::any_of(t.Text.begin(), t.Text.end(),
+                                      [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+  if (doubleByte) return {0, 0};
+  const double across = t.Text.find_first_of("()") != std::string::npos ? 0 : 0.25;
+  return t.Anchor == basResOutPrnZ::kTextVertical ? std::pair{across, 0.25}
+                                                  : std::pair{0.25, across};
 }
 
 // A page and every drawing on it, as the viewer reads them.
@@ -91,22 +94,22 @@ inline void ExpectInsidePage(const std::string& page, const std::string& what) {
 }
 
 // Fails the test for every line of a drawing of the page at path that strikes through a text:
-// one that crosses the text's box less 0.25 mm all round, where the glyphs of a value, a name or
-// a dimension are; a label's glyph (a circled number, a letter in parentheses) fills its box.
-// A line may graze a box by the file's rounding (a millionth of a mm). A text's own leader
-// starts on its box's edge and its own dimension line stands clear of it: neither strikes
-// through it.
+// one that crosses the text's box less the margin its glyphs keep (GlyphMarginOf). A line may
+// graze the glyphs by the file's rounding (a millionth of a mm). A text's own leader starts on
+// its box's edge and its own dimension line stands clear of it: neither strikes through it.
 inline void ExpectNoLineThroughText(const std::string& page, const std::string& what) {
   using namespace basResOutPrnZ;
+  constexpr double kRounding = 1e-4;
   const ReadBackPage r = ReadPage(page);
   const TextStyleTable styles = ExampleTextStyles();
   for (std::size_t i = 0; i < r.Figures.size(); ++i) {
     const FigureBuffer& fig = r.Figures[i].Drawing;
     for (const FigText& t : fig.Texts()) {
       if (t.Text.empty()) continue;
-      const double inset = (IsLabelText(t.Text) ? 0 : 0.25) + 1e-4;
+      const auto [mx, my] = GlyphMarginOf(t);
       TextBox b = BoxOf(t, styles);
-      b = {b.X0 + inset, b.Y0 + inset, b.X1 - inset, b.Y1 - inset};
+      b = {b.X0 + mx + kRounding, b.Y0 + my + kRounding, b.X1 - mx - kRounding,
+           b.Y1 - my - kRounding};
       for (const FigLine& l : fig.Lines()) {
         EXPECT_FALSE(b.CrossedBy(fig.Point(l.From), fig.Point(l.To)))
             << what << ", drawing " << i + 1 << ": the line from (" << fig.Point(l.From).X << ", "
