@@ -253,6 +253,7 @@ class Settler {
       : fig_(f.Fig),
         styles_(f.TextStyles),
         dimensions_(f.Dimensions),
+        dimensionTextGap_(f.Dim.gDimTextGap),
         movable_(movable),
         leaderStyle_(leaderStyle),
         area_(area) {
@@ -540,8 +541,17 @@ class Settler {
                                    : middle.Y - (own.Box.Y0 + own.Box.Y1) / 2;
       const Place over =
           PlaceAt({own.Ref.X + (alongX_ ? shift : 0), own.Ref.Y + (alongX_ ? 0 : shift)});
+      // Beside its row, not over another dimension of it: it would read as that one's.
+      const double d = alongX_ ? r.From.Y : r.From.X;
+      const double band = dimensionTextGap_ + textHeight_;
+      const auto offOthers = [&](const TextBox& b) {
+        const double lo = alongX_ ? b.Y0 : b.X0;
+        const double hi = alongX_ ? b.Y1 : b.X1;
+        if (hi <= d - band || lo >= d + band) return true;
+        return !OverAnotherOfItsRow(r, alongX_ ? b.X0 : b.Y0, alongX_ ? b.X1 : b.Y1);
+      };
       const auto any = [](const TextBox&) { return true; };
-      p = Away(over, middle, kLabelReach, apartFromTexts, any, any);
+      p = Away(over, middle, kLabelReach, apartFromTexts, offOthers, any);
       AddLeader(p->Box, middle);
     }
     fig_.MoveText(r.Text, p->Ref.X, p->Ref.Y);
@@ -551,8 +561,8 @@ class Settler {
   // The place nearest `from` along dimension r's line that `accept` takes: with `centred`, as far
   // as the text's middle stays over the dimension (or between there and where it stood);
   // otherwise as far as the text still reaches the dimension, 1 mm to spare (a short dimension's
-  // text just beyond one of its extension lines), or stays within its own length of where it
-  // stood.
+  // text just beyond one of its extension lines, where no other dimension of its row lies), or
+  // stays within its own length of where it stood.
   template <class Accept>
   std::optional<Place> AlongLine(const Place& from, const DimensionRecord& r, bool centred,
                                  Accept accept) const {
@@ -563,15 +573,31 @@ class Settler {
     const double w = alongX ? from.Box.X1 - from.Box.X0 : from.Box.Y1 - from.Box.Y0;
     const double lo = centred ? std::min(a - w / 2, s0) : std::min(a - w - kRowSpacing, s0 - w);
     const double hi = centred ? std::max(b - w / 2, s0) : std::max(b + kRowSpacing, s0 + w);
+    const auto overAnother = [&](double start) { return OverAnotherOfItsRow(r, start, start + w); };
     const int steps = static_cast<int>(std::ceil(std::max(s0 - lo, hi - s0) / kSlideStep));
     for (int i = 0; i <= steps; ++i) {
       for (const double ds : {i * kSlideStep, -i * kSlideStep}) {
         if (s0 + ds < lo || s0 + ds > hi || (i == 0 && ds < 0)) continue;
+        if (!centred && overAnother(s0 + ds)) continue;
         const Place p = PlaceAt({from.Ref.X + (alongX ? ds : 0), from.Ref.Y + (alongX ? 0 : ds)});
         if (accept(p.Box)) return p;
       }
     }
     return std::nullopt;
+  }
+
+  // Whether a text of dimension r spanning from … to along its line stands over another
+  // dimension of the same row: beside its own dimension, it would read as that one's.
+  bool OverAnotherOfItsRow(const DimensionRecord& r, double from, double to) const {
+    constexpr double kSameRow = 1e-6;  // mm
+    return std::any_of(dimensions_.begin(), dimensions_.end(), [&](const DimensionRecord& o) {
+      if (&o == &r) return false;
+      const double across = alongX_ ? o.From.Y - r.From.Y : o.From.X - r.From.X;
+      if (std::fabs(across) > kSameRow) return false;
+      const double oa = alongX_ ? std::min(o.From.X, o.To.X) : std::min(o.From.Y, o.To.Y);
+      const double ob = alongX_ ? std::max(o.From.X, o.To.X) : std::max(o.From.Y, o.To.Y);
+      return std::min(ob, to) - std::max(oa, from) > kSameRow;
+    });
   }
 
   // The place mirrored across dimension r's line: its text on the line's other side.
@@ -826,31 +852,44 @@ class Settler {
     const bool crossesBarrier =
         std::any_of(barriers_.begin(), barriers_.end(),
                     [&](const Segment& line) { return SegmentsCross(start, end, line.A, line.B); });
-    return !crossesBarrier && !RunsAlongALine(start, end) &&
-           (!clearOfTexts || std::none_of(texts_.begin(), texts_.end(), [&](const TextBox& o) {
-             return o.CrossedBy(start, end);
-           }));
+    return !crossesBarrier &&
+           (!clearOfTexts ||
+            std::none_of(texts_.begin(), texts_.end(),
+                         [&](const TextBox& o) { return o.CrossedBy(start, end); })) &&
+           !RunsAlongALine(start, end);
   }
 
-  // Whether the piece from a to b runs along a line of the drawing for a length that shows: a
-  // leader there would not be seen.
+  // Whether the piece from a to b runs along a line of the drawing, closer to it than a text's
+  // clearance for a length that shows: a leader there would not be told from the line.
   bool RunsAlongALine(const FigPoint& a, const FigPoint& b) const {
-    constexpr double kOn = 1e-6;  // mm: on the same line
     const double dx = b.X - a.X;
     const double dy = b.Y - a.Y;
     const double length = std::hypot(dx, dy);
     if (length < kShortestLeader) return false;
+    const TextBox near{std::min(a.X, b.X) - kTextClearance, std::min(a.Y, b.Y) - kTextClearance,
+                       std::max(a.X, b.X) + kTextClearance, std::max(a.Y, b.Y) + kTextClearance};
     return std::any_of(segments_.begin(), segments_.end(), [&](const Segment& o) {
-      const auto off = [&](const FigPoint& p) {
-        return std::fabs(dx * (p.Y - a.Y) - dy * (p.X - a.X)) / length;
-      };
-      if (off(o.A) > kOn || off(o.B) > kOn) return false;
+      if (!Touch(near, {std::min(o.A.X, o.B.X), std::min(o.A.Y, o.B.Y), std::max(o.A.X, o.B.X),
+                        std::max(o.A.Y, o.B.Y)})) {
+        return false;
+      }
+      // o's ends along the piece and off it (signed), mm.
       const auto along = [&](const FigPoint& p) {
         return (dx * (p.X - a.X) + dy * (p.Y - a.Y)) / length;
       };
-      const double from = std::max(0.0, std::min(along(o.A), along(o.B)));
-      const double to = std::min(length, std::max(along(o.A), along(o.B)));
-      return to - from >= kShortestLeader;
+      const auto off = [&](const FigPoint& p) {
+        return (dx * (p.Y - a.Y) - dy * (p.X - a.X)) / length;
+      };
+      const double pa = along(o.A);
+      const double pb = along(o.B);
+      const double from = std::max(0.0, std::min(pa, pb));
+      const double to = std::min(length, std::max(pa, pb));
+      if (to - from < kShortestLeader) return false;
+      // o's distance from the piece where they overlap, at both ends of the overlap.
+      const auto offAt = [&](double t) {
+        return off(o.A) + (off(o.B) - off(o.A)) * (t - pa) / (pb - pa);
+      };
+      return std::fabs(offAt(from)) < kTextClearance && std::fabs(offAt(to)) < kTextClearance;
     });
   }
 
@@ -869,6 +908,7 @@ class Settler {
   FigureBuffer& fig_;
   const TextStyleTable& styles_;
   const std::vector<DimensionRecord>& dimensions_;
+  const double dimensionTextGap_;  // between a dimension line and its text, mm
   const std::vector<MovableText>& movable_;
   const long leaderStyle_;
   const std::optional<TextBox> area_;
