@@ -7,6 +7,7 @@
 #include <limits>
 #include <optional>
 #include <queue>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -264,10 +265,15 @@ class Settler {
       }
     }
     extensionOf_.assign(fig_.Lines().size() + 1, kNoDimension);
+    const long lines = static_cast<long>(fig_.Lines().size());
     for (std::size_t k = 0; k < dimensions_.size(); ++k) {
-      for (long l : dimensions_[k].ExtensionLines) {
+      const DimensionRecord& r = dimensions_[k];
+      const bool inDrawing = r.Text >= 1 && r.Text <= static_cast<long>(moves.size()) &&
+                             std::all_of(r.ExtensionLines.begin(), r.ExtensionLines.end(),
+                                         [&](long l) { return l >= 1 && l <= lines; });
+      if (!inDrawing) throw RunTimeError(kErrSubscriptOutOfRange, "a dimension of another drawing");
+      for (long l : r.ExtensionLines)
         extensionOf_[static_cast<std::size_t>(l)] = static_cast<long>(k);
-      }
     }
     for (const FigLine& l : fig_.Lines()) {
       segments_.push_back(
@@ -322,7 +328,7 @@ class Settler {
   }
 
   // Takes text t as the one being settled: every place of it is its box moved, measured once;
-  // its glyphs keep a little inside the box, or fill it (GlyphInset).
+  // its glyphs keep a little inside the box, or fill it (GlyphMarginOf).
   void Measure(const FigText& t) {
     const TextBox box = BoxOf(t, styles_);
     textHeight_ = TextHeightMm(styles_, t.Style);
