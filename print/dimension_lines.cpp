@@ -1,5 +1,7 @@
 #include "print/dimension_lines.h"
 
+#include <utility>
+
 #include "core/checked.h"
 #include "print/style_tables.h"
 
@@ -40,8 +42,11 @@ void AddDimension(FigureState& f, Along along, double away, long p1, long p2, do
   add(b, across(b) + g);
   add(b, d);
   add(b, d + g);
-  if (FlagOn(flags, 1)) f.Fig.AddLine(n, n + 2, dim.gDimLineStyle);
-  if (FlagOn(flags, 2)) f.Fig.AddLine(n + 3, n + 5, dim.gDimLineStyle);
+  DimensionRecord record{0, f.Fig.Point(n + 1), f.Fig.Point(n + 4), {}};
+  if (FlagOn(flags, 1)) record.ExtensionLines.push_back(f.Fig.AddLine(n, n + 2, dim.gDimLineStyle));
+  if (FlagOn(flags, 2)) {
+    record.ExtensionLines.push_back(f.Fig.AddLine(n + 3, n + 5, dim.gDimLineStyle));
+  }
   if (FlagOn(flags, 3)) f.Fig.AddLine(n + 1, n + 4, dim.gDimLineStyle);
   // Outward when p1 lies left of (below) p2.
   if (FlagOn(flags, 4)) {
@@ -53,12 +58,13 @@ void AddDimension(FigureState& f, Along along, double away, long p1, long p2, do
   // Centred between the points; with "U" above the line (a vertical text, which extends in -x,
   // ends t left of it), otherwise below (right).
   if (horizontal) {
-    f.Fig.AddText(text, dim.gDimTextStyle, kTextHorizontal, a.X + (b.X - a.X - w) / 2,
-                  textUp ? d + t : d - t - h);
+    record.Text = f.Fig.AddText(text, dim.gDimTextStyle, kTextHorizontal, a.X + (b.X - a.X - w) / 2,
+                                textUp ? d + t : d - t - h);
   } else {
-    f.Fig.AddText(text, dim.gDimTextStyle, kTextVertical, textUp ? d - t : d + t + h,
-                  a.Y + (b.Y - a.Y - w) / 2);
+    record.Text = f.Fig.AddText(text, dim.gDimTextStyle, kTextVertical, textUp ? d - t : d + t + h,
+                                a.Y + (b.Y - a.Y - w) / 2);
   }
+  f.Dimensions.push_back(std::move(record));
 }
 
 }  // namespace

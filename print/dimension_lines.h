@@ -8,7 +8,8 @@
 // flags (DimensionFlags), one character per part: 1 extension line 1, 2 extension line 2, 3 the
 // dimension line, 4 the arrow at end 1, 5 the arrow at end 2: "1" draws it, anything else (or
 // nothing) does not; 6 "U": the text above a horizontal line / left of a vertical one, anything
-// else below / right. The six points and the text are appended whatever the flags.
+// else below / right. The six points and the text are appended whatever the flags. Each
+// dimension is also recorded in f.Dimensions, for the drawing to settle its text.
 // Every routine fails with error 9 for a point number that names no point, a text style outside
 // 1–2, or an element past its bound.
 #pragma once

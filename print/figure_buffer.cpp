@@ -75,6 +75,13 @@ void FigureBuffer::MoveText(long n, double x, double y) {
   t.Y = checked::Finite(y);
 }
 
+void FigureBuffer::MovePoint(long n, double x, double y) {
+  Point(n);
+  FigPoint& p = points_[static_cast<std::size_t>(n - 1)];
+  p.X = checked::Finite(x);
+  p.Y = checked::Finite(y);
+}
+
 long FigureBuffer::AddRect(const long (&values)[4]) {
   FigRect rect;
   for (int i = 0; i < 4; ++i) rect.Values[i] = values[i];

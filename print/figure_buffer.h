@@ -99,6 +99,10 @@ class FigureBuffer {
   // Moves text n (1 … the text count) to the reference point (x, y): a drawing settles its texts
   // clear of one another once it is whole. Error 9 for any other n, 6 for a point not finite.
   void MoveText(long n, double x, double y);
+  // Moves point n (1 … PointCount) to (x, y), and with it every element drawn on it: a drawing
+  // shortens a line of its own where a text stands across it. Error 9 for any other n, 6 for a
+  // point not finite.
+  void MovePoint(long n, double x, double y);
 
   // Point n (1 … PointCount); error 9 for any other n.
   const FigPoint& Point(long n) const;

@@ -32,7 +32,7 @@ namespace basResOutPrnZ {
 FigureState StartFigure(const basResOutPrn::ReportRun& run, const DimensionSettings& dimensions);
 
 // Writes f.Fig as the page's next sub-figure: a new figure file named through the run, listed in
-// f.SubFigures with origin (0, 0). The drawing stays in f.Fig (f.Fig.Clear() starts the next one).
+// f.SubFigures with origin (0, 0). The drawing stays in f.Fig (f.NewDrawing() starts the next one).
 // Error 9 past 10 sub-figures or 100 files in the run.
 void AddSubFigure(basResOutPrn::ReportRun& run, FigureState& f, std::string_view producer,
                   std::string_view title);

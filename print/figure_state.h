@@ -28,12 +28,29 @@ inline constexpr DimensionSettings kPressureFigureDimensions{10, 5, 15, 1, 1, 1,
 // design-load figure.
 inline constexpr DimensionSettings kStructureFigureDimensions{10, 7.5, 10, 1, 1, 1, 2};
 
+// A dimension of the drawing as the dimension routines appended it: its text and its lines, so
+// that the drawing can settle the text clear of other lines, and break an extension line where
+// another dimension's text stands across it (text_placement.h).
+struct DimensionRecord {
+  long Text = 0;  // the text's number in the drawing
+  FigPoint From;  // the dimension line's ends, drawn or not
+  FigPoint To;
+  std::vector<long> ExtensionLines;  // numbers of the extension lines it drew
+};
+
 struct FigureState {
   FigureBuffer Fig;                   // the drawing being built
   LineStyleTable LineStyles;          // LINE_PRN.DEF
   TextStyleTable TextStyles;          // STR_PRN.DEF
   std::vector<SubFigure> SubFigures;  // drawings written for this page, at most 10
   DimensionSettings Dim;
+  std::vector<DimensionRecord> Dimensions;  // of the drawing in Fig, in the order drawn
+
+  // Empties the drawing and its dimensions, for the next drawing of a page.
+  void NewDrawing() {
+    Fig.Clear();
+    Dimensions.clear();
+  }
 };
 
 }  // namespace basResOutPrnZ

@@ -228,3 +228,27 @@ inline std::vector<GeneratedDesign> GeneratedDesigns(int count) {
   for (int i = 0; i < count; ++i) designs.push_back(GeneratedDesignAt(i));
   return designs;
 }
+
+// Beyond the sequence, a design that calculates and loads its toe slab with nothing the report
+// can print: a leaning wall on a footing 0.4 m high of concrete of 0.01 kN/m³ (the least the
+// input takes; the slab's weight 0.004 kN/m², 0.00 as stored), no soil and no water on the toe,
+// and so light that the thrust of the surcharged backfill puts the resultant off the base, which
+// then bears no ground reaction: every toe-slab intensity of every case is 0.00.
+inline GeneratedDesign DesignWithNoLoadOnTheToeSlab() {
+  InputDesign d;
+  d.Jyoken.Title = "つま先版に荷重のない擁壁";
+  d.Jyoken.KH = 0.2;
+  d.Keijyo.H1 = 0.4;
+  d.Keijyo.H2 = 4.0;
+  d.Keijyo.B1 = 1.0;
+  d.Keijyo.B2 = 1.6;
+  d.Keijyo.B3 = 0.9;
+  d.Keijyo.B4 = 1.4;
+  d.Keijyo.Hs = 0.4;
+  d.Zairyo.Gc = 0.01;
+  d.Morido.Morido = 1;
+  d.Morido.Q = 10;
+  d.SpMethod.Method = 1;
+  d.SpMethod.Bunpu = 1;
+  return {"no load on the toe slab: concrete of 0.01 kN/m3, the resultant off the base", d};
+}

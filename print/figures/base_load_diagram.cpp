@@ -9,6 +9,7 @@
 #include "core/checked.h"
 #include "core/pressure.h"
 #include "core/run_time_error.h"
+#include "core/tolerance.h"
 #include "print/dimension_lines.h"
 #include "print/figure_entry.h"
 #include "print/figures/load_figure_parts.h"
@@ -39,7 +40,7 @@ struct Scales {
 
 void DrawDistribution(FigureState& f, const colPressureLoad& segments, BaseLayout layout,
                       double width, double height, const Scales& s) {
-  f.Fig.Clear();
+  f.NewDrawing();
   FigureBuffer& fig = f.Fig;
   const double z = TextHeightMm(f.TextStyles, kLoadTextStyle);
   const double g = f.Dim.gDimTextGap;
@@ -125,7 +126,7 @@ void DrawDistribution(FigureState& f, const colPressureLoad& segments, BaseLayou
   double yMax = 0;
   for (const FigPoint& p : fig.Points()) yMax = std::max(yMax, p.Y);
   yMax += z;
-  SettleTexts(fig, f.TextStyles, movable, kLoadLineStyle, TextBox{0, yMax - height, width, yMax},
+  SettleTexts(f, movable, kLoadLineStyle, TextBox{0, yMax - height, width, yMax},
               kReferenceLineStyle);
 }
 
@@ -148,15 +149,18 @@ std::string MakeBaseLoadFigure(basResOutPrn::ReportRun& run, const clsPressure& 
       if (q < Pmin) Pmin = q;
     }
   }
-  Scales s{checked::Div(width - 2 * kEndMargin, h), checked::Div(kDiagramHeight, Pmax - Pmin),
-           Pmin};
+  // The range of the intensities takes the diagram's height. A load of no intensity has blocks of
+  // no height, drawn at any scale: that of 1 kN/m².
+  double range = Pmax - Pmin;
+  if (range <= kPresenceTolerance) range = 1;
+  Scales s{checked::Div(width - 2 * kEndMargin, h), kDiagramHeight / range, Pmin};
   DrawDistribution(f, segments, layout, width, height, s);
   // Dimensions stepped out over short blocks may make the drawing taller than its page: it is
   // then drawn with the intensities shorter.
   for (int pass = 0; pass < kFitPasses; ++pass) {
     const double overflow = OverflowOf(f.Fig, f.TextStyles, width, height).Y;
     if (overflow <= 0) break;
-    s.Ps -= (overflow + kFitSlack) / (Pmax - Pmin);
+    s.Ps -= (overflow + kFitSlack) / range;
     if (s.Ps <= 0) throw RunTimeError(kErrOverflow, "the load diagram does not fit its page");
     DrawDistribution(f, segments, layout, width, height, s);
   }

@@ -30,7 +30,8 @@ enum class BaseLayout {
 // titled "荷重分布図", the drawing, titled `title` (what it shows), in the page's top-left corner.
 // Returns the page file's path; run-time errors as they come (the caller's FigureEntry turns them
 // into ""): no segments, more than 20 or more than 20 labelled parts, a zero length (the first
-// segment's EU) or an all-zero load (a zero scale), a file that cannot be written.
+// segment's EU), a file that cannot be written. A load whose intensities are all zero is drawn
+// flat on the base line with its values, as any other.
 std::string MakeBaseLoadFigure(basResOutPrn::ReportRun& run, const clsPressure& pressure,
                                BaseLayout layout, std::string_view title, double width,
                                double height);

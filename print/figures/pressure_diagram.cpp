@@ -70,7 +70,7 @@ void DrawDistribution(FigureState& f, const std::vector<PressureLayer>& layers, 
   if (static_cast<long>(layers.size()) > rules.MaxLayers) {
     throw RunTimeError(kErrSubscriptOutOfRange, "more layers than the figure draws");
   }
-  f.Fig.Clear();
+  f.NewDrawing();
   FigureBuffer& fig = f.Fig;
   const double side = rules.Mirrored ? -1 : 1;  // the side of the wall line the blocks lie on
   const long toWall = rules.Mirrored ? kArrowRight : kArrowLeft;
@@ -196,16 +196,18 @@ void DrawDistribution(FigureState& f, const std::vector<PressureLayer>& layers, 
   }
   movable.insert(movable.end(), labels.begin(), labels.end());
   // Texts that move keep to the page the drawing is placed on: its left edge at the leftmost
-  // point, its top edge a text height above the top (the first top value's room).
+  // point or text (the outermost thickness), its top edge a text height above the top (the first
+  // top value's room).
   double xMin = 0;
   double yMax = 0;
   for (const FigPoint& p : fig.Points()) {
     xMin = std::min(xMin, p.X);
     yMax = std::max(yMax, p.Y);
   }
+  for (const FigText& t : fig.Texts()) xMin = std::min(xMin, BoxOf(t, f.TextStyles).X0);
   yMax += th;
-  SettleTexts(fig, f.TextStyles, movable, kLoadLineStyle,
-              TextBox{xMin, yMax - height, xMin + width, yMax}, kReferenceLineStyle);
+  SettleTexts(f, movable, kLoadLineStyle, TextBox{xMin, yMax - height, xMin + width, yMax},
+              kReferenceLineStyle);
 }
 
 std::string MakePressureFigure(basResOutPrn::ReportRun& run,

@@ -43,7 +43,7 @@ void LabelBlocks(FigureState& f, const std::vector<Block>& blocks) {
          std::move(polygon),
          b.Deducted});
   }
-  SettleTexts(f.Fig, f.TextStyles, labels, kThinLineStyle);
+  SettleTexts(f, labels, kThinLineStyle);
 }
 
 }  // namespace

@@ -3,7 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <functional>
+#include <limits>
 #include <optional>
+#include <queue>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -15,17 +19,23 @@ namespace {
 
 // A line that only grazes a text's box does not strike the text: its glyphs keep this far inside.
 constexpr double kGlyphInset = 0.25;
-// A value looks for a clear place this many text heights around its own before it settles for
-// one that only keeps clear of texts; a label that leaves its part looks this far for a place
-// clear of everything, mm.
+// A value looks for a clear place this many text heights around its own, then this many for one
+// from which a leader runs to it clear; a label that leaves its part, or a dimension's text its
+// line, looks this far for such a place, mm.
 constexpr double kValueReachHeights = 2;
+constexpr double kValueLeaderReachHeights = 4;
 constexpr double kLabelReach = 40;
+// A label whose leader would run through another part looks this much further for one whose
+// leader runs through none, mm.
+constexpr double kBetterLeaderReach = 10;
 // The grid a label looks over its part on for a place: this fine (mm), or this many steps across
 // a large part.
 constexpr double kFineStep = 0.25;
 constexpr double kFineSteps = 200;
-// A leader shorter than this would not show, mm.
+// A leader, or the piece of a broken line, shorter than this would not show, mm.
 constexpr double kShortestLeader = 0.3;
+// A dimension's text looks for a place along its line in steps this long, mm.
+constexpr double kSlideStep = 0.25;
 // Between texts spread apart on one line, mm.
 constexpr double kRowSpacing = 1;
 
@@ -68,6 +78,32 @@ const std::vector<Offset>& OffsetsAround() {
 
 TextBox Inset(const TextBox& b, double d) { return {b.X0 + d, b.Y0 + d, b.X1 - d, b.Y1 - d}; }
 
+// How far inside its box a text's glyphs keep, mm, along x and along y.
+struct GlyphMargin {
+  double X = 0;
+  double Y = 0;
+};
+
+TextBox Inset(const TextBox& b, const GlyphMargin& m) {
+  return {b.X0 + m.X, b.Y0 + m.Y, b.X1 - m.X, b.Y1 - m.Y};
+}
+
+// A double-byte glyph (a circled number, a kanji) fills its square: no margin. Single-byte ones
+// keep their side bearings, and digits and letters keep below the top and above the bottom of
+// the line; brackets run from top to bottom.
+GlyphMargin GlyphMarginOf(const FigText& t, const TextStyleTable& styles) {
+  const double halfWidths =
+      static_cast<double>(std::count_if(t.Text.begin(), t.Text.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+      }));
+  const double singleByteWidth = halfWidths * TextHeightMm(styles, t.Style) / 2;
+  if (TextWidthMm(styles, t.Style, t.Text) > singleByteWidth + 1e-9) return {};
+  const bool brackets = t.Text.find_first_of("()") != std::string::npos;
+  const double along = kGlyphInset;
+  const double across = brackets ? 0 : kGlyphInset;
+  return t.Anchor == kTextVertical ? GlyphMargin{across, along} : GlyphMargin{along, across};
+}
+
 bool Contains(const TextBox& b, const FigPoint& p) {
   return p.X > b.X0 && p.X < b.X1 && p.Y > b.Y0 && p.Y < b.Y1;
 }
@@ -84,6 +120,11 @@ bool InsidePolygon(const std::vector<FigPoint>& poly, const FigPoint& p) {
     }
   }
   return inside;
+}
+
+// Whether boxes a and b overlap or touch.
+bool Touch(const TextBox& a, const TextBox& b) {
+  return a.X0 <= b.X1 && b.X0 <= a.X1 && a.Y0 <= b.Y1 && b.Y0 <= a.Y1;
 }
 
 FigPoint Corner(const TextBox& b, int k) {
@@ -199,34 +240,65 @@ struct Place {
   TextBox Box;
 };
 
+// A line of the drawing as the texts see it; Line is its number, whose ends a break may move.
+struct Segment {
+  FigPoint A;
+  FigPoint B;
+  long Line = 0;
+};
+
 class Settler {
  public:
-  Settler(FigureBuffer& fig, const TextStyleTable& styles, const std::vector<MovableText>& movable,
-          const std::vector<bool>& moves, long leaderStyle, const std::optional<TextBox>& area,
-          long barrierStyle)
-      : fig_(fig), styles_(styles), movable_(movable), leaderStyle_(leaderStyle), area_(area) {
+  Settler(FigureState& f, const std::vector<MovableText>& movable, const std::vector<bool>& moves,
+          long leaderStyle, const std::optional<TextBox>& area, long barrierStyle)
+      : fig_(f.Fig),
+        styles_(f.TextStyles),
+        dimensions_(f.Dimensions),
+        dimensionTextGap_(f.Dim.gDimTextGap),
+        movable_(movable),
+        leaderStyle_(leaderStyle),
+        area_(area) {
     for (std::size_t i = 0; i < moves.size(); ++i) {
-      if (!moves[i] && !fig.Texts()[i].Text.empty())
-        texts_.push_back(BoxOf(fig.Texts()[i], styles));
+      if (!moves[i] && !fig_.Texts()[i].Text.empty()) {
+        fixed_.push_back(static_cast<long>(i) + 1);
+        texts_.push_back(BoxOf(fig_.Texts()[i], styles_));
+      }
     }
-    for (const FigLine& l : fig.Lines()) {
-      segments_.push_back({fig.Point(l.From), fig.Point(l.To)});
+    extensionOf_.assign(fig_.Lines().size() + 1, kNoDimension);
+    const long lines = static_cast<long>(fig_.Lines().size());
+    for (std::size_t k = 0; k < dimensions_.size(); ++k) {
+      const DimensionRecord& r = dimensions_[k];
+      const bool inDrawing = r.Text >= 1 && r.Text <= static_cast<long>(moves.size()) &&
+                             std::all_of(r.ExtensionLines.begin(), r.ExtensionLines.end(),
+                                         [&](long l) { return l >= 1 && l <= lines; });
+      if (!inDrawing) throw RunTimeError(kErrSubscriptOutOfRange, "a dimension of another drawing");
+      for (long l : r.ExtensionLines)
+        extensionOf_[static_cast<std::size_t>(l)] = static_cast<long>(k);
+    }
+    for (const FigLine& l : fig_.Lines()) {
+      segments_.push_back(
+          {fig_.Point(l.From), fig_.Point(l.To), static_cast<long>(segments_.size()) + 1});
       if (barrierStyle != 0 && l.Style == barrierStyle) barriers_.push_back(segments_.back());
     }
-    for (const FigArrow& a : fig.Arrows()) arrows_.push_back(ArrowBox(a));
+    for (const FigArrow& a : fig_.Arrows()) arrows_.push_back(ArrowBox(a));
     for (const MovableText& m : movable) {
-      if (!m.Part.empty()) parts_.push_back(&m);
+      if (m.Part.empty()) continue;
+      parts_.push_back(&m);
+      TextBox extent{m.Part.front().X, m.Part.front().Y, m.Part.front().X, m.Part.front().Y};
+      for (const FigPoint& v : m.Part) {
+        extent = {std::min(extent.X0, v.X), std::min(extent.Y0, v.Y), std::max(extent.X1, v.X),
+                  std::max(extent.Y1, v.Y)};
+      }
+      partExtents_.push_back(extent);
     }
   }
 
   void Run() {
+    for (std::size_t k = 0; k < dimensions_.size(); ++k) SettleDimension(static_cast<long>(k));
     for (const MovableText& m : movable_) {
       const FigText t = fig_.Texts()[static_cast<std::size_t>(m.Text - 1)];
       if (t.Text.empty()) continue;  // a label past the named ones prints nothing
-      // Every place of the text is its box moved: measured once.
-      const TextBox box = BoxOf(t, styles_);
-      textHeight_ = TextHeightMm(styles_, t.Style);
-      fromRef_ = {box.X0 - t.X, box.Y0 - t.Y, box.X1 - t.X, box.Y1 - t.Y};
+      Measure(t);
       const Place own = PlaceAt({t.X, t.Y});
       const Place p = m.Part.empty() ? SettleValue(own, m) : SettleLabel(own, m);
       fig_.MoveText(m.Text, p.Ref.X, p.Ref.Y);
@@ -235,6 +307,8 @@ class Settler {
   }
 
  private:
+  static constexpr long kNoDimension = -1;
+
   TextBox ArrowBox(const FigArrow& a) const {
     const FigPoint tip = fig_.Point(a.Point);
     switch (a.Direction) {
@@ -253,10 +327,23 @@ class Settler {
     }
   }
 
+  // Takes text t as the one being settled: every place of it is its box moved, measured once;
+  // its glyphs keep a little inside the box, or fill it (GlyphMarginOf).
+  void Measure(const FigText& t) {
+    const TextBox box = BoxOf(t, styles_);
+    textHeight_ = TextHeightMm(styles_, t.Style);
+    fromRef_ = {box.X0 - t.X, box.Y0 - t.Y, box.X1 - t.X, box.Y1 - t.Y};
+    inset_ = GlyphMarginOf(t, styles_);
+  }
+
   // The text being settled at reference point ref.
   Place PlaceAt(const FigPoint& ref) const {
     return {ref,
             {ref.X + fromRef_.X0, ref.Y + fromRef_.Y0, ref.X + fromRef_.X1, ref.Y + fromRef_.Y1}};
+  }
+  // The text being settled with its box at b.
+  Place PlaceOfBox(const TextBox& b) const {
+    return PlaceAt({b.X0 - fromRef_.X0, b.Y0 - fromRef_.Y0});
   }
 
   bool ClearOfTexts(const TextBox& b) const {
@@ -264,17 +351,55 @@ class Settler {
                         [&](const TextBox& o) { return b.Overlaps(o); });
   }
 
-  bool ClearOfLines(const TextBox& b) const {
-    const TextBox glyphs = Inset(b, kGlyphInset);
-    for (const auto& [a, c] : segments_) {
-      if (std::max(a.X, c.X) <= glyphs.X0 || std::min(a.X, c.X) >= glyphs.X1 ||
-          std::max(a.Y, c.Y) <= glyphs.Y0 || std::min(a.Y, c.Y) >= glyphs.Y1) {
+  // Clear of the fixed texts other than text `own`.
+  bool ClearOfFixed(const TextBox& b, long own) const {
+    for (std::size_t i = 0; i < fixed_.size(); ++i) {
+      if (fixed_[i] != own && b.Overlaps(texts_[i])) return false;
+    }
+    return true;
+  }
+
+  // Clear of the fixed texts other than text `own`, and a character's width (the text's height)
+  // from those that read on one line with box b (a dimension text being settled): side by side,
+  // level by more than half their height.
+  bool ApartFromFixed(const TextBox& b, long own) const {
+    for (std::size_t i = 0; i < fixed_.size(); ++i) {
+      if (fixed_[i] == own) continue;
+      const TextBox& o = texts_[i];
+      if (b.Overlaps(o)) return false;
+      const double level = alongX_ ? std::min(o.Y1, b.Y1) - std::max(o.Y0, b.Y0)
+                                   : std::min(o.X1, b.X1) - std::max(o.X0, b.X0);
+      if (level <= textHeight_ / 2) continue;
+      const double gap =
+          alongX_ ? std::max(o.X0 - b.X1, b.X0 - o.X1) : std::max(o.Y0 - b.Y1, b.Y0 - o.Y1);
+      if (gap < textHeight_) return false;
+    }
+    return true;
+  }
+
+  // The lines that cross the glyphs of the text being settled at box b.
+  template <class Each>
+  void ForEachCrossing(const TextBox& b, Each each) const {
+    const TextBox glyphs = Inset(b, inset_);
+    for (const Segment& s : segments_) {
+      if (std::max(s.A.X, s.B.X) <= glyphs.X0 || std::min(s.A.X, s.B.X) >= glyphs.X1 ||
+          std::max(s.A.Y, s.B.Y) <= glyphs.Y0 || std::min(s.A.Y, s.B.Y) >= glyphs.Y1) {
         continue;
       }
-      if (glyphs.CrossedBy(a, c)) return false;
+      if (glyphs.CrossedBy(s.A, s.B) && !each(s)) return;
     }
+  }
+
+  bool ClearOfArrows(const TextBox& b) const {
+    const TextBox glyphs = Inset(b, inset_);
     return std::none_of(arrows_.begin(), arrows_.end(),
                         [&](const TextBox& o) { return glyphs.Overlaps(o); });
+  }
+
+  bool ClearOfLines(const TextBox& b) const {
+    bool clear = true;
+    ForEachCrossing(b, [&](const Segment&) { return clear = false; });
+    return clear && ClearOfArrows(b);
   }
 
   bool InArea(const TextBox& b) const {
@@ -285,7 +410,7 @@ class Settler {
   bool Clear(const TextBox& b) const { return InArea(b) && ClearOfTexts(b) && ClearOfLines(b); }
 
   bool InsidePart(const TextBox& b, const std::vector<FigPoint>& part) const {
-    const TextBox glyphs = Inset(b, kGlyphInset);
+    const TextBox glyphs = Inset(b, inset_);
     for (int k = 0; k < 4; ++k) {
       if (!InsidePolygon(part, Corner(glyphs, k))) return false;
     }
@@ -295,8 +420,10 @@ class Settler {
   // Whether the box touches a labelled part other than `own`; for the label of a deducted part,
   // a deducted one.
   bool TouchesAPart(const TextBox& b, const MovableText* own = nullptr) const {
-    for (const MovableText* m : parts_) {
+    for (std::size_t i = 0; i < parts_.size(); ++i) {
+      const MovableText* m = parts_[i];
       if (m == own || (own && own->Deducted && !m->Deducted)) continue;
+      if (!Touch(b, partExtents_[i])) continue;
       const std::vector<FigPoint>* part = &m->Part;
       for (int k = 0; k < 4; ++k) {
         if (InsidePolygon(*part, Corner(b, k))) return true;
@@ -321,7 +448,9 @@ class Settler {
   }
 
   // The place nearest `own` on a fine grid over the part's extent that `accept` takes: a narrow
-  // part may hold its label in a corner only a fraction of a millimetre wider than the label.
+  // part may hold its label in a corner only a fraction of a millimetre wider than the label. The
+  // grid is looked over ring by ring around the point nearest `own`, nearest first (ties in grid
+  // order): a place found close by is found without looking over the rest of a large part.
   template <class Accept>
   std::optional<Place> WithinPart(const Place& own, const std::vector<FigPoint>& part,
                                   Accept accept) const {
@@ -336,23 +465,263 @@ class Settler {
     const double h = own.Box.Y1 - own.Box.Y0;
     // A large part has room enough for a coarser look.
     const double step = std::max(kFineStep, std::max(x1 - x0, y1 - y0) / kFineSteps);
-    std::vector<Offset> offsets;  // of the box's corner from its own place
-    for (double y = y0; y + h <= y1 + kGlyphInset; y += step) {
-      for (double x = x0; x + w <= x1 + kGlyphInset; x += step) {
-        const double dx = x - kGlyphInset - own.Box.X0;
-        const double dy = y - kGlyphInset - own.Box.Y0;
-        offsets.push_back({dx, dy, std::hypot(dx, dy)});
+    // The glyphs' corner at (x0 + i·step, y0 + j·step), i < nx, j < ny, as far as they reach x1
+    // and y1.
+    const auto count = [&](double span) {
+      return span < 0 ? 0L : static_cast<long>(std::floor(span / step + 1e-9)) + 1;
+    };
+    const long nx = count(x1 - x0 - (w - 2 * inset_.X));
+    const long ny = count(y1 - y0 - (h - 2 * inset_.Y));
+    if (nx == 0 || ny == 0) return std::nullopt;
+    const auto nearest = [&](double from, long n) {
+      return std::clamp(std::lround(from / step), 0L, n - 1);
+    };
+    const long ci = nearest(own.Box.X0 + inset_.X - x0, nx);
+    const long cj = nearest(own.Box.Y0 + inset_.Y - y0, ny);
+    struct Candidate {
+      double R;
+      long Order;   // in the grid, row by row from the bottom
+      double X, Y;  // offset of the box from its own place
+      bool operator>(const Candidate& o) const { return R != o.R ? R > o.R : Order > o.Order; }
+    };
+    std::priority_queue<Candidate, std::vector<Candidate>, std::greater<>> next;
+    const auto add = [&](long i, long j) {
+      if (i < 0 || i >= nx || j < 0 || j >= ny) return;
+      const double dx = x0 + i * step - inset_.X - own.Box.X0;
+      const double dy = y0 + j * step - inset_.Y - own.Box.Y0;
+      next.push({std::sqrt(dx * dx + dy * dy), j * nx + i, dx, dy});
+    };
+    const long rings = std::max({ci, nx - 1 - ci, cj, ny - 1 - cj});
+    for (long k = 0; k <= rings; ++k) {
+      for (long j = cj - k; j <= cj + k; ++j) {
+        if (j == cj - k || j == cj + k) {
+          for (long i = ci - k; i <= ci + k; ++i) add(i, j);
+        } else {
+          add(ci - k, j);
+          if (k > 0) add(ci + k, j);
+        }
       }
-    }
-    SortByLength(offsets);
-    for (const Offset& d : offsets) {
-      const Place p = PlaceAt({own.Ref.X + d.X, own.Ref.Y + d.Y});
-      if (accept(p.Box)) return p;
+      // Every point of the rings further out lies at least k + 0.5 steps away.
+      const double bound = k < rings ? (k + 0.5) * step : std::numeric_limits<double>::infinity();
+      while (!next.empty() && next.top().R < bound) {
+        const Candidate c = next.top();
+        next.pop();
+        const Place p = PlaceAt({own.Ref.X + c.X, own.Ref.Y + c.Y});
+        if (accept(p.Box)) return p;
+      }
     }
     return std::nullopt;
   }
 
-  Place SettleValue(const Place& own, const MovableText& m) const {
+  // Dimension k's text, where a line or another fixed text is over it (see SettleTexts).
+  void SettleDimension(long k) {
+    const DimensionRecord& r = dimensions_[static_cast<std::size_t>(k)];
+    const FigText t = fig_.Texts()[static_cast<std::size_t>(r.Text - 1)];
+    const auto fixed = std::find(fixed_.begin(), fixed_.end(), r.Text);
+    if (t.Text.empty() || fixed == fixed_.end()) return;
+    Measure(t);
+    const GlyphMargin glyphs = inset_;
+    alongX_ = t.Anchor == kTextHorizontal;
+    const Place own = PlaceAt({t.X, t.Y});
+    const auto clear = [&](const TextBox& b) { return ClearOfFixed(b, r.Text) && ClearOfLines(b); };
+    if (clear(own.Box)) return;
+    // A text that moves keeps its whole box clear of lines, and a character's width from the
+    // texts on the same line: it must not read as part of its neighbour.
+    inset_ = {};
+    const auto apartFromTexts = [&](const TextBox& b) { return ApartFromFixed(b, r.Text); };
+    const auto moved = [&](const TextBox& b) {
+      return InArea(b) && apartFromTexts(b) && ClearOfLines(b);
+    };
+    const Place mirrored = Mirrored(own, r);
+    std::optional<Place> p = AlongLine(own, r, true, moved);
+    if (!p) p = AlongLine(mirrored, r, true, moved);
+    if (!p) p = AlongLine(own, r, false, moved);
+    if (!p) p = AlongLine(mirrored, r, false, moved);
+    inset_ = glyphs;
+    if (!p && BreaksAround(own.Box, r, k)) return;
+    inset_ = {};
+    if (!p) {
+      const FigPoint middle{(r.From.X + r.To.X) / 2, (r.From.Y + r.To.Y) / 2};
+      // Looked for from over the middle of its dimension, so that its leader is short.
+      const double shift = alongX_ ? middle.X - (own.Box.X0 + own.Box.X1) / 2
+                                   : middle.Y - (own.Box.Y0 + own.Box.Y1) / 2;
+      const Place over =
+          PlaceAt({own.Ref.X + (alongX_ ? shift : 0), own.Ref.Y + (alongX_ ? 0 : shift)});
+      // Beside its row, not over another dimension of it: it would read as that one's.
+      const double d = alongX_ ? r.From.Y : r.From.X;
+      const double band = dimensionTextGap_ + textHeight_;
+      const auto offOthers = [&](const TextBox& b) {
+        const double lo = alongX_ ? b.Y0 : b.X0;
+        const double hi = alongX_ ? b.Y1 : b.X1;
+        if (hi <= d - band || lo >= d + band) return true;
+        return !OverAnotherOfItsRow(r, alongX_ ? b.X0 : b.Y0, alongX_ ? b.X1 : b.Y1);
+      };
+      const auto any = [](const TextBox&) { return true; };
+      p = Away(over, middle, kLabelReach, apartFromTexts, offOthers, any);
+      AddLeader(p->Box, middle);
+    }
+    fig_.MoveText(r.Text, p->Ref.X, p->Ref.Y);
+    texts_[static_cast<std::size_t>(fixed - fixed_.begin())] = p->Box;
+  }
+
+  // The place nearest `from` along dimension r's line that `accept` takes: with `centred`, as far
+  // as the text's middle stays over the dimension (or between there and where it stood);
+  // otherwise as far as the text still reaches the dimension, 1 mm to spare (a short dimension's
+  // text just beyond one of its extension lines, where no other dimension of its row lies), or
+  // stays within its own length of where it stood.
+  template <class Accept>
+  std::optional<Place> AlongLine(const Place& from, const DimensionRecord& r, bool centred,
+                                 Accept accept) const {
+    const bool alongX = alongX_;
+    const double a = alongX ? std::min(r.From.X, r.To.X) : std::min(r.From.Y, r.To.Y);
+    const double b = alongX ? std::max(r.From.X, r.To.X) : std::max(r.From.Y, r.To.Y);
+    const double s0 = alongX ? from.Box.X0 : from.Box.Y0;
+    const double w = alongX ? from.Box.X1 - from.Box.X0 : from.Box.Y1 - from.Box.Y0;
+    const double lo = centred ? std::min(a - w / 2, s0) : std::min(a - w - kRowSpacing, s0 - w);
+    const double hi = centred ? std::max(b - w / 2, s0) : std::max(b + kRowSpacing, s0 + w);
+    const auto overAnother = [&](double start) { return OverAnotherOfItsRow(r, start, start + w); };
+    const int steps = static_cast<int>(std::ceil(std::max(s0 - lo, hi - s0) / kSlideStep));
+    for (int i = 0; i <= steps; ++i) {
+      for (const double ds : {i * kSlideStep, -i * kSlideStep}) {
+        if (s0 + ds < lo || s0 + ds > hi || (i == 0 && ds < 0)) continue;
+        if (!centred && overAnother(s0 + ds)) continue;
+        const Place p = PlaceAt({from.Ref.X + (alongX ? ds : 0), from.Ref.Y + (alongX ? 0 : ds)});
+        if (accept(p.Box)) return p;
+      }
+    }
+    return std::nullopt;
+  }
+
+  // Whether a text of dimension r spanning from … to along its line stands over another
+  // dimension of the same row: beside its own dimension, it would read as that one's.
+  bool OverAnotherOfItsRow(const DimensionRecord& r, double from, double to) const {
+    constexpr double kSameRow = 1e-6;  // mm
+    return std::any_of(dimensions_.begin(), dimensions_.end(), [&](const DimensionRecord& o) {
+      if (&o == &r) return false;
+      const double across = alongX_ ? o.From.Y - r.From.Y : o.From.X - r.From.X;
+      if (std::fabs(across) > kSameRow) return false;
+      const double oa = alongX_ ? std::min(o.From.X, o.To.X) : std::min(o.From.Y, o.To.Y);
+      const double ob = alongX_ ? std::max(o.From.X, o.To.X) : std::max(o.From.Y, o.To.Y);
+      return std::min(ob, to) - std::max(oa, from) > kSameRow;
+    });
+  }
+
+  // The place mirrored across dimension r's line: its text on the line's other side.
+  Place Mirrored(const Place& p, const DimensionRecord& r) const {
+    TextBox b = p.Box;
+    if (alongX_) {
+      const double d = r.From.Y;
+      b = {b.X0, 2 * d - p.Box.Y1, b.X1, 2 * d - p.Box.Y0};
+    } else {
+      const double d = r.From.X;
+      b = {2 * d - p.Box.X1, b.Y0, 2 * d - p.Box.X0, b.Y1};
+    }
+    return PlaceOfBox(b);
+  }
+
+  // Where the text of dimension k stands on its own dimension at box b, clear of texts and arrows,
+  // and only extension lines of other dimensions cross it: breaks each of them around it and
+  // returns true; otherwise changes nothing.
+  bool BreaksAround(const TextBox& b, const DimensionRecord& r, long k) {
+    const bool onOwn = alongX_
+                           ? b.X1 > std::min(r.From.X, r.To.X) && b.X0 < std::max(r.From.X, r.To.X)
+                           : b.Y1 > std::min(r.From.Y, r.To.Y) && b.Y0 < std::max(r.From.Y, r.To.Y);
+    if (!onOwn || !ClearOfFixed(b, r.Text) || !ClearOfArrows(b)) return false;
+    std::vector<long> crossing;
+    bool breakable = true;
+    ForEachCrossing(b, [&](const Segment& s) {
+      const long owner = s.Line < static_cast<long>(extensionOf_.size())
+                             ? extensionOf_[static_cast<std::size_t>(s.Line)]
+                             : kNoDimension;
+      breakable = owner != kNoDimension && owner != k;
+      crossing.push_back(s.Line);
+      return breakable;
+    });
+    if (!breakable) return false;
+    const TextBox gap{b.X0 - kTextClearance, b.Y0 - kTextClearance, b.X1 + kTextClearance,
+                      b.Y1 + kTextClearance};
+    for (long line : crossing) BreakLine(line, gap);
+    return true;
+  }
+
+  // Breaks line `line` (an extension line, or a piece of one, whose two points are its own) where
+  // it passes through box b: it keeps the piece before the box, and a new line of its style and
+  // dimension the piece after it. A piece too short to show is dropped, and so is the piece
+  // before the box where another line runs along it (in a chain, the neighbour's extension line
+  // up to the row of the text): the line then starts after the box. Where the drawing has no
+  // room left for the new line, the line stays whole.
+  void BreakLine(long line, const TextBox& b) {
+    const Segment s = segments_[static_cast<std::size_t>(line - 1)];
+    const double dx = s.B.X - s.A.X;
+    const double dy = s.B.Y - s.A.Y;
+    const double length = std::hypot(dx, dy);
+    double t0 = 0;
+    double t1 = 1;
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {s.A.X - b.X0, b.X1 - s.A.X, s.A.Y - b.Y0, b.Y1 - s.A.Y};
+    for (int i = 0; i < 4; ++i) {
+      if (p[i] == 0) continue;
+      const double t = q[i] / p[i];
+      if (p[i] < 0) {
+        t0 = std::max(t0, t);
+      } else {
+        t1 = std::min(t1, t);
+      }
+    }
+    const auto at = [&](double t) { return FigPoint{s.A.X + t * dx, s.A.Y + t * dy}; };
+    const FigPoint P = at(t0);
+    const FigPoint Q = at(t1);
+    const bool before = t0 * length >= kShortestLeader && !RunsAlongAnother(s.A, P, line);
+    const bool after = (1 - t1) * length >= kShortestLeader;
+    const FigLine l = fig_.Lines()[static_cast<std::size_t>(line - 1)];
+    Segment& kept = segments_[static_cast<std::size_t>(line - 1)];
+    if (before && after) {
+      if (!HasRoom(2, 1)) return;
+      const long from = fig_.AddPoint(Q.X, Q.Y);
+      const long added = fig_.AddLine(from, fig_.AddPoint(s.B.X, s.B.Y), l.Style);
+      segments_.push_back({Q, s.B, added});
+      extensionOf_.push_back(extensionOf_[static_cast<std::size_t>(line)]);
+      segments_[static_cast<std::size_t>(line - 1)].B = P;
+      fig_.MovePoint(l.To, P.X, P.Y);
+    } else if (after) {
+      kept.A = Q;
+      fig_.MovePoint(l.From, Q.X, Q.Y);
+    } else {
+      // Nothing after the box: the piece before it, or a line of no length.
+      kept.B = before ? P : s.A;
+      fig_.MovePoint(l.To, kept.B.X, kept.B.Y);
+    }
+  }
+
+  // Whether a line other than `line` runs along the whole piece from a to b.
+  bool RunsAlongAnother(const FigPoint& a, const FigPoint& b, long line) const {
+    constexpr double kOn = 1e-6;  // mm: on the same line
+    const double dx = b.X - a.X;
+    const double dy = b.Y - a.Y;
+    const double length = std::hypot(dx, dy);
+    if (length < kOn) return true;
+    return std::any_of(segments_.begin(), segments_.end(), [&](const Segment& o) {
+      if (o.Line == line) return false;
+      // Distances of o's ends from the line through a and b, and their positions along it.
+      const auto off = [&](const FigPoint& p) {
+        return std::fabs(dx * (p.Y - a.Y) - dy * (p.X - a.X)) / length;
+      };
+      const auto along = [&](const FigPoint& p) {
+        return (dx * (p.X - a.X) + dy * (p.Y - a.Y)) / length;
+      };
+      if (off(o.A) > kOn || off(o.B) > kOn) return false;
+      return std::min(along(o.A), along(o.B)) <= kOn &&
+             std::max(along(o.A), along(o.B)) >= length - kOn;
+    });
+  }
+
+  // Whether the drawing can take this many more points and lines.
+  bool HasRoom(long points, long lines) const {
+    return fig_.PointCount() + points <= kMaxFigPoints &&
+           static_cast<long>(fig_.Lines().size()) + lines <= kMaxFigLines;
+  }
+
+  Place SettleValue(const Place& own, const MovableText& m) {
     std::vector<Place> places{own};
     for (const FigPoint& a : m.Alternatives) places.push_back(PlaceAt(a));
     for (const Place& p : places) {
@@ -360,40 +729,98 @@ class Settler {
     }
     const auto clear = [&](const TextBox& b) { return Clear(b); };
     if (auto p = Around(own, kValueReachHeights * textHeight_, clear)) return *p;
-    for (const Place& p : places) {
-      if (InArea(p.Box) && ClearOfTexts(p.Box)) return p;
-    }
-    return Anywhere(own);
-  }
-
-  // The nearest place no text is over, inside the area where there is one; the offsets reach
-  // past any drawing of a page.
-  Place Anywhere(const Place& from) const {
-    const auto inArea = [&](const TextBox& b) { return InArea(b) && ClearOfTexts(b); };
-    if (auto p = Around(from, 1e9, inArea)) return *p;
-    const auto clear = [&](const TextBox& b) { return ClearOfTexts(b); };
-    if (auto p = Around(from, 1e9, clear)) return *p;
-    throw RunTimeError(kErrOverflow, "no room for a text of the figure");
+    return Beside(own, nullptr);
   }
 
   Place SettleLabel(const Place& own, const MovableText& m) {
-    const FigPoint centre{(own.Box.X0 + own.Box.X1) / 2, (own.Box.Y0 + own.Box.Y1) / 2};
     const auto inside = [&](const TextBox& b) {
       return InsidePart(b, m.Part) && Clear(b) && !TouchesAPart(Inset(b, kGlyphInset), &m);
     };
     if (inside(own.Box)) return own;
     if (auto p = WithinPart(own, m.Part, inside)) return *p;
-    const auto outside = [&](const TextBox& b) {
-      return Clear(b) && !TouchesAPart(b) && LeaderClear(b, centre, true);
-    };
-    const auto outsideAcrossTexts = [&](const TextBox& b) {
-      return Clear(b) && !TouchesAPart(b) && LeaderClear(b, centre, false);
-    };
-    std::optional<Place> beside = Around(own, kLabelReach, outside);
-    if (!beside) beside = Around(own, kLabelReach, outsideAcrossTexts);
-    const Place p = beside ? *beside : Anywhere(own);
+    return Beside(own, &m);
+  }
+
+  // A place away from `own` with a leader to its centre (Away); a label's touches no labelled part.
+  Place Beside(const Place& own, const MovableText* label) {
+    const FigPoint centre{(own.Box.X0 + own.Box.X1) / 2, (own.Box.Y0 + own.Box.Y1) / 2};
+    const Place p = Away(
+        own, centre, label ? kLabelReach : kValueLeaderReachHeights * textHeight_,
+        [&](const TextBox& b) { return ClearOfTexts(b); },
+        [&](const TextBox& b) { return !label || !TouchesAPart(b); },
+        [&](const TextBox& b) { return !label || !LeaderThroughAPart(b, centre, *label); });
     AddLeader(p.Box, centre);
     return p;
+  }
+
+  // The place of a text that leaves `own`, to be tied to `target` by a leader; in this order of
+  // preference, each the nearest such: within `reach` (mm), clear (of the texts
+  // `clearOfTexts` takes, of lines and arrows, inside the area), taken by `fits`, its leader clear
+  // of texts and barrier lines and, as `leaderFits` takes it, of other parts; the same with its
+  // leader through other parts (looked for no further than kBetterLeaderReach beyond); the same
+  // with its leader crossing a text but no barrier; clear, within a label's reach; clear of texts
+  // inside the area; clear of texts. One look over the offsets, which
+  // reach past any drawing of a page.
+  template <class ClearOfTextsAt, class Fits, class LeaderFits>
+  Place Away(const Place& own, const FigPoint& target, double reach, ClearOfTextsAt clearOfTexts,
+             Fits fits, LeaderFits leaderFits) const {
+    std::optional<Place> leaderClear, acrossTexts, clear, clearOfTextsInArea, clearOfTextsOnly;
+    double leaderClearAt = 0;  // how far from `own` leaderClear lies, mm
+    const auto keep = [](std::optional<Place>& kept, const Place& p) {
+      if (!kept) kept = p;
+    };
+    for (const Offset& d : OffsetsAround()) {
+      // Past a leader's reach nothing is better than a clear place already found; a leader that
+      // runs through no other part is worth a little further look only.
+      if (d.R > reach && (leaderClear || acrossTexts || clear)) break;
+      // A place clear of lines too is looked for as far as a label's, then one clear of texts
+      // will do.
+      if (d.R > kLabelReach && clearOfTextsInArea) break;
+      if (leaderClear && d.R > leaderClearAt + kBetterLeaderReach) break;
+      const Place p = PlaceAt({own.Ref.X + d.X, own.Ref.Y + d.Y});
+      if (!InArea(p.Box)) {
+        if (!clearOfTextsOnly && clearOfTexts(p.Box)) clearOfTextsOnly = p;
+        continue;
+      }
+      if (!clearOfTexts(p.Box)) continue;
+      keep(clearOfTextsInArea, p);
+      if (!ClearOfLines(p.Box)) continue;
+      keep(clear, p);
+      if (!fits(p.Box)) continue;
+      if (d.R > reach) continue;
+      if (LeaderClear(p.Box, target, true)) {
+        if (leaderFits(p.Box)) return p;
+        if (!leaderClear) leaderClearAt = d.R;
+        keep(leaderClear, p);
+      } else if (LeaderClear(p.Box, target, false)) {
+        keep(acrossTexts, p);
+      }
+    }
+    for (const std::optional<Place>* p :
+         {&leaderClear, &acrossTexts, &clear, &clearOfTextsInArea, &clearOfTextsOnly}) {
+      if (*p) return **p;
+    }
+    throw RunTimeError(kErrOverflow, "no room for a text of the figure");
+  }
+
+  // Whether the leader from box b toward `target` runs through a labelled part other than the
+  // label's own (for the label of a deducted part, another deducted one): it would seem to name it.
+  bool LeaderThroughAPart(const TextBox& b, const FigPoint& target, const MovableText& own) const {
+    const FigPoint start = LeaderStart(b, target);
+    const FigPoint end = LeaderEnd(start, target);
+    const TextBox reach{std::min(start.X, end.X), std::min(start.Y, end.Y),
+                        std::max(start.X, end.X), std::max(start.Y, end.Y)};
+    for (std::size_t i = 0; i < parts_.size(); ++i) {
+      const MovableText* m = parts_[i];
+      if (m == &own || (own.Deducted && !m->Deducted)) continue;
+      if (!Touch(reach, partExtents_[i])) continue;
+      const std::vector<FigPoint>& part = m->Part;
+      if (InsidePolygon(part, start)) return true;
+      for (std::size_t i = 0, j = part.size() - 1; i < part.size(); j = i++) {
+        if (SegmentsCross(start, end, part[j], part[i])) return true;
+      }
+    }
+    return false;
   }
 
   // The leader's end on the label's box: the box's point nearest the label's own centre.
@@ -401,39 +828,108 @@ class Settler {
     return {std::clamp(centre.X, b.X0, b.X1), std::clamp(centre.Y, b.Y0, b.Y1)};
   }
 
-  // Whether the leader from box b to the label's own centre keeps to the side of the barrier
+  // Where a leader from `start` toward `centre` ends: at `centre`, or short of the first text
+  // that stands over it (the place of a text that had to make way for another).
+  FigPoint LeaderEnd(const FigPoint& start, const FigPoint& centre) const {
+    const double dx = centre.X - start.X;
+    const double dy = centre.Y - start.Y;
+    const double length = std::hypot(dx, dy);
+    double t = 1;
+    for (const TextBox& o : texts_) {
+      if (!Contains(o, centre) || Contains(o, start)) continue;
+      // Where the leader enters o: the largest of the entry parameters of its sides.
+      double entry = 0;
+      const double p[4] = {-dx, dx, -dy, dy};
+      const double q[4] = {start.X - o.X0, o.X1 - start.X, start.Y - o.Y0, o.Y1 - start.Y};
+      for (int i = 0; i < 4; ++i) {
+        if (p[i] < 0) entry = std::max(entry, q[i] / p[i]);
+      }
+      t = std::min(t, entry - kTextClearance / std::max(length, kTextClearance));
+    }
+    t = std::max(t, 0.0);
+    return {start.X + t * dx, start.Y + t * dy};
+  }
+
+  // Whether the leader from box b toward the text's own centre keeps to the side of the barrier
   // lines it starts on and, with clearOfTexts, crosses no text.
   bool LeaderClear(const TextBox& b, const FigPoint& centre, bool clearOfTexts) const {
     const FigPoint start = LeaderStart(b, centre);
-    const bool crossesBarrier = std::any_of(
-        barriers_.begin(), barriers_.end(),
-        [&](const auto& line) { return SegmentsCross(start, centre, line.first, line.second); });
+    const FigPoint end = LeaderEnd(start, centre);
+    const bool crossesBarrier =
+        std::any_of(barriers_.begin(), barriers_.end(),
+                    [&](const Segment& line) { return SegmentsCross(start, end, line.A, line.B); });
     return !crossesBarrier &&
-           (!clearOfTexts || std::none_of(texts_.begin(), texts_.end(), [&](const TextBox& o) {
-             return o.CrossedBy(start, centre);
-           }));
+           (!clearOfTexts ||
+            std::none_of(texts_.begin(), texts_.end(),
+                         [&](const TextBox& o) { return o.CrossedBy(start, end); })) &&
+           !RunsAlongALine(start, end);
   }
 
+  // Whether the piece from a to b runs along a line of the drawing, closer to it than a text's
+  // clearance for a length that shows: a leader there would not be told from the line.
+  bool RunsAlongALine(const FigPoint& a, const FigPoint& b) const {
+    const double dx = b.X - a.X;
+    const double dy = b.Y - a.Y;
+    const double length = std::hypot(dx, dy);
+    if (length < kShortestLeader) return false;
+    const TextBox near{std::min(a.X, b.X) - kTextClearance, std::min(a.Y, b.Y) - kTextClearance,
+                       std::max(a.X, b.X) + kTextClearance, std::max(a.Y, b.Y) + kTextClearance};
+    return std::any_of(segments_.begin(), segments_.end(), [&](const Segment& o) {
+      if (!Touch(near, {std::min(o.A.X, o.B.X), std::min(o.A.Y, o.B.Y), std::max(o.A.X, o.B.X),
+                        std::max(o.A.Y, o.B.Y)})) {
+        return false;
+      }
+      // o's ends along the piece and off it (signed), mm.
+      const auto along = [&](const FigPoint& p) {
+        return (dx * (p.X - a.X) + dy * (p.Y - a.Y)) / length;
+      };
+      const auto off = [&](const FigPoint& p) {
+        return (dx * (p.Y - a.Y) - dy * (p.X - a.X)) / length;
+      };
+      const double pa = along(o.A);
+      const double pb = along(o.B);
+      const double from = std::max(0.0, std::min(pa, pb));
+      const double to = std::min(length, std::max(pa, pb));
+      if (to - from < kShortestLeader) return false;
+      // o's distance from the piece where they overlap, at both ends of the overlap.
+      const auto offAt = [&](double t) {
+        return off(o.A) + (off(o.B) - off(o.A)) * (t - pa) / (pb - pa);
+      };
+      return std::fabs(offAt(from)) < kTextClearance && std::fabs(offAt(to)) < kTextClearance;
+    });
+  }
+
+  // The leader from box b toward `centre`, where it would show and the drawing has room for it.
   void AddLeader(const TextBox& b, const FigPoint& centre) {
     const FigPoint start = LeaderStart(b, centre);
-    if (std::hypot(start.X - centre.X, start.Y - centre.Y) < kShortestLeader) return;
+    const FigPoint end = LeaderEnd(start, centre);
+    if (std::hypot(start.X - end.X, start.Y - end.Y) < kShortestLeader) return;
+    if (!HasRoom(2, 1)) return;
     const long from = fig_.AddPoint(start.X, start.Y);
-    fig_.AddLine(from, fig_.AddPoint(centre.X, centre.Y), leaderStyle_);
-    segments_.push_back({start, centre});
+    const long line = fig_.AddLine(from, fig_.AddPoint(end.X, end.Y), leaderStyle_);
+    segments_.push_back({start, end, line});
+    extensionOf_.push_back(kNoDimension);
   }
 
   FigureBuffer& fig_;
   const TextStyleTable& styles_;
+  const std::vector<DimensionRecord>& dimensions_;
+  const double dimensionTextGap_;  // between a dimension line and its text, mm
   const std::vector<MovableText>& movable_;
   const long leaderStyle_;
   const std::optional<TextBox> area_;
-  std::vector<TextBox> texts_;  // the boxes of the fixed texts and of the texts settled so far
-  std::vector<std::pair<FigPoint, FigPoint>> segments_;
+  std::vector<long> fixed_;     // the texts that do not move as values or labels do
+  std::vector<TextBox> texts_;  // the fixed texts' boxes, in that order, then those settled since
+  std::vector<Segment> segments_;  // every line, by number
+  std::vector<long> extensionOf_;  // by line number: the dimension it extends, if any
   std::vector<TextBox> arrows_;
-  std::vector<std::pair<FigPoint, FigPoint>> barriers_;  // lines no leader crosses
-  std::vector<const MovableText*> parts_;                // the labels, with their parts
-  double textHeight_ = 0;                                // of the text being settled
-  TextBox fromRef_;                                      // its box less its reference point
+  std::vector<Segment> barriers_;          // lines no leader crosses
+  std::vector<const MovableText*> parts_;  // the labels, with their parts
+  std::vector<TextBox> partExtents_;       // the extent of each of those parts
+  double textHeight_ = 0;                  // of the text being settled
+  TextBox fromRef_;                        // its box less its reference point
+  GlyphMargin inset_;                      // how far inside its box its glyphs keep
+  bool alongX_ = true;                     // a dimension's text being settled: its line is level
 };
 
 }  // namespace
@@ -473,18 +969,17 @@ TextBox BoxOf(const FigText& t, const TextStyleTable& styles) {
   return {t.X, t.Y, t.X + w, t.Y + h};
 }
 
-void SettleTexts(FigureBuffer& fig, const TextStyleTable& styles,
-                 const std::vector<MovableText>& movable, long leaderStyle,
+void SettleTexts(FigureState& f, const std::vector<MovableText>& movable, long leaderStyle,
                  const std::optional<TextBox>& area, long barrierStyle) {
-  std::vector<bool> moves(fig.Texts().size(), false);
+  std::vector<bool> moves(f.Fig.Texts().size(), false);
   for (const MovableText& m : movable) {
     if (m.Text < 1 || m.Text > static_cast<long>(moves.size())) {
       throw RunTimeError(kErrSubscriptOutOfRange, "no such text in the figure");
     }
     moves[static_cast<std::size_t>(m.Text - 1)] = true;
   }
-  SpreadFixedRows(fig, styles, moves);
-  Settler(fig, styles, movable, moves, leaderStyle, area, barrierStyle).Run();
+  SpreadFixedRows(f.Fig, f.TextStyles, moves);
+  Settler(f, movable, moves, leaderStyle, area, barrierStyle).Run();
 }
 
 }  // namespace basResOutPrnZ

@@ -1,15 +1,16 @@
-// Where the movable texts of a figure stand: values beside the ends they give, labels on the parts
-// they name, each clear of every other text and, where there is room, of every line and arrow. A
-// figure draws its texts where it would like them, then settles them once the drawing is whole
-// (its lines, arrows and fixed texts such as dimensions all in place). This is the one placement
-// rule of every figure: no text is left over another, whatever the design. Lengths in mm on paper,
-// y upward.
+// Where the texts of a figure stand: dimension texts on their rows, values beside the ends they
+// give, labels on the parts they name, each clear of every other text and of every line and arrow
+// but its own leader. A figure draws its texts where it would like them, then settles them once
+// the drawing is whole (its lines, arrows and fixed texts all in place). This is the one placement
+// rule of every figure: no text is left over another or over a line, whatever the design. Lengths
+// in mm on paper, y upward.
 #pragma once
 
 #include <optional>
 #include <vector>
 
 #include "print/figure_buffer.h"
+#include "print/figure_state.h"
 #include "print/style_tables.h"
 
 namespace basResOutPrnZ {
@@ -42,26 +43,38 @@ struct MovableText {
   bool Deducted = false;
 };
 
-// Settles the texts of a whole drawing. The fixed texts (those not in `movable`) that stand on one
-// line (one anchor, one baseline: the texts of a dimension row) and overlap or nearly touch are
-// first spread apart along it about their common centre, 1 mm between them; one that overlaps
-// none stays exactly where it is. Then the movable texts settle, in the order given:
+// Settles the texts of the whole drawing f.Fig, its dimensions those of f.Dimensions.
+//   The fixed texts (those not in `movable`) that stand on one line (one anchor, one baseline: the
+// texts of a dimension row) and overlap or nearly touch are first spread apart along it about
+// their common centre, 1 mm between them; one that overlaps none stays exactly where it is.
+//   Then each dimension's text that a line or another fixed text is over moves, in this order of
+// preference: along its line, its middle still over its dimension; so on the other side of its
+// line; along its line as far as it still reaches its dimension (a short dimension's text beside
+// its extension line); so on the other side of its line. A text that moves keeps its whole box
+// off every line and a character's width from the texts it would read on one line with. Where
+// only other dimensions' extension lines cross it and it stands on its own dimension, it stays
+// and those lines break around it (a chain of short dimensions stepped out into rows). Else it
+// goes beside the drawing with a leader (a line in leaderStyle, appended to the drawing) to the
+// middle of its dimension line.
+//   Then the movable texts settle, in the order given:
 //   A value keeps its place when no text is over it and no line or arrow crosses it; else it
 // takes the first such of its alternatives, else the nearest such place around it within two
-// text heights; failing all that, the first of its place and its alternatives that no text is
-// over, else the nearest such place around it.
+// text heights, else one further out with a leader to its own place.
 //   A label (drawn centred on its part) keeps its place, or takes the nearest place around it,
 // that lies inside its part and is clear of texts, lines, arrows and of the other labelled parts
 // (a deducted part's label of none but the other deducted ones). A part too small to hold it
-// leaves it at the nearest place that touches no labelled part, is clear of texts, lines and
-// arrows, and from which a leader (a line in leaderStyle, appended to the drawing) runs to the
-// label's own place without crossing a text or a line in barrierStyle (the line the loads act
-// on: a label stays on the side of its part), or failing that one whose leader crosses a text
-// but no such line; failing that, at the nearest place no text is over, with its leader.
-//   With an area, a text that moves keeps inside it where it can (the page the drawing must fit).
-// Errors of the drawing (error 9 past its bounds).
-void SettleTexts(FigureBuffer& fig, const TextStyleTable& styles,
-                 const std::vector<MovableText>& movable, long leaderStyle,
+// leaves it beside the drawing, touching no labelled part, with a leader to its own place.
+//   A text that goes beside the drawing takes the nearest place clear of texts, lines and arrows
+// from which its leader runs without crossing a text or a line in barrierStyle (the line the
+// loads act on: a label stays on the side of its part), a label's through no other labelled part
+// where one such lies a little further; failing that within reach, one whose leader crosses a
+// text but no such line; then the nearest place clear of texts and lines; in a drawing crowded
+// past that, the nearest no text is over. With an area, a text that moves keeps inside it where
+// it can (the page the drawing must fit). A double-byte glyph (a circled number) fills its
+// square: such a text keeps its whole box clear; single-byte glyphs keep a little inside theirs.
+// Errors of the drawing (error 9 past its bounds); a leader or a break the drawing has no room
+// left for is left out.
+void SettleTexts(FigureState& f, const std::vector<MovableText>& movable, long leaderStyle,
                  const std::optional<TextBox>& area = std::nullopt, long barrierStyle = 0);
 
 }  // namespace basResOutPrnZ

@@ -105,8 +105,8 @@ std::vector<Load> LoadsOf(const CCalcLd& ld, double B1) {
 // The outline of the wall body: its seven corners, the two points under the top corners at
 // footing level and a point kNameOffset left of the toe, where the names of the diagrams start.
 void DrawWallOutline(FigureState& f, const CInpKeijyo& keijyo, double Ls) {
+  f.NewDrawing();
   FigureBuffer& fig = f.Fig;
-  fig.Clear();
   AddWallPoints(fig, keijyo, Ls);
   fig.AddPoint(fig.Point(4).X, keijyo.H1 * Ls);
   fig.AddPoint(fig.Point(5).X, keijyo.H1 * Ls);
@@ -125,8 +125,8 @@ struct WidthDimensions {
 // with dimensions, its width as a dimension; then the diagram's name.
 void DrawLoadDiagram(FigureState& f, const Load& load, std::optional<WidthDimensions> dimensions,
                      double Ls, double Qs) {
+  f.NewDrawing();
   FigureBuffer& fig = f.Fig;
-  fig.Clear();
   const double z = TextHeightMm(f.TextStyles, kLoadTextStyle);
   const double g = f.Dim.gDimTextGap;
   const auto widthOf = [&](const std::string& t) {
@@ -192,7 +192,7 @@ void DrawLoadDiagram(FigureState& f, const Load& load, std::optional<WidthDimens
   // loads acting up, above it for loads acting down.
   fig.AddText(load.Name, kLoadTextStyle, kTextHorizontal, -kNameOffset,
               -(qmax + qmin) / 2 * Qs - z / 2);
-  SettleTexts(fig, f.TextStyles, movable, kLoadLineStyle);
+  SettleTexts(f, movable, kLoadLineStyle);
 }
 
 // A diagram, the first one (withDimensions) with the widths of its segments on a dimension line
@@ -277,7 +277,10 @@ std::string MakeToeDesignLoadFigure(basResOutPrn::ReportRun& run, long stability
     const double sx = checked::Div(width - kWidthAllowance, extent);
     const double sy = checked::Div(height - kHeightAllowance, H);
     double Ls = std::min(sx, sy);
-    const double Qs = checked::Div(kLargestIntensity, std::max(std::fabs(Qmax), std::fabs(Qmin)));
+    // Loads of no intensity have blocks of no height, drawn at any scale: that of 1 kN/m².
+    double Qlargest = std::max(std::fabs(Qmax), std::fabs(Qmin));
+    if (Qlargest <= kPresenceTolerance) Qlargest = 1;
+    const double Qs = kLargestIntensity / Qlargest;
     // The outline takes what the page leaves the diagrams, at most Ls. The diagrams keep nearly
     // their height whatever Ls, but a smaller Ls crowds narrow segments, whose texts then take
     // more room: the largest Ls that fits is searched for between 0 and the scale's.

@@ -165,10 +165,6 @@ TEST_F(UpliftFigureTest, InputsThatMakeNoFigureGiveAnEmptyPathAndARecord) {
       {"load state 0", [&] { return basZuUp::MakeUpliftFigure(run, 0, 125, 90); }},
       {"load state 3", [&] { return basZuUp::MakeUpliftFigure(run, 3, 125, 90); }},
       {"no uplift calculated", [&] { return basZuUp::MakeUpliftFigure(run, 2, 125, 90); }},
-      {"all intensities 0",
-       [&] {
-         return Uplift({{2, 2, 0, 0}}, 2);
-       }},
       {"a base of no length",
        [&] {
          results.gUpPressure[1] = WithoutLength();
@@ -181,10 +177,6 @@ TEST_F(UpliftFigureTest, InputsThatMakeNoFigureGiveAnEmptyPathAndARecord) {
          results.gMaePressure[1] = WithoutLength();
          return basZuMaeMd::MakeToeLoadFigure(run, 1, 80, 80);
        }},
-      {"an all-zero toe load",
-       [&] {
-         return ToeLoad({{1, 1, 0, 0}}, 1);
-       }},
   };
   for (const auto& c : cases) {
     run.FigureFailures.clear();
@@ -193,6 +185,52 @@ TEST_F(UpliftFigureTest, InputsThatMakeNoFigureGiveAnEmptyPathAndARecord) {
   }
   run.Results = nullptr;
   EXPECT_EQ(basZuUp::MakeUpliftFigure(run, 1, 125, 90), "") << "a run without results";
+}
+
+TEST_F(UpliftFigureTest, ALoadOfNoIntensityIsDrawnFlatOnTheBaseLineWithItsValues) {
+  // A toe slab or a base that carries nothing (a concrete of 0.01 kN/m³: every intensity 0.00)
+  // has a figure all the same: its blocks lie on the base line, its values read 0.00, its lengths
+  // stand on their row 10 mm above the line; nothing to point at (no arrows) or to name (no
+  // labels). A scale divided by the largest intensity would fail the figure.
+  const struct {
+    const char* figure;
+    std::function<std::string()> make;
+  } cases[] = {
+      {"toe-slab load",
+       [&] {
+         return ToeLoad({{1, 0.6, 0, 0}, {0.4, 0.4, 0, 0}}, 1);
+       }},
+      {"uplift",
+       [&] {
+         return Uplift({{1, 0.6, 0, 0}, {0.4, 0.4, 0, 0}}, 1);
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.figure);
+    run.FigureFailures.clear();
+    const std::string page = c.make();
+    ASSERT_FALSE(page.empty());
+    EXPECT_TRUE(run.FigureFailures.empty());
+    const FigureBuffer fig = OneDrawing(page);
+    // Base line (points 1, 2), then per block its four points, on the line, and its dimension's
+    // six.
+    for (long p : {3, 4, 5, 6, 13, 14, 15, 16}) {
+      EXPECT_NEAR(fig.Point(p).Y, 0, kFileMm) << "point " << p;
+    }
+    std::vector<std::string> values;
+    std::vector<std::string> lengths;
+    for (const FigText& t : fig.Texts()) {
+      (t.Anchor == kTextVertical ? values : lengths).push_back(t.Text);
+    }
+    // The first block's two ends; the second's start continues the first's end.
+    EXPECT_EQ(values, (std::vector<std::string>{"0.00", "0.00", "0.00"}));
+    EXPECT_EQ(lengths, (std::vector<std::string>{"0.600", "0.400"}));
+    EXPECT_TRUE(fig.Arrows().size() == 4u) << "only the dimensions' arrows";
+    EXPECT_TRUE(CircledLabelsOf(fig).empty());
+    ExpectNoTextOverlaps(page, c.figure);
+    ExpectNoLineThroughText(page, c.figure);
+    ExpectInsidePage(page, c.figure);
+  }
 }
 
 TEST_F(UpliftFigureTest, TheToeLoadLiesSideBySideFromTheTipOfTheToe) {
@@ -268,7 +306,8 @@ TEST_F(UpliftFigureTest, APartTooSmallForItsLabelIsLabelledBesideIt) {
   // 10 kN/m² over 2 m, then 1.5 mm of 0.002 kN/m²: the table lists it (its intensity is present),
   // but on paper it is 0.09 mm by 0.01 mm, too small for a centroid or a label. Its label ②
   // stands beside it at the toe end of the base line (the mean of its corners, x 5.04, y −0.005),
-  // clear of the values there, not at the figure's origin (0, 0).
+  // its whole box clear of the base line and of the values there, not at the figure's origin
+  // (0, 0).
   const std::string page = Uplift({{2.0015, 2, 10, 10}, {0.0015, 0.0015, 0.002, 0.002}}, 2.0015);
   const FigureBuffer fig = OneDrawing(page);
   const std::vector<FigText> labels = CircledLabelsOf(fig);
@@ -277,7 +316,7 @@ TEST_F(UpliftFigureTest, APartTooSmallForItsLabelIsLabelledBesideIt) {
   const double y = -0.002 * 50 / 10 / 2;
   const double dx = std::max({labels[1].X - x, 0.0, x - labels[1].X - kZ});
   const double dy = std::max({labels[1].Y - y, 0.0, y - labels[1].Y - kZ});
-  EXPECT_LT(std::hypot(dx, dy), 0.5) << "the label's box reaches to within 0.5 mm of its part";
+  EXPECT_LT(std::hypot(dx, dy), 1) << "the label's box reaches to within 1 mm of its part";
   ExpectNoTextOverlaps(page, "a part too small for its label");
   // A zero-length segment of 0.028 m by a value 0.00: its label keeps off the value.
   const std::string thin = Uplift({{2.028, 0.028, 0, 0.3}, {2.0, 2.0, 0.3, 10}}, 2.028);

@@ -1,13 +1,14 @@
 // Every structure figure of a range of walls, as the viewer gets it: on its page whole, and no
-// text drawn over another. The walls are those an engineer enters: the default, the realistic
-// leaning wall with each backfill shape, a low wide wall on a footing with a key (its chains are
-// wider than the margins the scale keeps), and a wall with thin soil layers on its toe.
+// text drawn over another or over a line. The walls are those an engineer enters: the default, the
+// realistic leaning wall with each backfill shape, a low wide wall on a footing with a key (its
+// chains are wider than the margins the scale keeps), and a wall with thin soil layers on its toe.
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "figure_rule.h"
 #include "print/figures/block_figure.h"
 #include "print/figures/embankment_figure.h"
 #include "print/figures/shape_figure.h"
@@ -24,7 +25,7 @@ struct Box {
   double x0, y0, x1, y1;
 };
 
-Box BoxOf(const FigText& t, const TextStyleTable& styles) {
+Box BoxOfText(const FigText& t, const TextStyleTable& styles) {
   const double w = TextWidthMm(styles, t.Style, t.Text);
   const double h = TextHeightMm(styles, t.Style);
   if (t.Anchor == kTextVertical) return {t.X - h, t.Y, t.X, t.Y + w};
@@ -39,7 +40,7 @@ InputDesign RealisticWith(void (*change)(InputDesign&)) {
 
 }  // namespace
 
-TEST_F(StructureFigureTest, EveryFigureOfEveryWallLiesOnItsPageWithNoTextOverAnother) {
+TEST_F(StructureFigureTest, EveryFigureOfEveryWallLiesOnItsPageWithNoTextOverAnotherOrALine) {
   const struct {
     InputDesign d;
     const char* wall;
@@ -112,7 +113,8 @@ TEST_F(StructureFigureTest, EveryFigureOfEveryWallLiesOnItsPageWithNoTextOverAno
     design = w.d;
     for (const auto& fig : figures) {
       SCOPED_TRACE(std::string(w.wall) + ": " + fig.name);
-      const ReadBackFigure r = ReadBack(fig.make(run));
+      const std::string page = fig.make(run);
+      const ReadBackFigure r = ReadBack(page);
       ASSERT_EQ(r.Page.Figures.size(), 1u);
       const double x = r.Page.Figures[0].X;
       const double y = r.Page.Figures[0].Y;
@@ -124,14 +126,15 @@ TEST_F(StructureFigureTest, EveryFigureOfEveryWallLiesOnItsPageWithNoTextOverAno
       const std::vector<FigText>& texts = r.Drawing().Texts();
       for (std::size_t i = 0; i < texts.size(); ++i) {
         for (std::size_t j = i + 1; j < texts.size(); ++j) {
-          const Box a = BoxOf(texts[i], styles);
-          const Box b = BoxOf(texts[j], styles);
+          const Box a = BoxOfText(texts[i], styles);
+          const Box b = BoxOfText(texts[j], styles);
           const double across = std::min(a.x1, b.x1) - std::max(a.x0, b.x0);
           const double up = std::min(a.y1, b.y1) - std::max(a.y0, b.y0);
           EXPECT_FALSE(across > 1e-6 && up > 1e-6)
               << "\"" << texts[i].Text << "\" and \"" << texts[j].Text << "\" overlap";
         }
       }
+      ExpectNoLineThroughText(page, std::string(w.wall) + ": " + fig.name);
     }
   }
 }

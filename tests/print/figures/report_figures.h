@@ -78,8 +78,9 @@ inline std::vector<ReportFigure> ReportFigures(const InputDesign& design,
       {"たて壁ﾌﾞﾛｯｸ割図",
        [](ReportRun& run) { return basZuBlockTate::MakeStemBlockFigure(run, 120, 100); }},
   };
-  const bool tenSlices = SpMethodDispatch(design.SpMethod) == EarthPressureMethod::TenSlices;
-  const double earthHeight = tenSlices ? 90 : 80;
+  const bool userDistribution =
+      SpMethodDispatch(design.SpMethod) == EarthPressureMethod::UserDistribution;
+  const double earthHeight = userDistribution ? 90 : 80;
   for (long s = 1; s <= (HasSeismicCases(design.Jyoken) ? 2 : 1); ++s) {
     const std::string state = s == 1 ? "常時" : "地震時";
     for (const bool antei : {true, false}) {

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -64,8 +66,22 @@ TEST_F(ShapeFigure, AFootingAndAKeyGiveTheTotalsOnRow2AndTheKeyItsOwnDimensions)
   ExpectDimension(fig, "300", {0, below}, {0.3 * s, below}, 3);
   ExpectDimension(fig, "300", {0.3 * s, below}, {0.6 * s, below}, 4);
   ExpectDimension(fig, "1200", {0.6 * s, below}, {1.8 * s, below});
-  // The inner height dimensions draw no extension line where the outer one already does.
-  EXPECT_EQ(fig.Lines().size(), 11u + 3 + 2 + 1 + 3 + 3 * 3 + 5 * 3);
+  // The inner height dimensions draw no extension line where the outer one already does: reaching
+  // left of the wall, one line at the base from the total (the key's height has its own, from the
+  // key's bottom corner up to the base: two), one at the top of the footing from H1, one at the top
+  // from the total.
+  const auto extensionLinesAt = [&](double y) {
+    int n = 0;
+    for (const FigLine& l : fig.Lines()) {
+      const FigPoint a = fig.Point(l.From);
+      const FigPoint b = fig.Point(l.To);
+      n += std::fabs(a.Y - y) < 1e-6 && std::fabs(b.Y - y) < 1e-6 && std::min(a.X, b.X) < 0;
+    }
+    return n;
+  };
+  EXPECT_EQ(extensionLinesAt(0), 2);
+  EXPECT_EQ(extensionLinesAt(0.5 * s), 1);
+  EXPECT_EQ(extensionLinesAt(3.5 * s), 1);
 }
 
 TEST_F(ShapeFigure, WhatTheFootingAndTheKeyChangeInTheChains) {

@@ -250,6 +250,41 @@ TEST_F(ToeDesignLoadFigureTest, WidthsSpreadLeftOfTheNamesKeepTheStackOnThePage)
   ExpectInsidePage(page, "widths spread left of the names");
 }
 
+TEST_F(ToeDesignLoadFigureTest, LoadsOfNoIntensityAreDrawnFlatOnTheirLines) {
+  // A case whose slab weight and ground reaction are all 0.00 (a concrete of 0.01 kN/m³ on a
+  // resultant off the base) still has its figure: the outline, each load and the design load with
+  // their blocks on their base lines, no values or arrows (nothing present), the first load's
+  // widths and every name. A scale divided by the largest intensity would fail the figure.
+  const std::string page = Figure({{"躯体自重", {{1.0, 0, 0}}}, {"地盤反力", {{3.0, 0, 0}}}});
+  ASSERT_FALSE(page.empty());
+  EXPECT_TRUE(run.FigureFailures.empty());
+  const ReadBackPage r = ReadPage(page);
+  ASSERT_EQ(r.Figures.size(), 4u) << "the outline, two loads and the design load";
+  const std::vector<std::string> names = {"躯体自重", "地盤反力", "設計荷重"};
+  for (std::size_t k = 1; k < r.Figures.size(); ++k) {
+    const FigureBuffer& fig = r.Figures[k].Drawing;
+    for (const FigLine& l : fig.Lines()) {
+      // The blocks' outlines and base lines; the first load's dimension stands above them.
+      if (fig.Point(l.From).Y < 1 && fig.Point(l.To).Y < 1) {
+        EXPECT_NEAR(fig.Point(l.From).Y, 0, kFileMm) << names[k - 1];
+        EXPECT_NEAR(fig.Point(l.To).Y, 0, kFileMm) << names[k - 1];
+      }
+    }
+    std::vector<std::string> texts;
+    for (const FigText& t : fig.Texts()) texts.push_back(t.Text);
+    const std::vector<std::string> want = k == 1
+                                              ? std::vector<std::string>{"1.000", "2.000", names[0]}
+                                              : std::vector<std::string>{names[k - 1]};
+    EXPECT_EQ(texts, want);
+    // The superposition runs every load over the whole base: the slab's weight from 0 to 1 m,
+    // then 0 to 3 m; the first diagram's widths with two arrows each, no load arrow anywhere.
+    EXPECT_EQ(fig.Arrows().size(), k == 1 ? 4u : 0u) << names[k - 1];
+  }
+  ExpectNoTextOverlaps(page, "no intensity anywhere");
+  ExpectNoLineThroughText(page, "no intensity anywhere");
+  ExpectInsidePage(page, "no intensity anywhere");
+}
+
 TEST_F(ToeDesignLoadFigureTest, InputsThatMakeNoFigureGiveAnEmptyPathAndARecord) {
   std::vector<Distribution> five = kThreeLoads;
   five.push_back({"D", {{3.0, 1, 1}}});
@@ -268,10 +303,6 @@ TEST_F(ToeDesignLoadFigureTest, InputsThatMakeNoFigureGiveAnEmptyPathAndARecord)
       {"21 segments",
        [&] {
          return Figure({{"A", many}});
-       }},
-      {"no intensity anywhere",
-       [&] {
-         return Figure({{"A", {{3.0, 0, 0}}}});
        }},
       {"no height",
        [&] {

@@ -1,7 +1,8 @@
 // End to end: the whole report and the summary of 50 calculated generated designs (every
-// earth-pressure method, with and without key, toe slab, water and kH): written without a failed
-// chapter or figure, read back whole (every page file and drawing), no field overflowed, no page
-// longer than its page length, and every margin the summary prints is the calculation's.
+// earth-pressure method, with and without key, toe slab, water and kH) and of one whose toe slab
+// carries nothing: written without a failed chapter or figure, read back whole (every page file and
+// drawing), no field overflowed, no page longer than its page length, and every margin the summary
+// prints is the calculation's.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -27,6 +28,7 @@
 #include "print/report_writer.h"
 #include "reports/full_report/whole_report.h"
 #include "tests/generated_designs.h"
+#include "tests/print/figures/figure_rule.h"
 
 using namespace whole_report;
 
@@ -92,7 +94,8 @@ std::vector<std::string> PrintedMargins(const basResOutPrn::PrintFileContent& su
 }
 
 // Reads a print file back as the viewer does, with every page file and drawing it names; no
-// field may have overflowed into "*".
+// field may have overflowed into "*", and every drawing lies on its page with no text over another
+// text or a line.
 void ExpectReadsBackWhole(const std::string& path) {
   basResOutPrn::PrintFileContent content;
   std::string reason;
@@ -111,6 +114,11 @@ void ExpectReadsBackWhole(const std::string& path) {
         basResOutPrnZ::FigureFile figure;
         EXPECT_TRUE(basResOutPrnZ::ReadFigureFile(sub.File, figure, failure)) << failure.Reason;
       }
+      // Every figure as the report draws it keeps the figures' rule.
+      const std::string what = "figure \"" + pageFile.Title + "\" of " + path;
+      ExpectInsidePage(line.PageFile, what);
+      ExpectNoTextOverlaps(line.PageFile, what);
+      ExpectNoLineThroughText(line.PageFile, what);
     }
   }
 }
@@ -269,8 +277,10 @@ TEST(GeneratedReports, FiftyDesignsWriteWholeReadBackWholeAndPrintTheCalculatedM
   numbering.Style = {1, 2, 3, 4};
   numbering.Margin = {0, 2, 4, 6};
   std::array<int, 5> features{};  // key, toe slab, seismic, user distribution, ten slices
-  for (int i = 0; i < kDesigns; ++i) {
-    const GeneratedDesign g = GeneratedDesignAt(i);
+  std::vector<GeneratedDesign> designs = GeneratedDesigns(kDesigns);
+  designs.push_back(DesignWithNoLoadOnTheToeSlab());  // its toe-slab figures too
+  for (std::size_t i = 0; i < designs.size(); ++i) {
+    const GeneratedDesign& g = designs[i];
     SCOPED_TRACE(g.Name);
     CalculationResults r;
     std::string reason;
