@@ -46,35 +46,87 @@ struct Offset {
   double R = 0;
 };
 
-// Offsets ordered nearest first, stably.
-void SortByLength(std::vector<Offset>& o) {
-  std::stable_sort(o.begin(), o.end(), [](const Offset& a, const Offset& b) { return a.R < b.R; });
-}
+// Offsets around a place, nearest first: every 0.5 mm close by (to 6 mm), every 1 mm further out
+// (to 60 mm), every 2 mm far out (to 160 mm: a label may have to look across the drawing), each
+// grid a square ring by ring, the place itself left out. Offsets at one distance come in the
+// order their grids are written out: the finer grid first, then by x, then by y. Made ring by
+// ring only as far as they are asked for and kept for the next label of the drawing, so that a
+// label that finds its place close by costs only the rings it looked over.
+class NearestOffsets {
+ public:
+  // The k-th offset (from 0), or nullptr past the last.
+  const Offset* At(std::size_t k) {
+    while (k >= sorted_.size()) {
+      if (!Next()) return nullptr;
+    }
+    return &sorted_[k];
+  }
 
-// Offsets around a place, nearest first: every 0.5 mm close by, every 1 mm further out, every
-// 2 mm far out (a label may have to look across the drawing).
-const std::vector<Offset>& OffsetsAround() {
-  static const std::vector<Offset> offsets = [] {
-    std::vector<Offset> o;
-    const auto grid = [&](double step, double from, double to) {
-      const int n = static_cast<int>(std::lround(to / step));
-      for (int i = -n; i <= n; ++i) {
-        for (int j = -n; j <= n; ++j) {
-          const double x = i * step;
-          const double y = j * step;
-          const double r = std::max(std::fabs(x), std::fabs(y));
-          if (r > from && r <= to) o.push_back({x, y, std::hypot(x, y)});
-        }
-      }
+ private:
+  struct Grid {
+    double Step;
+    int FirstRing, LastRing;  // rings of Chebyshev radius ring·Step
+  };
+  static constexpr Grid kGrids[] = {{0.5, 1, 12}, {1, 7, 60}, {2, 31, 80}};
+
+  struct Pending {
+    Offset O;
+    int Grid = 0;
+    // Nearest first; at one distance the order the grids are written out in.
+    bool operator>(const Pending& b) const {
+      if (O.R != b.O.R) return O.R > b.O.R;
+      if (Grid != b.Grid) return Grid > b.Grid;
+      if (O.X != b.O.X) return O.X > b.O.X;
+      return O.Y > b.O.Y;
+    }
+  };
+
+  // The radius of the next ring to make; infinity when every ring is made.
+  double NextRingRadius() const {
+    if (grid_ >= std::size(kGrids)) return std::numeric_limits<double>::infinity();
+    return ring_ * kGrids[grid_].Step;
+  }
+
+  void MakeRing() {
+    const Grid& g = kGrids[grid_];
+    const int m = ring_;
+    const auto add = [&](int i, int j) {
+      const double x = i * g.Step;
+      const double y = j * g.Step;
+      pending_.push_back({{x, y, std::hypot(x, y)}, static_cast<int>(grid_)});
+      std::push_heap(pending_.begin(), pending_.end(), std::greater<>());
     };
-    grid(0.5, 0, 6);
-    grid(1, 6, 60);
-    grid(2, 60, 160);
-    SortByLength(o);
-    return o;
-  }();
-  return offsets;
-}
+    for (int i = -m; i <= m; ++i) {
+      if (i == -m || i == m) {
+        for (int j = -m; j <= m; ++j) add(i, j);
+      } else {
+        add(i, -m);
+        add(i, m);
+      }
+    }
+    if (++ring_ > g.LastRing && ++grid_ < std::size(kGrids)) ring_ = kGrids[grid_].FirstRing;
+  }
+
+  // Moves the nearest offset not yet given to sorted_; false when none is left. Every point of a
+  // ring lies at least the ring's radius away, so the nearest pending offset is the next one once
+  // every ring that close is made.
+  bool Next() {
+    while (pending_.empty() || NextRingRadius() <= pending_.front().O.R) {
+      if (NextRingRadius() == std::numeric_limits<double>::infinity()) break;
+      MakeRing();
+    }
+    if (pending_.empty()) return false;
+    std::pop_heap(pending_.begin(), pending_.end(), std::greater<>());
+    sorted_.push_back(pending_.back().O);
+    pending_.pop_back();
+    return true;
+  }
+
+  std::vector<Offset> sorted_;
+  std::vector<Pending> pending_;  // a heap, nearest on top
+  std::size_t grid_ = 0;
+  int ring_ = kGrids[0].FirstRing;
+};
 
 TextBox Inset(const TextBox& b, double d) { return {b.X0 + d, b.Y0 + d, b.X1 - d, b.Y1 - d}; }
 
@@ -439,7 +491,8 @@ class Settler {
   // The nearest place around `from` within reach (mm) that `accept` takes.
   template <class Accept>
   std::optional<Place> Around(const Place& from, double reach, Accept accept) const {
-    for (const Offset& d : OffsetsAround()) {
+    for (std::size_t k = 0; const Offset* o = offsets_.At(k); ++k) {
+      const Offset& d = *o;
       if (d.R > reach) break;
       const Place p = PlaceAt({from.Ref.X + d.X, from.Ref.Y + d.Y});
       if (accept(p.Box)) return p;
@@ -769,7 +822,8 @@ class Settler {
     const auto keep = [](std::optional<Place>& kept, const Place& p) {
       if (!kept) kept = p;
     };
-    for (const Offset& d : OffsetsAround()) {
+    for (std::size_t k = 0; const Offset* o = offsets_.At(k); ++k) {
+      const Offset& d = *o;
       // Past a leader's reach nothing is better than a clear place already found; a leader that
       // runs through no other part is worth a little further look only.
       if (d.R > reach && (leaderClear || acrossTexts || clear)) break;
@@ -926,6 +980,7 @@ class Settler {
   std::vector<Segment> barriers_;          // lines no leader crosses
   std::vector<const MovableText*> parts_;  // the labels, with their parts
   std::vector<TextBox> partExtents_;       // the extent of each of those parts
+  mutable NearestOffsets offsets_;         // the places around a text, made as far as looked
   double textHeight_ = 0;                  // of the text being settled
   TextBox fromRef_;                        // its box less its reference point
   GlyphMargin inset_;                      // how far inside its box its glyphs keep
