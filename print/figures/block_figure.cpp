@@ -31,12 +31,12 @@ std::string SoilBlockLabel(long n) {
 // The wall's inputs for one load state, m, and what the soil on the toe makes of them.
 struct BlockWall {
   BlockWall(const CInpKeijyo& keijyo, long loadState)
-      : k(keijyo), Hw(loadState == 1 ? keijyo.Hwf : keijyo.Hwfe) {}
+      : k(keijyo), Hw(FrontWaterLevel(keijyo, loadState)) {}
   const CInpKeijyo& k;
   const double Hw;                            // front water level of the state
   const double t = checked::Div(k.B2, k.H2);  // front batter; no stem height, no figure
-  const double H = k.H1 + k.H2;
-  const double W = k.B1 + k.B2 + k.B3;           // toe to the back top corner
+  const double H = WallHeight(k);
+  const double W = BackTopCornerX(k);
   const double hS = std::max(k.Hs - k.H1, 0.0);  // soil above the toe slab
   const double hW = std::max(Hw - k.H1, 0.0);    // water above the toe slab
   const double hD = std::max(hS - hW, 0.0);      // dry layer, above the water

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/checked.h"
+#include "core/design_rules.h"
 #include "core/input_model.h"
 #include "print/figure_entry.h"
 #include "print/figures/structure_figure.h"
@@ -47,7 +48,7 @@ std::string Draw(basResOutPrn::ReportRun& run, double width, double height) {
   checked::Div(k.B2, k.H2);  // a wall without stem height has no stem to draw
   // Scaled on the drawing's real width, toe to the back top corner: a back face leaning over
   // the heel reaches beyond the base width.
-  const StructureExtents extents{k.B1 + k.B2 + k.B3, k.H1 + k.H2, 15, 30};
+  const StructureExtents extents{BackTopCornerX(k), WallHeight(k), 15, 30};
   FigureState f = DrawStructureFigure(run, width, height, extents, [&](FigureState& g, double s) {
     return DrawStemBlocks(g, s, k);
   });

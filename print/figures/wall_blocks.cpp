@@ -1,5 +1,6 @@
 #include "print/figures/wall_blocks.h"
 
+#include "core/design_rules.h"
 #include "core/input_model.h"
 #include "core/tolerance.h"
 #include "print/dimension_lines.h"
@@ -19,8 +20,8 @@ void AddBlockBaseChain(FigureState& f, const CInpKeijyo& k, long b4From) {
   if (k.B4 > kPresenceTolerance) {
     AddDimensionBelow(f, b4From, kUnderBackTop, below, 1, DimensionText(k.B4), kFullDimension);
   }
-  const double B = k.B1 + k.B2 + k.B3 - k.B4;
-  AddDimensionBelow(f, kToeBottom, kHeelBottom, below, 1, DimensionText(B), kFullDimension);
+  AddDimensionBelow(f, kToeBottom, kHeelBottom, below, 1, DimensionText(BaseWidth(k)),
+                    kFullDimension);
 }
 
 std::string WallBlockLabel(long n) { return "(" + std::to_string(n) + ")"; }
