@@ -84,3 +84,23 @@ bool HasAllowableBearingCapacity(double qa) { return qa >= kPresenceTolerance; }
 bool ResultantHasLeverArm(double force) { return std::fabs(force) > kPresenceTolerance; }
 
 bool StemChecksAreReported(const CInpKeijyo& keijyo) { return keijyo.H1 > kPresenceTolerance; }
+
+double BaseWidth(const CInpKeijyo& keijyo) { return keijyo.B1 + keijyo.B2 + keijyo.B3 - keijyo.B4; }
+
+double BackTopCornerX(const CInpKeijyo& keijyo) { return keijyo.B1 + keijyo.B2 + keijyo.B3; }
+
+double StemBaseWidth(const CInpKeijyo& keijyo) { return keijyo.B2 + keijyo.B3 - keijyo.B4; }
+
+double WallHeight(const CInpKeijyo& keijyo) { return keijyo.H1 + keijyo.H2; }
+
+double FrontWaterLevel(const CInpKeijyo& keijyo, int state) {
+  return state == kNormalState ? keijyo.Hwf : keijyo.Hwfe;
+}
+
+double BackWaterLevel(const CInpKeijyo& keijyo, int state) {
+  return state == kNormalState ? keijyo.Hwb : keijyo.Hwbe;
+}
+
+double SeismicCoefficient(const CInpJyoken& jyoken, int state) {
+  return state == kNormalState ? 0 : jyoken.KH;
+}

@@ -2,9 +2,12 @@
 // earth-pressure method, the seismic state, the toe slab, the front ground and the soil on the
 // toe, the residual water and the buoyancy of a state, the passive resistance and its zone, the
 // shear key, a state's allowable bearing capacity, and what the trial wedges take from the
-// input (Pe, cut slope, surcharge).
+// input (Pe, cut slope, surcharge). Beside them, what the design says without being a field of
+// it: the base width, the stem's foot, the back top corner, the wall height, a state's water
+// levels and kH, and the embankment codes.
 // The calculation, every chapter, every figure and every window decide by these functions, never
-// by a test of their own on the inputs or the results. Lengths m, intensities kN/m², forces kN.
+// by a test or a sum of their own on the inputs or the results. Lengths m, intensities kN/m²,
+// forces kN; heights up from the base, x from the toe.
 #pragma once
 
 #include "core/input_model.h"
@@ -108,3 +111,31 @@ bool ResultantHasLeverArm(double force);
 // results tab, print-menu chapter) only when a footing lies below it: H1 above the presence
 // tolerance.
 bool StemChecksAreReported(const CInpKeijyo& keijyo);
+
+// The embankment shapes of CInpMorido::Morido, as the backfill dialog offers them and a file
+// stores them; the input checks refuse any other code before a run.
+inline constexpr long kEmbankmentLevel = 1;
+inline constexpr long kEmbankmentConstantSlope = 2;  // the gradient 1:N from the wall top
+inline constexpr long kEmbankmentTrapezoid = 3;      // berm X1, slope Ho over X2, then level
+
+// The base width B = B1 + B2 + B3 − B4: from the toe to the heel, under the leaning back face.
+double BaseWidth(const CInpKeijyo& keijyo);
+
+// The reach of the wall from the toe to its back top corner B1 + B2 + B3: the width of its
+// drawing, beyond the heel by B4 when the back face leans over it.
+double BackTopCornerX(const CInpKeijyo& keijyo);
+
+// The stem's thickness at its foot B2 + B3 − B4, the width of the section above the footing.
+double StemBaseWidth(const CInpKeijyo& keijyo);
+
+// The wall height H = H1 + H2: from the base to the top of the wall body.
+double WallHeight(const CInpKeijyo& keijyo);
+
+// The water levels above the base of a LoadState: the normal state's Hwf and Hwb, any other
+// state's Hwfe and Hwbe.
+double FrontWaterLevel(const CInpKeijyo& keijyo, int state);
+double BackWaterLevel(const CInpKeijyo& keijyo, int state);
+
+// The horizontal seismic coefficient of a LoadState: 0 in the normal state, the design's kH in
+// any other.
+double SeismicCoefficient(const CInpJyoken& jyoken, int state);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/checked.h"
+#include "core/design_rules.h"
 #include "core/input_model.h"
 #include "core/rounding.h"
 #include "core/step_failure.h"
@@ -122,7 +123,7 @@ bool CalcBearingCapacity(const InputDesign& design, CalculationResults& results,
     checked::Succeeded(factors.Error);
     auto qa = std::make_shared<CQa>();
     results.gQa = qa;
-    qa->B = keijyo.B1 + keijyo.B2 + keijyo.B3 - keijyo.B4;  // the base width
+    qa->B = BaseWidth(keijyo);
     qa->C = inpQa.C;
     qa->G1 = inpQa.G1;
     qa->G2 = inpQa.G2;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/checked.h"
+#include "core/design_rules.h"
 #include "core/input_model.h"
 #include "core/step_failure.h"
 #include "design/calculation_results.h"
@@ -29,8 +30,8 @@ bool CalcFrontPassive(const InputDesign& design, CalculationResults& results, st
       results.gKh[s] = layers[s] = kh;
       kh->Siki(0);  // every layer takes KH
       kh->RWLKh = 0;
-      kh->KH = s == kNormalState ? 0 : jyoken.KH;
-      kh->RWL = s == kNormalState ? keijyo.Hwf : keijyo.Hwfe;
+      kh->KH = SeismicCoefficient(jyoken, s);
+      kh->RWL = FrontWaterLevel(keijyo, s);
       kh->Q = 0;
       kh->Gw = zairyo.Gw;
       kh->AddEL.Clear();

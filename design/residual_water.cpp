@@ -67,10 +67,10 @@ bool CalcResidualWaterPressure(const InputDesign& design, CalculationResults& re
     for (int s : {kNormalState, kSeismicState}) {
       auto rwp = std::make_shared<clsRWp>();
       results.gRWp[s] = rwp;
-      rwp->ELLWL = s == kNormalState ? keijyo.Hwf : keijyo.Hwfe;
-      rwp->ELRWL = s == kNormalState ? keijyo.Hwb : keijyo.Hwbe;
+      rwp->ELLWL = FrontWaterLevel(keijyo, s);
+      rwp->ELRWL = BackWaterLevel(keijyo, s);
       rwp->Gw = design.Zairyo.Gw;
-      rwp->ELGL = keijyo.H1 + keijyo.H2;
+      rwp->ELGL = WallHeight(keijyo);
       rwp->ELDL = 0;
       rwp->Calc();
       checked::Succeeded(rwp->Error);

@@ -68,7 +68,7 @@ std::shared_ptr<clsAntei> MakeStabilityCase(const InputDesign& design, const std
   c->Stat = state;
   c->StatU = buoyancy != 0 ? 2 : 1;
   c->Title = title;
-  c->B = keijyo.B1 + keijyo.B2 + keijyo.B3 - keijyo.B4;
+  c->B = BaseWidth(keijyo);
   c->Myu = jyoken.Myu;
   c->C = jyoken.CB;
   c->Pp = PassiveResistanceActs(jyoken, keijyo) ? loads.PassivePh : 0;

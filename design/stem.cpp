@@ -112,11 +112,10 @@ bool CalcStemWaterPressure(const InputDesign& design, CalculationResults& result
     for (long state : {kNormalState, kSeismicState}) {
       auto rwp = std::make_shared<clsRWp>();
       results.gTateRWp[state] = rwp;
-      const bool normal = state == kNormalState;
-      rwp->ELLWL = normal ? keijyo.Hwf : keijyo.Hwfe;
-      rwp->ELRWL = normal ? keijyo.Hwb : keijyo.Hwbe;
+      rwp->ELLWL = FrontWaterLevel(keijyo, state);
+      rwp->ELRWL = BackWaterLevel(keijyo, state);
       rwp->Gw = design.Zairyo.Gw;
-      rwp->ELGL = keijyo.H1 + keijyo.H2;
+      rwp->ELGL = WallHeight(keijyo);
       rwp->ELDL = keijyo.H1;  // cut at the section; moment about it
       rwp->Calc();
       checked::Succeeded(rwp->Error);
@@ -138,7 +137,7 @@ bool CalcStemCase(const InputDesign& design, CalculationResults& results, const 
     results.gTate[++results.gTateCount] = stemCase;
     stemCase->Stat = state;
     stemCase->Title = title;
-    stemCase->B = keijyo.B2 + keijyo.B3 - keijyo.B4;
+    stemCase->B = StemBaseWidth(keijyo);
     SetAllowables(stemCase->Stress, design.Zairyo, state);
 
     auto& rows = stemCase->Kajyu;

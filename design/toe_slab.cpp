@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/checked.h"
+#include "core/design_rules.h"
 #include "core/input_model.h"
 #include "core/load_distribution.h"
 #include "core/pressure.h"
@@ -103,9 +104,8 @@ bool CalcToeLoads(const InputDesign& design, CalculationResults& results, std::s
   return RunStep(what, reason, [&] {
     const CInpKeijyo& keijyo = design.Keijyo;
     const CInpZairyo& zairyo = design.Zairyo;
-    const double b = keijyo.B1 + keijyo.B2 + keijyo.B3 - keijyo.B4;
+    const double b = BaseWidth(keijyo);
     const double slabLoadDown = RoundHalfUp(zairyo.Gc * keijyo.H1, 2);  // kN/m², concrete
-    const double frontWaterLevel[] = {0, keijyo.Hwf, keijyo.Hwfe};      // by LoadState
 
     const auto loads = Renew(results.gMaeCalcLd);
     const auto resultants = Renew(results.gMaePressure);
@@ -116,7 +116,7 @@ bool CalcToeLoads(const InputDesign& design, CalculationResults& results, std::s
       const long s = stabilityCase.Stat == kNormalState ? kNormalState : kSeismicState;
       CCalcLd& ld = *loads[n];
       if (keijyo.Hs > keijyo.H1) {
-        const double q = SoilLoadDown(keijyo, zairyo, frontWaterLevel[s]);
+        const double q = SoilLoadDown(keijyo, zairyo, FrontWaterLevel(keijyo, s));
         ld.Qi.Add(kSoilKey)->Add(clsCalcLdQ::Make(keijyo.B1, -q, -q));
       }
       ld.Qi.Add(kSlabKey)->Add(clsCalcLdQ::Make(keijyo.B1, -slabLoadDown, -slabLoadDown));

@@ -74,8 +74,8 @@ bool CalcToeSoilWeights(const InputDesign& design, CalculationResults& results,
       wsf.B3 = keijyo.B3;
       wsf.B4 = keijyo.B4;
       wsf.L = 1;
-      wsf.Hwf = s == kNormalState ? keijyo.Hwf : keijyo.Hwfe;
-      wsf.Hwb = s == kNormalState ? keijyo.Hwb : keijyo.Hwbe;
+      wsf.Hwf = FrontWaterLevel(keijyo, s);
+      wsf.Hwb = BackWaterLevel(keijyo, s);
       wsf.Hs = keijyo.Hs;
       wsf.Gc = zairyo.Gc;
       wsf.Gs = zairyo.Gsf;

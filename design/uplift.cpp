@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/checked.h"
+#include "core/design_rules.h"
 #include "core/input_model.h"
 #include "core/load_distribution.h"
 #include "core/pressure.h"
@@ -22,7 +23,7 @@ double R3(double x) { return RoundHalfUp(x, 3); }
 
 // The two water loads of one state, added to ld as "下向き" then "上向き".
 void AddWaterLoads(CCalcLd& ld, const CInpKeijyo& k, double gw, double hwf, double hwb) {
-  const double B = k.B1 + k.B2 + k.B3 - k.B4;
+  const double B = BaseWidth(k);
   // Batters of the front and back faces, horizontal over vertical.
   const double t1 = checked::Tan(checked::Atan(checked::Div(k.B2, k.H2)));
   const double t2 = checked::Tan(checked::Atan(checked::Div(k.B4, k.H2)));
@@ -86,9 +87,8 @@ bool CalcUplift(const InputDesign& design, CalculationResults& results, std::str
     std::array<std::shared_ptr<CCalcLd>, 3> loads;
     for (int s : {kNormalState, kSeismicState}) {
       results.gCalcLd[s] = loads[s] = std::make_shared<CCalcLd>();
-      const double hwf = s == kNormalState ? keijyo.Hwf : keijyo.Hwfe;
-      const double hwb = s == kNormalState ? keijyo.Hwb : keijyo.Hwbe;
-      AddWaterLoads(*loads[s], keijyo, design.Zairyo.Gw, hwf, hwb);
+      AddWaterLoads(*loads[s], keijyo, design.Zairyo.Gw, FrontWaterLevel(keijyo, s),
+                    BackWaterLevel(keijyo, s));
       loads[s]->Calc();
       checked::Succeeded(loads[s]->Error);
     }

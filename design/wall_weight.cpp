@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/checked.h"
+#include "core/design_rules.h"
 #include "core/input_model.h"
 #include "core/rounding.h"
 #include "core/step_failure.h"
@@ -132,7 +133,7 @@ bool CalcWallWeights(const InputDesign& design, CalculationResults& results, std
       auto wc = std::make_shared<clsWc>();
       results.gWc[s] = wc;
       wc->Origin(0);
-      wc->KH = s == kNormalState ? 0 : design.Jyoken.KH;
+      wc->KH = SeismicCoefficient(design.Jyoken, s);
       wc->KV = 0;
       wc->H1 = keijyo.H1;
       wc->H2 = keijyo.H2;
@@ -141,8 +142,8 @@ bool CalcWallWeights(const InputDesign& design, CalculationResults& results, std
       wc->B3 = keijyo.B3;
       wc->B4 = keijyo.B4;
       wc->L = 1;
-      wc->Hwf = s == kNormalState ? keijyo.Hwf : keijyo.Hwfe;
-      wc->Hwb = s == kNormalState ? keijyo.Hwb : keijyo.Hwbe;
+      wc->Hwf = FrontWaterLevel(keijyo, s);
+      wc->Hwb = BackWaterLevel(keijyo, s);
       wc->Hs = keijyo.Hs;
       wc->Gc = zairyo.Gc;
       wc->Gs = zairyo.Gsf;

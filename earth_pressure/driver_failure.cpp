@@ -56,7 +56,7 @@ std::string LowestPlane(const CSpTry& solver) {
 std::string UnboundedThrust(bool stem, int state, const CSpTry& solver, int level) {
   // The surface that rises without end: the constant slope, or the level ground (beyond the top of
   // a trapezoid too).
-  const bool slope = solver.Morido() == 2;
+  const bool slope = solver.Morido() == kSurfaceConstantSlope;
   const double beta = slope ? solver.Beta : 0;
   const double phi = solver.Fai;
   const double theta = ToDeg(std::atan(solver.KH));

@@ -28,7 +28,7 @@ clsSpTryOmega clsSpTryOmega::Make(const Found& t) {
 }
 
 void CSpTry::SetMorido(long morido) {
-  if (morido >= 2 && morido <= 4) morido_ = morido;
+  if (morido >= kSurfaceConstantSlope && morido <= kSurfaceBermFirst) morido_ = morido;
 }
 
 void CSpTry::ClearResults() {
@@ -135,7 +135,7 @@ void CSpTry::RefuseUnboundedThrust() const {
   // The first plane of a search along a cut face at the heel is bounded by that face instead.
   const auto g = static_cast<std::size_t>(Pmax);
   if (g < 1 || g > kinds_.size() || kinds_[g - 1] != TrialKind::Single) return;
-  const double farSurface = morido_ == 2 ? ToRad(Beta) : 0;
+  const double farSurface = morido_ == kSurfaceConstantSlope ? ToRad(Beta) : 0;
   const bool grows =
       g >= 2 ? kinds_[g - 2] == TrialKind::Miss : KiridoType != 2 && farSurface >= lowerBound_;
   if (grows) {

@@ -131,7 +131,7 @@ class CSpTry {
   void TryCutBehind(double omegaRad);
   void ExtendBelowLowestPlane();
 
-  long morido_ = 1;
+  long morido_ = kSurfaceLevel;
   WedgeGround ground_;
   // What each trial of Omega cut: nothing (a miss), one wedge under the surface, or two wedges.
   enum class TrialKind : char { Miss, Single, TwoWedge };

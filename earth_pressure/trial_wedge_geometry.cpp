@@ -72,12 +72,12 @@ void WedgeGround::Build(const WedgeSurfaceShape& shape, double tanMinusAlpha, do
   double y = h;
   GroundLine.Add({x, y});
   switch (Shape.Morido) {
-    case 2:
+    case kSurfaceConstantSlope:
       GroundLine.Add(
           {x + kFarDistance, checked::Finite(y + checked::Tan(ToRad(Shape.Beta)) * kFarDistance)});
       break;
-    case 3:
-    case 4:
+    case kSurfaceSlopeFirst:
+    case kSurfaceBermFirst:
       if (Shape.B1 > kPresenceTolerance) {
         x += Shape.B1;
         GroundLine.Add({x, y});
@@ -250,11 +250,11 @@ double WedgeGround::SubmergedAreaTwoWedge(double omegaRad, double xc, double yc)
 double WedgeGround::SurchargeLoad(double x) const {
   const double x1 = checked::Item(GroundLine, 1)->X;
   switch (Shape.Morido) {
-    case 1:
-    case 2:
+    case kSurfaceLevel:
+    case kSurfaceConstantSlope:
       return checked::Finite(Shape.Q1 * std::max(x - x1 - Shape.Xq, 0.0));
-    case 3:
-    case 4: {
+    case kSurfaceSlopeFirst:
+    case kSurfaceBermFirst: {
       const double b1 = std::min(std::max(x - x1, 0.0), Shape.B1);
       const double b2 = std::min(std::max(x - x1 - Shape.B1, 0.0), Shape.B2);
       const double b3 = std::max(x - x1 - Shape.B1 - Shape.B2, 0.0);
@@ -270,9 +270,9 @@ double WedgeGround::SurfaceSlopeAngle(double x, double y) const {
   const double x1 = first->X;
   const double y1 = first->y;
   switch (Shape.Morido) {
-    case 2:
+    case kSurfaceConstantSlope:
       return ToRad(Shape.Beta);
-    case 3: {
+    case kSurfaceSlopeFirst: {
       const double x2 = checked::Item(GroundLine, 2)->X;
       if (x > x2) {
         // Beyond the slope top: a virtual slope from the wall top to the middle of the level part.
@@ -283,7 +283,7 @@ double WedgeGround::SurfaceSlopeAngle(double x, double y) const {
       if (Shape.B2 <= kPresenceTolerance) return 0;
       return checked::Atan(checked::Div(Shape.Ho, Shape.B2));
     }
-    case 4: {
+    case kSurfaceBermFirst: {
       const double x2 = checked::Item(GroundLine, 2)->X;
       // Before the second point lies the berm, or the whole level line when berm and slope are
       // too narrow to exist; only a point beyond it needs the third point.
@@ -323,7 +323,7 @@ UpperWedgeInput UpperWedgeGeometry(const WedgeGround& ground, double hcw, double
   // whole slope and the level beyond it.
   const auto underBerm = [&](double xBermEnd) {
     yg = y1;
-    u.Morido = 4;
+    u.Morido = kSurfaceBermFirst;
     u.Ho = s.Ho;
     u.B1 = RoundHalfUp(xBermEnd - xc, 3);
     u.B2 = s.B2;
@@ -335,20 +335,20 @@ UpperWedgeInput UpperWedgeGeometry(const WedgeGround& ground, double hcw, double
   // slope and the level beyond it.
   const auto underSlope = [&](double xa, double ya, double xb, double yb) {
     yg = ya + checked::Div(yb - ya, xb - xa) * (xc - xa);
-    u.Morido = 3;
+    u.Morido = kSurfaceSlopeFirst;
     u.Ho = RoundHalfUp(yb - yg, 3);
     u.B2 = RoundHalfUp(xb - xc, 3);
     u.Q2 = s.Q2;
     u.Q3 = s.Q3;
   };
-  if (m == 2 && s.Morido >= 3) {
+  if (m == 2 && s.Morido >= kSurfaceSlopeFirst) {
     // A trapezoid with neither berm nor slope: level, under the far load Q3 from the wall top on.
     yg = y1;
     u.Q1 = s.Q3;
   } else if (m == 2) {
-    // The surface of a two-point line slopes only for shape 2; a Beta left over on a level
-    // surface must not tilt the upper wedge's height.
-    const double slope = s.Morido == 2 ? checked::Tan(ToRad(s.Beta)) : 0;
+    // The surface of a two-point line slopes only for the constant slope; a Beta left over on a
+    // level surface must not tilt the upper wedge's height.
+    const double slope = s.Morido == kSurfaceConstantSlope ? checked::Tan(ToRad(s.Beta)) : 0;
     yg = checked::Finite(y1 + (xc - x1) * slope);
     u.Morido = s.Morido;
     u.Beta = s.Beta;

@@ -11,9 +11,18 @@
 
 #include "core/polygon.h"
 
+// The solver's surface codes (Morido of the solvers and of the shapes here): the embankment's
+// shapes, the trapezoid told apart by what starts at the wall top (or at an upper wedge's cut
+// point). A solver keeps the level surface for any other code.
+inline constexpr long kSurfaceLevel = 1;
+inline constexpr long kSurfaceConstantSlope = 2;  // at Beta, to no end
+inline constexpr long kSurfaceSlopeFirst = 3;     // trapezoid: slope Ho over B2, then level
+inline constexpr long kSurfaceBermFirst = 4;      // trapezoid: berm B1, slope Ho over B2, level
+
 // The backfill surface and its surcharges as the solver holds them.
 struct WedgeSurfaceShape {
-  long Morido = 1;  // 1 level; 2 constant slope at Beta; 3, 4 berm B1, slope Ho over B2, level
+  // One of the surface codes above, which the shape numbers below name.
+  long Morido = kSurfaceLevel;
   double Beta = 0;  // slope angle of shape 2, degrees
   double Ho = 0;    // rise of the slope of shapes 3, 4, m
   double B1 = 0;    // berm width at the wall top, shapes 3, 4, m
@@ -50,7 +59,7 @@ struct WedgeLineHit {
 struct UpperWedgeInput {
   double H = 0;   // surface above C, m, 3 decimals
   double Hw = 0;  // water level above C, m, 3 decimals; negative when the water lies below C
-  long Morido = 1;
+  long Morido = kSurfaceLevel;
   double Beta = 0;  // degrees
   double Ho = 0;
   double B1 = 0;

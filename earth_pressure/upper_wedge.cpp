@@ -4,7 +4,7 @@
 #include "core/checked.h"
 
 void CSpTryW2::SetMorido(long morido) {
-  if (morido >= 2 && morido <= 4) morido_ = morido;
+  if (morido >= kSurfaceConstantSlope && morido <= kSurfaceBermFirst) morido_ = morido;
 }
 
 void CSpTryW2::Calc() {

@@ -44,6 +44,6 @@ class CSpTryW2 {
   void Calc();
 
  private:
-  long morido_ = 1;
+  long morido_ = kSurfaceLevel;
   WedgeGround ground_;
 };

@@ -16,11 +16,6 @@ namespace wedge_setup {
 
 namespace {
 
-// Embankment codes of the input (CInpMorido.Morido).
-constexpr long kLevel = 1;
-constexpr long kConstantSlope = 2;
-constexpr long kTrapezoid = 3;
-
 // Surface angle of the constant slope 1:N: β = R(atan(1/N), 2) in degrees. Only that shape has a
 // gradient; N of another shape may be a leftover 0 and is never read.
 double ConstantSlopeAngle(double N) {
@@ -34,15 +29,15 @@ double ConstantSlopeAngle(double N) {
 // slope starts at the wall top. Any other code keeps the solver's level default.
 void SetShape(const CInpMorido& m, SolverInputs& s) {
   switch (m.Morido) {
-    case kLevel:
-      s.Morido = 1;
+    case kEmbankmentLevel:
+      s.Morido = kSurfaceLevel;
       break;
-    case kConstantSlope:
-      s.Morido = 2;
+    case kEmbankmentConstantSlope:
+      s.Morido = kSurfaceConstantSlope;
       s.Beta = ConstantSlopeAngle(m.N);
       break;
-    case kTrapezoid:
-      s.Morido = m.X1 >= kPresenceTolerance ? 4 : 3;
+    case kEmbankmentTrapezoid:
+      s.Morido = m.X1 >= kPresenceTolerance ? kSurfaceBermFirst : kSurfaceSlopeFirst;
       s.Ho = m.Ho;
       s.B1 = m.X1;
       s.B2 = m.X2;
@@ -64,8 +59,8 @@ SolverInputs Derive(const InputDesign& design, Frame frame) {
   StateInputs& normal = s.State[kNormalState];
   StateInputs& seismic = s.State[kSeismicState];
 
-  normal.KH = 0;
-  seismic.KH = jyoken.KH;
+  normal.KH = SeismicCoefficient(jyoken, kNormalState);
+  seismic.KH = SeismicCoefficient(jyoken, kSeismicState);
 
   // Standard wall friction: 2/3·φ in the normal state, φ/2 in the seismic one; given angles are
   // used as entered.
@@ -78,7 +73,7 @@ SolverInputs Derive(const InputDesign& design, Frame frame) {
   }
 
   // The trapezoid carries three surcharges from the wall top; the other shapes one, from Xq on.
-  if (morido.Morido > kConstantSlope) {
+  if (morido.Morido > kEmbankmentConstantSlope) {
     normal.Xq = 0;
     normal.Q1 = morido.Q1;
     normal.Q2 = morido.Q2;
@@ -94,8 +89,8 @@ SolverInputs Derive(const InputDesign& design, Frame frame) {
     seismic.Q1 = morido.Qe;
   }
 
-  normal.Hw = keijyo.Hwb;
-  seismic.Hw = keijyo.Hwbe;
+  normal.Hw = BackWaterLevel(keijyo, kNormalState);
+  seismic.Hw = BackWaterLevel(keijyo, kSeismicState);
 
   // α = −atan(B4 / H2): the back face leans into the backfill, so α is negative.
   s.Jei = RoundHalfUp(ToDeg(-checked::Atan(checked::Div(keijyo.B4, keijyo.H2))), 2);
@@ -106,10 +101,10 @@ SolverInputs Derive(const InputDesign& design, Frame frame) {
   s.t = checked::Finite(keijyo.H1 * checked::Tan(ToRad(s.Jei)));
   const double setBack = RoundHalfUp(s.t, 3);
   if (frame == Frame::Stability) {
-    s.Xp = keijyo.B1 + keijyo.B2 + keijyo.B3 - keijyo.B4 + setBack;
+    s.Xp = BaseWidth(keijyo) + setBack;
     s.YP = 0;
   } else {
-    s.Xp = keijyo.B2 + keijyo.B3 - keijyo.B4;
+    s.Xp = StemBaseWidth(keijyo);
     s.YP = keijyo.H1;
   }
   s.KX = method.X - setBack;
@@ -123,7 +118,7 @@ SolverInputs Derive(const InputDesign& design, Frame frame) {
     seismic.Q1 = seismic.Q2 = seismic.Q3 = 0;
   }
 
-  s.H = keijyo.H1 + keijyo.H2;
+  s.H = WallHeight(keijyo);
   for (int state : {kNormalState, kSeismicState}) {
     if (s.State[state].Hw > s.H) s.State[state].Hw = s.H;
   }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/input_model.h"
+#include "earth_pressure/trial_wedge_geometry.h"
 
 class CSpTry;
 
@@ -44,7 +45,8 @@ struct SolverInputs {
   double Gw = 0;
   double C = 0;
   double Fai = 0;
-  long Morido = 1;  // solver surface code: 1 level, 2 constant slope, 3 / 4 trapezoid
+  // The solver's surface code: level, constant slope, or a trapezoid with or without a berm.
+  long Morido = kSurfaceLevel;
   double Beta = 0;  // surface angle of the constant slope, degrees
   double Ho = 0;    // trapezoid: slope height, berm width B1, slope width B2
   double B1 = 0;

@@ -17,8 +17,6 @@ namespace basZuMorido {
 namespace {
 
 constexpr char kTitle[] = "形状図";
-constexpr long kLevel = 1;
-constexpr long kConstantSlope = 2;
 // The load symbol: arrows this long (mm), this far apart (mm), along the ground to the right.
 constexpr double kLoadArrowMm = 5.0;
 constexpr double kLoadSpacingMm = 2.0;
@@ -27,7 +25,7 @@ constexpr long kAlongTheGround = 1;
 // The wall and the backfill's surface, m; the angle of the slope above the horizontal, radians.
 struct Embankment {
   explicit Embankment(const InputDesign& design) : k(design.Keijyo), m(design.Morido) {
-    if (m.Morido == kConstantSlope) {
+    if (m.Morido == kEmbankmentConstantSlope) {
       beta = checked::Atan(checked::Div(1, m.N));
     } else if (trapezoid) {
       // A slope of no width stands vertical (Ho > 0) or is no slope at all: the default
@@ -37,10 +35,10 @@ struct Embankment {
   }
   const CInpKeijyo& k;
   const CInpMorido& m;
-  const bool trapezoid = m.Morido != kLevel && m.Morido != kConstantSlope;
-  const double H = k.H1 + k.H2;
-  const double B = k.B1 + k.B2 + k.B3 - k.B4;
-  const double wallWidth = k.B1 + k.B2 + k.B3;  // toe to the back top corner
+  const bool trapezoid = m.Morido != kEmbankmentLevel && m.Morido != kEmbankmentConstantSlope;
+  const double H = WallHeight(k);
+  const double B = BaseWidth(k);
+  const double wallWidth = BackTopCornerX(k);
   // The trapezoid's upper level is drawn as wide as its slope; behind a slope of no width it
   // runs over the base width, as the level surface does, so that it and its surcharge show.
   const double upperWidth = m.X2 > kPresenceTolerance ? m.X2 : B;

@@ -32,8 +32,8 @@ struct Shape {
   const CInpKeijyo& k;
   const bool key;
   const double Hk, Xk, Bk;
-  const double H = k.H1 + k.H2;
-  const double B = k.B1 + k.B2 + k.B3 - k.B4;
+  const double H = WallHeight(k);
+  const double B = BaseWidth(k);
   const double Bt = B - (Bk + Xk);  // key's back face to the heel
 };
 
@@ -93,7 +93,7 @@ void DrawShape(FigureState& f, double s, const Shape& w) {
 
 std::string Draw(basResOutPrn::ReportRun& run, double width, double height) {
   const Shape w(DesignOf(run));
-  const StructureExtents extents{w.k.B1 + w.k.B2 + w.k.B3, w.H + w.Hk, 20, w.key ? 35.0 : 30.0};
+  const StructureExtents extents{BackTopCornerX(w.k), w.H + w.Hk, 20, w.key ? 35.0 : 30.0};
   FigureState f = DrawStructureFigure(run, width, height, extents, [&](FigureState& g, double s) {
     DrawShape(g, s, w);
     return std::vector<Block>{};

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/checked.h"
+#include "core/design_rules.h"
 #include "core/input_model.h"
 #include "core/rounding.h"
 #include "core/tolerance.h"
@@ -110,8 +111,8 @@ const InputDesign& DesignOf(const basResOutPrn::ReportRun& run) {
 }
 
 void AddWallPoints(FigureBuffer& fig, const CInpKeijyo& k, double s) {
-  const double H = k.H1 + k.H2;
-  const double B = k.B1 + k.B2 + k.B3 - k.B4;
+  const double H = WallHeight(k);
+  const double B = BaseWidth(k);
   fig.AddPoint(0, 0);
   fig.AddPoint(0, k.H1 * s);
   const double x3 = fig.Point(fig.AddPoint(k.B1 * s, k.H1 * s)).X;

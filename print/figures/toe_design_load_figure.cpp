@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/checked.h"
+#include "core/design_rules.h"
 #include "core/input_model.h"
 #include "core/load_distribution.h"
 #include "core/run_time_error.h"
@@ -258,11 +259,11 @@ std::string MakeToeDesignLoadFigure(basResOutPrn::ReportRun& run, long stability
     const std::vector<Load> loads =
         LoadsOf(*checked::Present(results.gMaeCalcLd[stabilityCase]), keijyo.B1);
 
-    const double H = keijyo.H1 + keijyo.H2;
-    const double B = keijyo.B1 + keijyo.B2 + keijyo.B3 - keijyo.B4;
+    const double H = WallHeight(keijyo);
+    const double B = BaseWidth(keijyo);
     double Qmax = 0;
     double Qmin = 0;
-    double extent = std::max(B, keijyo.B1 + keijyo.B2 + keijyo.B3);  // of the outline, m
+    double extent = std::max(B, BackTopCornerX(keijyo));  // of the outline, m
     for (const Load& load : loads) {
       for (const Segment& s : load.Segments) {
         Qmin = std::min({Qmin, s.QL, s.QR});

@@ -10,8 +10,6 @@ namespace {
 
 using chapter_frame::Section;
 
-constexpr long kTrapezoid = 3;
-
 void WriteShape(chapter_frame::ReportRun& run, const DesignConditions1ReportData& data,
                 const StructureFigureEntry& shape) {
   Section s(run, "設計条件_条件");
@@ -52,7 +50,7 @@ void WriteEmbankment(chapter_frame::ReportRun& run, const DesignConditions1Repor
   s.Blank(2);
   s.FigureRefLine(embankment(run, 120, 100), 100);
   s.Blank(2);
-  if (data.EmbankmentShape >= kTrapezoid) {
+  if (data.EmbankmentShape >= kEmbankmentTrapezoid) {
     s.Filled(13, {data.BermWidth});
     s.Blank();
     s.Filled(14, {data.SlopeWidth});
@@ -73,7 +71,7 @@ void WriteEmbankment(chapter_frame::ReportRun& run, const DesignConditions1Repor
     s.Blank();                                        // the notes stand apart from the table
     for (long line = 24; line <= 27; ++line) s.Verbatim(line);
   } else {
-    if (data.EmbankmentShape == 1) {
+    if (data.EmbankmentShape == kEmbankmentLevel) {
       s.Verbatim(3);
     } else {
       s.Filled(4, {data.SlopeN});
@@ -152,7 +150,7 @@ DesignConditions1ReportData GatherDesignConditions1(const InputDesign& design) {
   d.B2 = k.B2;
   d.B3 = k.B3;
   d.B4 = k.B4;
-  d.B = k.B1 + k.B2 + k.B3 - k.B4;
+  d.B = BaseWidth(k);
   d.ShearKey = HasShearKey(t);
   d.KeyX = t.X;
   d.KeyB = t.B;
@@ -160,10 +158,10 @@ DesignConditions1ReportData GatherDesignConditions1(const InputDesign& design) {
   d.KeyFai = t.Fai;
   d.KeyC = t.C;
   d.KeyMyu = t.Myu;
-  d.WaterLevel[kNormalState][1] = k.Hwf;
-  d.WaterLevel[kNormalState][2] = k.Hwb;
-  d.WaterLevel[kSeismicState][1] = k.Hwfe;
-  d.WaterLevel[kSeismicState][2] = k.Hwbe;
+  for (int state : {kNormalState, kSeismicState}) {
+    d.WaterLevel[state][1] = FrontWaterLevel(k, state);
+    d.WaterLevel[state][2] = BackWaterLevel(k, state);
+  }
   d.FrontGroundHeight = k.Hs;
   d.EmbankmentShape = m.Morido;
   d.SlopeN = m.N;

@@ -223,3 +223,55 @@ TEST(DesignRules, PassiveResistanceActsOnlyWhenConsideredAndItsZoneHasDepth) {
     EXPECT_EQ(PassiveResistanceActs(j, k), c.want) << c.catches;
   }
 }
+
+// The wall's outline from its five dimensions, on walls whose sums are exact in binary (halves
+// and quarters), so a wrong sign or a missing term shows as a plain difference.
+TEST(DesignRules, TheOutlineSumsOfTheWall) {
+  const struct {
+    double H1, H2, B1, B2, B3, B4;
+    double base, stem, corner, height;
+    const char* catches;
+  } cases[] = {
+      // B = 1.5 + 0.75 + 0.5 − 0.25 = 2.5; stem 0.75 + 0.5 − 0.25 = 1; corner 1.5 + 0.75 + 0.5.
+      {0.5, 4.0, 1.5, 0.75, 0.5, 0.25, 2.5, 1.0, 2.75, 4.5, "a footing and a toe slab"},
+      // No footing: the base is the stem's foot, the height the stem's.
+      {0.0, 3.0, 0.0, 0.5, 0.5, 0.25, 0.75, 0.75, 1.0, 3.0, "B1 and H1 count for nothing"},
+      // A back face leaning over the heel by B4: the corner lies B4 behind the heel.
+      {0.25, 2.0, 0.5, 0.0, 1.0, 0.5, 1.0, 0.5, 1.5, 2.25, "B4 is taken off, not added"},
+  };
+  for (const auto& c : cases) {
+    CInpKeijyo k;
+    k.H1 = c.H1;
+    k.H2 = c.H2;
+    k.B1 = c.B1;
+    k.B2 = c.B2;
+    k.B3 = c.B3;
+    k.B4 = c.B4;
+    EXPECT_DOUBLE_EQ(BaseWidth(k), c.base) << c.catches;
+    EXPECT_DOUBLE_EQ(StemBaseWidth(k), c.stem) << c.catches;
+    EXPECT_DOUBLE_EQ(BackTopCornerX(k), c.corner) << c.catches;
+    EXPECT_DOUBLE_EQ(BackTopCornerX(k) - BaseWidth(k), c.B4) << "the corner is B4 past the heel";
+    EXPECT_DOUBLE_EQ(WallHeight(k), c.height) << c.catches;
+  }
+}
+
+// Each state takes its own water levels and kH: the normal state its Hwf, Hwb and kH 0 whatever
+// the design's kH, the seismic state Hwfe, Hwbe and kH; four different levels show a swap.
+TEST(DesignRules, AStateTakesItsOwnWaterLevelsAndSeismicCoefficient) {
+  CInpKeijyo k;
+  k.Hwf = 1.0;
+  k.Hwb = 2.0;
+  k.Hwfe = 0.5;
+  k.Hwbe = 1.5;
+  CInpJyoken j;
+  j.KH = 0.15;
+  const struct {
+    int state;
+    double front, back, kH;
+  } cases[] = {{kNormalState, 1.0, 2.0, 0.0}, {kSeismicState, 0.5, 1.5, 0.15}};
+  for (const auto& c : cases) {
+    EXPECT_DOUBLE_EQ(FrontWaterLevel(k, c.state), c.front) << "state " << c.state;
+    EXPECT_DOUBLE_EQ(BackWaterLevel(k, c.state), c.back) << "state " << c.state;
+    EXPECT_DOUBLE_EQ(SeismicCoefficient(j, c.state), c.kH) << "state " << c.state;
+  }
+}

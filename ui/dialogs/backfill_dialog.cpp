@@ -8,6 +8,7 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
+#include "core/design_rules.h"
 #include "core/input_ranges.h"
 #include "ui/dialogs/number_box.h"
 #include "ui/dialogs/option_group.h"
@@ -99,7 +100,7 @@ frmInpMorido::frmInpMorido(const DialogEnvironment& env, QWidget* parent)
   optMorido_ = new OptionGroup(this);
   const QString captions[] = {QString(), QStringLiteral("水平"), QStringLiteral("一定勾配"),
                               QStringLiteral("台形")};
-  for (long index = 1; index <= 3; ++index) {
+  for (long index = kEmbankmentLevel; index <= kEmbankmentTrapezoid; ++index) {
     options->addWidget(
         optMorido_->Add(index, captions[index], QStringLiteral("optMorido"), frame0));
   }
@@ -171,22 +172,22 @@ frmInpMorido::frmInpMorido(const DialogEnvironment& env, QWidget* parent)
   panels_->addWidget(frame2_);
   Content()->addWidget(panels_);
 
-  optMorido_->Select(1);
+  optMorido_->Select(kEmbankmentLevel);
   connect(optMorido_, &OptionGroup::Selected, this, &frmInpMorido::optMorido_Click);
 }
 
 void frmInpMorido::AfterLoad() { optMorido_Click(optMorido_->SelectedOptionIndex()); }
 
 void frmInpMorido::optMorido_Click(long index) {
-  const bool levelOrSlope = index == 1 || index == 2;
+  const bool levelOrSlope = index == kEmbankmentLevel || index == kEmbankmentConstantSlope;
   pictures_->setCurrentWidget(levelOrSlope ? image1_ : image2_);
   panels_->setCurrentWidget(levelOrSlope ? frame1_ : frame2_);
   frame1_->setEnabled(levelOrSlope);
   frame2_->setEnabled(!levelOrSlope);
-  if (index == 1) {
+  if (index == kEmbankmentLevel) {
     numN_->SetValue(kLevelN);
     numN_->setEnabled(false);
-  } else if (index == 2) {
+  } else if (index == kEmbankmentConstantSlope) {
     numN_->setEnabled(true);
   }
 }
