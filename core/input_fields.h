@@ -273,7 +273,7 @@ concept HasRows = requires {
   FieldTable<Record>::kRows;
 };
 
-template <class Collection>
+template <class Rows>
 struct RowTypeOf;
 template <class Row>
 struct RowTypeOf<Collection<Row>> {
