@@ -7,7 +7,7 @@
 #include "core/input_model.h"
 #include "design/calculation_driver.h"
 #include "design/calculation_results.h"
-#include "tests/design/realistic_wall.h"
+#include "fixtures/realistic_wall.h"
 
 namespace {
 

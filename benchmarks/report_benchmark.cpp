@@ -11,8 +11,8 @@
 #include "core/win32_api.h"
 #include "design/calculation_driver.h"
 #include "design/calculation_results.h"
+#include "fixtures/realistic_wall.h"
 #include "reports/full_report/whole_report.h"
-#include "tests/design/realistic_wall.h"
 
 namespace {
 

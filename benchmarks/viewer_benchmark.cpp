@@ -5,7 +5,7 @@
 #include <string>
 
 #include "core/win32_api.h"
-#include "tests/viewer/sample_report.h"
+#include "fixtures/sample_report.h"
 #include "viewer/report_document.h"
 #include "viewer/sheet_layout.h"
 

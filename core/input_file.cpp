@@ -6,7 +6,9 @@
 #include <cstdio>
 #include <limits>
 #include <optional>
+#include <type_traits>
 #include <utility>
+#include <variant>
 
 #include "core/checked.h"
 #include "core/cp932.h"
@@ -128,80 +130,49 @@ const char kMagicText[] = "TOVIMARK INPUT FILE FORMAT V1：";
 const char kProductLine[] = "PRODUCT NAME                   [Brenholt]";
 const char kVersionLine[] = "INPUT FILE VERSION             [1.00]";
 
-// The body in file order; a collection is its count, then one row per line.
+using input_fields::FieldTable;
+using input_fields::HasRows;
+
+// A field's item in the form of its member's type.
+std::string Item(bool value) { return FlagItem(value); }
+std::string Item(long value) { return WholeItem(value); }
+std::string Item(double value) { return NumberItem(value); }
+std::string Item(const std::string& value) { return TextItem(value); }
+
+// A row's fields on one line, a comma after a text.
+template <class Row>
+std::string RowLine(const Row& row) {
+  std::string line;
+  for (const auto& field : FieldTable<Row>::kFields) {
+    std::visit(
+        [&](auto member) {
+          line += Item(row.*member);
+          if constexpr (std::is_same_v<decltype(row.*member), const std::string&>) line += ",";
+        },
+        field.Value);
+  }
+  return line;
+}
+
+// An input object: a field per line, then for a collection its count and a line per row.
+template <class Input>
+void WriteInput(TextFileWriter& file, const Input& input) {
+  for (const auto& field : FieldTable<Input>::kFields) {
+    std::visit([&](auto member) { file.WriteLine(Item(input.*member)); }, field.Value);
+  }
+  if constexpr (HasRows<Input>) {
+    const auto& rows = input.*FieldTable<Input>::kRows;
+    file.WriteLine(WholeItem(rows.Count()));
+    for (const auto& row : rows) file.WriteLine(RowLine(*row));
+  }
+}
+
 void WriteDesign(TextFileWriter& file, const InputDesign& d) {
-  const auto line = [&file](const std::string& text) { file.WriteLine(text); };
-  const CInpJyoken& j = d.Jyoken;
-  line(kMagicText + input_file::StorableText(j.Title));
-  line(kProductLine);
-  line(kVersionLine);
-
-  line(FlagItem(j.InpFlg));
-  line(TextItem(j.Title));
-  for (double v : {j.KH, j.N, j.Ne, j.Fa, j.Fae, j.Myu, j.CB}) line(NumberItem(v));
-  line(WholeItem(j.IsPp));
-  line(NumberItem(j.D));
-
-  const CInpQa& q = d.Qa;
-  line(FlagItem(q.InpFlg));
-  line(WholeItem(q.Siji));
-  for (double v : {q.Qa, q.Qae, q.C, q.Fai, q.G1, q.G2, q.Df}) line(NumberItem(v));
-
-  const CInpZairyo& z = d.Zairyo;
-  line(FlagItem(z.InpFlg));
-  // The front soil stands saturated before submerged here, unlike the class.
-  for (double v : {z.Gs, z.Gsat, z.Gsd, z.Fai, z.C, z.Gsf, z.Gsatf, z.Gsdf, z.Faif, z.Cf, z.Gc,
-                   z.Sck, z.Sca, z.Scat, z.Tca, z.Scae, z.Scate, z.Tcae, z.Gw}) {
-    line(NumberItem(v));
-  }
-
-  const CInpKeijyo& k = d.Keijyo;
-  line(FlagItem(k.InpFlg));
-  for (double v : {k.H1, k.H2, k.B1, k.B2, k.B3, k.B4, k.Hwf, k.Hwb, k.Hwfe, k.Hwbe, k.Hs}) {
-    line(NumberItem(v));
-  }
-
-  const CInpMorido& m = d.Morido;
-  line(FlagItem(m.InpFlg));
-  line(WholeItem(m.Morido));
-  for (double v :
-       {m.N, m.X, m.Q, m.xe, m.Qe, m.X1, m.X2, m.Ho, m.Q1, m.Q2, m.Q3, m.Q1e, m.Q2e, m.Q3e}) {
-    line(NumberItem(v));
-  }
-
-  const CInpTokki& t = d.Tokki;
-  line(FlagItem(t.InpFlg));
-  line(WholeItem(t.IsTokki));
-  for (double v : {t.X, t.B, t.H, t.Fai, t.C, t.Myu, t.CB}) line(NumberItem(v));
-
-  const CInpSpMethod& s = d.SpMethod;
-  line(FlagItem(s.InpFlg));
-  line(WholeItem(s.Method));
-  line(WholeItem(s.Pe));
-  line(WholeItem(s.DeltaSW));
-  line(NumberItem(s.Delta1));
-  line(NumberItem(s.Delta2));
-  line(WholeItem(s.Bunpu));
-  line(WholeItem(s.KiridoSW));
-  for (double v : {s.X, s.THT, s.Fai}) line(NumberItem(v));
-
-  for (int state : {kNormalState, kSeismicState}) {
-    const CInpSp& sp = d.Sp[state];
-    line(FlagItem(sp.InpFlg));
-    for (double v : {sp.Xp, sp.H, sp.Jei, sp.Delta}) line(NumberItem(v));
-    line(WholeItem(sp.Pa.Count()));
-    for (const auto& pa : sp.Pa) {
-      line(NumberItem(pa->H) + NumberItem(pa->Delta) + NumberItem(pa->PU) + NumberItem(pa->PL));
-    }
-  }
-
-  const CInpSonota& o = d.Sonota;
-  line(FlagItem(o.InpFlg));
-  line(WholeItem(o.Gairyoku.Count()));
-  for (const auto& g : o.Gairyoku) {
-    line(TextItem(g->Name) + "," + NumberItem(g->Pv) + NumberItem(g->Ph) + NumberItem(g->X) +
-         NumberItem(g->y) + WholeItem(g->Tekiyou));
-  }
+  file.WriteLine(kMagicText + input_file::StorableText(d.Jyoken.Title));
+  file.WriteLine(kProductLine);
+  file.WriteLine(kVersionLine);
+  input_fields::ForEachInput(
+      d, [&file](basIO::InputPart, const auto& input) { WriteInput(file, input); });
 }
 
 // The items of the body read by the name of the field they fill, so that a read that stops can
@@ -216,175 +187,53 @@ class FieldReader {
     stop.row = 0;
   }
   void Row(long row) { stop.row = row; }
-  bool Flag(const char* member) {
-    stop.member = member;
-    return items_.ReadFlag();
-  }
-  std::string Text(const char* member) {
-    stop.member = member;
-    return items_.ReadText();
-  }
-  double Number(const char* member) {
-    stop.member = member;
-    return items_.ReadNumber();
-  }
-  long Whole(const char* member) {
-    stop.member = member;
-    return items_.ReadWhole();
-  }
-  void Numbers(std::initializer_list<std::pair<const char*, double*>> fields) {
-    for (const auto& [member, value] : fields) *value = Number(member);
-  }
+  // The item of member, in the form of its type.
+  void Read(const char* member, bool& value) { value = Next(member).ReadFlag(); }
+  void Read(const char* member, std::string& value) { value = Next(member).ReadText(); }
+  void Read(const char* member, double& value) { value = Next(member).ReadNumber(); }
+  void Read(const char* member, long& value) { value = Next(member).ReadWhole(); }
 
   basIO::ReadStop stop;  // the field being read; where the read stopped when it failed
 
  private:
+  ItemReader& Next(const char* member) {
+    stop.member = member;
+    return items_;
+  }
+
   ItemReader& items_;
 };
 
-// A new design holding the body read field by field in file order.
-InputDesign ReadDesign(FieldReader& r) {
-  using basIO::InputPart;
-  InputDesign d;
-
-  CInpJyoken& j = d.Jyoken;
-  r.Part(InputPart::Jyoken);
-  j.InpFlg = r.Flag("InpFlg");
-  j.Title = r.Text("Title");
-  r.Numbers({{"KH", &j.KH},
-             {"N", &j.N},
-             {"Ne", &j.Ne},
-             {"Fa", &j.Fa},
-             {"Fae", &j.Fae},
-             {"Myu", &j.Myu},
-             {"CB", &j.CB}});
-  j.IsPp = r.Whole("IsPp");
-  j.D = r.Number("D");
-
-  CInpQa& q = d.Qa;
-  r.Part(InputPart::Qa);
-  q.InpFlg = r.Flag("InpFlg");
-  r.Whole("Siji");  // 1 is the only way in use, whatever the file holds
-  q.Siji = 1;
-  r.Numbers({{"Qa", &q.Qa},
-             {"Qae", &q.Qae},
-             {"C", &q.C},
-             {"Fai", &q.Fai},
-             {"G1", &q.G1},
-             {"G2", &q.G2},
-             {"Df", &q.Df}});
-
-  CInpZairyo& z = d.Zairyo;
-  r.Part(InputPart::Zairyo);
-  z.InpFlg = r.Flag("InpFlg");
-  r.Numbers({{"Gs", &z.Gs},
-             {"Gsat", &z.Gsat},
-             {"Gsd", &z.Gsd},
-             {"Fai", &z.Fai},
-             {"C", &z.C},
-             {"Gsf", &z.Gsf},
-             {"Gsatf", &z.Gsatf},
-             {"Gsdf", &z.Gsdf},
-             {"Faif", &z.Faif},
-             {"Cf", &z.Cf},
-             {"Gc", &z.Gc},
-             {"Sck", &z.Sck},
-             {"Sca", &z.Sca},
-             {"Scat", &z.Scat},
-             {"Tca", &z.Tca},
-             {"Scae", &z.Scae},
-             {"Scate", &z.Scate},
-             {"Tcae", &z.Tcae},
-             {"Gw", &z.Gw}});
-
-  CInpKeijyo& k = d.Keijyo;
-  r.Part(InputPart::Keijyo);
-  k.InpFlg = r.Flag("InpFlg");
-  r.Numbers({{"H1", &k.H1},
-             {"H2", &k.H2},
-             {"B1", &k.B1},
-             {"B2", &k.B2},
-             {"B3", &k.B3},
-             {"B4", &k.B4},
-             {"Hwf", &k.Hwf},
-             {"Hwb", &k.Hwb},
-             {"Hwfe", &k.Hwfe},
-             {"Hwbe", &k.Hwbe},
-             {"Hs", &k.Hs}});
-
-  CInpMorido& m = d.Morido;
-  r.Part(InputPart::Morido);
-  m.InpFlg = r.Flag("InpFlg");
-  m.Morido = r.Whole("Morido");
-  r.Numbers({{"N", &m.N},
-             {"X", &m.X},
-             {"Q", &m.Q},
-             {"xe", &m.xe},
-             {"Qe", &m.Qe},
-             {"X1", &m.X1},
-             {"X2", &m.X2},
-             {"Ho", &m.Ho},
-             {"Q1", &m.Q1},
-             {"Q2", &m.Q2},
-             {"Q3", &m.Q3},
-             {"Q1e", &m.Q1e},
-             {"Q2e", &m.Q2e},
-             {"Q3e", &m.Q3e}});
-
-  CInpTokki& t = d.Tokki;
-  r.Part(InputPart::Tokki);
-  t.InpFlg = r.Flag("InpFlg");
-  t.IsTokki = r.Whole("IsTokki");
-  r.Numbers({{"X", &t.X},
-             {"B", &t.B},
-             {"H", &t.H},
-             {"Fai", &t.Fai},
-             {"C", &t.C},
-             {"Myu", &t.Myu},
-             {"CB", &t.CB}});
-
-  CInpSpMethod& s = d.SpMethod;
-  r.Part(InputPart::SpMethod);
-  s.InpFlg = r.Flag("InpFlg");
-  s.Method = r.Whole("Method");
-  s.Pe = r.Whole("Pe");
-  s.DeltaSW = r.Whole("DeltaSW");
-  s.Delta1 = r.Number("Delta1");
-  s.Delta2 = r.Number("Delta2");
-  s.Bunpu = r.Whole("Bunpu");
-  s.KiridoSW = r.Whole("KiridoSW");
-  r.Numbers({{"X", &s.X}, {"THT", &s.THT}, {"Fai", &s.Fai}});
-
-  for (int state : {kNormalState, kSeismicState}) {
-    CInpSp& sp = d.Sp[state];
-    r.Part(state == kNormalState ? InputPart::Sp1 : InputPart::Sp2);
-    sp.InpFlg = r.Flag("InpFlg");
-    r.Numbers({{"Xp", &sp.Xp}, {"H", &sp.H}, {"Jei", &sp.Jei}, {"Delta", &sp.Delta}});
-    sp.Pa.Clear();
+// An input object or a row, in the order of its table; a collection is emptied and filled anew.
+template <class Input>
+void ReadInput(FieldReader& r, Input& input) {
+  for (const auto& field : FieldTable<Input>::kFields) {
+    std::visit([&](auto member) { r.Read(field.Key, input.*member); }, field.Value);
+  }
+  if constexpr (HasRows<Input>) {
+    auto& rows = input.*FieldTable<Input>::kRows;
+    rows.Clear();
     // No upper bound: the dialogs stop at 10 rows, a file may hold more. A count of 0 or less
     // reads no row; a count beyond the rows present ends in kErrInputPastEnd.
-    const long count = r.Whole("Count");
+    long count = 0;
+    r.Read("Count", count);
     for (long i = 1; i <= count; ++i) {
       r.Row(i);
-      clsInpSpPa pa;
-      r.Numbers({{"H", &pa.H}, {"Delta", &pa.Delta}, {"PU", &pa.PU}, {"PL", &pa.PL}});
-      sp.Pa.Add(pa);
+      input_fields::RowOf<Input> row;
+      ReadInput(r, row);
+      rows.Add(std::move(row));
     }
   }
+}
 
-  CInpSonota& o = d.Sonota;
-  r.Part(InputPart::Sonota);
-  o.InpFlg = r.Flag("InpFlg");
-  o.Gairyoku.Clear();
-  const long count = r.Whole("Count");
-  for (long i = 1; i <= count; ++i) {
-    r.Row(i);
-    clsInpSonota g;
-    g.Name = r.Text("Name");
-    r.Numbers({{"Pv", &g.Pv}, {"Ph", &g.Ph}, {"X", &g.X}, {"y", &g.y}});
-    g.Tekiyou = r.Whole("Tekiyou");
-    o.Gairyoku.Add(std::move(g));
-  }
+// A new design holding the body read field by field in file order.
+InputDesign ReadDesign(FieldReader& r) {
+  InputDesign d;
+  input_fields::ForEachInput(d, [&r](basIO::InputPart part, auto& input) {
+    r.Part(part);
+    ReadInput(r, input);
+  });
+  d.Qa.Siji = 1;  // entered directly: the only way in use, whatever the file holds
   return d;
 }
 

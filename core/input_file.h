@@ -1,15 +1,15 @@
 // The input data file (.kvx): one design as CP932 text with CR LF line ends. Three header lines
 // (magic text and title, product name, format version "1.00"), then every member of every input
-// object, one field per line, in a fixed order. Numbers are written with 15 significant digits (cut
-// toward zero next to the largest double, where rounding would leave the range) and a point,
-// independent of the process locale; the reader takes the body as a stream of items, so
-// the line layout after the header plays no part.
+// object, one field per line, in the order of the field tables (core/input_fields.h). Numbers are
+// written with 15 significant digits (cut toward zero next to the largest double, where rounding
+// would leave the range) and a point, independent of the process locale; the reader takes the body
+// as a stream of items, so the line layout after the header plays no part.
 #pragma once
 
 #include <string>
 #include <string_view>
 
-struct InputDesign;
+#include "core/input_fields.h"
 
 namespace basIO {
 
@@ -25,19 +25,7 @@ bool WriteInputFile(const std::string& path, const InputDesign& design, long& er
 bool ReadInputFile(const std::string& path, InputDesign& design, long& errOut);
 
 // The input objects of the file, in file order (the distributions by their LoadState).
-enum class InputPart {
-  Header,
-  Jyoken,
-  Qa,
-  Zairyo,
-  Keijyo,
-  Morido,
-  Tokki,
-  SpMethod,
-  Sp1,
-  Sp2,
-  Sonota
-};
+using InputPart = input_fields::InputPart;
 
 // Where a read stopped: the field that was missing (the file ended) or not of its type.
 struct ReadStop {

@@ -1,11 +1,13 @@
 // The calculation run: input checks, then the steps in order into one results value.
 #include "design/calculation_driver.h"
 
+#include <initializer_list>
 #include <string>
-#include <vector>
+#include <variant>
 
 #include "core/cp932.h"
 #include "core/design_rules.h"
+#include "core/input_fields.h"
 #include "core/input_model.h"
 #include "core/input_ranges.h"
 #include "core/number_text.h"
@@ -46,153 +48,53 @@ std::string Negative(const std::string& name) {
   return name + "が負の値のため計算できません。0以上の値を入力して下さい。";
 }
 
-// An input of `design` and the range it must lie in.
-struct RangedInput {
-  std::string name;
-  double value;
-  InputRange range;
-};
+using input_fields::CaptionOf;
+using input_fields::InputPart;
 
-// Every input the calculation reads from `design` (an input it does not read may hold anything),
-// in the order of the input dialogs, with the range its dialog allows.
-std::vector<RangedInput> RangedInputs(const InputDesign& design) {
-  namespace r = input_ranges;
-  const CInpJyoken& j = design.Jyoken;
-  const CInpZairyo& z = design.Zairyo;
-  const CInpKeijyo& k = design.Keijyo;
-  const CInpMorido& m = design.Morido;
-  const CInpTokki& t = design.Tokki;
-  const CInpSpMethod& s = design.SpMethod;
-  std::vector<RangedInput> in = {
-      {"設計水平震度ｋH", j.KH, r::kSeismicCoefficient},
-      {"許容偏心距離Ｂ／ｎのｎ（常時）", j.N, r::kEccentricityDivisor},
-      {"許容偏心距離Ｂ／ｎのｎ（地震時）", j.Ne, r::kEccentricityDivisor},
-      {"滑動に対する安全率Ｆs（常時）", j.Fa, r::kSlidingSafetyFactor},
-      {"滑動に対する安全率Ｆs（地震時）", j.Fae, r::kSlidingSafetyFactor},
-      {"底版と地盤の間の摩擦係数μ", j.Myu, r::kBaseFriction},
-      {"底版と地盤の間の粘着力ＣB", j.CB, r::kBaseAdhesion},
-  };
-  if (ConsidersPassiveResistance(j)) {
-    in.push_back({"受働抵抗を無視する深さＤ", j.D, r::kPassiveDepth});
+// The name a refusal gives a field of `part`: its caption, for a distribution with the state, for
+// a row of a collection with its row number.
+std::string FieldName(InputPart part, long row, const std::string& caption) {
+  const std::string at = std::to_string(row) + "行目";
+  if (part == InputPart::Sp1 || part == InputPart::Sp2) {
+    const std::string of = part == InputPart::Sp1 ? "（常時）" : "（地震時）";
+    return row == 0 ? caption + of : caption + of + "の" + at;
   }
-  in.insert(in.end(), {
-                          {"許容支持力度qa（常時）", design.Qa.Qa, r::kBearingCapacity},
-                          {"許容支持力度qa（地震時）", design.Qa.Qae, r::kBearingCapacity},
-                          {"裏込め土の湿潤単位体積重量γs", z.Gs, r::kUnitWeight},
-                          {"裏込め土の飽和単位体積重量γsat", z.Gsat, r::kUnitWeight},
-                          {"裏込め土の水中単位体積重量γs’", z.Gsd, r::kUnitWeight},
-                          {"裏込め土の内部摩擦角φ", z.Fai, r::kFrictionAngle},
-                          {"裏込め土の粘着力Ｃ", z.C, r::kCohesion},
-                          {"前面土の湿潤単位体積重量γs", z.Gsf, r::kUnitWeight},
-                          {"前面土の飽和単位体積重量γsat", z.Gsatf, r::kUnitWeight},
-                          {"前面土の水中単位体積重量γs’", z.Gsdf, r::kUnitWeight},
-                          {"前面土の内部摩擦角φ", z.Faif, r::kFrictionAngle},
-                          {"前面土の粘着力Ｃ", z.Cf, r::kCohesion},
-                          {"コンクリートの単位体積重量γc", z.Gc, r::kUnitWeight},
-                          {"コンクリートの設計基準強度σck", z.Sck, r::kConcreteStrength},
-                          {"許容曲げ圧縮応力度σca（常時）", z.Sca, r::kAllowableStress},
-                          {"許容曲げ引張応力度σcat（常時）", z.Scat, r::kAllowableStress},
-                          {"許容せん断応力度τc（常時）", z.Tca, r::kAllowableShear},
-                          {"許容曲げ圧縮応力度σca（地震時）", z.Scae, r::kAllowableStress},
-                          {"許容曲げ引張応力度σcat（地震時）", z.Scate, r::kAllowableStress},
-                          {"許容せん断応力度τc（地震時）", z.Tcae, r::kAllowableShear},
-                          {"水の単位体積重量γw", z.Gw, r::kUnitWeight},
-                          {"形状寸法Ｈ1", k.H1, r::kWallDimension},
-                          {"形状寸法Ｈ2", k.H2, r::kWallDimension},
-                          {"形状寸法Ｂ1", k.B1, r::kWallDimension},
-                          {"形状寸法Ｂ2", k.B2, r::kWallDimension},
-                          {"形状寸法Ｂ3", k.B3, r::kWallDimension},
-                          {"形状寸法Ｂ4", k.B4, r::kWallDimension},
-                          {"前面水位Ｈwf（常時）", k.Hwf, r::kWallDimension},
-                          {"背面水位Ｈwb（常時）", k.Hwb, r::kWallDimension},
-                          {"前面水位Ｈwf（地震時）", k.Hwfe, r::kWallDimension},
-                          {"背面水位Ｈwb（地震時）", k.Hwbe, r::kWallDimension},
-                          {"前面土砂高さＨs", k.Hs, r::kWallDimension},
-                      });
-  if (m.Morido == 2) in.push_back({"盛土勾配(1:n)のｎ", m.N, r::kSlopeGradient});
-  if (m.Morido == 3) {
-    in.insert(in.end(), {
-                            {"盛土開始位置X1", m.X1, r::kEmbankmentDimension},
-                            {"盛土傾斜部幅X2", m.X2, r::kEmbankmentDimension},
-                            {"盛土高Ｈo", m.Ho, r::kEmbankmentDimension},
-                            {"上載荷重q1（常時）", m.Q1, r::kSurcharge},
-                            {"上載荷重q2（常時）", m.Q2, r::kSurcharge},
-                            {"上載荷重q3（常時）", m.Q3, r::kSurcharge},
-                            {"上載荷重q1（地震時）", m.Q1e, r::kSurcharge},
-                            {"上載荷重q2（地震時）", m.Q2e, r::kSurcharge},
-                            {"上載荷重q3（地震時）", m.Q3e, r::kSurcharge},
-                        });
-  } else {
-    in.insert(in.end(), {
-                            {"上載荷重の載荷位置X（常時）", m.X, r::kSurchargeStart},
-                            {"上載荷重q（常時）", m.Q, r::kSurcharge},
-                            {"上載荷重の載荷位置X（地震時）", m.xe, r::kSurchargeStart},
-                            {"上載荷重q（地震時）", m.Qe, r::kSurcharge},
-                        });
-  }
-  if (HasShearKey(t)) {
-    in.insert(in.end(), {
-                            {"突起の位置Ｂ5", t.X, r::kKeyPosition},
-                            {"突起幅Ｂ6", t.B, r::kKeySize},
-                            {"突起高Ｈ3", t.H, r::kKeySize},
-                            {"突起の支持地盤のせん断抵抗角φ", t.Fai, r::kKeyFrictionAngle},
-                            {"突起の支持地盤の粘着力Ｃ", t.C, r::kKeyCohesion},
-                            {"突起の基礎底面と地盤の間の摩擦係数tanφB", t.Myu, r::kKeyBaseFriction},
-                        });
-  }
-  if (SpMethodDispatch(s) == EarthPressureMethod::UserDistribution) {
-    for (int state : {kNormalState, kSeismicState}) {
-      const CInpSp& sp = design.Sp[state];
-      const std::string of = state == kNormalState ? "（常時）" : "（地震時）";
-      in.insert(in.end(), {
-                              {"土圧作用面までの距離Ｘp" + of, sp.Xp, r::kActingSurfacePosition},
-                              {"土圧作用面天端の高さＨ" + of, sp.H, r::kActingSurfacePosition},
-                              {"土圧作用面の傾きα" + of, sp.Jei, r::kActingSurfaceAngle},
-                              {"土圧分布の壁面摩擦角δ" + of, sp.Delta, r::kActingSurfaceFriction},
-                          });
-      long row = 0;
-      for (const auto& pa : sp.Pa) {
-        const std::string at = of + "の" + std::to_string(++row) + "行目";
-        in.insert(in.end(), {
-                                {"土圧分布の区分厚Ｈ" + at, pa->H, r::kLayerThickness},
-                                {"土圧分布の上側の土圧強度PU" + at, pa->PU, r::kLayerIntensity},
-                                {"土圧分布の下側の土圧強度PL" + at, pa->PL, r::kLayerIntensity},
-                            });
-      }
-    }
-  } else {
-    if (s.DeltaSW != 1) {
-      in.insert(in.end(), {
-                              {"壁面摩擦角δ（常時）", s.Delta1, r::kWallFrictionAngle},
-                              {"壁面摩擦角δ（地震時）", s.Delta2, r::kWallFrictionAngle},
-                          });
-    }
-    if (CutSlopeConsidered(s)) {
-      in.insert(in.end(), {
-                              {"切土部境界面の位置ｘ", s.X, r::kCutSlopePosition},
-                              {"切土部の勾配θ", s.THT, r::kCutSlopeAngle},
-                              {"切土部境界面の内部摩擦角φ’", s.Fai, r::kCutSlopeFriction},
-                          });
-    }
-  }
-  long row = 0;
-  for (const auto& load : design.Sonota.Gairyoku) {
-    const std::string at = "その他荷重の" + std::to_string(++row) + "行目の";
-    in.insert(in.end(), {
-                            {at + "鉛直力PV", load->Pv, r::kLoadForce},
-                            {at + "水平力PH", load->Ph, r::kLoadForce},
-                            {at + "作用位置X", load->X, r::kLoadPosition},
-                            {at + "作用位置Y", load->y, r::kLoadPosition},
-                        });
-  }
-  return in;
+  if (part == InputPart::Sonota) return "その他荷重の" + at + "の" + caption;
+  return caption;
 }
 
-std::string OutOfRange(const RangedInput& input) {
-  return input.name + "（" + number_text::General(input.value) + "）が入力範囲（" +
-         number_text::General(input.range.Minimum) + " ～ " +
-         number_text::General(input.range.Maximum) +
-         "）の外にあるため計算できません。入力し直して下さい。";
+// The first field of `input` (a row, when `row` is its number) and of its rows that the
+// calculation reads in `design` outside its range: the refusal that names it, or "" when none is.
+template <class Input>
+std::string OutOfRange(const InputDesign& design, InputPart part, long row, const Input& input) {
+  for (const auto& field : input_fields::FieldTable<Input>::kFields) {
+    if (!field.Range || (field.ReadWhen && !field.ReadWhen(design))) continue;
+    const double value = input.*std::get<double Input::*>(field.Value);
+    if (field.Range->Holds(value)) continue;
+    return FieldName(part, row, field.Caption) + "（" + number_text::General(value) +
+           "）が入力範囲（" + number_text::General(field.Range->Minimum) + " ～ " +
+           number_text::General(field.Range->Maximum) +
+           "）の外にあるため計算できません。入力し直して下さい。";
+  }
+  if constexpr (input_fields::HasRows<Input>) {
+    long n = 0;
+    for (const auto& r : input.*input_fields::FieldTable<Input>::kRows) {
+      if (std::string refusal = OutOfRange(design, part, ++n, *r); !refusal.empty()) {
+        return refusal;
+      }
+    }
+  }
+  return "";
+}
+
+// A value no dialog lets be typed (a file edited by hand): its figures would not fit the report's
+// fields, nor is the calculation meant for it. Every field the calculation reads is checked against
+// the range of its dialog box, in file order; one it does not read may hold anything.
+bool CheckRanges(const InputDesign& design, std::string& reason) {
+  input_fields::ForEachInput(design, [&](InputPart part, const auto& input) {
+    if (reason.empty()) reason = OutOfRange(design, part, 0, input);
+  });
+  return reason.empty();
 }
 
 std::string TooManyRows(const std::string& name, long count) {
@@ -241,45 +143,58 @@ bool RunSteps(const InputDesign& design, CalculationResults& results, std::strin
          (!HasToeSlab(design.Keijyo) || basCalcMainMae::CalcToeSlab(design, results, reason));
 }
 
-}  // namespace
+struct Rule {
+  bool bad;
+  std::string message;
+};
 
-bool CheckCalculationInputs(const InputDesign& design, std::string& reason) {
-  reason.clear();
+// The message of the first broken rule, or "" when none is.
+std::string FirstBroken(std::initializer_list<Rule> rules) {
+  for (const auto& rule : rules) {
+    if (rule.bad) return rule.message;
+  }
+  return "";
+}
+
+// The design conditions and materials the calculation divides by or needs positive.
+std::string BrokenConditionRule(const InputDesign& design) {
   const CInpJyoken& jyoken = design.Jyoken;
-  const CInpKeijyo& keijyo = design.Keijyo;
-  const CInpTokki& tokki = design.Tokki;
   const CInpZairyo& zairyo = design.Zairyo;
-  const CInpMorido& morido = design.Morido;
+  const CInpKeijyo& keijyo = design.Keijyo;
   const bool backWater = keijyo.Hwb > kPresenceTolerance || keijyo.Hwbe > kPresenceTolerance;
-  const double baseWidth = keijyo.B1 + keijyo.B2 + keijyo.B3 - keijyo.B4;
-  const double wallHeight = keijyo.H1 + keijyo.H2;
-
-  struct Rule {
-    bool bad;
-    std::string message;
-  };
-  const Rule rules[] = {
+  return FirstBroken({
       // Design conditions: the allowable eccentricity is B/n, the sliding margin Fs / Fs required.
-      {!(jyoken.N > 0), NotPositive("許容偏心距離Ｂ／ｎのｎ（常時）")},
-      {!(jyoken.Ne > 0), NotPositive("許容偏心距離Ｂ／ｎのｎ（地震時）")},
-      {!(jyoken.Fa > 0), NotPositive("滑動に対する安全率Ｆs（常時）")},
-      {!(jyoken.Fae > 0), NotPositive("滑動に対する安全率Ｆs（地震時）")},
+      {!(jyoken.N > 0), NotPositive(CaptionOf(&CInpJyoken::N))},
+      {!(jyoken.Ne > 0), NotPositive(CaptionOf(&CInpJyoken::Ne))},
+      {!(jyoken.Fa > 0), NotPositive(CaptionOf(&CInpJyoken::Fa))},
+      {!(jyoken.Fae > 0), NotPositive(CaptionOf(&CInpJyoken::Fae))},
       // Backfill: the crack depth is 2c/γs; the pressure coefficient divides by the weight of the
       // soil column, which is submerged alone when the water reaches the top of the wall. A
       // weight of next to nothing (1E-09 from a file) gives a coefficient of billions.
-      {!(zairyo.Gs > kPresenceTolerance), NotPresent("裏込め土の湿潤単位体積重量γs")},
-      {backWater && !(zairyo.Gsd > kPresenceTolerance),
-       NotPresent("裏込め土の水中単位体積重量γs’")},
+      {!(zairyo.Gs > kPresenceTolerance), NotPresent(CaptionOf(&CInpZairyo::Gs))},
+      {backWater && !(zairyo.Gsd > kPresenceTolerance), NotPresent(CaptionOf(&CInpZairyo::Gsd))},
       // Concrete: the stem's resultant lies at X = ΣM / ΣV, ΣV its own weight and no more.
-      {!(zairyo.Gc > kPresenceTolerance), NotPresent("コンクリートの単位体積重量γc")},
+      {!(zairyo.Gc > kPresenceTolerance), NotPresent(CaptionOf(&CInpZairyo::Gc))},
+  });
+}
+
+// The shape of the wall, the front ground, the embankment and the key: dimensions the calculation
+// divides by or needs not negative, and how they must lie to one another.
+std::string BrokenShapeRule(const InputDesign& design) {
+  const CInpKeijyo& keijyo = design.Keijyo;
+  const CInpMorido& morido = design.Morido;
+  const CInpTokki& tokki = design.Tokki;
+  const double baseWidth = keijyo.B1 + keijyo.B2 + keijyo.B3 - keijyo.B4;
+  const double wallHeight = keijyo.H1 + keijyo.H2;
+  return FirstBroken({
       // Wall body: no dimension below 0; the batters are B2/H2 and B4/H2; the base and the stem
       // section are divided by their widths.
-      {!(keijyo.H1 >= 0), Negative("形状寸法Ｈ1")},
-      {!(keijyo.B1 >= 0), Negative("形状寸法Ｂ1")},
-      {!(keijyo.B2 >= 0), Negative("形状寸法Ｂ2")},
-      {!(keijyo.B3 >= 0), Negative("形状寸法Ｂ3")},
-      {!(keijyo.B4 >= 0), Negative("形状寸法Ｂ4")},
-      {!(keijyo.H2 > kPresenceTolerance), TooSmall("形状寸法Ｈ2")},
+      {!(keijyo.H1 >= 0), Negative(CaptionOf(&CInpKeijyo::H1))},
+      {!(keijyo.B1 >= 0), Negative(CaptionOf(&CInpKeijyo::B1))},
+      {!(keijyo.B2 >= 0), Negative(CaptionOf(&CInpKeijyo::B2))},
+      {!(keijyo.B3 >= 0), Negative(CaptionOf(&CInpKeijyo::B3))},
+      {!(keijyo.B4 >= 0), Negative(CaptionOf(&CInpKeijyo::B4))},
+      {!(keijyo.H2 > kPresenceTolerance), TooSmall(CaptionOf(&CInpKeijyo::H2))},
       {!(baseWidth > kPresenceTolerance), TooSmall("底版幅（Ｂ1＋Ｂ2＋Ｂ3－Ｂ4）")},
       {!(keijyo.B2 + keijyo.B3 - keijyo.B4 > kPresenceTolerance),
        TooSmall("たて壁下端の厚さ（Ｂ2＋Ｂ3－Ｂ4）")},
@@ -296,10 +211,12 @@ bool CheckCalculationInputs(const InputDesign& design, std::string& reason) {
       {morido.Morido < 1 || morido.Morido > 3, "盛土形状の区分（" + std::to_string(morido.Morido) +
                                                    "）が水平・一定勾配・台形のいずれでもないため計"
                                                    "算できません。盛土形状を入力し直して下さい。"},
-      {morido.Morido == 2 && !(morido.N > 0), NotPositive("盛土勾配(1:n)のｎ")},
-      {morido.Morido == 3 && !(morido.X2 > kPresenceTolerance), TooSmall("盛土傾斜部幅X2")},
+      {input_fields::ConstantSlope(design) && !(morido.N > 0),
+       NotPositive(CaptionOf(&CInpMorido::N))},
+      {input_fields::Trapezoid(design) && !(morido.X2 > kPresenceTolerance),
+       TooSmall(CaptionOf(&CInpMorido::X2))},
       // Shear key: its width is the depth of the section checked at its root.
-      {HasShearKey(tokki) && !(tokki.B > kPresenceTolerance), TooSmall("突起幅Ｂ6")},
+      {HasShearKey(tokki) && !(tokki.B > kPresenceTolerance), TooSmall(CaptionOf(&CInpTokki::B))},
       // The ground reaction exists only under the base: a key beyond it would be loaded by a
       // reaction extrapolated past the toe or the heel. A key ending at the heel as typed
       // (3.67 + 0.01 on 3.68) may miss it by a bit of binary rounding.
@@ -308,13 +225,12 @@ bool CheckCalculationInputs(const InputDesign& design, std::string& reason) {
            number_text::General(tokki.X + tokki.B) +
            "m）が底版幅（Ｂ1＋Ｂ2＋Ｂ3－Ｂ4 = " + number_text::General(baseWidth) +
            "m）の外にあるため計算できません。突起の位置と幅を見直して下さい。"},
-  };
-  for (const auto& rule : rules) {
-    if (rule.bad) {
-      reason = rule.message;
-      return false;
-    }
-  }
+  });
+}
+
+// The rows of the distributions and of the other loads: no more than the dialogs hold, and a
+// distribution for every state that is designed.
+bool CheckRows(const InputDesign& design, std::string& reason) {
   if (SpMethodDispatch(design.SpMethod) == EarthPressureMethod::UserDistribution) {
     for (int state : {kNormalState, kSeismicState}) {
       const CInpSp& sp = design.Sp[state];
@@ -327,7 +243,7 @@ bool CheckCalculationInputs(const InputDesign& design, std::string& reason) {
       // The distribution of a state that is designed must load the stem: rows hanging down from
       // a top above the stem base (a row is at least 0.1 m thick). The seismic one of a design
       // without seismic cases is not used.
-      if (state == kSeismicState && !HasSeismicCases(jyoken)) continue;
+      if (state == kSeismicState && !HasSeismicCases(design.Jyoken)) continue;
       if (sp.Pa.Count() == 0) {
         reason = name + "が入力されていないため計算できません。土圧分布を入力して下さい。";
         return false;
@@ -340,9 +256,9 @@ bool CheckCalculationInputs(const InputDesign& design, std::string& reason) {
                  "度）が90度以上のため計算できません。土圧分布を見直して下さい。";
         return false;
       }
-      if (!(sp.H - keijyo.H1 > kPresenceTolerance)) {
+      if (!(sp.H - design.Keijyo.H1 > kPresenceTolerance)) {
         reason = name + "の土圧作用面天端の高さＨ（" + number_text::General(sp.H) +
-                 "m）がたて壁下端（Ｈ1 = " + number_text::General(keijyo.H1) +
+                 "m）がたて壁下端（Ｈ1 = " + number_text::General(design.Keijyo.H1) +
                  "m）より高くないため計算できません。土圧分布を見直して下さい。";
         return false;
       }
@@ -352,10 +268,14 @@ bool CheckCalculationInputs(const InputDesign& design, std::string& reason) {
     reason = TooManyRows("その他荷重", design.Sonota.Gairyoku.Count());
     return false;
   }
-  // The texts the report prints: a design made in memory may hold characters that neither the
-  // dialogs nor the input data file let in, and the report could not write them.
+  return true;
+}
+
+// The texts the report prints: a design made in memory may hold characters that neither the
+// dialogs nor the input data file let in, and the report could not write them.
+bool CheckTexts(const InputDesign& design, std::string& reason) {
   std::string bytes;
-  if (!cp932::TryEncode(jyoken.Title, bytes)) {
+  if (!cp932::TryEncode(design.Jyoken.Title, bytes)) {
     reason = "設計名称に印刷できない文字があるため計算できません。設計名称を入力し直して下さい。";
     return false;
   }
@@ -369,15 +289,16 @@ bool CheckCalculationInputs(const InputDesign& design, std::string& reason) {
       return false;
     }
   }
-  // A value no dialog lets be typed (a file edited by hand): its figures would not fit the
-  // report's fields, nor is the calculation meant for it.
-  for (const RangedInput& input : RangedInputs(design)) {
-    if (!input.range.Holds(input.value)) {
-      reason = OutOfRange(input);
-      return false;
-    }
-  }
   return true;
+}
+
+}  // namespace
+
+bool CheckCalculationInputs(const InputDesign& design, std::string& reason) {
+  reason = BrokenConditionRule(design);
+  if (reason.empty()) reason = BrokenShapeRule(design);
+  return reason.empty() && CheckRows(design, reason) && CheckTexts(design, reason) &&
+         CheckRanges(design, reason);
 }
 
 bool RunCalculation(const InputDesign& design, CalculationResults& results, std::string& reason) {

@@ -7,17 +7,7 @@
 #include <functional>
 
 #include "core/collection.h"
-
-namespace {
-int ErrorOf(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const RunTimeError& e) {
-    return e.Number();
-  }
-  return 0;
-}
-}  // namespace
+#include "tests/error_of.h"
 
 TEST(Checked, FailsWhereFloatingPointWouldGoOnSilently) {
   const struct {

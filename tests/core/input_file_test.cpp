@@ -195,6 +195,76 @@ InputDesign FullDesign() {
   return d;
 }
 
+// A design in which every number and whole number holds the line the format gives it (KH of line 6
+// holds 6, Hwfe of line 53 holds 53): two fields alike by default, such as Hwf and Hwb, cannot
+// change places in the file unseen.
+InputDesign LineNumberedDesign() {
+  InputDesign d;
+  d.Jyoken = {
+      .KH = 6, .N = 7, .Ne = 8, .Fa = 9, .Fae = 10, .Myu = 11, .CB = 12, .IsPp = 13, .D = 14};
+  d.Qa = {.Siji = 16, .Qa = 17, .Qae = 18, .C = 19, .Fai = 20, .G1 = 21, .G2 = 22, .Df = 23};
+  // In the file the front soil stands saturated (31) before submerged (32).
+  d.Zairyo = {.Gs = 25,
+              .Gsat = 26,
+              .Gsd = 27,
+              .Fai = 28,
+              .C = 29,
+              .Gsf = 30,
+              .Gsdf = 32,
+              .Gsatf = 31,
+              .Faif = 33,
+              .Cf = 34,
+              .Gc = 35,
+              .Sck = 36,
+              .Sca = 37,
+              .Scat = 38,
+              .Tca = 39,
+              .Scae = 40,
+              .Scate = 41,
+              .Tcae = 42,
+              .Gw = 43};
+  d.Keijyo = {.H1 = 45,
+              .H2 = 46,
+              .B1 = 47,
+              .B2 = 48,
+              .B3 = 49,
+              .B4 = 50,
+              .Hwf = 51,
+              .Hwb = 52,
+              .Hwfe = 53,
+              .Hwbe = 54,
+              .Hs = 55};
+  d.Morido = {.Morido = 57,
+              .N = 58,
+              .X = 59,
+              .Q = 60,
+              .xe = 61,
+              .Qe = 62,
+              .X1 = 63,
+              .X2 = 64,
+              .Ho = 65,
+              .Q1 = 66,
+              .Q2 = 67,
+              .Q3 = 68,
+              .Q1e = 69,
+              .Q2e = 70,
+              .Q3e = 71};
+  d.Tokki = {.IsTokki = 73, .X = 74, .B = 75, .H = 76, .Fai = 77, .C = 78, .Myu = 79, .CB = 80};
+  d.SpMethod = {.Method = 82,
+                .Pe = 83,
+                .DeltaSW = 84,
+                .Delta1 = 85,
+                .Delta2 = 86,
+                .Bunpu = 87,
+                .KiridoSW = 88,
+                .X = 89,
+                .THT = 90,
+                .Fai = 91};
+  d.Sp[1].Xp = 93, d.Sp[1].H = 94, d.Sp[1].Jei = 95, d.Sp[1].Delta = 96;
+  d.Sp[2].Xp = 99, d.Sp[2].H = 100, d.Sp[2].Jei = 101, d.Sp[2].Delta = 102;
+  return d;
+}
+
 class InputFile : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -352,6 +422,25 @@ TEST_F(InputFile, ADefaultDesignGivesTheHundredAndFiveLinesByteForByte) {
   ASSERT_EQ(want.size(), 105u);
   EXPECT_EQ(ReadRaw(Path("default.kvx")), JoinCrLf(want));
   EXPECT_EQ(FolderEntries(), std::vector<std::string>{"default.kvx"}) << "no temporary file left";
+}
+
+TEST_F(InputFile, EveryFieldStandsOnItsOwnLineOfTheFormat) {
+  design_ = LineNumberedDesign();
+  long err = 0;
+  ASSERT_TRUE(basIO::WriteInputFile(Path("lines.kvx"), design_, err)) << err;
+  std::vector<std::string> want = DefaultFileLines();
+  for (size_t line = 6; line <= want.size(); ++line) {
+    // The flags of the objects, and the row counts of the distributions and other loads.
+    if (want[line - 1] == "#FALSE#" || line == 97 || line == 103 || line == 105) continue;
+    want[line - 1] = " " + std::to_string(line) + " ";
+  }
+  EXPECT_EQ(ReadRaw(Path("lines.kvx")), JoinCrLf(want));
+
+  design_ = InputDesign{};
+  ASSERT_TRUE(basIO::ReadInputFile(Path("lines.kvx"), design_, err)) << err;
+  InputDesign read = LineNumberedDesign();
+  read.Qa.Siji = 1;  // whatever the file holds
+  ExpectSameDesign(design_, read);
 }
 
 TEST_F(InputFile, TheDefaultFileReadsBackAsTheDefaultDesign) {

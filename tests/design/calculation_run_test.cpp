@@ -21,7 +21,7 @@
 #include "design/wall_weight.h"
 #include "earth_pressure/sp_distribution.h"
 #include "earth_pressure/trial_wedge.h"
-#include "tests/design/realistic_wall.h"
+#include "fixtures/realistic_wall.h"
 #include "tests/earth_pressure/five_metre_wall.h"
 
 namespace {

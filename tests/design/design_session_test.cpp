@@ -7,7 +7,7 @@
 #include <string>
 
 #include "design/stability_case.h"
-#include "tests/design/realistic_wall.h"
+#include "fixtures/realistic_wall.h"
 
 TEST(DesignSession, HoldsTheResultsOfItsOwnDesignOnly) {
   DesignSession session;

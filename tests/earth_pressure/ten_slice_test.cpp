@@ -4,16 +4,13 @@
 #include <gtest/gtest.h>
 
 #include "core/run_time_error.h"
+#include "tests/error_of.h"
 
 namespace {
 
-int ErrorOf(double deltaPah, double h) {
-  try {
-    ten_slice::SliceIntensity(deltaPah, h);
-  } catch (const RunTimeError& e) {
-    return e.Number();
-  }
-  return 0;
+// The error number of the intensity of a slice h high under the thrust increment deltaPah.
+int IntensityError(double deltaPah, double h) {
+  return ErrorOf([&] { ten_slice::SliceIntensity(deltaPah, h); });
 }
 
 }  // namespace
@@ -56,7 +53,7 @@ TEST(TenSliceLevels, ATinyBackFaceGivesASliceWithoutHeight) {
   // 0.004 high: the first level R(0.004 − 0.0004, 3) = R(0.0036, 3) rounds back to the top.
   const auto y = ten_slice::Levels(0.004, 0);
   EXPECT_DOUBLE_EQ(y[1], 0.004);
-  EXPECT_EQ(ErrorOf(1, y[0] - y[1]), kErrDivisionByZero);
+  EXPECT_EQ(IntensityError(1, y[0] - y[1]), kErrDivisionByZero);
 }
 
 TEST(TenSliceIntensity, DividesTheThrustGrowthByTheSliceHeight) {
@@ -71,11 +68,11 @@ TEST(TenSliceIntensity, DividesTheThrustGrowthByTheSliceHeight) {
 TEST(TenSliceIntensity, FailsForASliceWithoutHeight) {
   // A slice of 0.001 or less has no height in the program's sense; its intensity would be
   // unbounded (1/0.0005 = 2000 per kN), so it is a failure, not a result.
-  EXPECT_EQ(ErrorOf(1, 0), kErrDivisionByZero);
-  EXPECT_EQ(ErrorOf(1, 0.0005), kErrDivisionByZero);
-  EXPECT_EQ(ErrorOf(1, 0.001), kErrDivisionByZero);
-  EXPECT_EQ(ErrorOf(1, -0.5), kErrDivisionByZero) << "levels out of order";
-  EXPECT_EQ(ErrorOf(1, 0.0011), 0);
+  EXPECT_EQ(IntensityError(1, 0), kErrDivisionByZero);
+  EXPECT_EQ(IntensityError(1, 0.0005), kErrDivisionByZero);
+  EXPECT_EQ(IntensityError(1, 0.001), kErrDivisionByZero);
+  EXPECT_EQ(IntensityError(1, -0.5), kErrDivisionByZero) << "levels out of order";
+  EXPECT_EQ(IntensityError(1, 0.0011), 0);
 }
 
 TEST(clsSpTryXPhi, ARecordHoldsTheTenValuesByNameUnconverted) {

@@ -5,24 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <functional>
 
 #include "core/run_time_error.h"
+#include "tests/error_of.h"
 
 using wedge_setup::Derive;
 using wedge_setup::Frame;
 using wedge_setup::SoilLayers;
 
 namespace {
-
-int ErrorOf(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const RunTimeError& e) {
-    return e.Number();
-  }
-  return 0;
-}
 
 // The footing example: H1 0.5, H2 3, B1 0.5, B2 0.5, B3 0.4, B4 0.6, so the back face leans at
 // atan(0.6 / 3) = 11.31° and stands H1·tan 11.31° = 0.1000006 behind the heel at the base level.

@@ -14,18 +14,9 @@
 #include "core/text_file.h"
 #include "print/report_run.h"
 #include "print/report_writer.h"
-#include "tests/test_temp_path.h"
 #include "print/style_tables.h"
-
-// The error number f() fails with, 0 when it returns.
-inline int ErrorOf(auto&& f) {
-  try {
-    f();
-  } catch (const RunTimeError& e) {
-    return e.Number();
-  }
-  return 0;
-}
+#include "tests/error_of.h"
+#include "tests/test_temp_path.h"
 
 // Text style 1 at 240 twips, text style 2 at 200 twips, as the shipped table.
 inline basResOutPrnZ::TextStyleTable ExampleTextStyles() {

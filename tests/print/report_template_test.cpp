@@ -14,20 +14,12 @@
 #include "core/text_file.h"
 #include "print/heading_numbering.h"
 #include "print_test_support.h"
+#include "tests/error_of.h"
 #include "tests/test_temp_path.h"
 
 using namespace basResOutPrn;
 
 namespace {
-
-int ErrorOf(auto&& f) {
-  try {
-    f();
-  } catch (const RunTimeError& e) {
-    return e.Number();
-  }
-  return 0;
-}
 
 std::string Cp(const std::string& utf8) { return cp932::Encode(utf8); }
 

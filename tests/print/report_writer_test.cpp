@@ -10,21 +10,9 @@
 #include "core/run_time_error.h"
 #include "print/heading_numbering.h"
 #include "print_test_support.h"
+#include "tests/error_of.h"
 
 using namespace basResOutPrn;
-
-namespace {
-
-int ErrorOf(auto&& f) {
-  try {
-    f();
-  } catch (const RunTimeError& e) {
-    return e.Number();
-  }
-  return 0;
-}
-
-}  // namespace
 
 TEST_F(PrintFileTest, WritesEveryLineFormByteForByte) {
   // Method 3, styles 1, 1, 2, 0; margins 0, 2, 4, 6 blanks for levels 1–4.

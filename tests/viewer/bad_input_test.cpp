@@ -22,10 +22,10 @@
 #include "core/cp932.h"
 #include "core/text_file.h"
 #include "core/win32_api.h"
+#include "fixtures/sample_report.h"
 #include "output_mode_support.h"
 #include "print/page_file.h"
 #include "print/print_file_reader.h"
-#include "sample_report.h"
 #include "tests/non_regular_files.h"
 
 namespace {

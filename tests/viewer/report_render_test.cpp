@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "core/win32_api.h"
+#include "fixtures/sample_report.h"
 #include "output_mode_support.h"
-#include "sample_report.h"
 #include "viewer/report_document.h"
 #include "viewer/sheet_layout.h"
 #include "viewer/sheet_output.h"

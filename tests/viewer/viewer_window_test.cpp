@@ -19,8 +19,8 @@
 #include <vector>
 
 #include "core/win32_api.h"
+#include "fixtures/sample_report.h"
 #include "print/printer_settings.h"
-#include "sample_report.h"
 #include "viewer/sheet_output.h"
 #include "viewer/viewer_run.h"
 #include "viewer/viewer_services.h"

@@ -9,16 +9,18 @@
 #include <QVBoxLayout>
 
 #include "core/design_rules.h"
-#include "core/input_ranges.h"
+#include "core/input_fields.h"
 #include "ui/dialogs/number_box.h"
 #include "ui/dialogs/option_group.h"
 #include "ui/dialogs/ruled_table.h"
 #include "ui/dialogs/sketch.h"
 
+using input_fields::RangeOf;
+
 namespace {
 
 // A level surface: the flattest gradient 1:n the box holds.
-constexpr double kLevelN = input_ranges::kSlopeGradient.Maximum;
+constexpr double kLevelN = RangeOf(&CInpMorido::N).Maximum;
 const QSize kPictureSize(300, 150);
 const QPointF kToe(30, 132);
 constexpr double kWallHeight = 84;
@@ -120,19 +122,21 @@ frmInpMorido::frmInpMorido(const DialogEnvironment& env, QWidget* parent)
   frame1_->setObjectName(QStringLiteral("Frame1"));
   auto* level = new QVBoxLayout(frame1_);
   numN_ = MakeBox(QStringLiteral("numN"), QStringLiteral("盛土勾配(1:n)　ｎ"), "##0.0",
-                  input_ranges::kSlopeGradient, frame1_);
+                  RangeOf(&CInpMorido::N), frame1_);
   level->addWidget(numN_);
   QVBoxLayout* loads = TableUnder(QStringLiteral("載荷重"), frame1_);
   auto* loadTable =
       new RuledTable({QStringLiteral("載荷位置X （ｍ）"), QStringLiteral("Q（ｋN/m2）")},
                      {QStringLiteral("常　時"), QStringLiteral("地震時")}, frame1_);
   loadTable->SetName(QStringLiteral("載荷重"));
+  const InputRange starts[3] = {{}, RangeOf(&CInpMorido::X), RangeOf(&CInpMorido::xe)};
+  const InputRange levelSurcharges[3] = {{}, RangeOf(&CInpMorido::Q), RangeOf(&CInpMorido::Qe)};
   for (int state = 1; state <= 2; ++state) {  // row by row, the tab order
-    numX_[state] = MakeBox(QStringLiteral("numX(%1)").arg(state), QString(), "#0.00",
-                           input_ranges::kSurchargeStart, loadTable);
+    numX_[state] = MakeBox(QStringLiteral("numX(%1)").arg(state), QString(), "#0.00", starts[state],
+                           loadTable);
     loadTable->SetCell(state - 1, 0, numX_[state]);
     numQ_[state] = MakeBox(QStringLiteral("numQ(%1)").arg(state), QString(), "#0.0",
-                           input_ranges::kSurcharge, loadTable);
+                           levelSurcharges[state], loadTable);
     loadTable->SetCell(state - 1, 1, numQ_[state]);
   }
   loads->addWidget(loadTable);
@@ -144,11 +148,11 @@ frmInpMorido::frmInpMorido(const DialogEnvironment& env, QWidget* parent)
   frame2_->setObjectName(QStringLiteral("Frame2"));
   auto* trapezoid = new QVBoxLayout(frame2_);
   numX1_ = MakeBox(QStringLiteral("numX1"), QStringLiteral("壁背面からの盛土開始位置　X1(m)"),
-                   "#0.00", input_ranges::kEmbankmentDimension, frame2_);
+                   "#0.00", RangeOf(&CInpMorido::X1), frame2_);
   numX2_ = MakeBox(QStringLiteral("numX2"), QStringLiteral("盛土傾斜部幅　X2(m)"), "#0.00",
-                   input_ranges::kEmbankmentDimension, frame2_);
+                   RangeOf(&CInpMorido::X2), frame2_);
   numHo_ = MakeBox(QStringLiteral("numHo"), QStringLiteral("盛土高　Ｈｏ(m)"), "#0.00",
-                   input_ranges::kEmbankmentDimension, frame2_);
+                   RangeOf(&CInpMorido::Ho), frame2_);
   AlignBoxes({numX1_, numX2_, numHo_});
   trapezoid->addWidget(numX1_);
   trapezoid->addWidget(numX2_);
@@ -158,11 +162,15 @@ frmInpMorido::frmInpMorido(const DialogEnvironment& env, QWidget* parent)
       new RuledTable({QStringLiteral("Q1"), QStringLiteral("Q2"), QStringLiteral("Q3")},
                      {QStringLiteral("常　時"), QStringLiteral("地震時")}, frame2_);
   surchargeTable->SetName(QStringLiteral("載荷重"));
+  const InputRange surchargeRanges[3][3] = {
+      {},
+      {RangeOf(&CInpMorido::Q1), RangeOf(&CInpMorido::Q2), RangeOf(&CInpMorido::Q3)},
+      {RangeOf(&CInpMorido::Q1e), RangeOf(&CInpMorido::Q2e), RangeOf(&CInpMorido::Q3e)}};
   for (int state = 1; state <= 2; ++state) {
     NumberBox** rows[] = {numQ1_, numQ2_, numQ3_};
     for (int k = 0; k < 3; ++k) {
       rows[k][state] = MakeBox(QStringLiteral("numQ%1(%2)").arg(k + 1).arg(state), QString(),
-                               "#0.0", input_ranges::kSurcharge, surchargeTable);
+                               "#0.0", surchargeRanges[state][k], surchargeTable);
       surchargeTable->SetCell(state - 1, k, rows[k][state]);
     }
   }

@@ -7,8 +7,10 @@
 #include <QVBoxLayout>
 #include <array>
 
-#include "core/input_ranges.h"
+#include "core/input_fields.h"
 #include "ui/dialogs/number_box.h"
+
+using input_fields::RangeOf;
 
 namespace {
 
@@ -115,11 +117,12 @@ frmInpQa::frmInpQa(const DialogEnvironment& env, QWidget* parent)
   lblQa->setObjectName(QStringLiteral("lblQa"));
   Content()->addWidget(lblQa);
   const QString captions[3] = {QString(), QStringLiteral("常時"), QStringLiteral("地震時 ")};
+  const InputRange ranges[3] = {{}, RangeOf(&CInpQa::Qa), RangeOf(&CInpQa::Qae)};
   auto* boxes = new QVBoxLayout;
   boxes->setContentsMargins(24, 0, 0, 0);
   for (int state = 1; state <= 2; ++state) {
     numQa_[state] = MakeBox(QStringLiteral("numQa(%1)").arg(state), captions[state], "###0",
-                            input_ranges::kBearingCapacity, this);
+                            ranges[state], this);
     boxes->addWidget(numQa_[state]);
   }
   AlignBoxes({numQa_[1], numQa_[2]});

@@ -7,11 +7,13 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "core/input_ranges.h"
+#include "core/input_fields.h"
 #include "ui/dialogs/number_box.h"
 #include "ui/dialogs/option_group.h"
 #include "ui/dialogs/ruled_table.h"
 #include "ui/dialogs/text_box.h"
+
+using input_fields::RangeOf;
 
 namespace {
 
@@ -39,7 +41,7 @@ frmInpJyoken::frmInpJyoken(const DialogEnvironment& env, QWidget* parent)
   auto* khRow = new QHBoxLayout;
   khRow->addWidget(new QLabel(QStringLiteral("■設計水平震度"), page));
   numKh_ = MakeBox(QStringLiteral("numKh"), QStringLiteral("ｋH"), "#0.00",
-                   input_ranges::kSeismicCoefficient, page);
+                   RangeOf(&CInpJyoken::KH), page);
   khRow->addWidget(numKh_);
   khRow->addStretch();
   column->addLayout(khRow);
@@ -66,15 +68,15 @@ frmInpJyoken::frmInpJyoken(const DialogEnvironment& env, QWidget* parent)
   auto* tables = new QHBoxLayout;
   tables->setSpacing(28);
   const auto addTable = [&](const QString& heading, const QString& symbol, const QString& name,
-                            const InputRange& range, NumberBox** boxes) {
+                            const InputRange(&ranges)[2], NumberBox** boxes) {
     auto* block = new QVBoxLayout;
     block->setSpacing(4);
     block->addWidget(new QLabel(heading, page));
     auto* table = new RuledTable({symbol}, {kNormal, kSeismic}, page);
     table->SetName(heading.mid(1));
     for (int state = 1; state <= 2; ++state) {
-      boxes[state] =
-          MakeBox(QStringLiteral("%1(%2)").arg(name).arg(state), QString(), "#0.0", range, table);
+      boxes[state] = MakeBox(QStringLiteral("%1(%2)").arg(name).arg(state), QString(), "#0.0",
+                             ranges[state - 1], table);
       table->SetCell(state - 1, 0, boxes[state]);
     }
     auto* indent = new QHBoxLayout;
@@ -85,17 +87,17 @@ frmInpJyoken::frmInpJyoken(const DialogEnvironment& env, QWidget* parent)
     tables->addLayout(block);
   };
   addTable(QStringLiteral("■許容偏心距離　Ｂ／ｎ"), QStringLiteral("ｎ"), QStringLiteral("numN"),
-           input_ranges::kEccentricityDivisor, numN_);
+           {RangeOf(&CInpJyoken::N), RangeOf(&CInpJyoken::Ne)}, numN_);
   addTable(QStringLiteral("■滑動に対する安全率"), QStringLiteral("Ｆs"), QStringLiteral("NumFa"),
-           input_ranges::kSlidingSafetyFactor, NumFa_);
+           {RangeOf(&CInpJyoken::Fa), RangeOf(&CInpJyoken::Fae)}, NumFa_);
   tables->addStretch();
   column->addLayout(tables);
 
   numMyu_ = MakeBox(QStringLiteral("numMyu"), QStringLiteral("擁壁底版と基礎地盤の間の摩擦係数　μ"),
-                    "#0.00", input_ranges::kBaseFriction, page);
+                    "#0.00", RangeOf(&CInpJyoken::Myu), page);
   numCB_ = MakeBox(QStringLiteral("numCB"),
                    QStringLiteral("　　　　　　　　　　〃　　　　　粘着力　ＣB（kN/m2）"), "##0.0",
-                   input_ranges::kBaseAdhesion, page);
+                   RangeOf(&CInpJyoken::CB), page);
   AlignBoxes({numMyu_, numCB_});
   column->addWidget(numMyu_);
   column->addWidget(numCB_);
@@ -112,7 +114,7 @@ frmInpJyoken::frmInpJyoken(const DialogEnvironment& env, QWidget* parent)
   options->addStretch();
   pp->addLayout(options);
   numD_ = MakeBox(QStringLiteral("numD"), QStringLiteral("地表面から仮想地表面までの深さ（ｍ）"),
-                  "#0.00", input_ranges::kPassiveDepth, fraPp);
+                  "#0.00", RangeOf(&CInpJyoken::D), fraPp);
   pp->addWidget(numD_);
   column->addWidget(fraPp);
 

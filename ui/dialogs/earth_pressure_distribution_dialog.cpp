@@ -9,12 +9,14 @@
 #include <QVBoxLayout>
 #include <string>
 
-#include "core/input_ranges.h"
+#include "core/input_fields.h"
 #include "ui/dialogs/grid_model.h"
 #include "ui/dialogs/message_service.h"
 #include "ui/dialogs/number_box.h"
 #include "ui/dialogs/number_format.h"
 #include "ui/dialogs/sketch.h"
+
+using input_fields::RangeOf;
 
 namespace {
 
@@ -74,26 +76,25 @@ class DistributionSketch : public Sketch {
 }  // namespace
 
 frmInpSp::frmInpSp(const DialogEnvironment& env, QWidget* parent)
-    : GridDialog(
-          QStringLiteral("土圧分布の入力"), "InpSp", env,
-          {GridColumn::Decimal(QStringLiteral("区分厚Ｈ(m)"), input_ranges::kLayerThickness, 1),
-           GridColumn::Decimal(QStringLiteral("PUi(kN/m2)"), input_ranges::kLayerIntensity, 0),
-           GridColumn::Decimal(QStringLiteral("PLi(kN/m2)"), input_ranges::kLayerIntensity, 0)},
-          parent) {
+    : GridDialog(QStringLiteral("土圧分布の入力"), "InpSp", env,
+                 {GridColumn::Decimal(QStringLiteral("区分厚Ｈ(m)"), RangeOf(&clsInpSpPa::H), 1),
+                  GridColumn::Decimal(QStringLiteral("PUi(kN/m2)"), RangeOf(&clsInpSpPa::PU), 0),
+                  GridColumn::Decimal(QStringLiteral("PLi(kN/m2)"), RangeOf(&clsInpSpPa::PL), 0)},
+                 parent) {
   auto* head = new QWidget(this);
   auto* boxes = new QVBoxLayout(head);
   boxes->setContentsMargins(0, 0, 0, 0);
   boxes->setSpacing(6);
   numXp_ =
       MakeBox(QStringLiteral("numXp"), QStringLiteral("擁壁つま先から土圧作用面までの距離 Ｘp(m)"),
-              "#0.00", input_ranges::kActingSurfacePosition, head);
+              "#0.00", RangeOf(&CInpSp::Xp), head);
   numH_ =
       MakeBox(QStringLiteral("numH"), QStringLiteral("擁壁底面から土圧作用面天端までの高さ Ｈ(m)"),
-              "#0.00", input_ranges::kActingSurfacePosition, head);
+              "#0.00", RangeOf(&CInpSp::H), head);
   numJei_ = MakeBox(QStringLiteral("numJei"), QStringLiteral("土圧作用面の傾き α（度）"), "#0.00",
-                    input_ranges::kActingSurfaceAngle, head);
+                    RangeOf(&CInpSp::Jei), head);
   numDelta_ = MakeBox(QStringLiteral("numDelta"), QStringLiteral("壁面摩擦角 δ（度）"), "#0.00",
-                      input_ranges::kActingSurfaceFriction, head);
+                      RangeOf(&CInpSp::Delta), head);
   AlignBoxes({numXp_, numH_, numJei_, numDelta_});
   for (NumberBox* box : {numXp_, numH_, numJei_, numDelta_}) boxes->addWidget(box);
   SetHead(head);

@@ -9,11 +9,13 @@
 #include <cmath>
 
 #include "core/angles.h"
-#include "core/input_ranges.h"
+#include "core/input_fields.h"
 #include "ui/dialogs/check_box.h"
 #include "ui/dialogs/number_box.h"
 #include "ui/dialogs/option_group.h"
 #include "ui/dialogs/sketch.h"
+
+using input_fields::RangeOf;
 
 namespace {
 
@@ -128,9 +130,11 @@ frmInpSpMethod::frmInpSpMethod(const DialogEnvironment& env, QWidget* parent)
   deltaBoxes->setContentsMargins(22, 0, 0, 0);
   deltaBoxes->setSpacing(20);
   const QString deltaCaptions[3] = {QString(), QStringLiteral("常時"), QStringLiteral("地震時")};
+  const InputRange deltaRanges[3] = {
+      {}, RangeOf(&CInpSpMethod::Delta1), RangeOf(&CInpSpMethod::Delta2)};
   for (int state = 1; state <= 2; ++state) {
     numDelta_[state] = MakeBox(QStringLiteral("numDelta(%1)").arg(state), deltaCaptions[state],
-                               "#0.00", input_ranges::kWallFrictionAngle, fraDelta_);
+                               "#0.00", deltaRanges[state], fraDelta_);
     deltaBoxes->addWidget(numDelta_[state]);
   }
   deltaBoxes->addStretch();
@@ -160,11 +164,11 @@ frmInpSpMethod::frmInpSpMethod(const DialogEnvironment& env, QWidget* parent)
   chkKirido_->setObjectName(QStringLiteral("chkKirido"));
   auto* kirido = new QVBoxLayout(fraKirido_);
   numX_ = MakeBox(QStringLiteral("numX"), QStringLiteral("切土部境界面の位置ｘ(m)"), "#0.00",
-                  input_ranges::kCutSlopePosition, fraKirido_);
+                  RangeOf(&CInpSpMethod::X), fraKirido_);
   numTHT_ = MakeBox(QStringLiteral("numTHT"), QStringLiteral("切土部の勾配θ（度）"), "#0.0",
-                    input_ranges::kCutSlopeAngle, fraKirido_);
+                    RangeOf(&CInpSpMethod::THT), fraKirido_);
   numFai_ = MakeBox(QStringLiteral("numFai"), QStringLiteral("切土部境界面の内部摩擦角φ’（度）"),
-                    "#0.0", input_ranges::kCutSlopeFriction, fraKirido_);
+                    "#0.0", RangeOf(&CInpSpMethod::Fai), fraKirido_);
   AlignBoxes({numX_, numTHT_, numFai_});
   kirido->addWidget(numX_);
   kirido->addWidget(numTHT_);

@@ -66,7 +66,7 @@ class InputDialog : public QDialog {
   MessageService& Messages() const { return *env_.messages; }
   const std::string& IniFile() const { return env_.iniFile; }
   // A numeric box named name (its objectName) with its caption, format and range (the input's
-  // range in core/input_ranges.h, which the calculation checks again).
+  // range, from its row in core/input_fields.h, which the calculation checks again).
   NumberBox* MakeBox(const QString& name, const QString& caption, const char* format,
                      const InputRange& range, QWidget* parent);
   // Set-up that must come before LoadData.

@@ -5,10 +5,12 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "core/input_ranges.h"
+#include "core/input_fields.h"
 #include "core/rounding.h"
 #include "ui/dialogs/number_box.h"
 #include "ui/dialogs/ruled_table.h"
+
+using input_fields::RangeOf;
 
 namespace {
 
@@ -37,24 +39,24 @@ frmInpZairyo::frmInpZairyo(const DialogEnvironment& env, QWidget* parent)
   soilTable->SetName(QStringLiteral("土砂"));
   for (int i = 1; i <= 2; ++i) {
     const auto cell = [&](NumberBox** boxes, const char* name, int row, const char* format,
-                          const InputRange& range) {
+                          const InputRange(&ranges)[2]) {
       boxes[i] = MakeBox(QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i), QString(),
-                         format, range, soilTable);
+                         format, ranges[i - 1], soilTable);
       soilTable->SetCell(row, i - 1, boxes[i]);
     };
-    cell(numGs_, "numGs", 0, "#0.0", input_ranges::kUnitWeight);
-    cell(numGsat_, "numGsat", 1, "#0.0", input_ranges::kUnitWeight);
-    cell(numGsd_, "numGsd", 2, "#0.0", input_ranges::kUnitWeight);
-    cell(numFai_, "numFai", 3, "#0.0", input_ranges::kFrictionAngle);
-    cell(numC_, "numC", 4, "##0.0", input_ranges::kCohesion);
+    cell(numGs_, "numGs", 0, "#0.0", {RangeOf(&CInpZairyo::Gs), RangeOf(&CInpZairyo::Gsf)});
+    cell(numGsat_, "numGsat", 1, "#0.0", {RangeOf(&CInpZairyo::Gsat), RangeOf(&CInpZairyo::Gsatf)});
+    cell(numGsd_, "numGsd", 2, "#0.0", {RangeOf(&CInpZairyo::Gsd), RangeOf(&CInpZairyo::Gsdf)});
+    cell(numFai_, "numFai", 3, "#0.0", {RangeOf(&CInpZairyo::Fai), RangeOf(&CInpZairyo::Faif)});
+    cell(numC_, "numC", 4, "##0.0", {RangeOf(&CInpZairyo::C), RangeOf(&CInpZairyo::Cf)});
   }
   soil->addWidget(soilTable);
 
   QVBoxLayout* concrete = Indented(Content(), QStringLiteral("■ コンクリート"), this);
   numGc_ = MakeBox(QStringLiteral("numGc"), QStringLiteral("単位体積重量　γｃ(ｋN/m3)"), "#0.0",
-                   input_ranges::kUnitWeight, this);
+                   RangeOf(&CInpZairyo::Gc), this);
   numSck_ = MakeBox(QStringLiteral("numSck"), QStringLiteral("設計基準強度　σｃｋ(N/mm2)"), "#0",
-                    input_ranges::kConcreteStrength, this);
+                    RangeOf(&CInpZairyo::Sck), this);
   AlignBoxes({numGc_, numSck_});
   concrete->addWidget(numGc_);
   concrete->addWidget(numSck_);
@@ -66,19 +68,20 @@ frmInpZairyo::frmInpZairyo(const DialogEnvironment& env, QWidget* parent)
   stressTable->SetName(QStringLiteral("コンクリート"));
   for (int state = 1; state <= 2; ++state) {
     const auto cell = [&](NumberBox** boxes, const char* name, int row, const char* format,
-                          const InputRange& range) {
+                          const InputRange(&ranges)[2]) {
       boxes[state] = MakeBox(QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(state),
-                             QString(), format, range, stressTable);
+                             QString(), format, ranges[state - 1], stressTable);
       stressTable->SetCell(row, state - 1, boxes[state]);
     };
-    cell(numSca_, "numSca", 0, "#0.00", input_ranges::kAllowableStress);
-    cell(numScat_, "numScat", 1, "#0.00", input_ranges::kAllowableStress);
-    cell(numTca_, "numTca", 2, "#0.000", input_ranges::kAllowableShear);
+    cell(numSca_, "numSca", 0, "#0.00", {RangeOf(&CInpZairyo::Sca), RangeOf(&CInpZairyo::Scae)});
+    cell(numScat_, "numScat", 1, "#0.00",
+         {RangeOf(&CInpZairyo::Scat), RangeOf(&CInpZairyo::Scate)});
+    cell(numTca_, "numTca", 2, "#0.000", {RangeOf(&CInpZairyo::Tca), RangeOf(&CInpZairyo::Tcae)});
   }
   concrete->addWidget(stressTable);
 
   numGw_ = MakeBox(QStringLiteral("numGw"), QStringLiteral("■ 水の単位体積重量 γw(ｋN/m3)"), "#0.0",
-                   input_ranges::kUnitWeight, this);
+                   RangeOf(&CInpZairyo::Gw), this);
   Content()->addWidget(numGw_);
   connect(numSck_, &NumberBox::Changed, this, &frmInpZairyo::numSck_Change);
 }

@@ -6,9 +6,11 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
-#include "core/input_ranges.h"
+#include "core/input_fields.h"
 #include "ui/dialogs/grid_model.h"
 #include "ui/dialogs/sketch.h"
+
+using input_fields::RangeOf;
 
 namespace {
 
@@ -75,10 +77,10 @@ class OtherLoadsSketch : public Sketch {
 frmInpSonota::frmInpSonota(const DialogEnvironment& env, QWidget* parent)
     : GridDialog(QStringLiteral("その他外力の入力"), "InpSonota", env,
                  {GridColumn::Text(QStringLiteral("荷重名称"), 24, QStringLiteral("(未定義)")),
-                  GridColumn::Decimal(QStringLiteral("PV(kN/m)"), input_ranges::kLoadForce, 0),
-                  GridColumn::Decimal(QStringLiteral("PH(kN/m)"), input_ranges::kLoadForce, 0),
-                  GridColumn::Decimal(QStringLiteral("X(m)"), input_ranges::kLoadPosition, 0),
-                  GridColumn::Decimal(QStringLiteral("Y(m)"), input_ranges::kLoadPosition, 0),
+                  GridColumn::Decimal(QStringLiteral("PV(kN/m)"), RangeOf(&clsInpSonota::Pv), 0),
+                  GridColumn::Decimal(QStringLiteral("PH(kN/m)"), RangeOf(&clsInpSonota::Ph), 0),
+                  GridColumn::Decimal(QStringLiteral("X(m)"), RangeOf(&clsInpSonota::X), 0),
+                  GridColumn::Decimal(QStringLiteral("Y(m)"), RangeOf(&clsInpSonota::y), 0),
                   GridColumn::List(QStringLiteral("適用"),
                                    {QStringLiteral("常時のみ"), QStringLiteral("地震時のみ"),
                                     QStringLiteral("常時･地震時")},

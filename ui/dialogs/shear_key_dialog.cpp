@@ -4,10 +4,12 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
-#include "core/input_ranges.h"
+#include "core/input_fields.h"
 #include "ui/dialogs/check_box.h"
 #include "ui/dialogs/number_box.h"
 #include "ui/dialogs/sketch.h"
+
+using input_fields::RangeOf;
 
 namespace {
 
@@ -78,20 +80,20 @@ frmInpTokki::frmInpTokki(const DialogEnvironment& env, QWidget* parent)
   Content()->addWidget(chkTokki_);
   Content()->addWidget(new ShearKeySketch(this));
   numB5_ = MakeBox(QStringLiteral("numB5"), QStringLiteral("擁壁前面側から突起までの距離 Ｂ5 (m)"),
-                   "#0.00", input_ranges::kKeyPosition, this);
+                   "#0.00", RangeOf(&CInpTokki::X), this);
   numB6_ = MakeBox(QStringLiteral("numB6"), QStringLiteral("突起幅 Ｂ6 (m)"), "#0.00",
-                   input_ranges::kKeySize, this);
+                   RangeOf(&CInpTokki::B), this);
   numH3_ = MakeBox(QStringLiteral("numH3"), QStringLiteral("突起高 Ｈ3 (m)"), "#0.00",
-                   input_ranges::kKeySize, this);
+                   RangeOf(&CInpTokki::H), this);
   lblItem1_ = Heading("lblItem1", QStringLiteral("（せん断面①に対して）"), this);
   numFai_ = MakeBox(QStringLiteral("numFai"), QStringLiteral("支持地盤のせん断抵抗角　φ(度)"),
-                    "#0.0", input_ranges::kKeyFrictionAngle, this);
+                    "#0.0", RangeOf(&CInpTokki::Fai), this);
   numC_ = MakeBox(QStringLiteral("numC"), QStringLiteral("支持地盤の粘着力　C(kN/m2）"), "##0.0",
-                  input_ranges::kKeyCohesion, this);
+                  RangeOf(&CInpTokki::C), this);
   lblItem2_ = Heading("lblItem2", QStringLiteral("（せん断面②に対して）"), this);
   numMyu_ =
       MakeBox(QStringLiteral("numMyu"), QStringLiteral("基礎底面と地盤との間の摩擦係数　tanφB"),
-              "#0.00", input_ranges::kKeyBaseFriction, this);
+              "#0.00", RangeOf(&CInpTokki::Myu), this);
   AlignBoxes({numB5_, numB6_, numH3_, numFai_, numC_, numMyu_});
   for (QWidget* w : std::initializer_list<QWidget*>{numB5_, numB6_, numH3_})
     Content()->addWidget(w);

@@ -6,10 +6,12 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
-#include "core/input_ranges.h"
+#include "core/input_fields.h"
 #include "ui/dialogs/number_box.h"
 #include "ui/dialogs/ruled_table.h"
 #include "ui/dialogs/sketch.h"
+
+using input_fields::RangeOf;
 
 namespace {
 
@@ -91,19 +93,18 @@ frmInpKeijyo::frmInpKeijyo(const DialogEnvironment& env, QWidget* parent)
   top->addWidget(new WallShapeSketch(this), 0, Qt::AlignTop);
   auto* dimensions = new QVBoxLayout;
   dimensions->setSpacing(6);
-  const auto box = [&](const char* name, const QString& caption) {
-    NumberBox* b =
-        MakeBox(QLatin1String(name), caption, "#0.00", input_ranges::kWallDimension, this);
+  const auto box = [&](const char* name, const QString& caption, const InputRange& range) {
+    NumberBox* b = MakeBox(QLatin1String(name), caption, "#0.00", range, this);
     dimensions->addWidget(b);
     return b;
   };
-  numH1_ = box("numH1", QStringLiteral("Ｈ1　(m)"));
-  numH2_ = box("numH2", QStringLiteral("Ｈ2　(m)"));
+  numH1_ = box("numH1", QStringLiteral("Ｈ1　(m)"), RangeOf(&CInpKeijyo::H1));
+  numH2_ = box("numH2", QStringLiteral("Ｈ2　(m)"), RangeOf(&CInpKeijyo::H2));
   dimensions->addSpacing(18);
-  numB1_ = box("numB1", QStringLiteral("Ｂ1　(m)"));
-  numB2_ = box("numB2", QStringLiteral("Ｂ2　(m)"));
-  numB3_ = box("numB3", QStringLiteral("Ｂ3　(m)"));
-  numB4_ = box("numB4", QStringLiteral("Ｂ4　(m)"));
+  numB1_ = box("numB1", QStringLiteral("Ｂ1　(m)"), RangeOf(&CInpKeijyo::B1));
+  numB2_ = box("numB2", QStringLiteral("Ｂ2　(m)"), RangeOf(&CInpKeijyo::B2));
+  numB3_ = box("numB3", QStringLiteral("Ｂ3　(m)"), RangeOf(&CInpKeijyo::B3));
+  numB4_ = box("numB4", QStringLiteral("Ｂ4　(m)"), RangeOf(&CInpKeijyo::B4));
   dimensions->addStretch();
   AlignBoxes({numH1_, numH2_, numB1_, numB2_, numB3_, numB4_});
   top->addLayout(dimensions);
@@ -113,12 +114,14 @@ frmInpKeijyo::frmInpKeijyo(const DialogEnvironment& env, QWidget* parent)
   auto* water = new RuledTable({QStringLiteral("前面側 （ｍ）"), QStringLiteral("背面側 （ｍ）")},
                                {QStringLiteral("常　時"), QStringLiteral("地震時")}, this);
   water->SetName(QStringLiteral("水位条件"));
+  const InputRange front[3] = {{}, RangeOf(&CInpKeijyo::Hwf), RangeOf(&CInpKeijyo::Hwfe)};
+  const InputRange back[3] = {{}, RangeOf(&CInpKeijyo::Hwb), RangeOf(&CInpKeijyo::Hwbe)};
   for (int state = 1; state <= 2; ++state) {  // row by row, the tab order
-    numHwf_[state] = MakeBox(QStringLiteral("numHwf(%1)").arg(state), QString(), "#0.00",
-                             input_ranges::kWallDimension, water);
+    numHwf_[state] =
+        MakeBox(QStringLiteral("numHwf(%1)").arg(state), QString(), "#0.00", front[state], water);
     water->SetCell(state - 1, 0, numHwf_[state]);
-    numHwb_[state] = MakeBox(QStringLiteral("numHwb(%1)").arg(state), QString(), "#0.00",
-                             input_ranges::kWallDimension, water);
+    numHwb_[state] =
+        MakeBox(QStringLiteral("numHwb(%1)").arg(state), QString(), "#0.00", back[state], water);
     water->SetCell(state - 1, 1, numHwb_[state]);
   }
   auto* waterRow = new QHBoxLayout;
@@ -127,7 +130,7 @@ frmInpKeijyo::frmInpKeijyo(const DialogEnvironment& env, QWidget* parent)
   waterRow->addStretch();
   Content()->addLayout(waterRow);
   numHs_ = MakeBox(QStringLiteral("numHs"), QStringLiteral("■　前面土砂高さ　Ｈs(m)"), "#0.00",
-                   input_ranges::kWallDimension, this);
+                   RangeOf(&CInpKeijyo::Hs), this);
   Content()->addWidget(numHs_);
 }
 

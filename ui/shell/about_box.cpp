@@ -9,12 +9,11 @@
 #include <QVBoxLayout>
 
 #include "ui/dialogs/program_font.h"
+#include "ui/dialogs/qt_text.h"
 #include "ui/shell/main_window.h"
 #include "ui/shell/message_boxes.h"
 
 namespace {
-
-QString Text(const std::string& utf8) { return QString::fromStdString(utf8); }
 
 constexpr char kLegalNotice[] = "Copyright (C) 2011 Tovimark. All rights reserved.";
 constexpr char kDisclaimer[] =

@@ -15,6 +15,7 @@
 
 #include "core/design_rules.h"
 #include "core/settings_file.h"
+#include "ui/dialogs/qt_text.h"
 #include "ui/dialogs/window_placement.h"
 #include "ui/shell/about_box.h"
 #include "ui/shell/file_messages.h"
@@ -58,8 +59,6 @@ constexpr char kPlacementSection[] = "MenuMain";
 constexpr int kButtonWidth = 250;
 constexpr int kButtonHeight = 34;
 constexpr int kPanelSpacing = 8;
-
-QString Text(const std::string& utf8) { return QString::fromStdString(utf8); }
 
 }  // namespace
 

@@ -20,10 +20,9 @@
 #include <cmath>
 
 #include "ui/dialogs/program_font.h"
+#include "ui/dialogs/qt_text.h"
 
 namespace {
-
-QString Text(const std::string& utf8) { return QString::fromStdString(utf8); }
 
 // The share of a case's width its bars take together: wide enough for a value over each bar.
 constexpr double kBarWidth = 0.8;

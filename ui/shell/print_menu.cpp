@@ -10,13 +10,12 @@
 
 #include "core/settings_file.h"
 #include "ui/dialogs/program_font.h"
+#include "ui/dialogs/qt_text.h"
 #include "ui/shell/main_window.h"
 #include "ui/shell/message_boxes.h"
 #include "ui/shell/process_start.h"
 
 namespace {
-
-QString Text(const std::string& utf8) { return QString::fromStdString(utf8); }
 
 constexpr char kSection[] = "MenuPrint";
 constexpr char kCaption[] = "検討結果の印刷";

@@ -10,6 +10,7 @@
 #include "core/input_model.h"
 #include "design/calculation_results.h"
 #include "ui/dialogs/program_font.h"
+#include "ui/dialogs/qt_text.h"
 #include "ui/shell/main_window.h"
 #include "ui/shell/margin_chart_data.h"
 #include "ui/shell/margin_chart_view.h"
@@ -17,8 +18,6 @@
 #include "ui/shell/process_start.h"
 
 namespace {
-
-QString Text(const std::string& utf8) { return QString::fromStdString(utf8); }
 
 constexpr char kPlacementSection[] = "ResOutAnt";
 

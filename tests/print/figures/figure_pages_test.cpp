@@ -9,13 +9,13 @@
 #include <vector>
 
 #include "figure_rule.h"
+#include "fixtures/realistic_wall.h"
 #include "print/figures/block_figure.h"
 #include "print/figures/embankment_figure.h"
 #include "print/figures/shape_figure.h"
 #include "print/figures/stem_block_figure.h"
 #include "print/style_tables.h"
 #include "structure_figure_support.h"
-#include "tests/design/realistic_wall.h"
 
 using namespace basResOutPrnZ;
 

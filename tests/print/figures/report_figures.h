@@ -13,6 +13,7 @@
 #include "core/pressure.h"
 #include "design/calculation_results.h"
 #include "design/residual_water.h"
+#include "fixtures/realistic_wall.h"
 #include "print/figures/block_figure.h"
 #include "print/figures/earth_pressure_figure.h"
 #include "print/figures/embankment_figure.h"
@@ -24,7 +25,6 @@
 #include "print/figures/uplift_figure.h"
 #include "print/figures/water_pressure_figure.h"
 #include "print/report_run.h"
-#include "tests/design/realistic_wall.h"
 
 inline InputDesign RealisticWallWithTenSlices() {
   InputDesign d = RealisticLeaningWall();

@@ -11,9 +11,9 @@
 #include "design/calculation_results.h"
 #include "design/stem.h"
 #include "design/wall_weight.h"
+#include "fixtures/realistic_wall.h"
 #include "print/figure_buffer.h"
 #include "structure_figure_support.h"
-#include "tests/design/realistic_wall.h"
 
 using namespace basResOutPrnZ;
 using Texts = std::vector<std::string>;

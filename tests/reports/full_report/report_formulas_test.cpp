@@ -28,9 +28,9 @@
 #include "earth_pressure/sp_distribution.h"
 #include "earth_pressure/trial_wedge.h"
 #include "earth_pressure/wedge_setup.h"
+#include "fixtures/realistic_wall.h"
 #include "print/print_file_reader.h"
 #include "reports/full_report/whole_report.h"
-#include "tests/design/realistic_wall.h"
 #include "tests/generated_designs.h"
 #include "tests/reports/full_report/printed_formulas.h"
 

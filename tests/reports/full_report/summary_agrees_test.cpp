@@ -15,9 +15,9 @@
 #include "design/calculation_driver.h"
 #include "design/calculation_results.h"
 #include "design/stability_case.h"
+#include "fixtures/realistic_wall.h"
 #include "print/print_file_reader.h"
 #include "reports/full_report/whole_report.h"
-#include "tests/design/realistic_wall.h"
 #include "tests/generated_designs.h"
 
 using namespace whole_report;

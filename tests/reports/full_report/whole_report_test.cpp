@@ -17,7 +17,7 @@
 #include "core/text_file.h"
 #include "design/calculation_driver.h"
 #include "design/calculation_results.h"
-#include "tests/design/realistic_wall.h"
+#include "fixtures/realistic_wall.h"
 #include "tests/scoped_env.h"
 #include "tests/test_temp_path.h"
 

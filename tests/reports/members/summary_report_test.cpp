@@ -13,7 +13,7 @@
 #include "design/calculation_results.h"
 #include "design/section_stress.h"
 #include "design/stability_case.h"
-#include "tests/design/realistic_wall.h"
+#include "fixtures/realistic_wall.h"
 #include "tests/reports/frame/chapter_test_support.h"
 
 using namespace basResOutIchiran;

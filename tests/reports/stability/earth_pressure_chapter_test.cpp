@@ -22,11 +22,11 @@
 #include "earth_pressure/sp_distribution.h"
 #include "earth_pressure/ten_slice.h"
 #include "earth_pressure/trial_wedge.h"
+#include "fixtures/realistic_wall.h"
 #include "print/print_file_reader.h"
 #include "reports/stability/ten_slice_report.h"
 #include "reports/stability/trial_wedge_report.h"
 #include "reports/stability/user_distribution_report.h"
-#include "tests/design/realistic_wall.h"
 #include "tests/generated_designs.h"
 #include "tests/reports/frame/chapter_test_support.h"
 

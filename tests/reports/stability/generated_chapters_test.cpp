@@ -12,12 +12,12 @@
 #include <vector>
 
 #include "design/calculation_results.h"
+#include "fixtures/realistic_wall.h"
 #include "print/print_file_reader.h"
 #include "reports/stability/buoyancy_report.h"
 #include "reports/stability/stability_report.h"
 #include "reports/stability/water_report.h"
 #include "reports/stability/weight_report.h"
-#include "tests/design/realistic_wall.h"
 #include "tests/generated_designs.h"
 #include "tests/reports/frame/chapter_test_support.h"
 

@@ -13,7 +13,7 @@
 #include "design/calculation_driver.h"
 #include "design/calculation_results.h"
 #include "earth_pressure/coulomb.h"
-#include "tests/design/realistic_wall.h"
+#include "fixtures/realistic_wall.h"
 #include "tests/reports/frame/chapter_test_support.h"
 
 using namespace basResOutAntSpp;

@@ -21,12 +21,12 @@
 #include "design/toe_soil_weight.h"
 #include "design/wall_weight.h"
 #include "design/weight_item.h"
+#include "fixtures/realistic_wall.h"
 #include "print/print_file_reader.h"
 #include "reports/stability/buoyancy_report.h"
 #include "reports/stability/stability_report.h"
 #include "reports/stability/water_report.h"
 #include "reports/stability/weight_report.h"
-#include "tests/design/realistic_wall.h"
 #include "tests/reports/frame/chapter_test_support.h"
 
 namespace {

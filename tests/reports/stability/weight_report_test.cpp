@@ -9,7 +9,7 @@
 #include "core/input_model.h"
 #include "design/calculation_results.h"
 #include "design/wall_weight.h"
-#include "tests/design/realistic_wall.h"
+#include "fixtures/realistic_wall.h"
 #include "tests/reports/frame/chapter_test_support.h"
 
 using namespace basResOutAntWeight;

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "core/input_model.h"
-#include "tests/design/realistic_wall.h"
+#include "fixtures/realistic_wall.h"
 #include "tests/ui/dialogs/grid_designs.h"
 #include "tests/ui/dialogs/grid_test_support.h"
 #include "ui/dialogs/earth_pressure_distribution_binding.h"

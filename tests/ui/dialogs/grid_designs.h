@@ -1,4 +1,4 @@
-// Inputs of the two grid dialogs for the realistic wall (tests/design/realistic_wall.h): ten other
+// Inputs of the two grid dialogs for the realistic wall (fixtures/realistic_wall.h): ten other
 // loads and a user distribution of ten layers, each at the dialogs' row limit and using the whole
 // width of their columns (a name of 12 full-width characters, negative forces, every state).
 #pragma once

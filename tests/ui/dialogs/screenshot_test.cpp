@@ -11,7 +11,7 @@
 #include <memory>
 
 #include "core/input_model.h"
-#include "tests/design/realistic_wall.h"
+#include "fixtures/realistic_wall.h"
 #include "tests/ui/dialogs/grid_designs.h"
 #include "tests/ui/dialogs/recording_messages.h"
 #include "ui/dialogs/backfill_binding.h"

@@ -11,7 +11,7 @@
 #include "design/shear_key.h"
 #include "design/stability_case.h"
 #include "design/stem.h"
-#include "tests/design/realistic_wall.h"
+#include "fixtures/realistic_wall.h"
 #include "tests/ui/dialogs/dialog_test_support.h"
 #include "tests/ui/dialogs/grid_designs.h"
 #include "tests/ui/dialogs/grid_test_support.h"

@@ -15,7 +15,7 @@
 #include "design/shear_key.h"
 #include "design/stability_case.h"
 #include "design/stem.h"
-#include "tests/design/realistic_wall.h"
+#include "fixtures/realistic_wall.h"
 
 namespace {
 

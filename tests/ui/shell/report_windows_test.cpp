@@ -18,7 +18,7 @@
 #include "core/text_file.h"
 #include "design/calculation_driver.h"
 #include "design/calculation_results.h"
-#include "tests/design/realistic_wall.h"
+#include "fixtures/realistic_wall.h"
 #include "tests/settings_writes.h"
 #include "tests/ui/shell/main_window_fixture.h"
 #include "ui/shell/margin_chart_view.h"

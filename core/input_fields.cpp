@@ -1,0 +1,39 @@
+#include "core/input_fields.h"
+
+#include "core/design_rules.h"
+
+namespace input_fields {
+
+namespace {
+
+constexpr long kConstantSlope = 2;  // CInpMorido::Morido
+constexpr long kTrapezoid = 3;
+constexpr long kStandardWallFriction = 1;  // CInpSpMethod::DeltaSW
+
+bool TrialWedgeMethod(const CInpSpMethod& method) {
+  return SpMethodDispatch(method) != EarthPressureMethod::UserDistribution;
+}
+
+}  // namespace
+
+bool PassiveConsidered(const InputDesign& design) {
+  return ConsidersPassiveResistance(design.Jyoken);
+}
+
+bool ConstantSlope(const InputDesign& design) { return design.Morido.Morido == kConstantSlope; }
+
+bool LevelOrConstantSlope(const InputDesign& design) { return design.Morido.Morido != kTrapezoid; }
+
+bool Trapezoid(const InputDesign& design) { return design.Morido.Morido == kTrapezoid; }
+
+bool KeyProvided(const InputDesign& design) { return HasShearKey(design.Tokki); }
+
+bool WallFrictionGiven(const InputDesign& design) {
+  return TrialWedgeMethod(design.SpMethod) && design.SpMethod.DeltaSW != kStandardWallFriction;
+}
+
+bool CutSlope(const InputDesign& design) { return CutSlopeConsidered(design.SpMethod); }
+
+bool UserDistribution(const InputDesign& design) { return !TrialWedgeMethod(design.SpMethod); }
+
+}  // namespace input_fields
