@@ -6,8 +6,6 @@ namespace input_fields {
 
 namespace {
 
-constexpr long kConstantSlope = 2;  // CInpMorido::Morido
-constexpr long kTrapezoid = 3;
 constexpr long kStandardWallFriction = 1;  // CInpSpMethod::DeltaSW
 
 bool TrialWedgeMethod(const CInpSpMethod& method) {
@@ -20,11 +18,15 @@ bool PassiveConsidered(const InputDesign& design) {
   return ConsidersPassiveResistance(design.Jyoken);
 }
 
-bool ConstantSlope(const InputDesign& design) { return design.Morido.Morido == kConstantSlope; }
+bool ConstantSlope(const InputDesign& design) {
+  return design.Morido.Morido == kEmbankmentConstantSlope;
+}
 
-bool LevelOrConstantSlope(const InputDesign& design) { return design.Morido.Morido != kTrapezoid; }
+bool LevelOrConstantSlope(const InputDesign& design) {
+  return design.Morido.Morido != kEmbankmentTrapezoid;
+}
 
-bool Trapezoid(const InputDesign& design) { return design.Morido.Morido == kTrapezoid; }
+bool Trapezoid(const InputDesign& design) { return design.Morido.Morido == kEmbankmentTrapezoid; }
 
 bool KeyProvided(const InputDesign& design) { return HasShearKey(design.Tokki); }
 

@@ -93,7 +93,7 @@ class CInpKeijyo {  // wall-body shape and water levels, m; base width B1 + B2 +
 class CInpMorido {  // backfill surface and surcharges (kN/m2), m
  public:
   bool InpFlg = false;
-  long Morido = 1;   // 1 level, 2 constant slope 1:N, 3 trapezoid
+  long Morido = 1;   // 1 level, 2 constant slope 1:N, 3 trapezoid (kEmbankment… in design_rules)
   double N = 999.9;  // gradient 1:N of the constant slope
   double X = 0;      // start of the surcharge Q from the top of the back face, normal (shapes 1, 2)
   double Q = 10;     // surcharge, normal (shapes 1, 2)

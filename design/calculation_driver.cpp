@@ -184,8 +184,8 @@ std::string BrokenShapeRule(const InputDesign& design) {
   const CInpKeijyo& keijyo = design.Keijyo;
   const CInpMorido& morido = design.Morido;
   const CInpTokki& tokki = design.Tokki;
-  const double baseWidth = keijyo.B1 + keijyo.B2 + keijyo.B3 - keijyo.B4;
-  const double wallHeight = keijyo.H1 + keijyo.H2;
+  const double baseWidth = BaseWidth(keijyo);
+  const double wallHeight = WallHeight(keijyo);
   return FirstBroken({
       // Wall body: no dimension below 0; the batters are B2/H2 and B4/H2; the base and the stem
       // section are divided by their widths.
@@ -196,7 +196,7 @@ std::string BrokenShapeRule(const InputDesign& design) {
       {!(keijyo.B4 >= 0), Negative(CaptionOf(&CInpKeijyo::B4))},
       {!(keijyo.H2 > kPresenceTolerance), TooSmall(CaptionOf(&CInpKeijyo::H2))},
       {!(baseWidth > kPresenceTolerance), TooSmall("底版幅（Ｂ1＋Ｂ2＋Ｂ3－Ｂ4）")},
-      {!(keijyo.B2 + keijyo.B3 - keijyo.B4 > kPresenceTolerance),
+      {!(StemBaseWidth(keijyo) > kPresenceTolerance),
        TooSmall("たて壁下端の厚さ（Ｂ2＋Ｂ3－Ｂ4）")},
       // The front ground lies against the wall's front face: above its top there is no face to
       // hold the soil on the toe, nor a wall for the passive zone to act on.
@@ -208,9 +208,10 @@ std::string BrokenShapeRule(const InputDesign& design) {
       // file) would be calculated as one shape, drawn as another and printed as a third. The
       // surface angle is atan(1/n) of the constant slope (only that shape reads n), and
       // atan(Ho/X2) on a trapezoid's slope.
-      {morido.Morido < 1 || morido.Morido > 3, "盛土形状の区分（" + std::to_string(morido.Morido) +
-                                                   "）が水平・一定勾配・台形のいずれでもないため計"
-                                                   "算できません。盛土形状を入力し直して下さい。"},
+      {morido.Morido < kEmbankmentLevel || morido.Morido > kEmbankmentTrapezoid,
+       "盛土形状の区分（" + std::to_string(morido.Morido) +
+           "）が水平・一定勾配・台形のいずれでもないため計"
+           "算できません。盛土形状を入力し直して下さい。"},
       {input_fields::ConstantSlope(design) && !(morido.N > 0),
        NotPositive(CaptionOf(&CInpMorido::N))},
       {input_fields::Trapezoid(design) && !(morido.X2 > kPresenceTolerance),
