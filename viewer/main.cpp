@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "core/win32_api.h"
-#include "ui/dialogs/program_font.h"
-#include "ui/dialogs/toolkit_translation.h"
+#include "ui/toolkit/program_font.h"
+#include "ui/toolkit/toolkit_translation.h"
 #include "viewer/command_line.h"
 #include "viewer/viewer_run.h"
 #include "viewer/viewer_services.h"

@@ -12,7 +12,7 @@
 #include "core/input_ranges.h"
 #include "core/settings_file.h"
 #include "ui/dialogs/number_box.h"
-#include "ui/dialogs/program_font.h"
+#include "ui/toolkit/program_font.h"
 #include "ui/dialogs/window_placement.h"
 
 namespace {

@@ -8,10 +8,10 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
-#include "ui/dialogs/program_font.h"
-#include "ui/dialogs/qt_text.h"
-#include "ui/shell/main_window.h"
 #include "ui/shell/message_boxes.h"
+#include "ui/shell/product.h"
+#include "ui/toolkit/program_font.h"
+#include "ui/toolkit/qt_text.h"
 
 namespace {
 

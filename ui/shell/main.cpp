@@ -5,8 +5,8 @@
 
 #include "core/win32_api.h"
 #include "ui/dialogs/modal_dialogs.h"
-#include "ui/dialogs/program_font.h"
-#include "ui/dialogs/toolkit_translation.h"
+#include "ui/toolkit/program_font.h"
+#include "ui/toolkit/toolkit_translation.h"
 #include "ui/shell/file_dialog.h"
 #include "ui/shell/main_window.h"
 #include "ui/shell/message_boxes.h"

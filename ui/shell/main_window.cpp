@@ -15,7 +15,7 @@
 
 #include "core/design_rules.h"
 #include "core/settings_file.h"
-#include "ui/dialogs/qt_text.h"
+#include "ui/toolkit/qt_text.h"
 #include "ui/dialogs/window_placement.h"
 #include "ui/shell/about_box.h"
 #include "ui/shell/file_messages.h"

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "design/design_session.h"
+#include "ui/shell/product.h"
 #include "ui/shell/program_paths.h"
 #include "ui/shell/recent_files.h"
 
@@ -36,9 +37,6 @@ struct ShellServices {
   ModalWindows& windows;       // the modal show of the about box, results window and print menu
   PageSetupPlatform& pageSetup;
 };
-
-// The product title: the caption of an untitled design and the end of every other caption.
-inline constexpr char kProductTitle[] = "Brenholt";
 
 inline constexpr int kMenuButtonCount = 13;
 

@@ -19,8 +19,8 @@
 #include <charconv>
 #include <cmath>
 
-#include "ui/dialogs/program_font.h"
-#include "ui/dialogs/qt_text.h"
+#include "ui/toolkit/program_font.h"
+#include "ui/toolkit/qt_text.h"
 
 namespace {
 

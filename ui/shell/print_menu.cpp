@@ -9,11 +9,11 @@
 #include <QVBoxLayout>
 
 #include "core/settings_file.h"
-#include "ui/dialogs/program_font.h"
-#include "ui/dialogs/qt_text.h"
-#include "ui/shell/main_window.h"
 #include "ui/shell/message_boxes.h"
 #include "ui/shell/process_start.h"
+#include "ui/shell/product.h"
+#include "ui/toolkit/program_font.h"
+#include "ui/toolkit/qt_text.h"
 
 namespace {
 

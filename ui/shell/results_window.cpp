@@ -9,13 +9,13 @@
 #include "core/design_rules.h"
 #include "core/input_model.h"
 #include "design/calculation_results.h"
-#include "ui/dialogs/program_font.h"
-#include "ui/dialogs/qt_text.h"
-#include "ui/shell/main_window.h"
 #include "ui/shell/margin_chart_data.h"
 #include "ui/shell/margin_chart_view.h"
 #include "ui/shell/message_boxes.h"
 #include "ui/shell/process_start.h"
+#include "ui/shell/product.h"
+#include "ui/toolkit/program_font.h"
+#include "ui/toolkit/qt_text.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "ui/dialogs/toolkit_translation.h"
+#include "ui/toolkit/toolkit_translation.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>

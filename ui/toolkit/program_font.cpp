@@ -1,4 +1,4 @@
-#include "ui/dialogs/program_font.h"
+#include "ui/toolkit/program_font.h"
 
 QFont ProgramFont() {
   QFont font(QStringLiteral("IPAGothic"));

@@ -1,6 +1,6 @@
 // The toolkit's own dialogs (print, page setup, file, the buttons of a message box) speak Japanese
 // once the program or the print viewer has installed the toolkit's translation at start.
-#include "ui/dialogs/toolkit_translation.h"
+#include "ui/toolkit/toolkit_translation.h"
 
 #include <gtest/gtest.h>
 
