@@ -13,6 +13,9 @@ class TextFileWriter {
   enum class Mode { Output, Append };
   // Opens (Output: creates or empties) the file; kErrPathNotFound / kErrPathAccess when it cannot.
   TextFileWriter(const std::string& path, Mode mode = Mode::Output);
+  // Writes through an open descriptor, which it takes over (closed with the writer, also when the
+  // construction fails: kErrPathAccess then).
+  explicit TextFileWriter(int descriptor);
   ~TextFileWriter();
   TextFileWriter(const TextFileWriter&) = delete;
   TextFileWriter& operator=(const TextFileWriter&) = delete;

@@ -79,9 +79,8 @@ FigureExtents ExtentsAsWritten(const FigureExtents& e) {
           written(e.Ymin), written(e.Xmax), written(e.Ymax)};
 }
 
-std::string FigureFileBytes(const FigureBuffer& fig, const TextStyleTable& textStyles,
+std::string FigureFileBytes(const FigureBuffer& fig, const FigureExtents& e,
                             std::string_view producer, std::string_view title) {
-  const FigureExtents e = MeasureFigure(fig, textStyles);
   Cp932Lines out;
   out.Line(producer);
   out.Line(title);
@@ -232,15 +231,24 @@ FigureExtents MeasureFigure(const FigureBuffer& drawing, const TextStyleTable& t
   return e;
 }
 
-FigureExtents WriteFigureFile(const std::string& path, const FigureBuffer& drawing,
-                              const TextStyleTable& textStyles, std::string_view producer,
-                              std::string_view title) {
-  const std::string bytes = FigureFileBytes(drawing, textStyles, producer, title);
+std::string FigureFileContents(const FigureBuffer& drawing, const TextStyleTable& textStyles,
+                               std::string_view producer, std::string_view title,
+                               FigureExtents& extents) {
+  const FigureExtents measured = MeasureFigure(drawing, textStyles);
+  std::string bytes = FigureFileBytes(drawing, measured, producer, title);
   if (bytes.size() > kMaxFigureFileBytes) {
     throw RunTimeError(kErrSubscriptOutOfRange, "a figure file larger than any figure file can be");
   }
-  WriteFileWhole(path, bytes);
-  return ExtentsAsWritten(MeasureFigure(drawing, textStyles));
+  extents = ExtentsAsWritten(measured);
+  return bytes;
+}
+
+FigureExtents WriteFigureFile(const std::string& path, const FigureBuffer& drawing,
+                              const TextStyleTable& textStyles, std::string_view producer,
+                              std::string_view title) {
+  FigureExtents extents;
+  WriteFileWhole(path, FigureFileContents(drawing, textStyles, producer, title, extents));
+  return extents;
 }
 
 bool ReadFigureFile(const std::string& path, FigureFile& figure, ReadFailure& failure) {
