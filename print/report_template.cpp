@@ -1,11 +1,16 @@
 #include "print/report_template.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
 #include <cstddef>
 #include <memory>
+#include <mutex>
+#include <new>
+#include <optional>
 #include <utility>
 
 #include "core/checked.h"
@@ -149,20 +154,77 @@ std::string Grouped(const std::string& digits) {
 
 }  // namespace
 
-std::shared_ptr<const TemplateFile> ReadTemplateFile(const std::string& fmtPath) {
-  TextFileReader reader(fmtPath);
+namespace {
+
+// What tells a file at a path from another or from itself changed: a file rewritten in place
+// keeps its inode but takes a new change time.
+struct FileIdentity {
+  dev_t Device = 0;
+  ino_t Inode = 0;
+  off_t Size = 0;
+  timespec Modified{};
+  timespec Changed{};
+  bool operator==(const FileIdentity& o) const {
+    return Device == o.Device && Inode == o.Inode && Size == o.Size &&
+           Modified.tv_sec == o.Modified.tv_sec && Modified.tv_nsec == o.Modified.tv_nsec &&
+           Changed.tv_sec == o.Changed.tv_sec && Changed.tv_nsec == o.Changed.tv_nsec;
+  }
+};
+
+std::optional<FileIdentity> IdentityOf(const std::string& path) {
+  struct stat st;
+  if (::stat(path.c_str(), &st) != 0) return std::nullopt;
+  return FileIdentity{st.st_dev, st.st_ino, st.st_size, st.st_mtim, st.st_ctim};
+}
+
+// The lines of a text split at CR LF, a lone CR or a lone LF (none of them is ever the second
+// byte of a CP932 character), as TextFileReader splits them.
+std::vector<std::string> SplitLines(std::string_view text) {
+  std::vector<std::string> lines;
+  std::size_t pos = 0;
+  while (pos < text.size()) {
+    std::size_t end = pos;
+    while (end < text.size() && text[end] != '\r' && text[end] != '\n') ++end;
+    lines.emplace_back(text.substr(pos, end - pos));
+    pos = end + 1;
+    if (end + 1 < text.size() && text[end] == '\r' && text[end + 1] == '\n') ++pos;
+  }
+  return lines;
+}
+
+std::shared_ptr<const TemplateFile> ReadTemplateFileNow(const std::string& fmtPath) {
+  std::string bytes;
+  const int number = ReadRegularFile(fmtPath, kMaxTextFileBytes, bytes);
+  if (number != 0) throw RunTimeError(number, "cannot read " + fmtPath);
+  std::string text;
+  try {
+    if (!cp932::TryDecode(bytes, text)) throw RunTimeError(kErrTypeMismatch, "not CP932 text");
+  } catch (const std::bad_alloc&) {
+    throw RunTimeError(kErrOutOfMemory, "out of memory reading " + fmtPath);
+  }
   auto file = std::make_shared<TemplateFile>();
   file->Path = fmtPath;
-  std::string line;
-  while (reader.ReadLine(line)) {
-    file->FirstLine.emplace(line, file->Lines.size());  // keeps the first occurrence
-    file->Lines.push_back(std::move(line));
+  file->Lines = SplitLines(text);
+  file->LinesCp932 = SplitLines(bytes);
+  if (file->Lines.size() != file->LinesCp932.size()) {
+    throw RunTimeError(kErrTypeMismatch, "not CP932 text");
+  }
+  for (std::size_t i = 0; i < file->Lines.size(); ++i) {
+    file->FirstLine.emplace(file->Lines[i], i);  // keeps the first occurrence
   }
   return file;
 }
 
-long LoadTemplate(ReportRun& run, const std::string& fmtPath, const std::string& key,
-                  TemplateLevels& levels, TemplateTexts& texts) {
+// Byte offset after the first n characters of a CP932 line (its length when it is shorter).
+std::size_t Cp932CharsEnd(std::string_view bytes, std::size_t n) {
+  std::size_t pos = 0;
+  for (std::size_t count = 0; pos < bytes.size() && count < n; ++count)
+    pos += CharWidth(bytes, pos);
+  return pos;
+}
+
+long LoadSection(ReportRun& run, const std::string& fmtPath, const std::string& key,
+                 TemplateLevels& levels, TemplateTexts& texts, bool cp932Texts) {
   if (!run.Template || run.Template->Path != fmtPath) run.Template = ReadTemplateFile(fmtPath);
   const TemplateFile& file = *run.Template;
   const auto start = file.FirstLine.find(key);
@@ -190,12 +252,54 @@ long LoadTemplate(ReportRun& run, const std::string& fmtPath, const std::string&
     const std::size_t textStart = Utf8CharsEnd(line, 5);
     const char levelChar = textStart - levelStart == 1 ? line[levelStart] : ' ';
     newLevels[index] = levelChar >= '0' && levelChar <= '9' ? levelChar - '0' : 0;
-    newTexts[index] = line.substr(textStart);
+    if (cp932Texts) {
+      const std::string& bytes = file.LinesCp932[i];
+      newTexts[index] = bytes.substr(Cp932CharsEnd(bytes, 5));
+    } else {
+      newTexts[index] = line.substr(textStart);
+    }
     ++count;
   }
   levels = newLevels;
   texts = newTexts;
   return count;
+}
+
+}  // namespace
+
+std::shared_ptr<const TemplateFile> ReadTemplateFile(const std::string& fmtPath) {
+  // The files read so far, by path, with what they were when read: a report loads some ninety
+  // sections and the summary a dozen, each run of the program many of both.
+  struct Cached {
+    FileIdentity Identity;
+    std::shared_ptr<const TemplateFile> File;
+  };
+  static std::mutex mutex;
+  static std::unordered_map<std::string, Cached> cache;
+
+  const std::optional<FileIdentity> before = IdentityOf(fmtPath);
+  if (before) {
+    const std::lock_guard<std::mutex> lock(mutex);
+    const auto it = cache.find(fmtPath);
+    if (it != cache.end() && it->second.Identity == *before) return it->second.File;
+  }
+  std::shared_ptr<const TemplateFile> file = ReadTemplateFileNow(fmtPath);
+  // Kept only when the file did not change while it was read.
+  if (const std::optional<FileIdentity> after = IdentityOf(fmtPath); before && after == before) {
+    const std::lock_guard<std::mutex> lock(mutex);
+    cache[fmtPath] = {*before, file};
+  }
+  return file;
+}
+
+long LoadTemplate(ReportRun& run, const std::string& fmtPath, const std::string& key,
+                  TemplateLevels& levels, TemplateTexts& texts) {
+  return LoadSection(run, fmtPath, key, levels, texts, false);
+}
+
+long LoadTemplateCp932(ReportRun& run, const std::string& fmtPath, const std::string& key,
+                       TemplateLevels& levels, TemplateTexts& textsCp932) {
+  return LoadSection(run, fmtPath, key, levels, textsCp932, true);
 }
 
 std::vector<TemplateField> FindNumericFields(std::string_view bytes) {
@@ -350,7 +454,12 @@ std::string FormatTextField(const std::string& utf8, std::string_view picture) {
 
 void PrintTemplateLine(ReportRun& run, long level, const std::string& text,
                        std::span<const double> values, std::span<const std::string> strs) {
-  std::string line = cp932::Encode(text);
+  PrintTemplateLineCp932(run, level, cp932::Encode(text), values, strs);
+}
+
+void PrintTemplateLineCp932(ReportRun& run, long level, std::string_view lineCp932,
+                            std::span<const double> values, std::span<const std::string> strs) {
+  std::string line(lineCp932);
   const std::vector<TemplateField> numeric = FindNumericFields(line);
   const std::vector<TemplateField> textual = FindTextFields(line);
   const auto slots = [](std::size_t size) { return size > 0 ? size - 1 : 0; };

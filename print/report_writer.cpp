@@ -127,6 +127,12 @@ void PrintLinePrefix(ReportRun& run, long level) {
 
 void PrintLine(ReportRun& run, std::string_view utf8) { OpenFile(run).WriteLine(utf8); }
 
+void PrintLineCp932(ReportRun& run, std::string_view bytes) {
+  TextFileWriter& file = OpenFile(run);
+  file.WriteBytes(bytes);
+  file.WriteBytes("\r\n");
+}
+
 void PrintBlankLines(ReportRun& run, long n) {
   TextFileWriter& file = OpenFile(run);
   for (long i = 1; i <= n; ++i) {

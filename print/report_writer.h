@@ -73,6 +73,8 @@ void PrintLinePrefix(ReportRun& run, long level);
 
 // The text (UTF-8) and CR LF: the rest of a started line, or a plain uncounted line.
 void PrintLine(ReportRun& run, std::string_view utf8);
+// The same with the text in CP932 bytes.
+void PrintLineCp932(ReportRun& run, std::string_view bytes);
 
 // n empty lines, each counted; n <= 0 writes nothing.
 void PrintBlankLines(ReportRun& run, long n);

@@ -158,7 +158,7 @@ class Section {
   std::vector<HeldLines> held_;  // the lines being collected
   bool holding_ = false;
   basResOutPrn::TemplateLevels levels_{};
-  basResOutPrn::TemplateTexts texts_{};
+  basResOutPrn::TemplateTexts texts_{};  // the section's lines in CP932 bytes
   basResOutPrn::ValueSlots values_{};
   basResOutPrn::TextSlots strs_{};
 };
