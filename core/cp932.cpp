@@ -3,6 +3,10 @@
 #include <iconv.h>
 
 #include <cerrno>
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <unordered_map>
 
 #include "core/run_time_error.h"
 
@@ -68,6 +72,43 @@ class Converter {
   iconv_t cd_;
 };
 
+// Short texts converted to CP932 so far on this thread, with their bytes: a report converts the
+// same words (a verdict, a unit, a case's name, a figure's label) thousands of times, and a
+// conversion costs many times a lookup. Bounded: it starts afresh when full.
+class ShortTexts {
+ public:
+  static constexpr std::size_t kMaxTextBytes = 64;
+  static constexpr std::size_t kMaxTexts = 4096;
+
+  const std::string* Find(std::string_view utf8) const {
+    const auto it = texts_.find(utf8);
+    return it == texts_.end() ? nullptr : &it->second;
+  }
+  void Keep(std::string_view utf8, const std::string& cp932Bytes) {
+    if (texts_.size() >= kMaxTexts) texts_.clear();
+    texts_.emplace(std::string(utf8), cp932Bytes);
+  }
+
+ private:
+  struct Hash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  };
+  std::unordered_map<std::string, std::string, Hash, std::equal_to<>> texts_;
+};
+
+ShortTexts& EncodedTexts() {
+  thread_local ShortTexts texts;
+  return texts;
+}
+
+bool IsAsciiText(std::string_view text) {
+  for (unsigned char c : text) {
+    if (c >= 0x80) return false;
+  }
+  return true;
+}
+
 Converter& ToCp932() {
   thread_local Converter converter("CP932", "UTF-8");
   return converter;
@@ -80,7 +121,19 @@ Converter& FromCp932() {
 
 }  // namespace
 
-bool TryEncode(std::string_view utf8, std::string& out) { return ToCp932().Run(utf8, out); }
+bool TryEncode(std::string_view utf8, std::string& out) {
+  if (utf8.size() > ShortTexts::kMaxTextBytes || IsAsciiText(utf8)) {
+    return ToCp932().Run(utf8, out);
+  }
+  ShortTexts& texts = EncodedTexts();
+  if (const std::string* known = texts.Find(utf8)) {
+    out = *known;
+    return true;
+  }
+  if (!ToCp932().Run(utf8, out)) return false;
+  texts.Keep(utf8, out);
+  return true;
+}
 
 bool TryDecode(std::string_view cp932Bytes, std::string& out) {
   return FromCp932().Run(cp932Bytes, out);

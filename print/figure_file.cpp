@@ -25,49 +25,105 @@ constexpr char kArrowSection[] = "矢印(1)";
 constexpr char kTextSection[] = "文字情報";
 constexpr char kSectionEnd[] = "END";
 
+// x rounded half away from zero to `decimals` decimals, never "-0" (every printed form of a
+// length goes through here).
+double Rounded(double x, int decimals) {
+  const double rounded = basToolsStd::RoundHalfUp(x, decimals);
+  return rounded == 0 ? 0 : rounded;
+}
+
 // x with `decimals` decimals, rounded half away from zero, at least one digit before the point,
 // "-" when the rounded value is negative ("###0.00", "###0.000000").
 std::string Fixed(double x, int decimals) {
-  double rounded = basToolsStd::RoundHalfUp(x, decimals);
-  if (rounded == 0) rounded = 0;  // no "-0.00"
-  char buffer[400];
-  const auto r =
-      std::to_chars(buffer, buffer + sizeof buffer, rounded, std::chars_format::fixed, decimals);
+  char buffer[400];  // the 309 digits of the largest double, its sign, point and decimals
+  const auto r = std::to_chars(buffer, buffer + sizeof buffer, Rounded(x, decimals),
+                               std::chars_format::fixed, decimals);
   return std::string(buffer, r.ptr);
 }
 
-std::string Mm(double x) { return Fixed(x, 6); }
-std::string Int(long n) { return std::to_string(n); }
-
-// Fields joined with ", ".
-std::string Row(std::initializer_list<std::string> fields) {
-  std::string row;
-  for (const std::string& f : fields) row += (row.empty() ? "" : ", ") + f;
-  return row;
-}
-
-// Lines collected as the CP932 bytes of a file, each with CR LF.
-class Cp932Lines {
+// The CP932 bytes of a figure file as its lines are appended, each with CR LF: texts converted,
+// rows of numbers written straight into the bytes, fields joined by ", ".
+class FigureBytes {
  public:
-  void Line(std::string_view utf8) { bytes_ += cp932::Encode(utf8) + "\r\n"; }
-  const std::string& Bytes() const { return bytes_; }
+  // A line of text (UTF-8).
+  void Text(std::string_view utf8) {
+    bytes_ += cp932::Encode(utf8);
+    EndLine();
+  }
+  // A line already in CP932 (a section title or "END").
+  void Cp932Line(std::string_view bytes) {
+    bytes_ += bytes;
+    EndLine();
+  }
+  // The next field of the current row: a whole number, or a length to `decimals` decimals.
+  void Integer(long n) {
+    char buffer[24];
+    Field(std::string_view(buffer, std::to_chars(buffer, buffer + sizeof buffer, n).ptr));
+  }
+  void Number(double x, int decimals = 6) {
+    char buffer[400];
+    const auto r = std::to_chars(buffer, buffer + sizeof buffer, Rounded(x, decimals),
+                                 std::chars_format::fixed, decimals);
+    Field(std::string_view(buffer, r.ptr));
+  }
+  // ", " and blanks after the row so far up to the start of the next 14-column zone; the next
+  // field then follows there without its ", ".
+  void PadToZone() {
+    bytes_ += ", ";
+    bytes_.append(BlanksToNextZone(bytes_.size() - lineStart_), ' ');
+    rowOpen_ = false;
+  }
+  void EndLine() {
+    bytes_ += "\r\n";
+    lineStart_ = bytes_.size();
+    rowOpen_ = false;
+  }
+  std::string Take() { return std::move(bytes_); }
 
  private:
+  void Field(std::string_view text) {
+    if (rowOpen_) bytes_ += ", ";
+    bytes_ += text;
+    rowOpen_ = true;
+  }
+
   std::string bytes_;
+  std::size_t lineStart_ = 0;
+  bool rowOpen_ = false;
 };
 
-// A section with its title, one line per row made by rowText (two for a text), and "END"; only
-// when it has rows unless `always`.
-template <class Rows, class RowText>
-void Section(Cp932Lines& out, const char* title, const Rows& rows, bool always, RowText rowText) {
-  if (rows.empty() && !always) return;
-  out.Line(title);
-  long i = 0;
-  for (const auto& row : rows) rowText(++i, row);
-  out.Line(kSectionEnd);
+// The section titles and "END" in CP932, converted once.
+struct Cp932Titles {
+  std::string Point = cp932::Encode(kPointSection);
+  std::string Rect = cp932::Encode(kRectSection);
+  std::string Line = cp932::Encode(kLineSection);
+  std::string Circle = cp932::Encode(kCircleSection);
+  std::string Arc = cp932::Encode(kArcSection);
+  std::string Arrow = cp932::Encode(kArrowSection);
+  std::string Text = cp932::Encode(kTextSection);
+  std::string End = cp932::Encode(kSectionEnd);
+};
+
+const Cp932Titles& Titles() {
+  static const Cp932Titles titles;
+  return titles;
 }
 
-// The CP932 bytes of the whole figure file.
+// A section with its title, the lines rowText writes for each row (one, two for a text), and
+// "END"; only when it has rows unless `always`.
+template <class Rows, class RowText>
+void Section(FigureBytes& out, const std::string& title, const Rows& rows, bool always,
+             RowText rowText) {
+  if (rows.empty() && !always) return;
+  out.Cp932Line(title);
+  long i = 0;
+  for (const auto& row : rows) {
+    rowText(++i, row);
+    out.EndLine();
+  }
+  out.Cp932Line(Titles().End);
+}
+
 // The extents line holds them to 2 decimals: the extents a reader of the file gets.
 FigureExtents ExtentsAsWritten(const FigureExtents& e) {
   const auto written = [](double v) {
@@ -79,39 +135,61 @@ FigureExtents ExtentsAsWritten(const FigureExtents& e) {
           written(e.Ymin), written(e.Xmax), written(e.Ymax)};
 }
 
+// The CP932 bytes of the whole figure file.
 std::string FigureFileBytes(const FigureBuffer& fig, const FigureExtents& e,
                             std::string_view producer, std::string_view title) {
-  Cp932Lines out;
-  out.Line(producer);
-  out.Line(title);
-  std::string extents = Row({Fixed(e.W, 2), Fixed(e.H, 2), Fixed(e.Xmin, 2)}) + ", ";
-  PadToNextZone(extents);
-  out.Line(extents + Row({Fixed(e.Ymin, 2), Fixed(e.Xmax, 2), Fixed(e.Ymax, 2)}));
+  FigureBytes out;
+  out.Text(producer);
+  out.Text(title);
+  out.Number(e.W, 2);
+  out.Number(e.H, 2);
+  out.Number(e.Xmin, 2);
+  out.PadToZone();
+  out.Number(e.Ymin, 2);
+  out.Number(e.Xmax, 2);
+  out.Number(e.Ymax, 2);
+  out.EndLine();
 
-  Section(out, kPointSection, fig.Points(), true, [&](long i, const FigPoint& p) {
-    out.Line(Row({Int(i), Mm(p.X), Mm(p.Y)}));
+  Section(out, Titles().Point, fig.Points(), true, [&](long i, const FigPoint& p) {
+    out.Integer(i);
+    out.Number(p.X);
+    out.Number(p.Y);
   });
-  Section(out, kRectSection, fig.Rects(), false, [&](long i, const FigRect& r) {
-    out.Line(Row({Int(i), Int(r.Values[0]), Int(r.Values[1]), Int(r.Values[2]), Int(r.Values[3])}));
+  Section(out, Titles().Rect, fig.Rects(), false, [&](long i, const FigRect& r) {
+    out.Integer(i);
+    for (long v : r.Values) out.Integer(v);
   });
-  Section(out, kLineSection, fig.Lines(), false, [&](long i, const FigLine& l) {
-    out.Line(Row({Int(i), Int(l.From), Int(l.To), Int(l.Style)}));
+  Section(out, Titles().Line, fig.Lines(), false, [&](long i, const FigLine& l) {
+    out.Integer(i);
+    out.Integer(l.From);
+    out.Integer(l.To);
+    out.Integer(l.Style);
   });
-  Section(out, kCircleSection, fig.Circles(), false, [&](long i, const FigCircle& c) {
-    out.Line(Row({Int(i), Int(c.Centre), Mm(c.Radius), Int(c.Style)}));
+  Section(out, Titles().Circle, fig.Circles(), false, [&](long i, const FigCircle& c) {
+    out.Integer(i);
+    out.Integer(c.Centre);
+    out.Number(c.Radius);
+    out.Integer(c.Style);
   });
-  Section(out, kArcSection, fig.Arcs(), false, [&](long i, const FigArc& a) {
-    const double* v = a.Values;
-    out.Line(Row({Int(i), Mm(v[0]), Mm(v[1]), Mm(v[2]), Mm(v[3]), Mm(v[4]), Int(a.Style)}));
+  Section(out, Titles().Arc, fig.Arcs(), false, [&](long i, const FigArc& a) {
+    out.Integer(i);
+    for (double v : a.Values) out.Number(v);
+    out.Integer(a.Style);
   });
-  Section(out, kArrowSection, fig.Arrows(), false, [&](long i, const FigArrow& a) {
-    out.Line(Row({Int(i), Int(a.Point), Int(a.Direction), Int(a.Style)}));
+  Section(out, Titles().Arrow, fig.Arrows(), false, [&](long i, const FigArrow& a) {
+    out.Integer(i);
+    out.Integer(a.Point);
+    out.Integer(a.Direction);
+    out.Integer(a.Style);
   });
-  Section(out, kTextSection, fig.Texts(), false, [&](long, const FigText& t) {
-    out.Line(t.Text);
-    out.Line(Row({Mm(t.X), Mm(t.Y), Int(t.Style), Int(t.Anchor)}));
+  Section(out, Titles().Text, fig.Texts(), false, [&](long, const FigText& t) {
+    out.Text(t.Text);
+    out.Number(t.X);
+    out.Number(t.Y);
+    out.Integer(t.Style);
+    out.Integer(t.Anchor);
   });
-  return out.Bytes();
+  return out.Take();
 }
 
 // The fields of a row: exactly `count` of them, the first the row's number `expected`.

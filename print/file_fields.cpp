@@ -125,10 +125,12 @@ long FieldReader::Integer(std::string_view field) const {
   return static_cast<long>(value);
 }
 
-void PadToNextZone(std::string& line) {
+std::size_t BlanksToNextZone(std::size_t columns) {
   constexpr std::size_t kZone = 14;
-  line.append((kZone - line.size() % kZone) % kZone, ' ');
+  return (kZone - columns % kZone) % kZone;
 }
+
+void PadToNextZone(std::string& line) { line.append(BlanksToNextZone(line.size()), ' '); }
 
 void WriteFileWhole(const std::string& path, const std::string& bytes) {
   Win32API::ReplaceFile(

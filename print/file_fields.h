@@ -69,6 +69,8 @@ std::vector<std::string_view> BlankFields(std::string_view line);
 // Blanks appended to line up to the start of the next 14-column print zone (columns 15, 29, 43,
 // …); none when the line already ends just before a zone.
 void PadToNextZone(std::string& line);
+// The number of those blanks after a line of `columns` columns.
+std::size_t BlanksToNextZone(std::size_t columns);
 
 // Writes bytes to path whole or not at all: under a temporary name in the same folder, renamed
 // over path once written out, so a failure (a full disk) leaves path as it was. Figure and page
