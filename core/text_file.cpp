@@ -35,6 +35,8 @@ TextFileWriter::TextFileWriter(int descriptor) {
     ::close(descriptor);
     throw RunTimeError(FileErrorNumber(err), "cannot write through an open file");
   }
+  buffer_ = std::make_unique_for_overwrite<char[]>(kWholeFileBuffer);
+  std::setvbuf(file_, buffer_.get(), _IOFBF, kWholeFileBuffer);
 }
 
 TextFileWriter::~TextFileWriter() {

@@ -131,17 +131,31 @@ bool RemoveFile(const std::string& path) { return ::unlink(path.c_str()) == 0; }
 
 bool MakeFolder(const std::string& path) { return ::mkdir(path.c_str(), 0777) == 0; }
 
+namespace {
+
+// The running executable as the system names it when first asked: it stays the program's for the
+// whole run (every report run asks), also should the file be replaced meanwhile. Empty when the
+// system cannot tell.
+const std::filesystem::path& RunningExecutable() {
+  static const std::filesystem::path exe = [] {
+    std::error_code ec;
+    std::filesystem::path path = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return ec ? std::filesystem::path() : path;
+  }();
+  return exe;
+}
+
+}  // namespace
+
 std::string ExeFolder() {
-  std::error_code ec;
-  const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-  if (ec) return "";
+  const std::filesystem::path& exe = RunningExecutable();
+  if (exe.empty()) return "";
   return WithoutTrailingSeparator(exe.parent_path().string());
 }
 
 std::string ExeTitle() {
-  std::error_code ec;
-  const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-  if (ec) return "";
+  const std::filesystem::path& exe = RunningExecutable();
+  if (exe.empty()) return "";
   return exe.stem().string();
 }
 

@@ -83,10 +83,6 @@ void OpenPrintFile(ReportRun& run) {
   run.gPrnFileNoPath = run.gPrnFile;
 }
 
-void FlushPrintFile(ReportRun& run) {
-  if (run.gPrnFileNo) run.gPrnFileNo->Flush();
-}
-
 void ClosePrintFile(ReportRun& run) {
   if (!run.gPrnFileNo) return;
   // Taken out of the run first: a failed close must not leave a half-closed file behind.

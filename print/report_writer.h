@@ -56,9 +56,6 @@ std::string WriteNewFigureFile(ReportRun& run, std::string_view bytes);
 // another file still open there is closed first as ClosePrintFile does. The run's newest print
 // file is taken up through the descriptor the run holds.
 void OpenPrintFile(ReportRun& run);
-// Writes out what was written to run.gPrnFileNo so far and keeps it open; error 61 when it could
-// not be written out. Nothing happens when no file is open.
-void FlushPrintFile(ReportRun& run);
 // Ends the writing of run.gPrnFileNo: what was written is written out, error 61 when it could not
 // be (the file is closed then). The run's newest print file stays open in the run for its next
 // writer (ReleasePrintFile closes it); any other file is closed. Nothing happens when no file is

@@ -144,7 +144,10 @@ Section::Section(ReportRun& run, const std::string& key) : run_(run) {
   basResOutPrn::OpenPrintFile(run_);
 }
 
-void Section::Close() { basResOutPrn::FlushPrintFile(run_); }
+void Section::Close() {
+  // Lines held back for a page would be lost with the section.
+  if (holding_) throw RunTimeError(kErrInvalidCall, "a section closed inside lines kept together");
+}
 
 void Section::Emit(HeldLines unit) {
   if (holding_) {
