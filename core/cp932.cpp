@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 #include <unordered_map>
+#include <utility>
 
 #include "core/run_time_error.h"
 
@@ -84,9 +85,10 @@ class ShortTexts {
     const auto it = texts_.find(utf8);
     return it == texts_.end() ? nullptr : &it->second;
   }
-  void Keep(std::string_view utf8, const std::string& cp932Bytes) {
+  // The kept bytes, valid until the next Keep.
+  const std::string& Keep(std::string_view utf8, std::string cp932Bytes) {
     if (texts_.size() >= kMaxTexts) texts_.clear();
-    texts_.emplace(std::string(utf8), cp932Bytes);
+    return texts_.emplace(std::string(utf8), std::move(cp932Bytes)).first->second;
   }
 
  private:
@@ -121,17 +123,30 @@ Converter& FromCp932() {
 
 }  // namespace
 
-bool TryEncode(std::string_view utf8, std::string& out) {
-  if (utf8.size() > ShortTexts::kMaxTextBytes || IsAsciiText(utf8)) {
-    return ToCp932().Run(utf8, out);
-  }
+namespace {
+
+// The CP932 bytes of a short text that is not ASCII, converted once per thread; null when CP932
+// cannot hold it.
+const std::string* EncodedShortText(std::string_view utf8) {
   ShortTexts& texts = EncodedTexts();
-  if (const std::string* known = texts.Find(utf8)) {
-    out = *known;
-    return true;
+  if (const std::string* known = texts.Find(utf8)) return known;
+  std::string bytes;
+  if (!ToCp932().Run(utf8, bytes)) return nullptr;
+  return &texts.Keep(utf8, std::move(bytes));
+}
+
+bool IsShortText(std::string_view utf8) { return utf8.size() <= ShortTexts::kMaxTextBytes; }
+
+}  // namespace
+
+bool TryEncode(std::string_view utf8, std::string& out) {
+  if (!IsShortText(utf8) || IsAsciiText(utf8)) return ToCp932().Run(utf8, out);
+  const std::string* bytes = EncodedShortText(utf8);
+  if (!bytes) {
+    out.clear();
+    return false;
   }
-  if (!ToCp932().Run(utf8, out)) return false;
-  texts.Keep(utf8, out);
+  out = *bytes;
   return true;
 }
 
@@ -151,6 +166,14 @@ std::string Decode(std::string_view cp932Bytes) {
   return out;
 }
 
-long ByteWidth(std::string_view utf8) { return static_cast<long>(Encode(utf8).size()); }
+long ByteWidth(std::string_view utf8) {
+  if (IsAsciiText(utf8)) return static_cast<long>(utf8.size());
+  if (IsShortText(utf8)) {
+    const std::string* bytes = EncodedShortText(utf8);
+    if (!bytes) throw RunTimeError(kErrInvalidCall, "text not representable in CP932");
+    return static_cast<long>(bytes->size());
+  }
+  return static_cast<long>(Encode(utf8).size());
+}
 
 }  // namespace cp932

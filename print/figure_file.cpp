@@ -35,10 +35,9 @@ double Rounded(double x, int decimals) {
 // x with `decimals` decimals, rounded half away from zero, at least one digit before the point,
 // "-" when the rounded value is negative ("###0.00", "###0.000000").
 std::string Fixed(double x, int decimals) {
-  char buffer[400];  // the 309 digits of the largest double, its sign, point and decimals
-  const auto r = std::to_chars(buffer, buffer + sizeof buffer, Rounded(x, decimals),
-                               std::chars_format::fixed, decimals);
-  return std::string(buffer, r.ptr);
+  char buffer[number_text::FixedChars(6)];
+  return std::string(
+      number_text::FixedRounded(Rounded(x, decimals), decimals, buffer, sizeof buffer));
 }
 
 // The CP932 bytes of a figure file as its lines are appended, each with CR LF: texts converted,
@@ -61,10 +60,8 @@ class FigureBytes {
     Field(std::string_view(buffer, std::to_chars(buffer, buffer + sizeof buffer, n).ptr));
   }
   void Number(double x, int decimals = 6) {
-    char buffer[400];
-    const auto r = std::to_chars(buffer, buffer + sizeof buffer, Rounded(x, decimals),
-                                 std::chars_format::fixed, decimals);
-    Field(std::string_view(buffer, r.ptr));
+    char buffer[number_text::FixedChars(6)];
+    Field(number_text::FixedRounded(Rounded(x, decimals), decimals, buffer, sizeof buffer));
   }
   // ", " and blanks after the row so far up to the start of the next 14-column zone; the next
   // field then follows there without its ", ".

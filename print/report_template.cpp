@@ -377,30 +377,13 @@ double PowerOfTen(int n) {
   return n >= 0 && n <= 22 ? kPowers[n] : std::pow(10.0, n);
 }
 
-// The fixed-point text of a magnitude with `decimals` decimals, written into buffer. A magnitude
-// rounded to those decimals (RoundHalfUp divides a whole number k by scale = 10^decimals, so that
-// it is the double nearest k / 10^decimals) below 10^13 in units of its last decimal is the text
-// of k with the point put in: the digits to_chars gives, without its general rounding (scale 0:
-// no such rounding, to_chars always).
-std::string_view FixedText(double magnitude, int decimals, double scale, char* buffer,
+// The fixed-point text of a magnitude with `decimals` decimals, written into buffer: rounded
+// (RoundHalfUp) when `rounded`, by to_chars' own rounding otherwise.
+std::string_view FixedText(double magnitude, int decimals, bool rounded, char* buffer,
                            std::size_t size) {
-  constexpr double kExactUnits = 1e13;
-  const double units = magnitude * scale;
-  if (scale > 0 && decimals <= 22 && units < kExactUnits) {
-    // k with zeros before it up to d + 1 digits ("0.05", not ".05"), the point before its last d.
-    char digits[24];
-    const auto k = static_cast<unsigned long long>(std::llround(units));
-    const std::size_t n =
-        static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, k).ptr - digits);
-    const std::size_t d = static_cast<std::size_t>(decimals);
-    const std::size_t zeros = n < d + 1 ? d + 1 - n : 0;
-    const std::size_t whole = zeros + n - d;  // digits before the point
-    std::size_t out = 0;
-    for (std::size_t i = 0; i < zeros + n; ++i) {
-      if (i == whole) buffer[out++] = '.';
-      buffer[out++] = i < zeros ? '0' : digits[i - zeros];
-    }
-    return std::string_view(buffer, out);
+  if (rounded) {
+    const std::string_view text = number_text::FixedRounded(magnitude, decimals, buffer, size);
+    if (!text.empty()) return text;
   }
   const auto result =
       std::to_chars(buffer, buffer + size, magnitude, std::chars_format::fixed, decimals);
@@ -427,9 +410,7 @@ std::string NumericText(double value, int decimals, bool point, std::size_t minI
   std::string heap(decimals > kStackDecimals ? decimals + 320 : 0, '\0');
   char* const buffer = decimals > kStackDecimals ? heap.data() : stack;
   const std::size_t size = decimals > kStackDecimals ? heap.size() : sizeof stack;
-  const std::string_view fixed = roundable
-                                     ? FixedText(std::fabs(rounded), decimals, scale, buffer, size)
-                                     : FixedText(std::fabs(rounded), decimals, 0, buffer, size);
+  const std::string_view fixed = FixedText(std::fabs(rounded), decimals, roundable, buffer, size);
   const std::size_t dot = fixed.find('.');
   std::string intDigits(fixed.substr(0, dot));
   const std::string_view fracDigits =
