@@ -1,10 +1,11 @@
 #include "print/figure_file.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
-#include <initializer_list>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/cp932.h"
@@ -189,18 +190,38 @@ std::string FigureFileBytes(const FigureBuffer& fig, const FigureExtents& e,
   return out.Take();
 }
 
-// The fields of a row: exactly `count` of them, the first the row's number `expected`.
-std::vector<std::string_view> RowFields(const FieldReader& in, std::string_view line,
-                                        std::size_t count, long expected) {
-  std::vector<std::string_view> fields = CommaFields(line);
-  if (fields.size() != count) {
-    in.Fail(kErrTypeMismatch, "欄が " + std::to_string(count) + " 個ではありません");
+// The fields of a row (at most an arc's seven), split at its commas, blanks around each dropped.
+class RowFields {
+ public:
+  static constexpr std::size_t kMost = 7;
+
+  // Exactly `count` fields, the first the row's number `expected` (0: none to check).
+  RowFields(const FieldReader& in, std::string_view line, std::size_t count, long expected) {
+    std::size_t n = 0;
+    for (;;) {
+      const std::size_t comma = line.find(',');
+      if (n < kMost) fields_[n] = Trimmed(line.substr(0, comma));
+      ++n;
+      if (comma == std::string_view::npos) break;
+      line.remove_prefix(comma + 1);
+    }
+    if (n != count)
+      in.Fail(kErrTypeMismatch, "欄が " + std::to_string(count) + " 個ではありません");
+    if (expected != 0 && in.Integer(fields_[0]) != expected) {
+      in.Fail(kErrSubscriptOutOfRange, "行番号が " + std::to_string(expected) + " ではありません");
+    }
   }
-  if (expected != 0 && in.Integer(fields[0]) != expected) {
-    in.Fail(kErrSubscriptOutOfRange, "行番号が " + std::to_string(expected) + " ではありません");
+  std::string_view operator[](std::size_t i) const { return fields_[i]; }
+
+ private:
+  static std::string_view Trimmed(std::string_view s) {
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
+    return s;
   }
-  return fields;
-}
+
+  std::array<std::string_view, kMost> fields_{};
+};
 
 // Adds a row read from the file to the drawing, naming the line when the drawing refuses it.
 template <class Add>
@@ -214,41 +235,58 @@ void AddRead(const FieldReader& in, Add add) {
   }
 }
 
+// The sections of a figure file, by title.
+enum class SectionKind { Points, Rects, Lines, Circles, Arcs, Fills, Arrows, Texts };
+
 // The rows of one section up to its "END".
-void ReadSection(FieldReader& in, const std::string& title, FigureBuffer& fig) {
+void ReadSection(FieldReader& in, SectionKind kind, FigureBuffer& fig) {
   for (long i = 1;; ++i) {
-    const std::string line = in.Line();
+    const std::string_view line = in.LineView();
     if (line == kSectionEnd) return;
-    if (title == kPointSection) {
-      const auto f = RowFields(in, line, 3, i);
-      AddRead(in, [&] { fig.AddPoint(in.Number(f[1]), in.Number(f[2])); });
-    } else if (title == kRectSection) {
-      const auto f = RowFields(in, line, 5, i);
-      const long v[4] = {in.Integer(f[1]), in.Integer(f[2]), in.Integer(f[3]), in.Integer(f[4])};
-      AddRead(in, [&] { fig.AddRect(v); });
-    } else if (title == kLineSection) {
-      const auto f = RowFields(in, line, 4, i);
-      AddRead(in, [&] { fig.AddLine(in.Integer(f[1]), in.Integer(f[2]), in.Integer(f[3])); });
-    } else if (title == kCircleSection) {
-      const auto f = RowFields(in, line, 4, i);
-      AddRead(in, [&] { fig.AddCircle(in.Integer(f[1]), in.Number(f[2]), in.Integer(f[3])); });
-    } else if (title == kArcSection) {
-      const auto f = RowFields(in, line, 7, i);
-      const double v[5] = {in.Number(f[1]), in.Number(f[2]), in.Number(f[3]), in.Number(f[4]),
-                           in.Number(f[5])};
-      AddRead(in, [&] { fig.AddArc(v, in.Integer(f[6])); });
-    } else if (title == kArrowSection) {
-      const auto f = RowFields(in, line, 4, i);
-      AddRead(in, [&] { fig.AddArrow(in.Integer(f[1]), in.Integer(f[2]), in.Integer(f[3])); });
-    } else if (title == kTextSection) {
-      const std::string place = in.Line();
-      const auto f = RowFields(in, place, 4, 0);
-      AddRead(in, [&] {
-        fig.AddText(line, in.Integer(f[2]), in.Integer(f[3]), in.Number(f[0]), in.Number(f[1]));
-      });
-    } else {
-      // The program keeps no fills: a fill row is past the bound of none.
-      in.Fail(kErrSubscriptOutOfRange, "塗潰しは扱えません");
+    switch (kind) {
+      case SectionKind::Points: {
+        const RowFields f(in, line, 3, i);
+        AddRead(in, [&] { fig.AddPoint(in.Number(f[1]), in.Number(f[2])); });
+        break;
+      }
+      case SectionKind::Rects: {
+        const RowFields f(in, line, 5, i);
+        const long v[4] = {in.Integer(f[1]), in.Integer(f[2]), in.Integer(f[3]), in.Integer(f[4])};
+        AddRead(in, [&] { fig.AddRect(v); });
+        break;
+      }
+      case SectionKind::Lines: {
+        const RowFields f(in, line, 4, i);
+        AddRead(in, [&] { fig.AddLine(in.Integer(f[1]), in.Integer(f[2]), in.Integer(f[3])); });
+        break;
+      }
+      case SectionKind::Circles: {
+        const RowFields f(in, line, 4, i);
+        AddRead(in, [&] { fig.AddCircle(in.Integer(f[1]), in.Number(f[2]), in.Integer(f[3])); });
+        break;
+      }
+      case SectionKind::Arcs: {
+        const RowFields f(in, line, 7, i);
+        const double v[5] = {in.Number(f[1]), in.Number(f[2]), in.Number(f[3]), in.Number(f[4]),
+                             in.Number(f[5])};
+        AddRead(in, [&] { fig.AddArc(v, in.Integer(f[6])); });
+        break;
+      }
+      case SectionKind::Arrows: {
+        const RowFields f(in, line, 4, i);
+        AddRead(in, [&] { fig.AddArrow(in.Integer(f[1]), in.Integer(f[2]), in.Integer(f[3])); });
+        break;
+      }
+      case SectionKind::Texts: {
+        const RowFields f(in, in.LineView(), 4, 0);
+        AddRead(in, [&] {
+          fig.AddText(line, in.Integer(f[2]), in.Integer(f[3]), in.Number(f[0]), in.Number(f[1]));
+        });
+        break;
+      }
+      case SectionKind::Fills:
+        // The program keeps no fills: a fill row is past the bound of none.
+        in.Fail(kErrSubscriptOutOfRange, "塗潰しは扱えません");
     }
   }
 }
@@ -258,21 +296,25 @@ FigureFile ParseFigureFile(const std::string& path) {
   FigureFile figure;
   figure.Producer = in.Line();
   figure.Title = in.Line();
-  const std::string extents = in.Line();
-  const auto e = RowFields(in, extents, 6, 0);
+  const RowFields e(in, in.LineView(), 6, 0);
   figure.Extents = {in.Number(e[0]), in.Number(e[1]), in.Number(e[2]),
                     in.Number(e[3]), in.Number(e[4]), in.Number(e[5])};
-  static const std::string kTitles[] = {kPointSection, kRectSection, kLineSection,  kCircleSection,
-                                        kArcSection,   kFillSection, kArrowSection, kTextSection};
+  static const std::pair<std::string_view, SectionKind> kSections[] = {
+      {kPointSection, SectionKind::Points}, {kRectSection, SectionKind::Rects},
+      {kLineSection, SectionKind::Lines},   {kCircleSection, SectionKind::Circles},
+      {kArcSection, SectionKind::Arcs},     {kFillSection, SectionKind::Fills},
+      {kArrowSection, SectionKind::Arrows}, {kTextSection, SectionKind::Texts}};
   bool hasPoints = false;
   while (!in.AtEnd()) {
-    const std::string title = in.Line();
+    const std::string_view title = in.LineView();
     if (title.empty()) continue;
-    if (std::find(std::begin(kTitles), std::end(kTitles), title) == std::end(kTitles)) {
-      in.Fail(kErrTypeMismatch, "知らない区分「" + title + "」");
+    const auto section = std::find_if(std::begin(kSections), std::end(kSections),
+                                      [&](const auto& s) { return s.first == title; });
+    if (section == std::end(kSections)) {
+      in.Fail(kErrTypeMismatch, "知らない区分「" + std::string(title) + "」");
     }
-    hasPoints = hasPoints || title == kPointSection;
-    ReadSection(in, title, figure.Drawing);
+    hasPoints = hasPoints || section->second == SectionKind::Points;
+    ReadSection(in, section->second, figure.Drawing);
   }
   if (!hasPoints) in.Fail(kErrInputPastEnd, "「座標情報」がありません");
   return figure;

@@ -37,6 +37,8 @@ class FieldReader {
 
   // The rest of the current line, and on to the next; kErrInputPastEnd at the end of the file.
   std::string Line();
+  // The same as a view into the reader's text, valid as long as the reader.
+  std::string_view LineView();
   // The next field: up to a comma or a line end (either is consumed), blanks around it dropped;
   // a field in double quotes runs to the closing quote. kErrInputPastEnd at the end of the file.
   std::string Field();
@@ -61,8 +63,6 @@ class FieldReader {
   long current_ = 1;  // line of the last line or field read, for messages
 };
 
-// The fields of a line split at commas, blanks around each removed ("1, 2.5,  3" → 1, 2.5, 3).
-std::vector<std::string_view> CommaFields(std::string_view line);
 // The fields of a line split at runs of blanks (" 125           80 " → 125, 80).
 std::vector<std::string_view> BlankFields(std::string_view line);
 
