@@ -51,6 +51,14 @@ auto Item(const Col& col, long index) -> decltype(col.Item(index)) {
   return item;
 }
 
+// The same item itself, valid while the collection keeps it, for a reader that only looks at it.
+template <class Col>
+const auto& At(const Col& col, long index) {
+  const auto* item = col.Find(index);
+  if (!item) throw RunTimeError(kErrObjectMissing, "no item at that position");
+  return *item;
+}
+
 // The Error of a calculation object that must have succeeded: a failed object is a failure of the
 // step that relies on it, with the object's own number.
 inline void Succeeded(int error) {
