@@ -73,7 +73,7 @@ std::string FigureFileContents(const FigureBuffer& drawing, const TextStyleTable
 // temporary name and renamed over path, so a failure (a full disk, a text CP932 cannot hold, a
 // file larger than kMaxFigureFileBytes: error 9) leaves path as it was. Returns the extents as
 // the file holds them (to 2 decimals): the ones a reader of the file gets. Errors as they come
-// (RunTimeError).
+// (RunTimeError). A figure of a report run is written as a new file instead (AddSubFigure).
 FigureExtents WriteFigureFile(const std::string& path, const FigureBuffer& drawing,
                               const TextStyleTable& textStyles, std::string_view producer,
                               std::string_view title);

@@ -111,8 +111,9 @@ long FigureLines(double heightMm);
 // failed), tailIndent blanks and "?FG;000;000;". The passive-resistance section uses 2 blanks.
 void PrintFigureRefLine(ReportRun& run, std::string_view pageFile, long tailIndent = 6);
 
-// Appends one form feed to run.gPrnFile between chapters of a combined print file, opening and
-// closing it itself; never fails (the open section file, if any, is left alone).
+// Appends one form feed to run.gPrnFile between chapters of a combined print file: through the
+// descriptor the run holds it open with, else opening and closing it itself; never fails (the open
+// section file, if any, is left alone).
 void AppendFormFeed(ReportRun& run);
 
 }  // namespace basResOutPrn
