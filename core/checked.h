@@ -21,9 +21,17 @@ inline double Finite(double x) {
   return x;
 }
 
+// Throws kErrDivisionByZero.
+[[noreturn]] void ThrowDivisionByZero();
+
 // a / b; kErrDivisionByZero when b is 0 (0/0 included), kErrOverflow when the quotient is not
-// finite.
-double Div(double a, double b);
+// finite. Inline as Finite: the calculation divides in nearly every formula.
+inline double Div(double a, double b) {
+  Finite(a);
+  Finite(b);
+  if (b == 0) ThrowDivisionByZero();
+  return Finite(a / b);
+}
 
 // sqrt(x); kErrInvalidCall when x < 0.
 double Sqrt(double x);

@@ -245,7 +245,7 @@ double WedgeGround::PolygonArea(const colPolygonalLine& line, long n, double tx,
   }
   vertices[static_cast<std::size_t>(n + 1)] = {tx, ty};
   vertices[static_cast<std::size_t>(n + 2)] = {px, py};
-  return MeasurePolygon(vertices).A;
+  return PolygonSignedArea(vertices);
 }
 
 double WedgeGround::WedgeArea(const WedgeLineHit& ray) const {
