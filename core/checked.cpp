@@ -9,12 +9,7 @@ void ThrowNotFinite(double x) {
   throw RunTimeError(kErrOverflow, "overflow");
 }
 
-double Div(double a, double b) {
-  Finite(a);
-  Finite(b);
-  if (b == 0) throw RunTimeError(kErrDivisionByZero, "division by zero");
-  return Finite(a / b);
-}
+void ThrowDivisionByZero() { throw RunTimeError(kErrDivisionByZero, "division by zero"); }
 
 double Sqrt(double x) {
   if (Finite(x) < 0) throw RunTimeError(kErrInvalidCall, "square root of a negative number");

@@ -21,9 +21,17 @@ inline double Finite(double x) {
   return x;
 }
 
+// Throws kErrDivisionByZero.
+[[noreturn]] void ThrowDivisionByZero();
+
 // a / b; kErrDivisionByZero when b is 0 (0/0 included), kErrOverflow when the quotient is not
-// finite.
-double Div(double a, double b);
+// finite. Inline as Finite: the calculation divides in nearly every formula.
+inline double Div(double a, double b) {
+  Finite(a);
+  Finite(b);
+  if (b == 0) ThrowDivisionByZero();
+  return Finite(a / b);
+}
 
 // sqrt(x); kErrInvalidCall when x < 0.
 double Sqrt(double x);
@@ -49,6 +57,14 @@ auto Item(const Col& col, long index) -> decltype(col.Item(index)) {
   auto item = col.Item(index);
   if (!item) throw RunTimeError(kErrObjectMissing, "no item at that position");
   return item;
+}
+
+// The same item itself, valid while the collection keeps it, for a reader that only looks at it.
+template <class Col>
+const auto& At(const Col& col, long index) {
+  const auto* item = col.Find(index);
+  if (!item) throw RunTimeError(kErrObjectMissing, "no item at that position");
+  return *item;
 }
 
 // The Error of a calculation object that must have succeeded: a failed object is a failure of the

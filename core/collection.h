@@ -29,6 +29,11 @@ class Collection {
   // Removes every item (from the last position to the first).
   void Clear() { items_.clear(); }
 
+  // Room for n items without growing again (a list about to take that many).
+  void Reserve(long n) {
+    if (n > 0) items_.reserve(static_cast<std::size_t>(n));
+  }
+
   // Inserts item and returns it. index 0 appends (before is then ignored); otherwise index must
   // name an existing position: before = true puts the item at index, false at index + 1. A bad
   // index throws kErrSubscriptOutOfRange and leaves the collection unchanged.
@@ -61,6 +66,13 @@ class Collection {
   ItemPtr Item(long index) const {
     if (index < 1 || index > Count()) return nullptr;
     return items_[index - 1];
+  }
+
+  // The item at a 1-based position itself, valid while the collection keeps it (no reference is
+  // taken: for a reader that only looks); null outside 1..Count.
+  const T* Find(long index) const {
+    if (index < 1 || index > Count()) return nullptr;
+    return items_[index - 1].get();
   }
 
   // Equal when both hold equal items (by value, not by reference) in the same order.

@@ -2,7 +2,14 @@
 
 #include <iconv.h>
 
+#include <array>
 #include <cerrno>
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "core/run_time_error.h"
 
@@ -68,6 +75,44 @@ class Converter {
   iconv_t cd_;
 };
 
+// Short texts converted to CP932 so far on this thread, with their bytes: a report converts the
+// same words (a verdict, a unit, a case's name, a figure's label) thousands of times, and a
+// conversion costs many times a lookup. Bounded: it starts afresh when full.
+class ShortTexts {
+ public:
+  static constexpr std::size_t kMaxTextBytes = 64;
+  static constexpr std::size_t kMaxTexts = 4096;
+
+  const std::string* Find(std::string_view utf8) const {
+    const auto it = texts_.find(utf8);
+    return it == texts_.end() ? nullptr : &it->second;
+  }
+  // The kept bytes, valid until the next Keep.
+  const std::string& Keep(std::string_view utf8, std::string cp932Bytes) {
+    if (texts_.size() >= kMaxTexts) texts_.clear();
+    return texts_.emplace(std::string(utf8), std::move(cp932Bytes)).first->second;
+  }
+
+ private:
+  struct Hash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  };
+  std::unordered_map<std::string, std::string, Hash, std::equal_to<>> texts_;
+};
+
+ShortTexts& EncodedTexts() {
+  thread_local ShortTexts texts;
+  return texts;
+}
+
+bool IsAsciiText(std::string_view text) {
+  for (unsigned char c : text) {
+    if (c >= 0x80) return false;
+  }
+  return true;
+}
+
 Converter& ToCp932() {
   thread_local Converter converter("CP932", "UTF-8");
   return converter;
@@ -80,10 +125,127 @@ Converter& FromCp932() {
 
 }  // namespace
 
-bool TryEncode(std::string_view utf8, std::string& out) { return ToCp932().Run(utf8, out); }
+namespace {
+
+// The CP932 bytes of a short text that is not ASCII, converted once per thread; null when CP932
+// cannot hold it.
+const std::string* EncodedShortText(std::string_view utf8) {
+  ShortTexts& texts = EncodedTexts();
+  if (const std::string* known = texts.Find(utf8)) return known;
+  std::string bytes;
+  if (!ToCp932().Run(utf8, bytes)) return nullptr;
+  return &texts.Keep(utf8, std::move(bytes));
+}
+
+bool IsShortText(std::string_view utf8) { return utf8.size() <= ShortTexts::kMaxTextBytes; }
+
+// The characters of CP932 decoded so far on this thread, by their bytes: a text is decoded
+// character by character from this table, each character converted by iconv the first time it is
+// met. CP932 keeps no state from one character to the next, so a character decodes alone as it
+// does within a text; a file of tens of thousands of characters holds some hundreds of distinct
+// ones.
+class DecodedCharacters {
+ public:
+  enum class Found { Text, NotCp932, Long };
+
+  // The UTF-8 of the character `bytes` (one byte, or a lead byte and the byte after it) into
+  // utf8: Text; NotCp932 when CP932 has no such character; Long when it decodes to more than a
+  // table entry holds (then the text is to be converted whole).
+  Found Utf8(std::string_view bytes, std::string_view& utf8) {
+    Entry& e = EntryOf(bytes);
+    if (e.State == Learnt::Unknown) Learn(bytes, e);
+    if (e.State == Learnt::Known) {
+      utf8 = std::string_view(e.Bytes, e.Length);
+      return Found::Text;
+    }
+    return e.State == Learnt::Refused ? Found::NotCp932 : Found::Long;
+  }
+
+ private:
+  enum class Learnt : unsigned char { Unknown, Known, Refused, Long };
+  struct Entry {
+    Learnt State = Learnt::Unknown;
+    unsigned char Length = 0;
+    char Bytes[4] = {};
+  };
+  // Lead bytes 0x81–0x9F and 0xE0–0xFC, each with any second byte.
+  static constexpr std::size_t kLeadBytes = (0x9F - 0x81 + 1) + (0xFC - 0xE0 + 1);
+
+  Entry& EntryOf(std::string_view bytes) {
+    const auto lead = static_cast<unsigned char>(bytes[0]);
+    if (bytes.size() == 1) return singles_[lead];
+    if (pairs_.empty()) pairs_.resize(kLeadBytes * 256);
+    const std::size_t row = lead <= 0x9F ? lead - 0x81 : lead - 0xE0 + (0x9F - 0x81 + 1);
+    return pairs_[row * 256 + static_cast<unsigned char>(bytes[1])];
+  }
+
+  static void Learn(std::string_view bytes, Entry& e) {
+    std::string utf8;
+    if (!FromCp932().Run(bytes, utf8)) {
+      e.State = Learnt::Refused;
+    } else if (utf8.size() > sizeof e.Bytes) {
+      e.State = Learnt::Long;
+    } else {
+      e.State = Learnt::Known;
+      e.Length = static_cast<unsigned char>(utf8.size());
+      utf8.copy(e.Bytes, utf8.size());
+    }
+  }
+
+  std::array<Entry, 256> singles_{};
+  std::vector<Entry> pairs_;
+};
+
+DecodedCharacters& Decoded() {
+  thread_local DecodedCharacters characters;
+  return characters;
+}
+
+}  // namespace
+
+bool TryEncode(std::string_view utf8, std::string& out) {
+  if (!IsShortText(utf8) || IsAsciiText(utf8)) return ToCp932().Run(utf8, out);
+  const std::string* bytes = EncodedShortText(utf8);
+  if (!bytes) {
+    out.clear();
+    return false;
+  }
+  out = *bytes;
+  return true;
+}
 
 bool TryDecode(std::string_view cp932Bytes, std::string& out) {
-  return FromCp932().Run(cp932Bytes, out);
+  out.clear();
+  out.reserve(cp932Bytes.size() + cp932Bytes.size() / 2);
+  DecodedCharacters& characters = Decoded();
+  std::size_t i = 0;
+  while (i < cp932Bytes.size()) {
+    // ASCII is the same in both: taken a run at a time.
+    std::size_t ascii = i;
+    while (ascii < cp932Bytes.size() && static_cast<unsigned char>(cp932Bytes[ascii]) < 0x80) {
+      ++ascii;
+    }
+    out.append(cp932Bytes, i, ascii - i);
+    i = ascii;
+    if (i == cp932Bytes.size()) break;
+    const std::size_t n = IsLeadByte(static_cast<unsigned char>(cp932Bytes[i])) ? 2 : 1;
+    if (i + n > cp932Bytes.size()) break;  // a character cut off by the end: iconv refuses it
+    std::string_view utf8;
+    switch (characters.Utf8(cp932Bytes.substr(i, n), utf8)) {
+      case DecodedCharacters::Found::Text:
+        out += utf8;
+        i += n;
+        continue;
+      case DecodedCharacters::Found::NotCp932:
+        break;
+      case DecodedCharacters::Found::Long:
+        return FromCp932().Run(cp932Bytes, out);
+    }
+    break;
+  }
+  if (i == cp932Bytes.size()) return true;
+  out.clear();
+  return false;
 }
 
 std::string Encode(std::string_view utf8) {
@@ -98,6 +260,14 @@ std::string Decode(std::string_view cp932Bytes) {
   return out;
 }
 
-long ByteWidth(std::string_view utf8) { return static_cast<long>(Encode(utf8).size()); }
+long ByteWidth(std::string_view utf8) {
+  if (IsAsciiText(utf8)) return static_cast<long>(utf8.size());
+  if (IsShortText(utf8)) {
+    const std::string* bytes = EncodedShortText(utf8);
+    if (!bytes) throw RunTimeError(kErrInvalidCall, "text not representable in CP932");
+    return static_cast<long>(bytes->size());
+  }
+  return static_cast<long>(Encode(utf8).size());
+}
 
 }  // namespace cp932

@@ -1,7 +1,9 @@
 // Code page 932 at the edges of the program: files and report columns. Text inside the program is
 // UTF-8; these convert it with iconv's "CP932" table (which maps ①–⑳ and 0x8160 ↔ U+FF5E "～" as
 // the reports expect) and measure it in CP932 bytes, the unit of every report column. Each thread
-// keeps one converter per direction open for all its conversions; any thread may call these.
+// keeps one converter per direction open for all its conversions, the short texts it converted to
+// CP932 and the CP932 characters it decoded (a text is decoded from those, each character as iconv
+// decoded it when first met); any thread may call these.
 #pragma once
 
 #include <string>

@@ -25,7 +25,42 @@ std::string WithoutTrailingZeros(std::string mantissa) {
   return mantissa;
 }
 
+// 10^n for the decimals a rounded value has (n = 0 … 22), exact.
+constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                   1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                   1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
 }  // namespace
+
+std::string_view FixedRounded(double rounded, int decimals, char* buffer, std::size_t size) {
+  if (decimals < 0 || decimals > 22 || size < FixedChars(decimals)) return {};
+  std::size_t out = 0;
+  if (rounded < 0) buffer[out++] = '-';
+  const double magnitude = std::fabs(rounded);
+  // RoundHalfUp divides a whole number k (below 10^14) by 10^decimals, so that the value is the
+  // double nearest k / 10^decimals: multiplied back it gives k to far better than half a unit, and
+  // to_chars would print exactly k's digits.
+  const double units = magnitude * kPowersOfTen[decimals];
+  constexpr double kExactUnits = 1e13;
+  if (units >= kExactUnits) {
+    const auto r =
+        std::to_chars(buffer + out, buffer + size, magnitude, std::chars_format::fixed, decimals);
+    return std::string_view(buffer, static_cast<std::size_t>(r.ptr - buffer));
+  }
+  char digits[24];
+  const auto k = static_cast<unsigned long long>(std::llround(units));
+  const std::size_t n =
+      static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, k).ptr - digits);
+  const std::size_t d = static_cast<std::size_t>(decimals);
+  // k with zeros before it up to d + 1 digits ("0.05", not ".05"), the point before its last d.
+  const std::size_t zeros = n < d + 1 ? d + 1 - n : 0;
+  const std::size_t whole = zeros + n - d;
+  for (std::size_t i = 0; i < zeros + n; ++i) {
+    if (i == whole) buffer[out++] = '.';
+    buffer[out++] = i < zeros ? '0' : digits[i - zeros];
+  }
+  return std::string_view(buffer, out);
+}
 
 std::string General(double x, int digits) {
   std::string s = ToChars(x, std::chars_format::general, digits);

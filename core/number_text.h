@@ -2,6 +2,7 @@
 // writes a decimal comma): std::to_chars / std::from_chars only.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,19 @@ std::string General(double x, int digits = 15);
 // The same digits as General, written out without an exponent ("1E-05" is "0.00001", "1.5E+15"
 // is "1500000000000000"): a value of finite x written in full that reads back as General's.
 std::string Plain(double x, int digits = 15);
+
+// Room FixedRounded needs for `decimals` decimals: the 309 whole digits of the largest double, a
+// sign, the point and the decimals.
+constexpr std::size_t FixedChars(int decimals) {
+  return 312 + static_cast<std::size_t>(decimals > 0 ? decimals : 0);
+}
+
+// The fixed-point text with `decimals` decimals (0 to 22) of a value rounded to them by
+// basToolsStd::RoundHalfUp, written into buffer (FixedChars(decimals) bytes): the text
+// std::to_chars gives for it, "-" before a negative value, none before a zero. A value of fewer
+// than 13 digits in all is written from its whole number of last decimals, which the rounding made
+// exact, without to_chars' general digit search. Empty when buffer is too small.
+std::string_view FixedRounded(double rounded, int decimals, char* buffer, std::size_t size);
 
 // Parses a whole decimal number: at most one sign, digits with an optional point (".6", "-.25",
 // "0.6"), an optional exponent ("1E-05"). False when the text is not entirely such a number.

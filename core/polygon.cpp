@@ -5,7 +5,11 @@
 
 #include "core/checked.h"
 
-PolygonMeasure MeasurePolygon(std::span<const clsPolygon> vertices) {
+namespace {
+
+// The shoelace sums over the polygon, the centroid's with them when `withCentroid`.
+template <bool withCentroid>
+PolygonMeasure Measure(std::span<const clsPolygon> vertices) {
   if (vertices.empty()) throw RunTimeError(kErrObjectMissing, "polygon without vertices");
   // The closing edge (last vertex to the first) is the first term.
   double xp = vertices.back().X;
@@ -18,19 +22,31 @@ PolygonMeasure MeasurePolygon(std::span<const clsPolygon> vertices) {
     const double xi = vertex.X;
     const double yi = vertex.y;
     const double ai = checked::Finite((xi * yp - xp * yi) * 0.5);
-    SY = checked::Finite(SY + (ai / 3) * (yp + yi));
-    SX = checked::Finite(SX + (ai / 3) * (xp + xi));
+    if constexpr (withCentroid) {
+      SY = checked::Finite(SY + (ai / 3) * (yp + yi));
+      SX = checked::Finite(SX + (ai / 3) * (xp + xi));
+    }
     SA = checked::Finite(SA + ai);
     xp = xi;
     yp = yi;
   }
   PolygonMeasure m;
   m.A = SA;
-  if (std::fabs(SA) >= clsGetPolygonG::kCentroidAreaTolerance) {
+  if (withCentroid && std::fabs(SA) >= clsGetPolygonG::kCentroidAreaTolerance) {
     m.Xg = checked::Div(SX, SA);
     m.Yg = checked::Div(SY, SA);
   }
   return m;
+}
+
+}  // namespace
+
+PolygonMeasure MeasurePolygon(std::span<const clsPolygon> vertices) {
+  return Measure<true>(vertices);
+}
+
+double PolygonSignedArea(std::span<const clsPolygon> vertices) {
+  return Measure<false>(vertices).A;
 }
 
 void clsGetPolygonG::Calc() {

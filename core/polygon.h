@@ -49,6 +49,9 @@ struct PolygonMeasure {
   double Yg = 0;
 };
 PolygonMeasure MeasurePolygon(std::span<const clsPolygon> vertices);
+// Its signed area A alone, the same sum: for a caller that needs no centroid (a trial wedge's
+// soil). The centroid's sums are not formed, so only the area's own sum can fail.
+double PolygonSignedArea(std::span<const clsPolygon> vertices);
 
 // Whether a point lies inside the convex polygon in Polygon, its vertices running clockwise (y
 // upward), by at least a margin: seen from the point, every edge (the closing edge included) must

@@ -28,6 +28,17 @@ TextFileWriter::TextFileWriter(const std::string& path, Mode mode) {
   if (!file_) throw RunTimeError(FileErrorNumber(errno), "cannot open " + path);
 }
 
+TextFileWriter::TextFileWriter(int descriptor) {
+  file_ = ::fdopen(descriptor, "ab");
+  if (!file_) {
+    const int err = errno;
+    ::close(descriptor);
+    throw RunTimeError(FileErrorNumber(err), "cannot write through an open file");
+  }
+  buffer_ = std::make_unique_for_overwrite<char[]>(kWholeFileBuffer);
+  std::setvbuf(file_, buffer_.get(), _IOFBF, kWholeFileBuffer);
+}
+
 TextFileWriter::~TextFileWriter() {
   if (file_) std::fclose(file_);
 }

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -13,6 +14,11 @@ class TextFileWriter {
   enum class Mode { Output, Append };
   // Opens (Output: creates or empties) the file; kErrPathNotFound / kErrPathAccess when it cannot.
   TextFileWriter(const std::string& path, Mode mode = Mode::Output);
+  // Writes through an open descriptor, which it takes over (closed with the writer, also when the
+  // construction fails: kErrPathAccess then), with a buffer of kWholeFileBuffer bytes: a file
+  // written by many small pieces goes out in few writes.
+  explicit TextFileWriter(int descriptor);
+  static constexpr std::size_t kWholeFileBuffer = std::size_t{64} << 10;
   ~TextFileWriter();
   TextFileWriter(const TextFileWriter&) = delete;
   TextFileWriter& operator=(const TextFileWriter&) = delete;
@@ -29,6 +35,7 @@ class TextFileWriter {
   void Close();
 
  private:
+  std::unique_ptr<char[]> buffer_;  // declared before file_: freed after it is closed
   std::FILE* file_ = nullptr;
 };
 

@@ -4,6 +4,7 @@
 
 #include "core/checked.h"
 #include "core/cp932.h"
+#include "core/run_time_error.h"
 
 namespace basToolsStd {
 namespace {
@@ -29,10 +30,22 @@ std::string PadByWidth(const std::string& s, const std::string& t) {
 
 bool IntersectLineAtAngle(double x1, double y1, double x2, double y2, double x0, double y0,
                           double angleRad, double& outX, double& outY) {
+  double tn = 0;
+  try {
+    tn = checked::Tan(angleRad);
+  } catch (const RunTimeError&) {
+    outX = 0;
+    outY = 0;
+    return false;
+  }
+  return IntersectLineAtSlope(x1, y1, x2, y2, x0, y0, tn, outX, outY);
+}
+
+bool IntersectLineAtSlope(double x1, double y1, double x2, double y2, double x0, double y0,
+                          double tn, double& outX, double& outY) {
   outX = 0;
   outY = 0;
   try {
-    const double tn = checked::Tan(angleRad);
     if (std::fabs(x2 - x1) <= kLineTolerance) {
       const double y = checked::Finite(y0 + tn * (x1 - x0));
       outX = x1;

@@ -14,5 +14,9 @@ std::string PadByWidth(const std::string& s, const std::string& t);
 // 0.001 of each other count as parallel (false, out 0). False on overflow.
 bool IntersectLineAtAngle(double x1, double y1, double x2, double y2, double x0, double y0,
                           double angleRad, double& outX, double& outY);
+// The same with the second line given by its slope tn = tan(angleRad), for a caller that meets
+// several lines at one angle.
+bool IntersectLineAtSlope(double x1, double y1, double x2, double y2, double x0, double y0,
+                          double tn, double& outX, double& outY);
 
 }  // namespace basToolsStd

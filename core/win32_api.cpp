@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -46,6 +47,32 @@ std::string RandomCharacters(int count) {
   return s;
 }
 
+// Creates a new file named prefix + random characters + suffix in folder, never one that exists
+// already, opened with `flags` (O_WRONLY, with O_APPEND when wanted); its descriptor, and its
+// path in `path`; -1 when no file could be made there (errno tells why).
+int OpenUniqueFile(const std::string& folder, const std::string& prefix, const std::string& suffix,
+                   unsigned mode, int flags, std::string& path) {
+  for (int attempt = 0; attempt < kUniqueNameAttempts; ++attempt) {
+    path = JoinPath(folder, prefix + RandomCharacters(6) + suffix);
+    const int fd = ::open(path.c_str(), flags | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+    if (fd >= 0) return fd;
+    if (errno != EEXIST) break;  // a missing or refused folder: another name will not help
+  }
+  path.clear();
+  return -1;
+}
+
+// Writes bytes whole through a descriptor; false when they could not all be written.
+bool WriteAllTo(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    bytes.remove_prefix(static_cast<std::size_t>(n));
+  }
+  return true;
+}
+
 // Writes bytes whole to an open stream; false on a short write.
 bool WriteAll(std::FILE* file, std::string_view bytes) {
   return bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
@@ -57,16 +84,11 @@ namespace Win32API {
 
 std::string NewUniqueFile(const std::string& folder, const std::string& prefix,
                           const std::string& suffix, unsigned mode) {
-  for (int attempt = 0; attempt < kUniqueNameAttempts; ++attempt) {
-    const std::string path = JoinPath(folder, prefix + RandomCharacters(6) + suffix);
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
-    if (fd >= 0) {
-      if (::close(fd) == 0) return path;
-      ::unlink(path.c_str());
-      return "";
-    }
-    if (errno != EEXIST) return "";  // a missing or refused folder: another name will not help
-  }
+  std::string path;
+  const int fd = OpenUniqueFile(folder, prefix, suffix, mode, O_WRONLY, path);
+  if (fd < 0) return "";
+  if (::close(fd) == 0) return path;
+  ::unlink(path.c_str());
   return "";
 }
 
@@ -82,23 +104,58 @@ std::string NewTempFileName() {
   return path;
 }
 
+OpenTempFile NewOpenTempFile() {
+  OpenTempFile file;
+  file.Descriptor =
+      OpenUniqueFile(TempFolder(), kTempFilePrefix, ".tmp", 0600, O_WRONLY | O_APPEND, file.Path);
+  if (file.Descriptor < 0) throw RunTimeError(kErrInvalidCall, "cannot create a temporary file");
+  return file;
+}
+
+std::string NewTempFileWith(std::string_view bytes) {
+  std::string path;
+  const int fd = OpenUniqueFile(TempFolder(), kTempFilePrefix, ".tmp", 0600, O_WRONLY, path);
+  if (fd < 0) throw RunTimeError(kErrInvalidCall, "cannot create a temporary file");
+  const bool written = WriteAllTo(fd, bytes);
+  const bool closed = ::close(fd) == 0;
+  if (!written || !closed) {
+    ::unlink(path.c_str());  // nothing half-written is left under a name a reader may be given
+    throw RunTimeError(kErrDiskFull, "could not write " + path + " whole");
+  }
+  return path;
+}
+
 double TwipsToMm(long twips) { return twips / 1440.0 * 25.4; }
 
 bool RemoveFile(const std::string& path) { return ::unlink(path.c_str()) == 0; }
 
 bool MakeFolder(const std::string& path) { return ::mkdir(path.c_str(), 0777) == 0; }
 
+namespace {
+
+// The running executable as the system names it when first asked: it stays the program's for the
+// whole run (every report run asks), also should the file be replaced meanwhile. Empty when the
+// system cannot tell.
+const std::filesystem::path& RunningExecutable() {
+  static const std::filesystem::path exe = [] {
+    std::error_code ec;
+    std::filesystem::path path = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return ec ? std::filesystem::path() : path;
+  }();
+  return exe;
+}
+
+}  // namespace
+
 std::string ExeFolder() {
-  std::error_code ec;
-  const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-  if (ec) return "";
+  const std::filesystem::path& exe = RunningExecutable();
+  if (exe.empty()) return "";
   return WithoutTrailingSeparator(exe.parent_path().string());
 }
 
 std::string ExeTitle() {
-  std::error_code ec;
-  const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-  if (ec) return "";
+  const std::filesystem::path& exe = RunningExecutable();
+  if (exe.empty()) return "";
   return exe.stem().string();
 }
 

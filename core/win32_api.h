@@ -1,12 +1,13 @@
 // System services shared by the windows, the print writer and the input-file code: temporary file
 // names, file removal, folder creation, empty and concatenated text files, the per-user data
 // folder, the program's own folder and twips. Paths are UTF-8 and go to the system as they stand.
-// Only NewTempFileName and ReplaceFile report a failure by RunTimeError; every other routine
-// answers with its result value and never throws.
+// Only the temporary-file makers and ReplaceFile report a failure by RunTimeError; every other
+// routine answers with its result value and never throws.
 #pragma once
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace Win32API {
 
@@ -22,6 +23,20 @@ std::string TempFolder();
 // exists when the call returns, so two calls never give the same name. Throws RunTimeError
 // kErrInvalidCall when no file can be made there.
 std::string NewTempFileName();
+
+// A new, empty file made as NewTempFileName makes it, left open for appending: the caller owns
+// Descriptor and writes the file through it, so that the file is never opened a second time.
+struct OpenTempFile {
+  std::string Path;
+  int Descriptor = -1;
+};
+// Throws like NewTempFileName.
+OpenTempFile NewOpenTempFile();
+
+// A new file made as NewTempFileName makes it, holding `bytes`: written through the descriptor
+// that made it and closed. Its path; when it cannot be written whole it is removed and the
+// failure thrown (RunTimeError kErrDiskFull; kErrInvalidCall when no file can be made).
+std::string NewTempFileWith(std::string_view bytes);
 
 // Creates a new, empty file named prefix + random characters + suffix in folder, never one that
 // exists already (exclusive creation); mode is reduced by the process umask. The path on success,

@@ -199,10 +199,19 @@ double CSpTry::WallFriction(double betaRad) const {
   }
 }
 
-void CSpTry::SearchNoCut() {
+void CSpTry::StartSearch() {
   Omega.Clear();
   Omega2.Clear();
   kinds_.clear();
+  // A search tries every whole degree, and a cut face's own plane besides.
+  constexpr long kTrials = 91;
+  Omega.Reserve(kTrials);
+  Omega2.Reserve(kTrials);
+  kinds_.reserve(kTrials);
+}
+
+void CSpTry::SearchNoCut() {
+  StartSearch();
   for (int degrees = 0; degrees <= 89; ++degrees) {
     const double omega = ToRad(degrees);
     if (Admissible(omega)) TryWedge(omega, phi_);
@@ -210,9 +219,7 @@ void CSpTry::SearchNoCut() {
 }
 
 void CSpTry::SearchCutAtHeel() {
-  Omega.Clear();
-  Omega2.Clear();
-  kinds_.clear();
+  StartSearch();
   // First the plane along the cut face itself, with the cut face's friction and without the
   // admissibility test.
   TryWedge(ToRad(KTheta), ToRad(KFai));
@@ -227,9 +234,7 @@ void CSpTry::SearchCutAtHeel() {
 }
 
 void CSpTry::SearchCutBehind() {
-  Omega.Clear();
-  Omega2.Clear();
-  kinds_.clear();
+  StartSearch();
   const double kappa = ToRad(KTheta);
   // A plane below the point of the cut face vertically above the wall top would leave no soil
   // between the back face and the cut face. That point is (X1, (X1 − CutOffset)·tan κ); it is
@@ -250,7 +255,8 @@ void CSpTry::SearchCutBehind() {
 
 void CSpTry::TryCutBehind(double omegaRad) {
   const double kappa = ToRad(KTheta);
-  const WedgeLineHit r = ground_.IntersectGroundRay(omegaRad);
+  const SlipDirection d(omegaRad);
+  const WedgeLineHit r = ground_.IntersectGroundRay(d);
   // Two wedges only when the slip plane reaches the cut face, at C, before it meets the lowered
   // surface (a berm in front of the cut face included) and has not entered the crack zone before
   // the wall top. A plane no flatter than the face never meets it ahead.
@@ -262,20 +268,22 @@ void CSpTry::TryCutBehind(double omegaRad) {
       return;
     }
   }
-  TryWedge(omegaRad, phi_, r);
+  TryWedge(d, phi_, r);
 }
 
 void CSpTry::TryWedge(double omegaRad, double phiRad) {
-  TryWedge(omegaRad, phiRad, ground_.IntersectGroundRay(omegaRad));
+  const SlipDirection d(omegaRad);
+  TryWedge(d, phiRad, ground_.IntersectGroundRay(d));
 }
 
-void CSpTry::TryWedge(double omegaRad, double phiRad, const WedgeLineHit& r) {
+void CSpTry::TryWedge(const SlipDirection& d, double phiRad, const WedgeLineHit& r) {
+  const double omegaRad = d.Angle;
   double beta = 0;
   double delta = 0;
   if (r.hit) {
     const WedgeWeights w =
-        WeighWedge(ground_.SurchargeLoad(r.tx), ground_.WedgeArea(r),
-                   ground_.SubmergedArea(omegaRad, r), WedgeSoil{Gs, Gsat, Gw, C}, theta_);
+        WeighWedge(ground_.SurchargeLoad(r.tx), ground_.WedgeArea(r), ground_.SubmergedArea(d, r),
+                   WedgeSoil{Gs, Gsat, Gw, C}, theta_);
     const double CL = checked::Finite(SlipLength(r.px, r.py) * C);
     beta = ground_.SurfaceSlopeAngle(r.tx, r.ty);
     delta = WallFriction(beta);

@@ -118,13 +118,16 @@ class CSpTry {
  private:
   void ClearResults();
   void Run();
+  // Empties the trial lists for a new search, with room for its trials.
+  void StartSearch();
   void SearchNoCut();
   void SearchCutAtHeel();
   void SearchCutBehind();
   bool Admissible(double omegaRad) const;
   double WallFriction(double betaRad) const;
   void TryWedge(double omegaRad, double phiRad);
-  void TryWedge(double omegaRad, double phiRad, const WedgeLineHit& r);
+  // A trial on the plane in direction d (its angle the trial's ω) whose ground hit is r.
+  void TryWedge(const SlipDirection& d, double phiRad, const WedgeLineHit& r);
   void TryTwoWedge(double omegaRad, double phiRad, double xc, double yc);
   void RefuseUnboundedThrust() const;
   long GoverningTrial() const;

@@ -1,12 +1,15 @@
 #include "earth_pressure/trial_wedge_geometry.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <span>
 #include <vector>
 
 #include "core/angles.h"
 #include "core/checked.h"
 #include "core/rounding.h"
+#include "core/run_time_error.h"
 #include "core/tolerance.h"
 #include "core/tools_std.h"
 
@@ -21,32 +24,31 @@ constexpr double kSegmentTolerance = 0.001;
 // of whole degrees and entered hundredths keep any other divisor far above this.
 constexpr double kRightAngleCosTolerance = 1e-9;
 
-// The first segment of line that the line from (x0, y0) at angleRad meets ahead of (x0, y0).
+// The first segment of line that the line from (x0, y0) in direction d meets ahead of (x0, y0).
 // Segments before the last accept a point only inside their box; the last accepts any point beyond
 // its first one, so it counts as extending forward without end, never back past its first point.
 // Without a hit, x and y hold the last point the intersection routine returned.
-WedgeLineHit SegmentSearch(const colPolygonalLine& line, double x0, double y0, double angleRad) {
+WedgeLineHit SegmentSearch(const colPolygonalLine& line, double x0, double y0,
+                           const SlipDirection& d) {
   WedgeLineHit c;
   const long m = line.Count();
-  const double dirX = std::cos(angleRad);
-  const double dirY = std::sin(angleRad);
   for (long k = 1; k <= m - 1; ++k) {
-    const auto a = checked::Item(line, k);
-    const auto b = checked::Item(line, k + 1);
+    const clsPoint& a = checked::At(line, k);
+    const clsPoint& b = checked::At(line, k + 1);
     double xi = 0;
     double yi = 0;
     const bool met =
-        basToolsStd::IntersectLineAtAngle(a->X, a->y, b->X, b->y, x0, y0, angleRad, xi, yi);
+        d.HasTan && basToolsStd::IntersectLineAtSlope(a.X, a.y, b.X, b.y, x0, y0, d.Tan, xi, yi);
     c.px = xi;
     c.py = yi;
     if (!met) continue;
     // The line through (x0, y0) also runs backwards; only its forward half is searched.
-    if ((xi - x0) * dirX + (yi - y0) * dirY < -kSegmentTolerance) continue;
-    if (xi < a->X - kSegmentTolerance) continue;
+    if ((xi - x0) * d.Cos + (yi - y0) * d.Sin < -kSegmentTolerance) continue;
+    if (xi < a.X - kSegmentTolerance) continue;
     if (k < m - 1) {
-      const bool inX = xi <= b->X + kSegmentTolerance;
-      const bool inY = std::min(a->y, b->y) - kSegmentTolerance <= yi &&
-                       yi <= std::max(a->y, b->y) + kSegmentTolerance;
+      const bool inX = xi <= b.X + kSegmentTolerance;
+      const bool inY = std::min(a.y, b.y) - kSegmentTolerance <= yi &&
+                       yi <= std::max(a.y, b.y) + kSegmentTolerance;
       if (!inX || !inY) continue;
     }
     c.n = k;
@@ -58,11 +60,21 @@ WedgeLineHit SegmentSearch(const colPolygonalLine& line, double x0, double y0, d
 
 // Height of the segment from point n to n + 1 of line at x.
 double HeightOn(const colPolygonalLine& line, long n, double x) {
-  const auto a = checked::Item(line, n);
-  const auto b = checked::Item(line, n + 1);
-  return checked::Finite(a->y + checked::Div(b->y - a->y, b->X - a->X) * (x - a->X));
+  const clsPoint& a = checked::At(line, n);
+  const clsPoint& b = checked::At(line, n + 1);
+  return checked::Finite(a.y + checked::Div(b.y - a.y, b.X - a.X) * (x - a.X));
 }
 }  // namespace
+
+SlipDirection::SlipDirection(double angleRad)
+    : Angle(angleRad), Cos(std::cos(angleRad)), Sin(std::sin(angleRad)) {
+  try {
+    Tan = checked::Tan(angleRad);
+    HasTan = true;
+  } catch (const RunTimeError&) {
+    HasTan = false;  // no line is met at this angle
+  }
+}
 
 void WedgeGround::Build(const WedgeSurfaceShape& shape, double tanMinusAlpha, double h, double hw,
                         double zc) {
@@ -144,17 +156,17 @@ void WedgeGround::Lower(const colPolygonalLine& line, double depth, colPolygonal
 
 WedgeLineHit WedgeGround::RayOnLoweredLine(const colPolygonalLine& lowered,
                                            const LoweredSegments& segments,
-                                           const colPolygonalLine& line, double omegaRad) {
+                                           const colPolygonalLine& line, const SlipDirection& d) {
   // A ray that passes the vertical through the lowered line's first point above it is in the
   // crack zone (or in the wall) before the wall top: whatever it meets further on, the soil
   // between it and the surface is no wedge.
-  const auto start = checked::Item(lowered, 1);
-  if (start->y * std::cos(omegaRad) - start->X * std::sin(omegaRad) < -kSegmentTolerance) {
+  const clsPoint& start = checked::At(lowered, 1);
+  if (start.y * d.Cos - start.X * d.Sin < -kSegmentTolerance) {
     WedgeLineHit blocked;
     blocked.blocked = true;
     return blocked;
   }
-  WedgeLineHit r = SegmentSearch(lowered, 0, 0, omegaRad);
+  WedgeLineHit r = SegmentSearch(lowered, 0, 0, d);
   const long loweredSegment = r.n;
   if (r.hit) r.n = segments.Source[static_cast<std::size_t>(loweredSegment - 1)];
   if (r.px >= kSegmentTolerance) {
@@ -166,23 +178,31 @@ WedgeLineHit WedgeGround::RayOnLoweredLine(const colPolygonalLine& lowered,
       r.ty = HeightOn(line, r.n, r.px);
     }
   } else {
-    const auto top = checked::Item(line, 1);
-    r.tx = top->X;
-    r.ty = top->y;
+    const clsPoint& top = checked::At(line, 1);
+    r.tx = top.X;
+    r.ty = top.y;
   }
   return r;
 }
 
 WedgeLineHit WedgeGround::IntersectGroundRay(double omegaRad) const {
-  return RayOnLoweredLine(LoweredGroundLine, loweredGround_, GroundLine, omegaRad);
+  return IntersectGroundRay(SlipDirection(omegaRad));
+}
+
+WedgeLineHit WedgeGround::IntersectGroundRay(const SlipDirection& d) const {
+  return RayOnLoweredLine(LoweredGroundLine, loweredGround_, GroundLine, d);
 }
 
 WedgeLineHit WedgeGround::IntersectWaterRay(double omegaRad) const {
-  return RayOnLoweredLine(LoweredWaterLine, loweredWater_, WaterLine, omegaRad);
+  return IntersectWaterRay(SlipDirection(omegaRad));
+}
+
+WedgeLineHit WedgeGround::IntersectWaterRay(const SlipDirection& d) const {
+  return RayOnLoweredLine(LoweredWaterLine, loweredWater_, WaterLine, d);
 }
 
 WedgeLineHit WedgeGround::IntersectWaterLine(double x0, double y0, double angleRad) const {
-  WedgeLineHit r = SegmentSearch(WaterLine, x0, y0, angleRad);
+  WedgeLineHit r = SegmentSearch(WaterLine, x0, y0, SlipDirection(angleRad));
   if (r.px < kSegmentTolerance) {
     const auto first = checked::Item(WaterLine, 1);
     r.px = first->X;
@@ -194,7 +214,7 @@ WedgeLineHit WedgeGround::IntersectWaterLine(double x0, double y0, double angleR
 }
 
 WedgeLineHit WedgeGround::IntersectGroundLine(double x0, double y0, double angleRad) const {
-  WedgeLineHit r = SegmentSearch(GroundLine, x0, y0, angleRad);
+  WedgeLineHit r = SegmentSearch(GroundLine, x0, y0, SlipDirection(angleRad));
   if (r.px >= kSegmentTolerance) {
     r.tx = r.px;
     r.ty = r.py;
@@ -210,16 +230,22 @@ WedgeLineHit WedgeGround::IntersectGroundLine(double x0, double y0, double angle
 
 double WedgeGround::PolygonArea(const colPolygonalLine& line, long n, double tx, double ty,
                                 double px, double py) const {
-  std::vector<clsPolygon> vertices;
-  vertices.reserve(n + 3);
-  vertices.push_back({0, 0});
+  // The vertices on the stack for a surface of the few points a design gives it: every trial
+  // wedge measures two polygons.
+  constexpr long kStackVertices = 16;
+  std::array<clsPolygon, kStackVertices> stack;
+  std::vector<clsPolygon> heap(n + 3 > kStackVertices ? static_cast<std::size_t>(n + 3) : 0);
+  const std::span<clsPolygon> vertices =
+      heap.empty() ? std::span<clsPolygon>(stack.data(), static_cast<std::size_t>(n + 3))
+                   : std::span<clsPolygon>(heap);
+  vertices[0] = {0, 0};
   for (long i = 1; i <= n; ++i) {
-    const auto& p = *checked::Item(line, i);
-    vertices.push_back({p.X, p.y});
+    const clsPoint& p = checked::At(line, i);
+    vertices[static_cast<std::size_t>(i)] = {p.X, p.y};
   }
-  vertices.push_back({tx, ty});
-  vertices.push_back({px, py});
-  return MeasurePolygon(vertices).A;
+  vertices[static_cast<std::size_t>(n + 1)] = {tx, ty};
+  vertices[static_cast<std::size_t>(n + 2)] = {px, py};
+  return PolygonSignedArea(vertices);
 }
 
 double WedgeGround::WedgeArea(const WedgeLineHit& ray) const {
@@ -235,7 +261,11 @@ double WedgeGround::SubmergedUnder(double x, double y) const {
 }
 
 double WedgeGround::SubmergedArea(double omegaRad, const WedgeLineHit& ground) const {
-  const WedgeLineHit r = IntersectWaterRay(omegaRad);
+  return SubmergedArea(SlipDirection(omegaRad), ground);
+}
+
+double WedgeGround::SubmergedArea(const SlipDirection& d, const WedgeLineHit& ground) const {
+  const WedgeLineHit r = IntersectWaterRay(d);
   // A plane that meets the water nowhere (a level plane under level water) runs under it up to P.
   if (!r.hit) return SubmergedUnder(ground.px, ground.py);
   return PolygonArea(WaterLine, r.n, r.tx, r.ty, r.px, r.py);
@@ -248,7 +278,7 @@ double WedgeGround::SubmergedAreaTwoWedge(double omegaRad, double xc, double yc)
 }
 
 double WedgeGround::SurchargeLoad(double x) const {
-  const double x1 = checked::Item(GroundLine, 1)->X;
+  const double x1 = checked::At(GroundLine, 1).X;
   switch (Shape.Morido) {
     case kSurfaceLevel:
     case kSurfaceConstantSlope:
@@ -266,14 +296,14 @@ double WedgeGround::SurchargeLoad(double x) const {
 }
 
 double WedgeGround::SurfaceSlopeAngle(double x, double y) const {
-  const auto first = checked::Item(GroundLine, 1);
-  const double x1 = first->X;
-  const double y1 = first->y;
+  const clsPoint& first = checked::At(GroundLine, 1);
+  const double x1 = first.X;
+  const double y1 = first.y;
   switch (Shape.Morido) {
     case kSurfaceConstantSlope:
       return ToRad(Shape.Beta);
     case kSurfaceSlopeFirst: {
-      const double x2 = checked::Item(GroundLine, 2)->X;
+      const double x2 = checked::At(GroundLine, 2).X;
       if (x > x2) {
         // Beyond the slope top: a virtual slope from the wall top to the middle of the level part.
         const double xm = (x - x2) * 0.5 + x2;
@@ -284,11 +314,11 @@ double WedgeGround::SurfaceSlopeAngle(double x, double y) const {
       return checked::Atan(checked::Div(Shape.Ho, Shape.B2));
     }
     case kSurfaceBermFirst: {
-      const double x2 = checked::Item(GroundLine, 2)->X;
+      const double x2 = checked::At(GroundLine, 2).X;
       // Before the second point lies the berm, or the whole level line when berm and slope are
       // too narrow to exist; only a point beyond it needs the third point.
       if (x < x2) return 0;
-      const double x3 = checked::Item(GroundLine, 3)->X;
+      const double x3 = checked::At(GroundLine, 3).X;
       // Measured from the middle of the berm.
       const double xb = x1 + Shape.B1 * 0.5;
       if (x <= x3) return checked::Atan(checked::Div(y - y1, x - xb));

@@ -70,6 +70,17 @@ struct UpperWedgeInput {
   double Q3 = 0;
 };
 
+// A slip plane's direction at Angle (radians) from the horizontal, with its cosine, sine and slope
+// worked out once for every line it meets. HasTan is false where the slope cannot be formed.
+struct SlipDirection {
+  explicit SlipDirection(double angleRad);
+  double Angle = 0;
+  double Cos = 0;
+  double Sin = 0;
+  double Tan = 0;
+  bool HasTan = false;
+};
+
 // The four polylines of one wedge search and the operations on them.
 class WedgeGround {
  public:
@@ -94,8 +105,10 @@ class WedgeGround {
   // is the point of GroundLine above P, or the wall top when P lies at or in front of the origin
   // (x below 0.001).
   WedgeLineHit IntersectGroundRay(double omegaRad) const;
+  WedgeLineHit IntersectGroundRay(const SlipDirection& d) const;
   // The same on LoweredWaterLine, T on WaterLine.
   WedgeLineHit IntersectWaterRay(double omegaRad) const;
+  WedgeLineHit IntersectWaterRay(const SlipDirection& d) const;
   // The line from (x0, y0) at angleRad on WaterLine: P and T are the point met, or the first
   // point of WaterLine when that lies at x below 0.001.
   WedgeLineHit IntersectWaterLine(double x0, double y0, double angleRad) const;
@@ -112,6 +125,7 @@ class WedgeGround {
   // ground hit P; a plane that meets the water nowhere (a level plane under level water) has its
   // water part end at the vertical through P; 0 without water above it.
   double SubmergedArea(double omegaRad, const WedgeLineHit& ground) const;
+  double SubmergedArea(const SlipDirection& d, const WedgeLineHit& ground) const;
   // The same for the lower wedge of a two-wedge trial, cut at the vertical through C = (xc, yc).
   double SubmergedAreaTwoWedge(double omegaRad, double xc, double yc) const;
   // Surcharge weight on the wedge top up to x, kN/m (surcharges act per horizontal length).
@@ -131,7 +145,7 @@ class WedgeGround {
                     LoweredSegments& segments);
   static WedgeLineHit RayOnLoweredLine(const colPolygonalLine& lowered,
                                        const LoweredSegments& segments,
-                                       const colPolygonalLine& line, double omegaRad);
+                                       const colPolygonalLine& line, const SlipDirection& d);
   double SubmergedUnder(double x, double y) const;
   double PolygonArea(const colPolygonalLine& line, long n, double tx, double ty, double px,
                      double py) const;

@@ -3,6 +3,8 @@
 #include <exception>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "core/run_time_error.h"
 #include "print/figure_file.h"
@@ -38,10 +40,22 @@ void AddSubFigure(basResOutPrn::ReportRun& run, FigureState& f, std::string_view
     throw RunTimeError(kErrSubscriptOutOfRange, "more than 10 figures on one page");
   }
   SubFigure s;
-  s.File = basResOutPrn::NewFigureFileName(run);
-  s.Extent = WriteFigureFile(s.File, f.Fig, f.TextStyles, producer, title);
+  const std::string bytes = FigureFileContents(f.Fig, f.TextStyles, producer, title, s.Extent);
+  s.File = basResOutPrn::WriteNewFigureFile(run, bytes);
   s.ExtentKnown = true;  // the page file centres it without reading the file back
   f.SubFigures.push_back(s);
+}
+
+std::string WriteNewPageFile(basResOutPrn::ReportRun& run, const std::vector<SubFigure>& subFigures,
+                             std::string_view title, double width, double height) {
+  return basResOutPrn::WriteNewFigureFile(run, PageFileContents(subFigures, title, width, height));
+}
+
+std::string WriteNewCenteredPageFile(basResOutPrn::ReportRun& run,
+                                     std::vector<SubFigure>& subFigures, std::string_view title,
+                                     double width, double height) {
+  CentreFirstSubFigure(subFigures, width, height);
+  return WriteNewPageFile(run, subFigures, title, width, height);
 }
 
 std::string FigureEntry(basResOutPrn::ReportRun& run, std::string_view name,

@@ -8,20 +8,22 @@
 //           basResOutPrnZ::StartFigure(run, basResOutPrnZ::kStructureFigureDimensions);
 //       …draw into f.Fig, with the dimension routines…
 //       basResOutPrnZ::AddSubFigure(run, f, run.FigureProducer, "形状図");
-//       const std::string page = basResOutPrn::NewFigureFileName(run);
-//       basResOutPrnZ::WriteCenteredPageFile(page, f.SubFigures, "形状図", width, height);
-//       return page;
+//       return basResOutPrnZ::WriteNewCenteredPageFile(run, f.SubFigures, "形状図", width,
+//                                                      height);
 //     });
 //   }
 //
-// Every file is named through the run (NewFigureFileName), so it is listed and deleted with it.
+// Every file is made through the run (WriteNewFigureFile), so it is listed and deleted with it; it
+// is made when its bytes are ready and written through the descriptor that made it.
 #pragma once
 
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "print/figure_state.h"
+#include "print/page_file.h"
 #include "print/report_run.h"
 
 namespace basResOutPrnZ {
@@ -36,6 +38,15 @@ FigureState StartFigure(const basResOutPrn::ReportRun& run, const DimensionSetti
 // Error 9 past 10 sub-figures or 100 files in the run.
 void AddSubFigure(basResOutPrn::ReportRun& run, FigureState& f, std::string_view producer,
                   std::string_view title);
+
+// Writes the page file listing `subFigures` (origins as the caller set them) as a new file of the
+// run; its path. Error 9 past 10 sub-figures or 100 files in the run.
+std::string WriteNewPageFile(basResOutPrn::ReportRun& run, const std::vector<SubFigure>& subFigures,
+                             std::string_view title, double width, double height);
+// CentreFirstSubFigure on a page of width × height mm, then WriteNewPageFile.
+std::string WriteNewCenteredPageFile(basResOutPrn::ReportRun& run,
+                                     std::vector<SubFigure>& subFigures, std::string_view title,
+                                     double width, double height);
 
 // Runs draw(), which returns the page file's path, and returns that path. When draw() fails
 // (a RunTimeError, or any other exception, taken as kErrInternal), returns "" and adds

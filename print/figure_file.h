@@ -62,11 +62,18 @@ struct FigureFile {
 // text, (x - h, y + w) for a vertical one. Error 9 for a text style outside 1–2.
 FigureExtents MeasureFigure(const FigureBuffer& drawing, const TextStyleTable& textStyles);
 
+// The bytes of the figure file of `drawing`, and in `extents` the extents as the file holds them
+// (to 2 decimals): the ones a reader of the file gets. Error 9 for a file larger than
+// kMaxFigureFileBytes, 5 for a text CP932 cannot hold (RunTimeError).
+std::string FigureFileContents(const FigureBuffer& drawing, const TextStyleTable& textStyles,
+                               std::string_view producer, std::string_view title,
+                               FigureExtents& extents);
+
 // Writes the figure file of `drawing` to path, whole or not at all: the file is written under a
 // temporary name and renamed over path, so a failure (a full disk, a text CP932 cannot hold, a
 // file larger than kMaxFigureFileBytes: error 9) leaves path as it was. Returns the extents as
 // the file holds them (to 2 decimals): the ones a reader of the file gets. Errors as they come
-// (RunTimeError).
+// (RunTimeError). A figure of a report run is written as a new file instead (AddSubFigure).
 FigureExtents WriteFigureFile(const std::string& path, const FigureBuffer& drawing,
                               const TextStyleTable& textStyles, std::string_view producer,
                               std::string_view title);

@@ -59,11 +59,14 @@ void FieldReader::SkipLineEnd() {
   ++line_;
 }
 
-std::string FieldReader::Line() {
+std::string FieldReader::Line() { return std::string(LineView()); }
+
+std::string_view FieldReader::LineView() {
   current_ = line_;
   if (pos_ >= text_.size()) Fail(kErrInputPastEnd, "ファイルが途中で終わっています");
-  const std::size_t end = std::min(text_.find_first_of("\r\n", pos_), text_.size());
-  std::string line = text_.substr(pos_, end - pos_);
+  std::size_t end = pos_;
+  while (end < text_.size() && text_[end] != '\r' && text_[end] != '\n') ++end;
+  const std::string_view line = std::string_view(text_).substr(pos_, end - pos_);
   pos_ = end;
   if (pos_ < text_.size()) SkipLineEnd();
   return line;
@@ -125,10 +128,12 @@ long FieldReader::Integer(std::string_view field) const {
   return static_cast<long>(value);
 }
 
-void PadToNextZone(std::string& line) {
+std::size_t BlanksToNextZone(std::size_t columns) {
   constexpr std::size_t kZone = 14;
-  line.append((kZone - line.size() % kZone) % kZone, ' ');
+  return (kZone - columns % kZone) % kZone;
 }
+
+void PadToNextZone(std::string& line) { line.append(BlanksToNextZone(line.size()), ' '); }
 
 void WriteFileWhole(const std::string& path, const std::string& bytes) {
   Win32API::ReplaceFile(
@@ -139,16 +144,6 @@ void WriteFileWhole(const std::string& path, const std::string& bytes) {
         file.Close();
       },
       Win32API::Durability::ForTheRun);
-}
-
-std::vector<std::string_view> CommaFields(std::string_view line) {
-  std::vector<std::string_view> fields;
-  while (true) {
-    const std::size_t comma = line.find(',');
-    fields.push_back(Trimmed(line.substr(0, comma)));
-    if (comma == std::string_view::npos) return fields;
-    line.remove_prefix(comma + 1);
-  }
 }
 
 std::vector<std::string_view> BlankFields(std::string_view line) {

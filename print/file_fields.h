@@ -37,6 +37,8 @@ class FieldReader {
 
   // The rest of the current line, and on to the next; kErrInputPastEnd at the end of the file.
   std::string Line();
+  // The same as a view into the reader's text, valid as long as the reader.
+  std::string_view LineView();
   // The next field: up to a comma or a line end (either is consumed), blanks around it dropped;
   // a field in double quotes runs to the closing quote. kErrInputPastEnd at the end of the file.
   std::string Field();
@@ -61,19 +63,19 @@ class FieldReader {
   long current_ = 1;  // line of the last line or field read, for messages
 };
 
-// The fields of a line split at commas, blanks around each removed ("1, 2.5,  3" → 1, 2.5, 3).
-std::vector<std::string_view> CommaFields(std::string_view line);
 // The fields of a line split at runs of blanks (" 125           80 " → 125, 80).
 std::vector<std::string_view> BlankFields(std::string_view line);
 
 // Blanks appended to line up to the start of the next 14-column print zone (columns 15, 29, 43,
 // …); none when the line already ends just before a zone.
 void PadToNextZone(std::string& line);
+// The number of those blanks after a line of `columns` columns.
+std::size_t BlanksToNextZone(std::size_t columns);
 
-// Writes bytes to path whole or not at all: under a temporary name in the same folder, renamed
-// over path once written out, so a failure (a full disk) leaves path as it was. Figure and page
-// files live only as long as their report run: they are not forced onto the disk (a report of
-// sixty figures would wait for a hundred and more disk syncs). RunTimeError.
+// Writes bytes to a path of the caller's choosing whole or not at all: under a temporary name in
+// the same folder, renamed over path once written out, so a failure (a full disk) leaves path as
+// it was. Not forced onto the disk: figure and page files live only as long as their report run.
+// A report run makes its own files new instead (basResOutPrn::WriteNewFigureFile). RunTimeError.
 void WriteFileWhole(const std::string& path, const std::string& bytes);
 
 // Why a whole file could not be read, for the engineer: the sentence of a ReadRegularFile (or

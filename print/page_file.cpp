@@ -92,23 +92,31 @@ void ReadSubFigureExtents(std::vector<SubFigure>& subFigures) {
   }
 }
 
-void WritePageFile(const std::string& path, const std::vector<SubFigure>& subFigures,
-                   std::string_view title, double width, double height) {
-  const std::string bytes = PageFileBytes(subFigures, title, width, height);
+std::string PageFileContents(const std::vector<SubFigure>& subFigures, std::string_view title,
+                             double width, double height) {
+  std::string bytes = PageFileBytes(subFigures, title, width, height);
   if (bytes.size() > kMaxPageFileBytes) {
     throw RunTimeError(kErrSubscriptOutOfRange, "a page file larger than any page file can be");
   }
-  WriteFileWhole(path, bytes);
+  return bytes;
+}
+
+void CentreFirstSubFigure(std::vector<SubFigure>& subFigures, double width, double height) {
+  ReadSubFigureExtents(subFigures);
+  if (subFigures.empty()) return;
+  SubFigure& first = subFigures.front();
+  first.X = (width - first.Extent.W) / 2 - first.Extent.Xmin;
+  first.Y = (height - first.Extent.H) / 2 - first.Extent.Ymin;
+}
+
+void WritePageFile(const std::string& path, const std::vector<SubFigure>& subFigures,
+                   std::string_view title, double width, double height) {
+  WriteFileWhole(path, PageFileContents(subFigures, title, width, height));
 }
 
 void WriteCenteredPageFile(const std::string& path, std::vector<SubFigure>& subFigures,
                            std::string_view title, double width, double height) {
-  ReadSubFigureExtents(subFigures);
-  if (!subFigures.empty()) {
-    SubFigure& first = subFigures.front();
-    first.X = (width - first.Extent.W) / 2 - first.Extent.Xmin;
-    first.Y = (height - first.Extent.H) / 2 - first.Extent.Ymin;
-  }
+  CentreFirstSubFigure(subFigures, width, height);
   WritePageFile(path, subFigures, title, width, height);
 }
 

@@ -56,14 +56,23 @@ struct PageFile {
 // known yet. RunTimeError with the reader's number when a figure file cannot be read back.
 void ReadSubFigureExtents(std::vector<SubFigure>& subFigures);
 
+// The bytes of the page file listing `subFigures` (at most 10; error 9 beyond, and for a file
+// larger than kMaxPageFileBytes).
+std::string PageFileContents(const std::vector<SubFigure>& subFigures, std::string_view title,
+                             double width, double height);
+
+// Centres sub-figure 1 on a page of width × height mm by its extents as read back from its file
+// (X = (width - W) / 2 - Xmin, Y = (height - H) / 2 - Ymin) and leaves the others where the caller
+// put them. RunTimeError when a figure file cannot be read back.
+void CentreFirstSubFigure(std::vector<SubFigure>& subFigures, double width, double height);
+
 // Writes the page file listing `subFigures` (at most 10; error 9 beyond, and for a file larger
 // than kMaxPageFileBytes) to path, whole or not at all, like WriteFigureFile.
 void WritePageFile(const std::string& path, const std::vector<SubFigure>& subFigures,
                    std::string_view title, double width, double height);
 
-// Centres sub-figure 1 on a page of width × height mm by its extents as read back from its file
-// (X = (width - W) / 2 - Xmin, Y = (height - H) / 2 - Ymin), leaves the others where the caller
-// put them, and writes the page file. Nothing is written when a figure file cannot be read back.
+// CentreFirstSubFigure, then writes the page file. Nothing is written when a figure file cannot
+// be read back.
 void WriteCenteredPageFile(const std::string& path, std::vector<SubFigure>& subFigures,
                            std::string_view title, double width, double height);
 

@@ -26,23 +26,22 @@ std::size_t CodePoints(std::string_view utf8) {
   return n;
 }
 
-// Decodes one line of CP932 into line.Text and line.CharColumns; a byte that does not decode shows
-// as "?" one column wide, and decoding goes on with the next byte. False when any byte did not.
+// Decodes a line of CP932 (or a piece of one, whole characters) and appends it to line.Text and
+// line.CharColumns; a byte that does not decode shows as "?" one column wide, and decoding goes on
+// with the next byte. False when any byte did not.
 bool DecodeLine(std::string_view lineCp932, PrintFileLine& line) {
-  line.Text.clear();
-  line.CharColumns.clear();
   std::size_t chars = 0;
   for (std::size_t i = 0; i < lineCp932.size(); i += CharBytes(lineCp932, i)) ++chars;
   // The whole line at once, unless a byte does not decode: one CP932 character is one code point.
-  if (cp932::TryDecode(lineCp932, line.Text) && CodePoints(line.Text) == chars) {
+  std::string utf8;
+  if (cp932::TryDecode(lineCp932, utf8) && CodePoints(utf8) == chars) {
+    line.Text += utf8;
     for (std::size_t i = 0; i < lineCp932.size(); i += CharBytes(lineCp932, i)) {
       line.CharColumns.push_back(static_cast<unsigned char>(CharBytes(lineCp932, i)));
     }
     return true;
   }
-  line.Text.clear();
   bool clean = true;
-  std::string utf8;
   for (std::size_t i = 0; i < lineCp932.size();) {
     const std::size_t n = CharBytes(lineCp932, i);
     if (cp932::TryDecode(lineCp932.substr(i, n), utf8) && CodePoints(utf8) == 1) {
@@ -94,7 +93,64 @@ std::string_view TrimBlanks(std::string_view s) {
   return s.substr(first, s.find_last_not_of(' ') - first + 1);
 }
 
-PrintFileLine ParseLine(std::string_view lineCp932, long lineNumber, PrintFileContent& content) {
+// The text of a print file's lines: sliced from the whole file decoded at once when its every byte
+// is CP932 text, one CP932 character one code point (as a print file the program wrote is); each
+// line decoded on its own otherwise, so that a bad byte costs only its own line. Lines are asked
+// for in file order.
+class LineText {
+ public:
+  explicit LineText(std::string_view bytes) : bytes_(bytes) {
+    std::size_t chars = 0;
+    for (std::size_t i = 0; i < bytes.size(); i += CharBytes(bytes, i)) ++chars;
+    whole_ = cp932::TryDecode(bytes, text_) && CodePoints(text_) == chars;
+  }
+
+  // Decodes bytes [from, to) of the file (whole characters) into line.Text and line.CharColumns,
+  // appending; false when a byte did not decode (it shows as "?").
+  bool Decode(std::size_t from, std::size_t to, PrintFileLine& line) {
+    if (!whole_) return DecodeLine(bytes_.substr(from, to - from), line);
+    const std::size_t start = Utf8At(from);
+    std::size_t utf8 = start;
+    for (std::size_t i = from; i < to;) {
+      // A run of ASCII: one column and one byte of text each.
+      std::size_t ascii = i;
+      while (ascii < to && static_cast<unsigned char>(bytes_[ascii]) < 0x80) ++ascii;
+      line.CharColumns.insert(line.CharColumns.end(), ascii - i, 1);
+      utf8 += ascii - i;
+      i = ascii;
+      if (i == to) break;
+      const std::size_t n = CharBytes(bytes_, i);
+      line.CharColumns.push_back(static_cast<unsigned char>(n));
+      i += n;
+      utf8 += Utf8CharBytes(text_, utf8);
+    }
+    byte_ = to;
+    utf8_ = utf8;
+    line.Text.append(text_, start, utf8 - start);
+    return true;
+  }
+
+ private:
+  // Position in the decoded text of the character that starts at byte `at` of the file.
+  std::size_t Utf8At(std::size_t at) {
+    if (at < byte_) byte_ = utf8_ = 0;  // never, in file order
+    while (byte_ < at) {
+      byte_ += CharBytes(bytes_, byte_);
+      utf8_ += Utf8CharBytes(text_, utf8_);
+    }
+    return utf8_;
+  }
+
+  std::string_view bytes_;
+  std::string text_;
+  bool whole_ = false;
+  std::size_t byte_ = 0, utf8_ = 0;
+};
+
+// The line at bytes [from, from + length) of the file.
+PrintFileLine ParseLine(std::string_view bytes, std::size_t from, std::size_t length,
+                        long lineNumber, LineText& text, PrintFileContent& content) {
+  const std::string_view lineCp932 = bytes.substr(from, length);
   PrintFileLine line;
   const std::size_t blanks = LeadingBlanks(lineCp932);
   bool clean = true;
@@ -102,19 +158,22 @@ PrintFileLine ParseLine(std::string_view lineCp932, long lineNumber, PrintFileCo
   if (tail != std::string_view::npos) {
     line.Kind = PrintLineKind::Figure;
     line.FigureColumn = static_cast<long>(blanks);
-    PrintFileLine path;
-    clean = DecodeLine(TrimBlanks(lineCp932.substr(blanks, tail - blanks)), path);
-    line.PageFile = path.Text;
+    const std::string_view path = TrimBlanks(lineCp932.substr(blanks, tail - blanks));
+    const std::size_t at = path.empty() ? from : from + (path.data() - lineCp932.data());
+    PrintFileLine decoded;
+    clean = text.Decode(at, at + path.size(), decoded);
+    line.PageFile = std::move(decoded.Text);
   } else {
     const std::string_view marker = lineCp932.substr(blanks, 3);
+    line.CharColumns.reserve(length);
     if (marker == "?R1" || marker == "?R2") {
       line.Kind = PrintLineKind::Heading;
       line.HeadingLevel = marker[2] - '0';
-      std::string withoutMarker(lineCp932.substr(0, blanks));
-      withoutMarker += lineCp932.substr(blanks + marker.size());
-      clean = DecodeLine(withoutMarker, line);
+      // The line without its marker: the blanks, then what follows the marker.
+      clean = text.Decode(from, from + blanks, line) &&
+              text.Decode(from + blanks + marker.size(), from + length, line);
     } else {
-      clean = DecodeLine(lineCp932, line);
+      clean = text.Decode(from, from + length, line);
     }
   }
   if (!clean) {
@@ -124,26 +183,31 @@ PrintFileLine ParseLine(std::string_view lineCp932, long lineNumber, PrintFileCo
   return line;
 }
 
-// Calls onLine with the bytes of each line of a print file and onPageEnd at each form feed and at
-// the end of the file, in file order. A line ends at CR LF, a lone CR or a lone LF; a form feed
-// ends the line its text stands on (a line of its own only when it has text before the form feed),
-// and the text after it begins the next line.
+// Calls onLine with the start and length in bytes of each line of a print file and onPageEnd at
+// each form feed and at the end of the file, in file order. A line ends at CR LF, a lone CR or a
+// lone LF; a form feed ends the line its text stands on (a line of its own only when it has text
+// before the form feed), and the text after it begins the next line.
 template <class OnLine, class OnPageEnd>
 void WalkLines(std::string_view bytes, OnLine&& onLine, OnPageEnd&& onPageEnd) {
+  // Line feed 0x0A, form feed 0x0C, carriage return 0x0D: nothing above 0x0D ends a line.
+  const auto ends = [](char c) {
+    return static_cast<unsigned char>(c) <= 0x0D && (c == '\r' || c == '\n' || c == kFormFeed);
+  };
   std::size_t start = 0;
   while (start < bytes.size()) {
-    const std::size_t end = bytes.find_first_of("\r\n\x0C", start);
-    if (end == std::string_view::npos) {  // a last line without its line end
-      onLine(bytes.substr(start));
+    std::size_t end = start;
+    while (end < bytes.size() && !ends(bytes[end])) ++end;
+    if (end == bytes.size()) {  // a last line without its line end
+      onLine(start, end - start);
       break;
     }
     if (bytes[end] == kFormFeed) {
-      if (end > start) onLine(bytes.substr(start, end - start));
+      if (end > start) onLine(start, end - start);
       onPageEnd();
       start = end + 1;
       continue;
     }
-    onLine(bytes.substr(start, end - start));
+    onLine(start, end - start);
     start = end + 1;
     if (bytes[end] == '\r' && start < bytes.size() && bytes[start] == '\n') ++start;
   }
@@ -154,17 +218,17 @@ void WalkLines(std::string_view bytes, OnLine&& onLine, OnPageEnd&& onPageEnd) {
 // each kept line costs many times its bytes, and a file of nothing but form feeds or line ends
 // would cost gigabytes within the byte bound.
 void CheckBounds(std::string_view bytes) {
+  std::size_t lines = 0;
+  std::size_t pageEnds = 0;  // each form feed, and the end of the file
+  WalkLines(
+      bytes, [&](std::size_t, std::size_t) { ++lines; }, [&] { ++pageEnds; });
   // Every form feed ends a page; text after the last one is a page more.
-  const auto formFeeds =
-      static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), kFormFeed));
+  const std::size_t formFeeds = pageEnds - 1;
   const std::size_t pages = formFeeds + (!bytes.empty() && bytes.back() != kFormFeed ? 1 : 0);
   if (pages > kMaxReportPages) {
     throw RunTimeError(kErrSubscriptOutOfRange,
                        "ページ数が上限の " + std::to_string(kMaxReportPages) + " を超えています");
   }
-  std::size_t lines = 0;
-  WalkLines(
-      bytes, [&](std::string_view) { ++lines; }, [] {});
   if (lines > kMaxReportLines) {
     throw RunTimeError(kErrSubscriptOutOfRange,
                        "行数が上限の " + std::to_string(kMaxReportLines) + " を超えています");
@@ -235,11 +299,12 @@ PrintFileContent ParsePrintFile(const std::string& bytesCp932) {
   CheckBounds(bytes);
   PrintFileContent content;
   PrintFilePage page;
+  LineText text(bytes);
   long lineNumber = 0;
   WalkLines(
       bytes,
-      [&](std::string_view lineCp932) {
-        page.Lines.push_back(ParseLine(lineCp932, ++lineNumber, content));
+      [&](std::size_t from, std::size_t length) {
+        page.Lines.push_back(ParseLine(bytes, from, length, ++lineNumber, text, content));
       },
       [&] {
         const bool blank = std::all_of(page.Lines.begin(), page.Lines.end(), [](const auto& line) {

@@ -58,6 +58,11 @@ struct ReportRun {
   std::unique_ptr<TextFileWriter> gPrnFileNo;
   // The path gPrnFileNo was opened on: a section of the same file goes on in it.
   std::string gPrnFileNoPath;
+  // The newest print file of the run, held open through the descriptor that made it between its
+  // writers (null once it is released, or while a writer holds it in gPrnFileNo): each writer
+  // takes it up again, so a print file is never opened twice.
+  std::unique_ptr<TextFileWriter> NewestPrintFile;
+  std::string NewestPrintFilePath;
   // Counted lines a page of gPrnFile holds: set by each report writer before it writes
   // (72 in the design-condition chapter, 62 elsewhere).
   long gLinesPerPage = 0;

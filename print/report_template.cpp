@@ -1,11 +1,16 @@
 #include "print/report_template.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
 #include <cstddef>
 #include <memory>
+#include <mutex>
+#include <new>
+#include <optional>
 #include <utility>
 
 #include "core/checked.h"
@@ -49,11 +54,21 @@ std::size_t CharWidth(std::string_view bytes, std::size_t pos) {
                                                                                              : 1;
 }
 
-// Position of the next single-byte character c at or after pos, walking whole characters.
+// Whether byte at starts a character, given that byte from (at most at) does. Only a lead byte
+// right before it can make it the second byte of a character; then the characters are walked.
+bool StartsCharacter(std::string_view bytes, std::size_t from, std::size_t at) {
+  if (at == from || !cp932::IsLeadByte(static_cast<unsigned char>(bytes[at - 1]))) return true;
+  while (from < at) from += CharWidth(bytes, from);
+  return from == at;
+}
+
+// Position of the next single-byte character c at or after pos, a character's start: the bytes
+// are searched, and a byte found inside a double-byte character is passed over.
 std::size_t FindChar(std::string_view bytes, std::size_t pos, char c) {
   while (pos < bytes.size()) {
-    if (bytes[pos] == c) return pos;
-    pos += CharWidth(bytes, pos);
+    const std::size_t at = bytes.find(c, pos);
+    if (at == std::string_view::npos || StartsCharacter(bytes, pos, at)) return at;
+    pos = at + 1;  // the second byte of a character: the next one starts after it
   }
   return std::string_view::npos;
 }
@@ -71,18 +86,25 @@ bool IsOperator(std::string_view character) {
   return std::find(kOperators.begin(), kOperators.end(), character) != kOperators.end();
 }
 
-// The blanks right before byte `start` when the character before them is an operator; -1 when
-// the field at `start` is no operand (a table column, a value after "=" or at the line's start).
-long OperandBlanks(std::string_view bytes, std::size_t start) {
+// For each field (left to right), the blanks right before it when the character before them is an
+// operator; -1 when the field is no operand (a table column, a value after "=" or at the line's
+// start). One walk over the line's characters serves every field.
+template <class Fields, class Blanks>
+void OperandBlanks(std::string_view bytes, const Fields& fields, Blanks& blanks) {
   std::size_t last = std::string_view::npos, lastWidth = 0;
-  for (std::size_t pos = 0; pos < start; pos += CharWidth(bytes, pos)) {
-    if (bytes[pos] != ' ') {
-      last = pos;
-      lastWidth = CharWidth(bytes, pos);
+  std::size_t pos = 0;
+  for (std::size_t k = 0; k < fields.size(); ++k) {
+    const std::size_t start = static_cast<std::size_t>(fields[k].Start - 1);
+    for (; pos < start; pos += CharWidth(bytes, pos)) {
+      if (bytes[pos] != ' ') {
+        last = pos;
+        lastWidth = CharWidth(bytes, pos);
+      }
     }
+    blanks[k] = last == std::string_view::npos || !IsOperator(bytes.substr(last, lastWidth))
+                    ? -1
+                    : static_cast<long>(start - last - lastWidth);
   }
-  if (last == std::string_view::npos || !IsOperator(bytes.substr(last, lastWidth))) return -1;
-  return static_cast<long>(start - last - lastWidth);
 }
 
 // Where a filled field goes: bytes [Start, Start + Width) of the template line (0-based) become
@@ -111,12 +133,12 @@ std::size_t BlanksBefore(std::string_view bytes, std::size_t start) {
 // has) takes the blanks before the field but one, then, for an operand, that one too; only what
 // still lacks room widens the line. The number itself is never cut: a whole part more than
 // twice the field's width (no result of a design within its input ranges) prints as "*".
-Placement NumericPlacement(std::string_view bytes, const TemplateField& f, double value) {
+Placement NumericPlacement(std::string_view bytes, const TemplateField& f, double value,
+                           long operandBlanks) {
   const std::size_t start = f.Start - 1;
   const std::size_t width = f.Width;
   const std::string digits = FieldDigits(value, f.Picture);
   if (digits.size() > 2 * width) return {start, width, std::string(width, '*')};
-  const long operandBlanks = OperandBlanks(bytes, start);
   const bool parenthesised = operandBlanks >= 0 && digits.find('-') != std::string::npos;
   const std::string text = parenthesised ? "(" + digits + ")" : digits;
   if (text.size() <= width) return {start, width, std::string(width - text.size(), ' ') + text};
@@ -130,6 +152,9 @@ Placement NumericPlacement(std::string_view bytes, const TemplateField& f, doubl
   return {start - taken, room,
           std::string(room > text.size() ? room - text.size() : 0, ' ') + text};
 }
+
+// Room for the fields most lines hold, taken at a line's first field.
+constexpr std::size_t kFieldsReserved = 8;
 
 TemplateField MakeField(std::string_view bytes, std::size_t start, std::size_t end) {
   return {static_cast<long>(start + 1), static_cast<long>(end - start),
@@ -149,20 +174,77 @@ std::string Grouped(const std::string& digits) {
 
 }  // namespace
 
-std::shared_ptr<const TemplateFile> ReadTemplateFile(const std::string& fmtPath) {
-  TextFileReader reader(fmtPath);
+namespace {
+
+// What tells a file at a path from another or from itself changed: a file rewritten in place
+// keeps its inode but takes a new change time.
+struct FileIdentity {
+  dev_t Device = 0;
+  ino_t Inode = 0;
+  off_t Size = 0;
+  timespec Modified{};
+  timespec Changed{};
+  bool operator==(const FileIdentity& o) const {
+    return Device == o.Device && Inode == o.Inode && Size == o.Size &&
+           Modified.tv_sec == o.Modified.tv_sec && Modified.tv_nsec == o.Modified.tv_nsec &&
+           Changed.tv_sec == o.Changed.tv_sec && Changed.tv_nsec == o.Changed.tv_nsec;
+  }
+};
+
+std::optional<FileIdentity> IdentityOf(const std::string& path) {
+  struct stat st;
+  if (::stat(path.c_str(), &st) != 0) return std::nullopt;
+  return FileIdentity{st.st_dev, st.st_ino, st.st_size, st.st_mtim, st.st_ctim};
+}
+
+// The lines of a text split at CR LF, a lone CR or a lone LF (none of them is ever the second
+// byte of a CP932 character), as TextFileReader splits them.
+std::vector<std::string> SplitLines(std::string_view text) {
+  std::vector<std::string> lines;
+  std::size_t pos = 0;
+  while (pos < text.size()) {
+    std::size_t end = pos;
+    while (end < text.size() && text[end] != '\r' && text[end] != '\n') ++end;
+    lines.emplace_back(text.substr(pos, end - pos));
+    pos = end + 1;
+    if (end + 1 < text.size() && text[end] == '\r' && text[end + 1] == '\n') ++pos;
+  }
+  return lines;
+}
+
+std::shared_ptr<const TemplateFile> ReadTemplateFileNow(const std::string& fmtPath) {
+  std::string bytes;
+  const int number = ReadRegularFile(fmtPath, kMaxTextFileBytes, bytes);
+  if (number != 0) throw RunTimeError(number, "cannot read " + fmtPath);
+  std::string text;
+  try {
+    if (!cp932::TryDecode(bytes, text)) throw RunTimeError(kErrTypeMismatch, "not CP932 text");
+  } catch (const std::bad_alloc&) {
+    throw RunTimeError(kErrOutOfMemory, "out of memory reading " + fmtPath);
+  }
   auto file = std::make_shared<TemplateFile>();
   file->Path = fmtPath;
-  std::string line;
-  while (reader.ReadLine(line)) {
-    file->FirstLine.emplace(line, file->Lines.size());  // keeps the first occurrence
-    file->Lines.push_back(std::move(line));
+  file->Lines = SplitLines(text);
+  file->LinesCp932 = SplitLines(bytes);
+  if (file->Lines.size() != file->LinesCp932.size()) {
+    throw RunTimeError(kErrTypeMismatch, "not CP932 text");
+  }
+  for (std::size_t i = 0; i < file->Lines.size(); ++i) {
+    file->FirstLine.emplace(file->Lines[i], i);  // keeps the first occurrence
   }
   return file;
 }
 
-long LoadTemplate(ReportRun& run, const std::string& fmtPath, const std::string& key,
-                  TemplateLevels& levels, TemplateTexts& texts) {
+// Byte offset after the first n characters of a CP932 line (its length when it is shorter).
+std::size_t Cp932CharsEnd(std::string_view bytes, std::size_t n) {
+  std::size_t pos = 0;
+  for (std::size_t count = 0; pos < bytes.size() && count < n; ++count)
+    pos += CharWidth(bytes, pos);
+  return pos;
+}
+
+long LoadSection(ReportRun& run, const std::string& fmtPath, const std::string& key,
+                 TemplateLevels& levels, TemplateTexts& texts, bool cp932Texts) {
   if (!run.Template || run.Template->Path != fmtPath) run.Template = ReadTemplateFile(fmtPath);
   const TemplateFile& file = *run.Template;
   const auto start = file.FirstLine.find(key);
@@ -171,9 +253,13 @@ long LoadTemplate(ReportRun& run, const std::string& fmtPath, const std::string&
   }
 
   // Read whole before anything is stored: a section that fails stores nothing.
-  TemplateLevels newLevels = levels;
-  TemplateTexts newTexts = texts;
-  long count = 0;
+  struct Read {
+    long Index;
+    long Level;
+    std::string_view Text;
+  };
+  std::vector<Read> read;
+  read.reserve(kMaxTemplateLines);
   for (std::size_t i = start->second + 1;; ++i) {
     if (i >= file.Lines.size()) {
       throw RunTimeError(kErrInputPastEnd, "template section " + key + " has no End");
@@ -189,28 +275,70 @@ long LoadTemplate(ReportRun& run, const std::string& fmtPath, const std::string&
     const std::size_t levelStart = Utf8CharsEnd(line, 4);
     const std::size_t textStart = Utf8CharsEnd(line, 5);
     const char levelChar = textStart - levelStart == 1 ? line[levelStart] : ' ';
-    newLevels[index] = levelChar >= '0' && levelChar <= '9' ? levelChar - '0' : 0;
-    newTexts[index] = line.substr(textStart);
-    ++count;
+    const long level = levelChar >= '0' && levelChar <= '9' ? levelChar - '0' : 0;
+    const std::string_view bytes = file.LinesCp932[i];
+    read.push_back({index, level,
+                    cp932Texts ? bytes.substr(Cp932CharsEnd(bytes, 5))
+                               : std::string_view(line).substr(textStart)});
   }
-  levels = newLevels;
-  texts = newTexts;
-  return count;
+  // In file order: when two lines carry the same index the later one wins.
+  for (const Read& r : read) {
+    levels[r.Index] = r.Level;
+    texts[r.Index].assign(r.Text);
+  }
+  return static_cast<long>(read.size());
+}
+
+}  // namespace
+
+std::shared_ptr<const TemplateFile> ReadTemplateFile(const std::string& fmtPath) {
+  // The files read so far, by path, with what they were when read: a report loads some ninety
+  // sections and the summary a dozen, each run of the program many of both.
+  struct Cached {
+    FileIdentity Identity;
+    std::shared_ptr<const TemplateFile> File;
+  };
+  static std::mutex mutex;
+  static std::unordered_map<std::string, Cached> cache;
+
+  const std::optional<FileIdentity> before = IdentityOf(fmtPath);
+  if (before) {
+    const std::lock_guard<std::mutex> lock(mutex);
+    const auto it = cache.find(fmtPath);
+    if (it != cache.end() && it->second.Identity == *before) return it->second.File;
+  }
+  std::shared_ptr<const TemplateFile> file = ReadTemplateFileNow(fmtPath);
+  // Kept only when the file did not change while it was read.
+  if (const std::optional<FileIdentity> after = IdentityOf(fmtPath); before && after == before) {
+    const std::lock_guard<std::mutex> lock(mutex);
+    cache[fmtPath] = {*before, file};
+  }
+  return file;
+}
+
+long LoadTemplate(ReportRun& run, const std::string& fmtPath, const std::string& key,
+                  TemplateLevels& levels, TemplateTexts& texts) {
+  return LoadSection(run, fmtPath, key, levels, texts, false);
+}
+
+long LoadTemplateCp932(ReportRun& run, const std::string& fmtPath, const std::string& key,
+                       TemplateLevels& levels, TemplateTexts& textsCp932) {
+  return LoadSection(run, fmtPath, key, levels, textsCp932, true);
 }
 
 std::vector<TemplateField> FindNumericFields(std::string_view bytes) {
   std::vector<TemplateField> fields;
-  std::size_t pos = 0;
+  std::size_t pos = 0;  // a character's start
   while (pos < bytes.size()) {
-    const char c = bytes[pos];
-    const bool starts =
-        c == '#' || ((c == '+' || c == '\\') && pos + 1 < bytes.size() && bytes[pos + 1] == '#');
-    if (!starts) {
-      pos += CharWidth(bytes, pos);
-      continue;
-    }
+    const std::size_t hash = FindChar(bytes, pos, '#');
+    if (hash == std::string_view::npos) break;
+    // A "+" or "\\" character right before the "#" belongs to the field.
+    const char before = hash > pos ? bytes[hash - 1] : ' ';
+    const bool marked = (before == '+' || before == '\\') && StartsCharacter(bytes, pos, hash - 1);
+    pos = marked ? hash - 1 : hash;
     std::size_t end = pos + 1;
     while (end < bytes.size() && IsPictureByte(bytes[end])) ++end;
+    if (fields.empty()) fields.reserve(kFieldsReserved);
     fields.push_back(MakeField(bytes, pos, end));
     pos = end;
   }
@@ -225,12 +353,14 @@ std::vector<TemplateField> FindTextFields(std::string_view bytes) {
     if (open != std::string_view::npos) {
       const std::size_t close = FindChar(bytes, open + 1, '&');
       const std::size_t end = close == std::string_view::npos ? bytes.size() : close + 1;
+      if (fields.empty()) fields.reserve(kFieldsReserved);
       fields.push_back(MakeField(bytes, open, end));
       pos = end;
       continue;
     }
     const std::size_t bang = FindChar(bytes, pos, '!');
     if (bang == std::string_view::npos) break;
+    if (fields.empty()) fields.reserve(kFieldsReserved);
     fields.push_back(MakeField(bytes, bang, bang + 1));
     pos = bang + 1;
   }
@@ -239,6 +369,28 @@ std::vector<TemplateField> FindTextFields(std::string_view bytes) {
 
 namespace {
 
+// 10^n, exact for the decimals a picture has (n ≤ 22); pow beyond.
+double PowerOfTen(int n) {
+  static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                       1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                       1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+  return n >= 0 && n <= 22 ? kPowers[n] : std::pow(10.0, n);
+}
+
+// The fixed-point text of a magnitude with `decimals` decimals, written into buffer: rounded
+// (RoundHalfUp) when `rounded`, by to_chars' own rounding otherwise.
+std::string_view FixedText(double magnitude, int decimals, bool rounded, char* buffer,
+                           std::size_t size) {
+  if (rounded) {
+    const std::string_view text = number_text::FixedRounded(magnitude, decimals, buffer, size);
+    if (!text.empty()) return text;
+  }
+  const auto result =
+      std::to_chars(buffer, buffer + size, magnitude, std::chars_format::fixed, decimals);
+  if (result.ec != std::errc()) throw RunTimeError(kErrOverflow, "number too large to print");
+  return std::string_view(buffer, static_cast<std::size_t>(result.ptr - buffer));
+}
+
 // The text of value in a numeric picture's form with `decimals` decimals, before it is fitted
 // into the field: sign, digits (grouped when the picture groups), the point when `point`, and
 // the decimals.
@@ -246,31 +398,40 @@ std::string NumericText(double value, int decimals, bool point, std::size_t minI
                         bool grouping, bool signAlways, bool backslash) {
   // A value whose scaled magnitude leaves the range of a double has no decimal left to round (it
   // is whole at 15 significant digits long before): it prints as it is, or as "*".
-  const bool roundable = std::isfinite(std::fabs(value) * std::pow(10.0, decimals) + 1);
+  const double scale = PowerOfTen(decimals);
+  const bool roundable = std::isfinite(std::fabs(value) * scale + 1);
   const double rounded = roundable ? basToolsStd::RoundHalfUp(value, decimals) : value;
   // The sign is taken from the rounded value: a value that rounds to zero has none.
   const bool negative = rounded < 0;
-  // Room for the 309 integer digits of the largest double, the point and every decimal.
-  std::string buffer(decimals + 320, '\0');
-  const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(),
-                                    std::fabs(rounded), std::chars_format::fixed, decimals);
-  if (result.ec != std::errc()) throw RunTimeError(kErrOverflow, "number too large to print");
-  const std::string fixed(buffer.data(), result.ptr);
+  // Room for the 309 integer digits of the largest double, the point and every decimal: on the
+  // stack for the decimals a report prints.
+  constexpr int kStackDecimals = 64;
+  char stack[kStackDecimals + 320];
+  std::string heap(decimals > kStackDecimals ? decimals + 320 : 0, '\0');
+  char* const buffer = decimals > kStackDecimals ? heap.data() : stack;
+  const std::size_t size = decimals > kStackDecimals ? heap.size() : sizeof stack;
+  const std::string_view fixed = FixedText(std::fabs(rounded), decimals, roundable, buffer, size);
   const std::size_t dot = fixed.find('.');
-  std::string intDigits = fixed.substr(0, dot);
-  const std::string fracDigits = dot == std::string::npos ? "" : fixed.substr(dot + 1);
+  std::string intDigits(fixed.substr(0, dot));
+  const std::string_view fracDigits =
+      dot == std::string_view::npos ? std::string_view() : fixed.substr(dot + 1);
 
   if (intDigits == "0" && minIntDigits == 0) intDigits.clear();  // "#" shows no leading zero
   if (intDigits.size() < minIntDigits) intDigits.insert(0, minIntDigits - intDigits.size(), '0');
   if (grouping) intDigits = Grouped(intDigits);
 
-  std::string text = intDigits;
-  if (point) text += "." + fracDigits;
-  if (backslash) text.insert(0, "\\");
+  std::string text;
+  text.reserve(intDigits.size() + fracDigits.size() + 4);
   if (negative) {
-    text.insert(0, "-");
+    text += '-';
   } else if (signAlways) {
-    text.insert(0, "+");
+    text += '+';
+  }
+  if (backslash) text += '\\';
+  text += intDigits;
+  if (point) {
+    text += '.';
+    text += fracDigits;
   }
   return text;
 }
@@ -350,7 +511,12 @@ std::string FormatTextField(const std::string& utf8, std::string_view picture) {
 
 void PrintTemplateLine(ReportRun& run, long level, const std::string& text,
                        std::span<const double> values, std::span<const std::string> strs) {
-  std::string line = cp932::Encode(text);
+  PrintTemplateLineCp932(run, level, cp932::Encode(text), values, strs);
+}
+
+void PrintTemplateLineCp932(ReportRun& run, long level, std::string_view lineCp932,
+                            std::span<const double> values, std::span<const std::string> strs) {
+  std::string line(lineCp932);
   const std::vector<TemplateField> numeric = FindNumericFields(line);
   const std::vector<TemplateField> textual = FindTextFields(line);
   const auto slots = [](std::size_t size) { return size > 0 ? size - 1 : 0; };
@@ -361,7 +527,10 @@ void PrintTemplateLine(ReportRun& run, long level, const std::string& text,
   // The whole line is filled before anything is written: a failure leaves no half line. A text
   // field overwrites a numeric field inside it; the fields are placed from the right, so that a
   // widened field moves only what follows it.
+  std::array<long, kMaxFieldsPerLine> operandBlanks{};
+  OperandBlanks(line, numeric, operandBlanks);
   std::vector<Placement> placements;
+  placements.reserve(numeric.size() + textual.size());
   for (std::size_t j = 0; j < textual.size(); ++j) {
     const TemplateField& f = textual[j];
     placements.push_back({static_cast<std::size_t>(f.Start - 1), static_cast<std::size_t>(f.Width),
@@ -369,18 +538,26 @@ void PrintTemplateLine(ReportRun& run, long level, const std::string& text,
   }
   for (std::size_t j = 0; j < numeric.size(); ++j) {
     const TemplateField& f = numeric[j];
-    const Placement p = NumericPlacement(line, f, values[j + 1]);  // formats even when covered
+    // Formatted even when covered: a value that cannot be printed fails the line all the same.
+    Placement p = NumericPlacement(line, f, values[j + 1], operandBlanks[j]);
     const bool covered = std::any_of(textual.begin(), textual.end(), [&](const TemplateField& t) {
       return t.Start <= f.Start && f.Start + f.Width <= t.Start + t.Width;
     });
-    if (!covered) placements.push_back(p);
+    if (!covered) placements.push_back(std::move(p));
   }
-  std::sort(placements.begin(), placements.end(),
-            [](const Placement& a, const Placement& b) { return a.Start > b.Start; });
-  for (const Placement& p : placements) line.replace(p.Start, p.Width, p.Text);
+  std::array<std::size_t, 2 * kMaxFieldsPerLine> order{};
+  for (std::size_t i = 0; i < placements.size(); ++i) order[i] = i;
+  std::sort(
+      order.begin(), order.begin() + static_cast<long>(placements.size()),
+      [&](std::size_t a, std::size_t b) { return placements[a].Start > placements[b].Start; });
+  for (std::size_t i = 0; i < placements.size(); ++i) {
+    const Placement& p = placements[order[i]];
+    line.replace(p.Start, p.Width, p.Text);
+  }
   if (!run.gPrnFileNo) throw RunTimeError(kErrBadFileName, "no print file is open");
   PrintLinePrefix(run, level);
-  run.gPrnFileNo->WriteBytes(line + "\r\n");
+  run.gPrnFileNo->WriteBytes(line);
+  run.gPrnFileNo->WriteBytes("\r\n");
 }
 
 }  // namespace basResOutPrn

@@ -53,26 +53,34 @@ struct TemplateField {
   std::string Picture;
 };
 
-// A report template file read and decoded once: its lines (UTF-8, without line ends) and, for
-// each distinct line, the position of its first occurrence, which is where the section whose key
-// equals that line starts.
+// A report template file read and decoded once: its lines without line ends, as UTF-8 text and
+// as the file's CP932 bytes (line i of each is the same line), and, for each distinct line, the
+// position of its first occurrence, which is where the section whose key equals that line starts.
 struct TemplateFile {
   std::string Path;
   std::vector<std::string> Lines;
+  std::vector<std::string> LinesCp932;
   std::unordered_map<std::string, std::size_t> FirstLine;
 };
 
-// Reads the template file whole. Errors: 53 no file, 75 unreadable, 13 not CP932 text.
+// The template file at fmtPath, read whole: once per program run, and again when the file has
+// changed since (another size, modification or change time, or another file at the path).
+// Errors: 53 no file, 75 unreadable, 13 not CP932 text.
 std::shared_ptr<const TemplateFile> ReadTemplateFile(const std::string& fmtPath);
 
 // Loads the section `key` of the template file: the lines from the first line equal to key up to
 // the line "End", "'" lines skipped. Each line holds its index in characters 1–3, its level in
-// character 5 and its text from character 6. Only the indexes the section holds are set; the
-// others keep what the arrays held. Returns the number of lines read. The file is read once per
-// run (run.Template) and every section of the run comes from that copy. Errors: 53 no file, 62 no
-// such key or no "End" after it, 9 an index outside 1–50; on any error nothing is stored.
+// character 5 and its text from character 6 (UTF-8). Only the indexes the section holds are set;
+// the others keep what the arrays held. Returns the number of lines read. A run takes the file
+// (ReadTemplateFile) at its first section and every later section of the run comes from that
+// copy. Errors: 53 no file, 62 no such key or no "End" after it, 9 an index outside 1–50; on any
+// error nothing is stored.
 long LoadTemplate(ReportRun& run, const std::string& fmtPath, const std::string& key,
                   TemplateLevels& levels, TemplateTexts& texts);
+// LoadTemplate with the texts in the file's CP932 bytes, as PrintTemplateLineCp932 fills them:
+// a line is never converted again.
+long LoadTemplateCp932(ReportRun& run, const std::string& fmtPath, const std::string& key,
+                       TemplateLevels& levels, TemplateTexts& textsCp932);
 
 // Fills the fields of a template line with values[1], values[2], … and strs[1], strs[2], …
 // (element 0 of each is unused), starts the line with PrintLinePrefix(level) and writes the
@@ -80,6 +88,9 @@ long LoadTemplate(ReportRun& run, const std::string& fmtPath, const std::string&
 // 20 fields of a kind or more than the slots hold.
 void PrintTemplateLine(ReportRun& run, long level, const std::string& text,
                        std::span<const double> values, std::span<const std::string> strs);
+// The same with the line in CP932 bytes.
+void PrintTemplateLineCp932(ReportRun& run, long level, std::string_view lineCp932,
+                            std::span<const double> values, std::span<const std::string> strs);
 
 // The numeric and the text fields of a line's CP932 bytes, from left to right. A "#" inside a
 // text field is a numeric field too (it takes a value before the text overwrites it).

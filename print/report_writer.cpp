@@ -32,41 +32,67 @@ std::string MarginBlanks(const ReportRun& run, long level, long extra = 0) {
   return std::string(n > 0 ? static_cast<std::size_t>(n) : 0, ' ');
 }
 
-// Lists a new temporary file; the list stays as it was when it is full.
-std::string NewListedTempFile(std::vector<std::string>& list) {
+// Room for one more file in a run's list; error 9 when it is full (the list stays as it was).
+void RequireRoom(const std::vector<std::string>& list) {
   if (list.size() >= static_cast<std::size_t>(kMaxPrintFiles)) {
     throw RunTimeError(kErrSubscriptOutOfRange, "too many files in one report run");
   }
-  list.push_back(Win32API::NewTempFileName());
-  return list.back();
 }
 
 }  // namespace
 
 std::string NewPrintFile(ReportRun& run) {
-  const std::string path = NewListedTempFile(run.gPrnFiles);
-  TextFileWriter empty(path, TextFileWriter::Mode::Output);
-  empty.Close();
-  return path;
+  RequireRoom(run.gPrnFiles);
+  // The previous one was written out by its writers' ClosePrintFile.
+  run.NewestPrintFile.reset();
+  run.NewestPrintFilePath.clear();
+  const Win32API::OpenTempFile file = Win32API::NewOpenTempFile();
+  run.gPrnFiles.push_back(file.Path);
+  run.NewestPrintFile = std::make_unique<TextFileWriter>(file.Descriptor);
+  run.NewestPrintFilePath = file.Path;
+  return file.Path;
 }
 
-std::string NewFigureFileName(ReportRun& run) { return NewListedTempFile(run.gFigFiles); }
+void ReleasePrintFile(ReportRun& run) {
+  ClosePrintFile(run);
+  std::unique_ptr<TextFileWriter> file = std::move(run.NewestPrintFile);
+  run.NewestPrintFilePath.clear();
+  if (file) file->Close();
+}
+
+std::string NewFigureFileName(ReportRun& run) {
+  RequireRoom(run.gFigFiles);
+  run.gFigFiles.push_back(Win32API::NewTempFileName());
+  return run.gFigFiles.back();
+}
+
+std::string WriteNewFigureFile(ReportRun& run, std::string_view bytes) {
+  RequireRoom(run.gFigFiles);
+  run.gFigFiles.push_back(Win32API::NewTempFileWith(bytes));
+  return run.gFigFiles.back();
+}
 
 void OpenPrintFile(ReportRun& run) {
   if (run.gPrnFileNo && run.gPrnFileNoPath == run.gPrnFile) return;
   ClosePrintFile(run);
-  run.gPrnFileNo = std::make_unique<TextFileWriter>(run.gPrnFile, TextFileWriter::Mode::Append);
+  if (run.NewestPrintFile && run.NewestPrintFilePath == run.gPrnFile) {
+    run.gPrnFileNo = std::move(run.NewestPrintFile);
+  } else {
+    run.gPrnFileNo = std::make_unique<TextFileWriter>(run.gPrnFile, TextFileWriter::Mode::Append);
+  }
   run.gPrnFileNoPath = run.gPrnFile;
-}
-
-void FlushPrintFile(ReportRun& run) {
-  if (run.gPrnFileNo) run.gPrnFileNo->Flush();
 }
 
 void ClosePrintFile(ReportRun& run) {
   if (!run.gPrnFileNo) return;
   // Taken out of the run first: a failed close must not leave a half-closed file behind.
   std::unique_ptr<TextFileWriter> file = std::move(run.gPrnFileNo);
+  if (!run.NewestPrintFile && !run.NewestPrintFilePath.empty() &&
+      run.gPrnFileNoPath == run.NewestPrintFilePath) {
+    file->Flush();
+    run.NewestPrintFile = std::move(file);
+    return;
+  }
   file->Close();
 }
 
@@ -96,6 +122,12 @@ void PrintLinePrefix(ReportRun& run, long level) {
 }
 
 void PrintLine(ReportRun& run, std::string_view utf8) { OpenFile(run).WriteLine(utf8); }
+
+void PrintLineCp932(ReportRun& run, std::string_view bytes) {
+  TextFileWriter& file = OpenFile(run);
+  file.WriteBytes(bytes);
+  file.WriteBytes("\r\n");
+}
 
 void PrintBlankLines(ReportRun& run, long n) {
   TextFileWriter& file = OpenFile(run);
@@ -165,6 +197,11 @@ void PrintFigureRefLine(ReportRun& run, std::string_view pageFile, long tailInde
 
 void AppendFormFeed(ReportRun& run) {
   try {
+    if (run.NewestPrintFile && run.NewestPrintFilePath == run.gPrnFile) {
+      run.NewestPrintFile->WriteBytes(std::string(1, kFormFeed));
+      run.NewestPrintFile->Flush();
+      return;
+    }
     TextFileWriter file(run.gPrnFile, TextFileWriter::Mode::Append);
     file.WriteBytes(std::string(1, kFormFeed));
     file.Close();

@@ -30,24 +30,36 @@
 
 namespace basResOutPrn {
 
-// Path of a new, empty temporary print file, appended to run.gPrnFiles. Error 9 when the run
-// already holds 100 print files (the list is left as it is); a temporary-file failure
-// is raised as it comes.
+// Path of a new, empty temporary print file, appended to run.gPrnFiles. The run holds it open
+// through the descriptor that made it (run.NewestPrintFile), so that its writers write through
+// that descriptor and never open it again; the run's previous newest print file is released. Error
+// 9 when the run already holds 100 print files (the list is left as it is); a temporary-file
+// failure is raised as it comes.
 std::string NewPrintFile(ReportRun& run);
+
+// Closes the run's newest print file, after ClosePrintFile: what was written is written out; error
+// 61 when it could not be (the file is closed either way). Nothing happens when it is closed.
+void ReleasePrintFile(ReportRun& run);
 
 // Path of a new, empty temporary file for a figure or a page, appended to run.gFigFiles; error 9
 // when the run already holds 100 of them.
 std::string NewFigureFileName(ReportRun& run);
 
+// A new figure or page file of the run holding `bytes`: a temporary file made for them and written
+// through the descriptor that made it, appended to run.gFigFiles; its path. Error 9 when the run
+// already holds 100 of them; a file that cannot be written whole is removed, not listed, and the
+// failure raised (61, or 5 when no file can be made).
+std::string WriteNewFigureFile(ReportRun& run, std::string_view bytes);
+
 // Opens run.gPrnFile for appending into run.gPrnFileNo; when that file is open there already it
 // goes on in it (opening a file for every section costs more than writing the section), and
-// another file still open there is closed first as ClosePrintFile does.
+// another file still open there is closed first as ClosePrintFile does. The run's newest print
+// file is taken up through the descriptor the run holds.
 void OpenPrintFile(ReportRun& run);
-// Writes out what was written to run.gPrnFileNo so far and keeps it open; error 61 when it could
-// not be written out. Nothing happens when no file is open.
-void FlushPrintFile(ReportRun& run);
-// Closes run.gPrnFileNo; error 61 when what was written could not be written out (the file is
-// closed either way). Nothing happens when no file is open.
+// Ends the writing of run.gPrnFileNo: what was written is written out, error 61 when it could not
+// be (the file is closed then). The run's newest print file stays open in the run for its next
+// writer (ReleasePrintFile closes it); any other file is closed. Nothing happens when no file is
+// open.
 void ClosePrintFile(ReportRun& run);
 
 // Starts a line without its end and counts it: level 1 or 2 a heading with its margin, the
@@ -58,6 +70,8 @@ void PrintLinePrefix(ReportRun& run, long level);
 
 // The text (UTF-8) and CR LF: the rest of a started line, or a plain uncounted line.
 void PrintLine(ReportRun& run, std::string_view utf8);
+// The same with the text in CP932 bytes.
+void PrintLineCp932(ReportRun& run, std::string_view bytes);
 
 // n empty lines, each counted; n <= 0 writes nothing.
 void PrintBlankLines(ReportRun& run, long n);
@@ -97,8 +111,9 @@ long FigureLines(double heightMm);
 // failed), tailIndent blanks and "?FG;000;000;". The passive-resistance section uses 2 blanks.
 void PrintFigureRefLine(ReportRun& run, std::string_view pageFile, long tailIndent = 6);
 
-// Appends one form feed to run.gPrnFile between chapters of a combined print file, opening and
-// closing it itself; never fails (the open section file, if any, is left alone).
+// Appends one form feed to run.gPrnFile between chapters of a combined print file: through the
+// descriptor the run holds it open with, else opening and closing it itself; never fails (the open
+// section file, if any, is left alone).
 void AppendFormFeed(ReportRun& run);
 
 }  // namespace basResOutPrn

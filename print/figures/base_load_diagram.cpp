@@ -166,9 +166,7 @@ std::string MakeBaseLoadFigure(basResOutPrn::ReportRun& run, const clsPressure& 
   }
 
   AddSubFigure(run, f, "土圧の計算", title);
-  const std::string page = basResOutPrn::NewFigureFileName(run);
-  WriteTopLeftPageFile(page, f.SubFigures, "荷重分布図", width, height);
-  return page;
+  return WriteNewTopLeftPageFile(run, f.SubFigures, "荷重分布図", width, height);
 }
 
 }  // namespace basZuUp

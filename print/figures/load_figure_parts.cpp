@@ -6,6 +6,7 @@
 
 #include "core/polygon.h"
 #include "core/run_time_error.h"
+#include "print/figure_entry.h"
 #include "print/figure_file.h"
 #include "print/heading_numbering.h"
 #include "print/report_template.h"
@@ -90,10 +91,11 @@ void PlaceTopLeft(std::vector<SubFigure>& subFigures, double height) {
   first.Y = height - first.Extent.H - first.Extent.Ymin;
 }
 
-void WriteTopLeftPageFile(const std::string& path, std::vector<SubFigure>& subFigures,
-                          std::string_view title, double width, double height) {
+std::string WriteNewTopLeftPageFile(basResOutPrn::ReportRun& run,
+                                    std::vector<SubFigure>& subFigures, std::string_view title,
+                                    double width, double height) {
   PlaceTopLeft(subFigures, height);
-  WritePageFile(path, subFigures, title, width, height);
+  return WriteNewPageFile(run, subFigures, title, width, height);
 }
 
 }  // namespace basResOutPrnZ

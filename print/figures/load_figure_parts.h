@@ -13,6 +13,10 @@
 #include "print/page_file.h"
 #include "print/style_tables.h"
 
+namespace basResOutPrn {
+struct ReportRun;
+}
+
 namespace basResOutPrnZ {
 
 // Styles of the load figures: every text in text style 2; the loads in line style 1, the line
@@ -90,8 +94,9 @@ PageOverflow OverflowOf(const FigureBuffer& drawing, const TextStyleTable& textS
 // where they are.
 void PlaceTopLeft(std::vector<SubFigure>& subFigures, double height);
 
-// PlaceTopLeft, then writes the page file of width × height mm.
-void WriteTopLeftPageFile(const std::string& path, std::vector<SubFigure>& subFigures,
-                          std::string_view title, double width, double height);
+// PlaceTopLeft, then writes the page file of width × height mm as a new file of the run; its path.
+std::string WriteNewTopLeftPageFile(basResOutPrn::ReportRun& run,
+                                    std::vector<SubFigure>& subFigures, std::string_view title,
+                                    double width, double height);
 
 }  // namespace basResOutPrnZ

@@ -244,9 +244,7 @@ std::string MakePressureFigure(basResOutPrn::ReportRun& run,
   }
 
   AddSubFigure(run, f, "土圧の計算", title);
-  const std::string page = basResOutPrn::NewFigureFileName(run);
-  WriteTopLeftPageFile(page, f.SubFigures, "荷重分布図", width, height);
-  return page;
+  return WriteNewTopLeftPageFile(run, f.SubFigures, "荷重分布図", width, height);
 }
 
 }  // namespace basZuSp

@@ -85,9 +85,7 @@ FigureState DrawStructureFigure(const basResOutPrn::ReportRun& run, double width
 std::string StructureFigureFinish(basResOutPrn::ReportRun& run, FigureState& f,
                                   std::string_view title, double width, double height) {
   AddSubFigure(run, f, run.FigureProducer, title);
-  const std::string page = basResOutPrn::NewFigureFileName(run);
-  WriteCenteredPageFile(page, f.SubFigures, title, width, height);
-  return page;
+  return WriteNewCenteredPageFile(run, f.SubFigures, title, width, height);
 }
 
 std::string DimensionText(double lengthM) {

@@ -230,8 +230,8 @@ double StackedHeight(FigureState& f, const std::vector<Load>& loads, double Ls, 
 // The outline against the page's top edge, every diagram under the one before, 5 mm apart, with
 // the toe at the same place; the leftmost of them (a diagram's name, or a value settled left of
 // the toe) against the page's left edge.
-void ComposePage(const std::string& path, std::vector<SubFigure>& subFigures,
-                 std::string_view title, double width, double height) {
+std::string ComposePage(basResOutPrn::ReportRun& run, std::vector<SubFigure>& subFigures,
+                        std::string_view title, double width, double height) {
   PlaceTopLeft(subFigures, height);
   double left = subFigures.front().Extent.Xmin;
   for (const SubFigure& s : subFigures) left = std::min(left, s.Extent.Xmin);
@@ -242,7 +242,7 @@ void ComposePage(const std::string& path, std::vector<SubFigure>& subFigures,
     const SubFigure& above = subFigures[j - 1];
     s.Y = above.Y + above.Extent.Ymin - s.Extent.H - kDiagramGap - s.Extent.Ymin;
   }
-  WritePageFile(path, subFigures, title, width, height);
+  return WriteNewPageFile(run, subFigures, title, width, height);
 }
 
 }  // namespace
@@ -307,9 +307,7 @@ std::string MakeToeDesignLoadFigure(basResOutPrn::ReportRun& run, long stability
       DrawDesignLoads(f, loads[k], k == 0, Ls, Qs);
       AddSubFigure(run, f, "土圧の計算", loads[k].Name);
     }
-    const std::string page = basResOutPrn::NewFigureFileName(run);
-    ComposePage(page, f.SubFigures, kTitle, width, height);
-    return page;
+    return ComposePage(run, f.SubFigures, kTitle, width, height);
   });
 }
 

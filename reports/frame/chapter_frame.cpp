@@ -45,13 +45,13 @@ void PrintCaseTitle(Section& s, long line, const std::string& title, std::size_t
 
 namespace {
 
-// Template line `text` with numeric field k printing decimals[k] decimals where its picture has
-// fewer (in a table's column also a value the picture shows whole). The field keeps
+// Template line `lineCp932` with numeric field k printing decimals[k] decimals where its picture
+// has fewer (in a table's column also a value the picture shows whole). The field keeps
 // its width when the value so printed fits in it; a wider one takes the blanks right before the
 // field, as many as there are.
-std::string WithDecimals(const std::string& text, const std::vector<int>& decimals,
+std::string WithDecimals(const std::string& lineCp932, const std::vector<int>& decimals,
                          const basResOutPrn::ValueSlots& values, bool column) {
-  std::string bytes = cp932::Encode(text);
+  std::string bytes = lineCp932;
   const std::vector<basResOutPrn::TemplateField> fields = basResOutPrn::FindNumericFields(bytes);
   // From the right, so that a widened field leaves the positions of those before it.
   for (std::size_t k = std::min(fields.size(), decimals.size()); k-- > 0;) {
@@ -83,15 +83,15 @@ std::string WithDecimals(const std::string& text, const std::vector<int>& decima
         taken == 0 && start > 0 && std::isalnum(static_cast<unsigned char>(bytes[start - 1]));
     bytes.replace(start - taken, taken + f.Picture.size(), (joins ? " " : "") + picture);
   }
-  return cp932::Decode(bytes);
+  return bytes;
 }
 
-// The verdict of the check `check` on the filled line `text` (UTF-8, its pictures final) with
-// the value slots `values`: each number as its field prints it.
-Verdict CheckOnLine(const std::string& text, const basResOutPrn::ValueSlots& values,
+// The verdict of the check `check` on the line `lineCp932` (its pictures final) with the value
+// slots `values`: each number as its field prints it.
+Verdict CheckOnLine(const std::string& lineCp932, const basResOutPrn::ValueSlots& values,
                     const CheckFields& check) {
   const std::vector<basResOutPrn::TemplateField> fields =
-      basResOutPrn::FindNumericFields(cp932::Encode(text));
+      basResOutPrn::FindNumericFields(lineCp932);
   if (check.ValueField < 1 || check.LimitField < 1 || check.ValueField > fields.size() ||
       check.LimitField > fields.size() || check.LimitField >= values.size() ||
       check.ValueField >= values.size()) {
@@ -140,11 +140,12 @@ int DecimalsToReproduce(int least, double stored, int resultDecimals,
 }
 
 Section::Section(ReportRun& run, const std::string& key) : run_(run) {
-  basResOutPrn::LoadTemplate(run_, run_.TemplatePath, key, levels_, texts_);
+  basResOutPrn::LoadTemplateCp932(run_, run_.TemplatePath, key, levels_, texts_);
   basResOutPrn::OpenPrintFile(run_);
 }
 
-void Section::Close() { basResOutPrn::FlushPrintFile(run_); }
+// Nothing to write out here: RunWriter writes the writer's whole file out when it closes it.
+void Section::Close() {}
 
 void Section::Emit(HeldLines unit) {
   if (holding_) {
@@ -201,7 +202,7 @@ void Section::WriteRunningOn(const std::vector<HeldLines>& units) {
 void Section::Verbatim(long index) {
   Emit({1, false, [this, index] {
           basResOutPrn::PrintLinePrefix(run_, levels_.at(index));
-          basResOutPrn::PrintLine(run_, texts_.at(index));
+          basResOutPrn::PrintLineCp932(run_, texts_.at(index));
         }});
 }
 
@@ -228,7 +229,7 @@ void Section::FilledNow(long index, const std::vector<double>& values,
     strs_.at(check->MarkSlot) = verdict.Mark;
     strs_.at(check->MarkSlot + 1) = verdict.Text;
   }
-  basResOutPrn::PrintTemplateLine(run_, levels_.at(index), text, values_, strs_);
+  basResOutPrn::PrintTemplateLineCp932(run_, levels_.at(index), text, values_, strs_);
 }
 
 void Section::FilledToDecimals(long index, std::initializer_list<double> values,

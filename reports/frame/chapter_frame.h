@@ -80,8 +80,8 @@ class Section {
   // nothing is written when the key is missing.
   Section(ReportRun& run, const std::string& key);
 
-  // Ends the section: what it wrote is written out to the print file (error 61 when it could not
-  // be); the file stays open for the writer's next section, and RunWriter closes it.
+  // Ends the section. The file stays open for the writer's next section: what the writer wrote
+  // goes out to the print file in one piece when RunWriter closes it (error 61 when it cannot).
   void Close();
 
   // Line `index` as it stands: its level's prefix, then its text.
@@ -158,7 +158,7 @@ class Section {
   std::vector<HeldLines> held_;  // the lines being collected
   bool holding_ = false;
   basResOutPrn::TemplateLevels levels_{};
-  basResOutPrn::TemplateTexts texts_{};
+  basResOutPrn::TemplateTexts texts_{};  // the section's lines in CP932 bytes
   basResOutPrn::ValueSlots values_{};
   basResOutPrn::TextSlots strs_{};
 };

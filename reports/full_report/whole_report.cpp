@@ -113,6 +113,68 @@ std::string NewPrintFileOrNone(ReportRun& run) {
   return run.gPrnFile;
 }
 
+// Closes the print file the run made last, held open for its writers; false when what they wrote
+// could not be written out.
+bool ReleasedWhole(ReportRun& run) {
+  try {
+    basResOutPrn::ReleasePrintFile(run);
+    return true;
+  } catch (const RunTimeError&) {
+    return false;
+  }
+}
+
+// The ticked chapters joined as CombineChapters joins them, into `joined`; false with `reason`
+// when none is ticked or a chapter's file cannot be read.
+bool JoinChapters(const WholeReport& report, const std::array<bool, kChapterCount>& ticked,
+                  std::string& joined, std::string& reason) {
+  joined.clear();
+  bool first = true;
+  for (int item = 0; item < kChapterCount; ++item) {
+    if (!ticked[item]) continue;
+    if (!first) joined += kFormFeed;
+    first = false;
+    std::string bytes;
+    if (report.ChapterFiles[item].empty() || !ReadFileBytes(report.ChapterFiles[item], bytes)) {
+      reason = "『" + ChapterName(item) + "』の印刷ﾌｧｲﾙを読み込めません。";
+      return false;
+    }
+    // Every line of a chapter ends with its line end, also the last one.
+    if (!bytes.empty() && bytes.back() != '\n' && bytes.back() != kFormFeed) bytes += "\r\n";
+    joined += bytes;
+  }
+  if (first) {
+    reason = "印刷項目はひとつ以上選択して下さい。";
+    return false;
+  }
+  return true;
+}
+
+// The first join of a new report, into the combined file the run made last and holds open: written
+// through that descriptor, or removed when it cannot be written whole.
+bool WriteFirstJoin(ReportRun& run, const WholeReport& report,
+                    const std::array<bool, kChapterCount>& ticked, std::string& reason) {
+  std::string joined;
+  if (!JoinChapters(report, ticked, joined, reason)) return false;
+  if (report.CombinedFile.empty()) {
+    reason = "印刷ﾌｧｲﾙを作成できません。";
+    return false;
+  }
+  try {
+    run.gPrnFile = report.CombinedFile;
+    basResOutPrn::OpenPrintFile(run);
+    run.gPrnFileNo->WriteBytes(joined);
+    basResOutPrn::ReleasePrintFile(run);
+    return true;
+  } catch (const RunTimeError&) {
+    run.gPrnFileNo.reset();
+    run.NewestPrintFile.reset();
+    Win32API::RemoveFile(report.CombinedFile);
+    reason = "印刷ﾌｧｲﾙを書き込めません。";
+    return false;
+  }
+}
+
 void RecordFigureFailures(const ReportRun& run, std::size_t from, int printItem,
                           std::vector<ChapterFigureFailure>& failures) {
   for (std::size_t i = from; i < run.FigureFailures.size(); ++i) {
@@ -182,6 +244,7 @@ WholeReport WriteWholeReport(const InputDesign& design, const CalculationResults
         if (!writer(run)) written = false;  // the chapter's later writers still run
       }
     }
+    if (!ReleasedWhole(run)) written = false;
     if (!written) report.FailedChapters.push_back(item);
     RecordFigureFailures(run, figuresBefore, item, report.FigureFailures);
   }
@@ -190,40 +253,23 @@ WholeReport WriteWholeReport(const InputDesign& design, const CalculationResults
 
   std::array<bool, kChapterCount> offered{};
   for (int item = 0; item < kChapterCount; ++item) offered[item] = ChapterOffered(item, design);
-  if (!CombineChapters(report, offered, report.CombineFailure, writeFile)) {
-    report.CombinedFile.clear();  // it holds no joined report: nothing may be printed from it
-  }
+  const bool joined = writeFile ? CombineChapters(report, offered, report.CombineFailure, writeFile)
+                                : WriteFirstJoin(run, report, offered, report.CombineFailure);
+  if (!joined) report.CombinedFile.clear();  // it holds no joined report: nothing may be printed
   return report;
 }
 
 bool CombineChapters(const WholeReport& report, const std::array<bool, kChapterCount>& ticked,
                      std::string& reason, const PrintFileWriter& writeFile) {
   reason.clear();
-  std::string combined;
-  bool first = true;
-  for (int item = 0; item < kChapterCount; ++item) {
-    if (!ticked[item]) continue;
-    if (!first) combined += kFormFeed;
-    first = false;
-    std::string bytes;
-    if (report.ChapterFiles[item].empty() || !ReadFileBytes(report.ChapterFiles[item], bytes)) {
-      reason = "『" + ChapterName(item) + "』の印刷ﾌｧｲﾙを読み込めません。";
-      return false;
-    }
-    // Every line of a chapter ends with its line end, also the last one.
-    if (!bytes.empty() && bytes.back() != '\n' && bytes.back() != kFormFeed) bytes += "\r\n";
-    combined += bytes;
-  }
-  if (first) {
-    reason = "印刷項目はひとつ以上選択して下さい。";
-    return false;
-  }
+  std::string joined;
+  if (!JoinChapters(report, ticked, joined, reason)) return false;
   if (report.CombinedFile.empty()) {
     reason = "印刷ﾌｧｲﾙを作成できません。";
     return false;
   }
   try {
-    writeFile(report.CombinedFile, combined);
+    (writeFile ? writeFile : ReplacePrintFile)(report.CombinedFile, joined);
   } catch (const RunTimeError&) {
     reason = "印刷ﾌｧｲﾙを書き込めません。";
     return false;
@@ -237,6 +283,7 @@ SummaryReport WriteSummary(const InputDesign& design, const CalculationResults& 
   SummaryReport summary;
   summary.PrintFile = NewPrintFileOrNone(run);
   summary.Written = !summary.PrintFile.empty() && basResOutIchiran::PrintSummary(run);
+  if (!ReleasedWhole(run)) summary.Written = false;
   summary.Files = FilesOf(run);
   return summary;
 }

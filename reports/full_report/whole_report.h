@@ -63,9 +63,12 @@ struct ReportFiles {
 };
 
 // Writes bytes as the whole new contents of the print file at path, or throws RunTimeError and
-// leaves the file as it was. The join writes the combined file through it (tests make it fail).
+// leaves the file as it was. The join writes the combined file through it when one is given (tests
+// make it fail); an empty one is the program's own way (ReplacePrintFile, and for the first join
+// of a new report the descriptor the combined file was made with).
 using PrintFileWriter = std::function<void(const std::string& path, const std::string& bytes)>;
-// The program's writer: a new file beside path, renamed over it; kept for the run only.
+// The program's writer of a join that replaces one: a new file beside path, renamed over it; kept
+// for the run only.
 void ReplacePrintFile(const std::string& path, const std::string& bytes);
 
 struct WholeReport {
@@ -94,19 +97,20 @@ struct WholeReport {
 // templatePath, with the heading state set from `numbering` (as ReadNumberingSettings gives it;
 // the first chapter numbered "Init", 0 as 1) once for the whole report (level 1, the lower
 // counters 0), then joins every chapter the print menu offers into the combined file as
-// CombineChapters does, through writeFile. Every writer of a chapter runs even when an earlier one
-// of the same chapter failed.
+// CombineChapters does, through writeFile (when empty: through the descriptor that made the new
+// combined file; a join that cannot be written whole removes it). Every writer of a chapter runs
+// even when an earlier one of the same chapter failed.
 WholeReport WriteWholeReport(const InputDesign& design, const CalculationResults& results,
                              const std::string& templatePath, const NumberingSettings& numbering,
-                             const PrintFileWriter& writeFile = ReplacePrintFile);
+                             const PrintFileWriter& writeFile = {});
 
 // Rebuilds report.CombinedFile from the chapters ticked (by PrintItem), in PrintItem order, with
 // one form feed between two chapters and none before the first or after the last; a ticked
 // chapter with an empty file adds nothing but its form feed. The file is replaced whole through
-// writeFile: after a failure it holds what it held before. False with `reason` when no chapter is
-// ticked or a file could not be read or written.
+// writeFile (ReplacePrintFile when empty): after a failure it holds what it held before. False
+// with `reason` when no chapter is ticked or a file could not be read or written.
 bool CombineChapters(const WholeReport& report, const std::array<bool, kChapterCount>& ticked,
-                     std::string& reason, const PrintFileWriter& writeFile = ReplacePrintFile);
+                     std::string& reason, const PrintFileWriter& writeFile = {});
 
 struct SummaryReport {
   std::string PrintFile;  // "" when it could not be made

@@ -42,4 +42,7 @@ TEST(Checked, AMissingCollectionItemIsError91) {
   EXPECT_EQ(*checked::Item(col, 1), 7);
   EXPECT_EQ(ErrorOf([&] { checked::Item(col, 2); }), kErrObjectMissing);
   EXPECT_EQ(ErrorOf([&] { checked::Item(col, 0); }), kErrObjectMissing);
+  EXPECT_EQ(&checked::At(col, 1), checked::Item(col, 1).get());
+  EXPECT_EQ(ErrorOf([&] { checked::At(col, 2); }), kErrObjectMissing);
+  EXPECT_EQ(ErrorOf([&] { checked::At(col, 0); }), kErrObjectMissing);
 }

@@ -45,8 +45,12 @@ TEST(Collection, ItemAndRemoveOutsideTheRangeAreHarmless) {
   auto col = OneToFive();
   for (long i : {0L, -1L, 6L}) {
     EXPECT_EQ(col.Item(i), nullptr) << i;
+    EXPECT_EQ(col.Find(i), nullptr) << i;
     EXPECT_FALSE(col.Remove(i)) << i;
   }
+  EXPECT_EQ(col.Find(3), col.Item(3).get()) << "Find looks at the stored item itself";
+  col.Reserve(100);
+  EXPECT_EQ(col.Count(), 5) << "room for more is no item more";
   EXPECT_EQ(col.Count(), 5);
   EXPECT_TRUE(col.Remove(2));
   EXPECT_EQ(Values(col), (std::vector<int>{1, 3, 4, 5})) << "the former item 3 is now item 2";

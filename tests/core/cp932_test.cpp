@@ -1,9 +1,12 @@
-// Code page 932 through iconv's CP932 table, and widths in CP932 bytes.
+// Code page 932 through iconv's CP932 table (decoded character by character as iconv decodes each),
+// and widths in CP932 bytes.
 #include "core/cp932.h"
 
 #include <gtest/gtest.h>
+#include <iconv.h>
 
 #include <atomic>
+#include <cstddef>
 #include <string>
 #include <thread>
 #include <vector>
@@ -120,4 +123,57 @@ TEST(Cp932, AsciiPassesThroughUnchangedBothWaysAndMixedTextStillConverts) {
   EXPECT_EQ(cp932::Decode(all), all);
   EXPECT_EQ(cp932::Encode("a\\①~"), std::string("a\\\x87\x40~"));
   EXPECT_EQ(cp932::ByteWidth("x = 1.00 ①"), 11);
+}
+
+namespace {
+
+// The reference: the text decoded whole by iconv's CP932 table itself.
+bool IconvDecode(const std::string& bytes, std::string& utf8) {
+  const iconv_t cd = iconv_open("UTF-8", "CP932");
+  if (cd == reinterpret_cast<iconv_t>(-1)) return false;
+  utf8.assign(bytes.size() * 4 + 16, '\0');
+  char* in = const_cast<char*>(bytes.data());
+  std::size_t inLeft = bytes.size();
+  char* out = utf8.data();
+  std::size_t outLeft = utf8.size();
+  const bool ok = iconv(cd, &in, &inLeft, &out, &outLeft) != static_cast<std::size_t>(-1) &&
+                  iconv(cd, nullptr, nullptr, &out, &outLeft) != static_cast<std::size_t>(-1);
+  iconv_close(cd);
+  utf8.resize(ok ? static_cast<std::size_t>(out - utf8.data()) : 0);
+  return ok;
+}
+
+}  // namespace
+
+TEST(Cp932, DecodesEveryByteAndEveryPairOfBytesAsIconvDoesAlone) {
+  // Texts are decoded character by character, each character as iconv decoded it the first time
+  // it was met: every one- and two-byte sequence, alone and between others, must come out as the
+  // whole text does through iconv, refusals included.
+  long differ = 0;
+  const auto check = [&differ](const std::string& bytes) {
+    std::string want, got;
+    const bool wanted = IconvDecode(bytes, want);
+    if (cp932::TryDecode(bytes, got) != wanted || got != want) ++differ;
+  };
+  for (int a = 0; a < 256; ++a) {
+    check(std::string(1, static_cast<char>(a)));
+    for (int b = 0; b < 256; ++b) {
+      const std::string pair{static_cast<char>(a), static_cast<char>(b)};
+      check(pair);
+      check("x" + pair + "\x95\x5C");
+    }
+  }
+  EXPECT_EQ(differ, 0);
+}
+
+TEST(Cp932, AShortTextCp932CannotHoldIsRefusedEveryTime) {
+  // Short texts are converted once per thread and kept: a refusal must not be kept as a text.
+  std::string out;
+  for (int round = 0; round < 3; ++round) {
+    EXPECT_FALSE(cp932::TryEncode("常時 €", out));
+    EXPECT_TRUE(out.empty());
+    EXPECT_THROW(cp932::ByteWidth("常時 €"), RunTimeError);
+    EXPECT_EQ(cp932::Encode("常時"), "\x8F\xED\x8E\x9E");
+    EXPECT_EQ(cp932::ByteWidth("常時"), 4);
+  }
 }

@@ -3,9 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <clocale>
+#include <cmath>
 #include <limits>
+#include <random>
 #include <string>
+
+#include "core/rounding.h"
 
 TEST(NumberText, WritesTheGeneralDecimalForm) {
   const struct {
@@ -86,4 +91,60 @@ TEST(NumberText, IgnoresALocaleThatWritesADecimalComma) {
   EXPECT_TRUE(number_text::Parse("1.5", v));
   EXPECT_EQ(v, 1.5);
   std::setlocale(LC_ALL, previous.c_str());
+}
+
+namespace {
+
+// What to_chars writes for a value RoundHalfUp rounded: the reference the fast form must match.
+std::string ToCharsFixed(double rounded, int decimals) {
+  char buffer[400];
+  const auto r = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(rounded),
+                               std::chars_format::fixed, decimals);
+  return (rounded < 0 ? "-" : "") + std::string(buffer, r.ptr);
+}
+
+std::string Fixed(double x, int decimals) {
+  char buffer[number_text::FixedChars(22)];
+  return std::string(number_text::FixedRounded(basToolsStd::RoundHalfUp(x, decimals), decimals,
+                                               buffer, sizeof buffer));
+}
+
+}  // namespace
+
+TEST(NumberText, WritesARoundedValueWithItsDecimalsAsToCharsDoes) {
+  const struct {
+    double x;
+    int decimals;
+    const char* text;
+  } cases[] = {
+      {0.05, 2, "0.05"},
+      {12.3, 2, "12.30"},
+      {-3.14159, 3, "-3.142"},
+      {0, 6, "0.000000"},
+      {-0.0004, 3, "0.000"},  // rounds to zero: no sign
+      {2.5, 0, "3"},
+      {-2.5, 0, "-3"},
+      {0.125, 2, "0.13"},
+      {1234567.891, 3, "1234567.891"},  // 10^9 units of the last decimal: written from them
+      {123456789.123456, 6, "123456789.123456"},  // 10^14 units: to_chars' own digits
+  };
+  for (const auto& c : cases) EXPECT_EQ(Fixed(c.x, c.decimals), c.text) << c.x;
+  EXPECT_EQ(Fixed(1e300, 2), ToCharsFixed(1e300, 2)) << "every digit of the largest magnitudes";
+
+  // Values of every magnitude a report or a figure prints, and far beyond.
+  std::mt19937_64 random(20);
+  std::uniform_real_distribution<double> mantissa(0, 10);
+  long differ = 0;
+  for (int i = 0; i < 200000; ++i) {
+    const int decimals = static_cast<int>(random() % 8);
+    double x = mantissa(random) * std::pow(10.0, static_cast<int>(random() % 30) - 12);
+    if (random() % 2) x = -x;
+    const double rounded = basToolsStd::RoundHalfUp(x, decimals);
+    if (Fixed(x, decimals) != ToCharsFixed(rounded == 0 ? 0 : rounded, decimals)) ++differ;
+  }
+  EXPECT_EQ(differ, 0);
+
+  char small[8];
+  EXPECT_EQ(number_text::FixedRounded(1.5, 1, small, sizeof small), "")
+      << "a buffer too small for the largest value is refused, not overrun";
 }

@@ -50,6 +50,16 @@ TEST(clsGetPolygonG, SignedAreaAndCentroidOfHandWorkedShapes) {
     EXPECT_NEAR(g.A, c.A, 1e-15) << c.catches;
     EXPECT_NEAR(g.Xg, c.Xg, 1e-15) << c.catches;
     EXPECT_NEAR(g.Yg, c.Yg, 1e-15) << c.catches;
+    // The area alone is the same sum, to the last bit.
+    std::vector<clsPolygon> vertices;
+    for (const auto& [x, y] : c.vertices) vertices.push_back({x, y});
+    EXPECT_EQ(PolygonSignedArea(vertices), g.A) << c.catches;
+  }
+  try {
+    PolygonSignedArea({});
+    FAIL() << "a polygon without vertices has no area";
+  } catch (const RunTimeError& e) {
+    EXPECT_EQ(e.Number(), kErrObjectMissing);
   }
 }
 

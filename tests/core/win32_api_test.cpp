@@ -4,6 +4,8 @@
 #include "core/win32_api.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -14,6 +16,7 @@
 
 #include "core/run_time_error.h"
 #include "core/text_file.h"
+#include "tests/file_size_limit.h"
 #include "tests/scoped_env.h"
 
 namespace fs = std::filesystem;
@@ -77,6 +80,64 @@ TEST_F(SystemServices, TempFileNamesFallBackToTmpAndFailLoudly) {
   ScopedEnv tmpdir("TMPDIR", In("missing").c_str());
   try {
     Win32API::NewTempFileName();
+    FAIL() << "a missing temporary folder must throw";
+  } catch (const RunTimeError& e) {
+    EXPECT_EQ(e.Number(), kErrInvalidCall);
+  }
+}
+
+TEST_F(SystemServices, AnOpenTempFileIsNewAndWrittenThroughTheDescriptorThatMadeIt) {
+  ScopedEnv tmpdir("TMPDIR", folder_.c_str());
+  const Win32API::OpenTempFile a = Win32API::NewOpenTempFile();
+  const Win32API::OpenTempFile b = Win32API::NewOpenTempFile();
+  EXPECT_NE(a.Path, b.Path);
+  EXPECT_EQ(fs::path(a.Path).parent_path(), fs::path(folder_));
+  EXPECT_EQ(fs::path(a.Path).filename().string().rfind("~KV", 0), 0u) << a.Path;
+  EXPECT_EQ(fs::file_size(a.Path), 0u) << "it exists, empty, when the call returns";
+  struct stat made {};
+  ASSERT_EQ(::stat(a.Path.c_str(), &made), 0);
+
+  ASSERT_EQ(::write(a.Descriptor, "abc", 3), 3);
+  WriteRaw(a.Path, "x");  // emptied and rewritten by another writer meanwhile
+  ASSERT_EQ(::write(a.Descriptor, "de", 2), 2);
+  ::close(a.Descriptor);
+  ::close(b.Descriptor);
+  EXPECT_EQ(Bytes(a.Path), "xde") << "appended at the file's end, never written over a hole";
+  struct stat written {};
+  ASSERT_EQ(::stat(a.Path.c_str(), &written), 0);
+  EXPECT_EQ(written.st_ino, made.st_ino) << "the file made, not one put in its place";
+  EXPECT_EQ(written.st_mode & 0777, 0600u) << "private to the user";
+
+  const ScopedEnv missing("TMPDIR", In("missing").c_str());
+  try {
+    Win32API::NewOpenTempFile();
+    FAIL() << "a missing temporary folder must throw";
+  } catch (const RunTimeError& e) {
+    EXPECT_EQ(e.Number(), kErrInvalidCall);
+  }
+}
+
+TEST_F(SystemServices, ATempFileWithItsBytesIsWrittenWholeOrNotLeftAtAll) {
+  ScopedEnv tmpdir("TMPDIR", folder_.c_str());
+  const std::string whole = Win32API::NewTempFileWith("1, 2.5\r\nEND\r\n");
+  EXPECT_EQ(Bytes(whole), "1, 2.5\r\nEND\r\n");
+  {
+    // The disk fills after 8 bytes of a file: the file that could not take its 10 is removed.
+    const FileSizeLimit full(8);
+    try {
+      Win32API::NewTempFileWith("0123456789");
+      FAIL() << "a file that cannot be written whole must throw";
+    } catch (const RunTimeError& e) {
+      EXPECT_EQ(e.Number(), kErrDiskFull);
+    }
+  }
+  std::set<std::string> left;
+  for (const auto& entry : fs::directory_iterator(folder_)) left.insert(entry.path().string());
+  EXPECT_EQ(left, std::set<std::string>{whole}) << "no half-written file is left behind";
+
+  const ScopedEnv missing("TMPDIR", In("missing").c_str());
+  try {
+    Win32API::NewTempFileWith("x");
     FAIL() << "a missing temporary folder must throw";
   } catch (const RunTimeError& e) {
     EXPECT_EQ(e.Number(), kErrInvalidCall);

@@ -442,3 +442,39 @@ TEST_F(LoadTemplateTest, ReadsTheFileOncePerRun) {
   EXPECT_EQ(LoadTemplate(next, path_, "試験_新", levels_, texts_), 1)
       << "nor again within it, even when the file is gone";
 }
+
+TEST_F(LoadTemplateTest, TheFileIsReadOncePerProgramRunAndAgainWhenItIsChanged) {
+  // Every report run and every summary of a program run takes the file as read once.
+  const auto first = ReadTemplateFile(path_);
+  EXPECT_EQ(ReadTemplateFile(path_).get(), first.get());
+  ReportRun next;
+  LoadTemplate(next, path_, "試験_B", levels_, texts_);
+  EXPECT_EQ(next.Template.get(), first.get());
+
+  // Saved again as an editor saves it: a new file put in its place.
+  const std::string saved = path_ + ".new";
+  {
+    TextFileWriter out(saved);
+    for (const char* line : {"試験_B", "  1 0Cの行", "End"}) out.WriteLine(line);
+    out.Close();
+  }
+  ASSERT_EQ(std::rename(saved.c_str(), path_.c_str()), 0);
+  const auto changed = ReadTemplateFile(path_);
+  EXPECT_NE(changed.get(), first.get());
+  ReportRun after;
+  EXPECT_EQ(LoadTemplate(after, path_, "試験_B", levels_, texts_), 1);
+  EXPECT_EQ(texts_[1], "Cの行");
+}
+
+TEST_F(LoadTemplateTest, ASectionInCodePage932HoldsTheFilesOwnBytes) {
+  TemplateLevels levels = levels_;
+  TemplateTexts bytes = texts_;
+  EXPECT_EQ(LoadTemplateCp932(run_, path_, "試験_A", levels, bytes), 7);
+  EXPECT_EQ(LoadTemplate(run_, path_, "試験_A", levels_, texts_), 7);
+  EXPECT_EQ(levels, levels_);
+  for (long i = 1; i <= kMaxTemplateLines; ++i) {
+    if (levels_[i] < 0) continue;  // a line the section does not hold
+    EXPECT_EQ(bytes[i], cp932::Encode(texts_[i])) << "line " << i;
+  }
+  EXPECT_EQ(bytes[7], "\x91\xE6\x8E\xB5\x8D\x73 ##0.0") << "第七行 as the file holds it";
+}

@@ -1,16 +1,22 @@
-// Print files of a report run: the line forms byte for byte, line counting, page breaks and the
-// bound on the files of one run.
+// Print files of a report run: the line forms byte for byte, line counting, page breaks, the bound
+// on the files of one run, and each file written through the descriptor that made it.
 #include "print/report_writer.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "core/run_time_error.h"
 #include "print/heading_numbering.h"
 #include "print_test_support.h"
 #include "tests/error_of.h"
+#include "tests/file_size_limit.h"
+#include "tests/scoped_env.h"
+#include "tests/test_temp_path.h"
 
 using namespace basResOutPrn;
 
@@ -177,6 +183,53 @@ TEST_F(PrintFileTest, TheHundredthFileOfARunIsMadeAndTheHundredAndFirstFailsWith
   for (const std::string& f : run.gFigFiles) {
     EXPECT_TRUE(ReadFileBytes(f, bytes)) << f << " was not created";
   }
+}
+
+TEST_F(PrintFileTest, APrintFileIsWrittenFromWriterToWriterThroughTheFileTheRunMade) {
+  struct stat made {};
+  ASSERT_EQ(::stat(run.gPrnFile.c_str(), &made), 0);
+  PrintLinePrefix(run, 0);
+  PrintLine(run, "A");
+  ClosePrintFile(run);
+  EXPECT_FALSE(run.gPrnFileNo) << "the writer is done with it";
+  EXPECT_TRUE(run.NewestPrintFile) << "the run keeps it open for the next writer";
+  std::string bytes;
+  ASSERT_TRUE(ReadFileBytes(run.gPrnFile, bytes));
+  EXPECT_EQ(bytes, "  A\r\n") << "what a writer wrote is in the file once it ends";
+
+  OpenPrintFile(run);
+  PrintLinePrefix(run, 0);
+  PrintLine(run, "B");
+  ReleasePrintFile(run);
+  EXPECT_FALSE(run.gPrnFileNo);
+  EXPECT_FALSE(run.NewestPrintFile);
+  ASSERT_TRUE(ReadFileBytes(run.gPrnFile, bytes));
+  EXPECT_EQ(bytes, "  A\r\n  B\r\n");
+  struct stat written {};
+  ASSERT_EQ(::stat(run.gPrnFile.c_str(), &written), 0);
+  EXPECT_EQ(written.st_ino, made.st_ino) << "the file made, never replaced by another";
+}
+
+TEST_F(PrintFileTest, AFigureFileIsMadeWithItsBytesOrNotAtAll) {
+  std::string folder = TestTempPath("XXXXXX");
+  ASSERT_NE(::mkdtemp(folder.data()), nullptr);
+  const ScopedEnv tmpdir("TMPDIR", folder.c_str());
+  const std::string figure = WriteNewFigureFile(run, "p\r\nt\r\n");
+  EXPECT_EQ(run.gFigFiles, std::vector<std::string>{figure});
+  std::string bytes;
+  ASSERT_TRUE(ReadFileBytes(figure, bytes));
+  EXPECT_EQ(bytes, "p\r\nt\r\n");
+  {
+    const FileSizeLimit full(4);  // the disk fills after 4 bytes of a file
+    EXPECT_EQ(ErrorOf([&] { WriteNewFigureFile(run, "0123456789"); }), kErrDiskFull);
+  }
+  EXPECT_EQ(run.gFigFiles, std::vector<std::string>{figure}) << "a failed file is not listed";
+  std::vector<std::string> left;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    left.push_back(entry.path().string());
+  }
+  EXPECT_EQ(left, std::vector<std::string>{figure}) << "nor left half-written in the folder";
+  std::filesystem::remove_all(folder);
 }
 
 TEST_F(PrintFileTest, AnEmptyChapterAddsOnlyTheFormFeedBeforeItWhenCombined) {

@@ -28,8 +28,9 @@ struct ReportWindowServices {
   ProgramPaths paths;
   std::string inputFile;       // the design's input data file; "" while it was never saved
   std::string untitledFolder;  // where the PDF of a design never saved is suggested
-  // How the print menu writes the chapters joined (the tests make it fail).
-  whole_report::PrintFileWriter writePrintFile = whole_report::ReplacePrintFile;
+  // How the print menu writes the chapters joined: empty, the program's own way (the tests make it
+  // fail).
+  whole_report::PrintFileWriter writePrintFile = nullptr;
 };
 
 class frmResOutAnt : public QDialog {

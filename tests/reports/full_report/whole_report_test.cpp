@@ -6,7 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
+#include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -18,6 +22,7 @@
 #include "design/calculation_driver.h"
 #include "design/calculation_results.h"
 #include "fixtures/realistic_wall.h"
+#include "tests/file_size_limit.h"
 #include "tests/scoped_env.h"
 #include "tests/test_temp_path.h"
 
@@ -221,6 +226,54 @@ TEST_F(WholeReportTest, AJoinThatCannotBeWrittenGivesNoCombinedFileAndSaysWhy) {
   EXPECT_EQ(whole.CombineFailure, "");
 }
 
+TEST_F(WholeReportTest, TheFolderOfAReportHoldsItsListedFilesAndNothingElse) {
+  // Every file is written where it was made: no temporary file beside it, none renamed over it.
+  std::string folder = TestTempPath("XXXXXX");
+  ASSERT_NE(::mkdtemp(folder.data()), nullptr);
+  const ScopedEnv tmpdir("TMPDIR", folder.c_str());
+  Calculate(RealisticLeaningWall());
+  const WholeReport& r = Write();
+  ASSERT_TRUE(r.FailedChapters.empty());
+  ASSERT_FALSE(r.CombinedFile.empty());
+  std::set<std::string> listed(r.Files.PrintFiles.begin(), r.Files.PrintFiles.end());
+  listed.insert(r.Files.FigureFiles.begin(), r.Files.FigureFiles.end());
+  std::set<std::string> there;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    there.insert(entry.path().string());
+  }
+  EXPECT_EQ(there, listed);
+  RemoveReportFiles(r.Files);
+  EXPECT_TRUE(std::filesystem::is_empty(folder)) << "deleting the listed files leaves nothing";
+  std::filesystem::remove_all(folder);
+}
+
+TEST_F(WholeReportTest, AFirstJoinThatCannotBeWrittenWholeLeavesNoCombinedFile) {
+  Calculate(RealisticLeaningWall());
+  // The sizes of a whole report: every chapter and figure file fits under a bound the joined
+  // chapters exceed.
+  std::uintmax_t largest = 0;
+  {
+    const WholeReport whole = WriteWholeReport(design_, results_, kTemplate, {});
+    for (const auto* list : {&whole.Files.PrintFiles, &whole.Files.FigureFiles}) {
+      for (const std::string& f : *list) {
+        if (f != whole.CombinedFile) largest = std::max(largest, std::filesystem::file_size(f));
+      }
+    }
+    ASSERT_GT(std::filesystem::file_size(whole.CombinedFile), largest + 1);
+    RemoveReportFiles(whole.Files);
+  }
+  {
+    const FileSizeLimit full(largest + 1);  // the disk fills as the chapters are joined
+    Write();
+  }
+  EXPECT_TRUE(report_.FailedChapters.empty()) << "every chapter is whole";
+  EXPECT_EQ(report_.CombinedFile, "");
+  EXPECT_EQ(report_.CombineFailure, "印刷ﾌｧｲﾙを書き込めません。");
+  ASSERT_EQ(report_.Files.PrintFiles.size(), 6u);
+  EXPECT_FALSE(std::filesystem::exists(report_.Files.PrintFiles[5]))
+      << "no half-joined report is left under its name";
+}
+
 TEST_F(WholeReportTest, CombiningTheTickedChaptersRebuildsTheSixthFile) {
   Calculate(RealisticLeaningWall());
   const WholeReport& r = Write();
@@ -235,6 +288,30 @@ TEST_F(WholeReportTest, CombiningTheTickedChaptersRebuildsTheSixthFile) {
   EXPECT_FALSE(CombineChapters(r, {false, false, false, false, false}, reason));
   EXPECT_EQ(reason, "印刷項目はひとつ以上選択して下さい。");
   EXPECT_EQ(FileBytes(r.CombinedFile), once) << "a refused combination leaves the file as it was";
+}
+
+TEST_F(WholeReportTest, ARebuiltJoinThatCannotBeWrittenWholeLeavesTheCombinedFileAsItWas) {
+  std::string folder = TestTempPath("XXXXXX");
+  ASSERT_NE(::mkdtemp(folder.data()), nullptr);
+  const ScopedEnv tmpdir("TMPDIR", folder.c_str());
+  Calculate(RealisticLeaningWall());
+  const WholeReport& r = Write();
+  std::string reason;
+  ASSERT_TRUE(CombineChapters(r, {true, false, false, true, false}, reason)) << reason;
+  const std::string once = FileBytes(r.CombinedFile);
+  {
+    const FileSizeLimit full(once.size() + 1);  // every chapter ticked no longer fits
+    EXPECT_FALSE(CombineChapters(r, {true, true, true, true, true}, reason));
+  }
+  EXPECT_EQ(reason, "印刷ﾌｧｲﾙを書き込めません。");
+  EXPECT_EQ(FileBytes(r.CombinedFile), once) << "the combination printed before is still whole";
+  std::size_t files = 0;
+  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder)) ++files;
+  EXPECT_EQ(files, r.Files.PrintFiles.size() + r.Files.FigureFiles.size())
+      << "the replacement that failed is not left beside it";
+  RemoveReportFiles(r.Files);
+  report_ = {};
+  std::filesystem::remove_all(folder);
 }
 
 TEST(ChapterErrorLine, NamesTheChapterOrTheSummary) {
