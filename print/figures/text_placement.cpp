@@ -50,8 +50,8 @@ struct Offset {
 // (to 60 mm), every 2 mm far out (to 160 mm: a label may have to look across the drawing), each
 // grid a square ring by ring, the place itself left out. Offsets at one distance come in the
 // order their grids are written out: the finer grid first, then by x, then by y. Made ring by
-// ring only as far as they are asked for and kept for the next label of the drawing, so that a
-// label that finds its place close by costs only the rings it looked over.
+// ring only as far as they are asked for, so that labels that find their places close by cost
+// only the rings they looked over.
 class NearestOffsets {
  public:
   // The k-th offset (from 0), or nullptr past the last.
@@ -126,6 +126,105 @@ class NearestOffsets {
   std::vector<Pending> pending_;  // a heap, nearest on top
   std::size_t grid_ = 0;
   int ring_ = kGrids[0].FirstRing;
+};
+
+// The offsets every drawing looks over: the same sequence for all, made once per thread as far as
+// any label has looked (a few thousand offsets, tens of kilobytes).
+NearestOffsets& OffsetsAround() {
+  thread_local NearestOffsets offsets;
+  return offsets;
+}
+
+// Which entries (text boxes, lines) may meet a box: the entries of the drawing as it stands when a
+// settling starts are filed under the cells of a square grid they cover, a line only under those
+// it runs through; a query looks at the entries filed where its box lies, and at those added
+// since (the texts settled, the leaders drawn), instead of at all of them. The caller tests each
+// exactly as it would test every one. An entry that moves is added again; one that shrinks keeps
+// its filing, which then only costs a look.
+class CellIndex {
+ public:
+  // Files `count` entries over `bounds` in cells of `cell` mm; cellsOf(i, mark) marks the cells of
+  // entry i. A box beyond the bounds is filed and found in the edge cells.
+  template <class CellsOf>
+  void Build(const TextBox& bounds, double cell, std::size_t count, CellsOf cellsOf) {
+    bounds_ = bounds;
+    cell_ = cell;
+    nx_ = std::max<long>(1, static_cast<long>(std::ceil((bounds.X1 - bounds.X0) / cell)));
+    ny_ = std::max<long>(1, static_cast<long>(std::ceil((bounds.Y1 - bounds.Y0) / cell)));
+    // Counted first, then filled: the entries of all cells in one array.
+    start_.assign(static_cast<std::size_t>(nx_ * ny_) + 1, 0);
+    for (std::size_t i = 0; i < count; ++i) cellsOf(i, [&](long c) { ++start_[c + 1]; });
+    for (std::size_t c = 1; c < start_.size(); ++c) start_[c] += start_[c - 1];
+    entries_.assign(start_.back(), 0);
+    std::vector<std::size_t> next(start_.begin(), start_.end() - 1);
+    for (std::size_t i = 0; i < count; ++i) cellsOf(i, [&](long c) { entries_[next[c]++] = i; });
+    added_.clear();
+  }
+
+  // Entry i added (or moved) after Build: every query looks at it.
+  void Add(std::size_t i) { added_.push_back(i); }
+
+  // Whether `test` holds for an entry filed where `box` lies or added since (an entry may be
+  // tested more than once).
+  template <class Test>
+  bool Any(const TextBox& box, Test test) const {
+    const Range r = RangeOf(box);
+    for (long j = r.J0; j <= r.J1; ++j) {
+      for (long i = r.I0; i <= r.I1; ++i) {
+        const std::size_t c = static_cast<std::size_t>(j * nx_ + i);
+        for (std::size_t k = start_[c]; k < start_[c + 1]; ++k) {
+          if (test(entries_[k])) return true;
+        }
+      }
+    }
+    return std::any_of(added_.begin(), added_.end(), test);
+  }
+
+  // The entries filed where `box` lies or added since, each once, in ascending order.
+  std::vector<std::size_t> Near(const TextBox& box) const {
+    std::vector<std::size_t> near(added_);
+    Any(box, [&](std::size_t e) {
+      near.push_back(e);
+      return false;
+    });
+    std::sort(near.begin(), near.end());
+    near.erase(std::unique(near.begin(), near.end()), near.end());
+    return near;
+  }
+
+  // The cells box covers, edges included (floor keeps the order of coordinates, so two boxes
+  // that meet share a cell), clamped to the grid.
+  struct Range {
+    long I0, I1, J0, J1;
+  };
+  Range RangeOf(const TextBox& b) const {
+    return {Column(std::min(b.X0, b.X1)), Column(std::max(b.X0, b.X1)), Row(std::min(b.Y0, b.Y1)),
+            Row(std::max(b.Y0, b.Y1))};
+  }
+  long Column(double x) const { return Clamped(std::floor((x - bounds_.X0) / cell_), nx_); }
+  long Row(double y) const { return Clamped(std::floor((y - bounds_.Y0) / cell_), ny_); }
+  long Cell(long i, long j) const { return j * nx_ + i; }
+  // Calls each(cell) for every cell box covers.
+  template <class Each>
+  void ForEachCell(const TextBox& box, Each each) const {
+    const Range r = RangeOf(box);
+    for (long j = r.J0; j <= r.J1; ++j) {
+      for (long i = r.I0; i <= r.I1; ++i) each(Cell(i, j));
+    }
+  }
+  double ColumnLeft(long i) const { return bounds_.X0 + i * cell_; }
+
+ private:
+  static long Clamped(double k, long n) {
+    return k < 0 ? 0L : k >= n ? n - 1 : static_cast<long>(k);
+  }
+
+  TextBox bounds_;
+  double cell_ = 1;
+  long nx_ = 1, ny_ = 1;
+  std::vector<std::size_t> start_;    // by cell: where its entries start in entries_
+  std::vector<std::size_t> entries_;  // the entries of every cell, cell by cell
+  std::vector<std::size_t> added_;    // entries added since Build
 };
 
 TextBox Inset(const TextBox& b, double d) { return {b.X0 + d, b.Y0 + d, b.X1 - d, b.Y1 - d}; }
@@ -354,10 +453,100 @@ class Settler {
       const Place own = PlaceAt({t.X, t.Y});
       const Place p = m.Part.empty() ? SettleValue(own, m) : SettleLabel(own, m);
       fig_.MoveText(m.Text, p.Ref.X, p.Ref.Y);
-      texts_.push_back(p.Box);
+      AddText(p.Box);
     }
   }
 
+ private:
+  // Files the texts, lines and arrows of the drawing by where they lie, over their extent and some
+  // room around it for texts that move out. Made when a text first looks away from its place
+  // (that look tries hundreds of places); the few tries of other texts look at everything.
+  void IndexWhereThingsLie() const {
+    if (indexed_) return;
+    indexed_ = true;
+    TextBox extent{0, 0, 0, 0};
+    bool any = false;
+    const auto cover = [&](const TextBox& b) {
+      extent = any ? TextBox{std::min(extent.X0, b.X0), std::min(extent.Y0, b.Y0),
+                             std::max(extent.X1, b.X1), std::max(extent.Y1, b.Y1)}
+                   : b;
+      any = true;
+    };
+    for (const TextBox& b : texts_) cover(b);
+    for (const Segment& s : segments_) cover(SegmentBox(s));
+    if (area_) cover(*area_);
+    constexpr double kRoom = 20;  // mm around the drawing
+    constexpr double kCell = 5;   // mm: about a text's height and a few characters
+    const TextBox bounds{extent.X0 - kRoom, extent.Y0 - kRoom, extent.X1 + kRoom,
+                         extent.Y1 + kRoom};
+    textCells_.Build(bounds, kCell, texts_.size(),
+                     [&](std::size_t i, auto mark) { textCells_.ForEachCell(texts_[i], mark); });
+    segmentCells_.Build(bounds, kCell, segments_.size(),
+                        [&](std::size_t i, auto mark) { MarkCellsAlong(segments_[i], mark); });
+    arrowCells_.Build(bounds, kCell, arrows_.size(),
+                      [&](std::size_t i, auto mark) { arrowCells_.ForEachCell(arrows_[i], mark); });
+  }
+
+  // Marks the cells segment s runs through: column by column, the rows its y spans over the
+  // column's x (ends included, so that every cell a box meeting s shares with it is marked).
+  template <class Mark>
+  void MarkCellsAlong(const Segment& s, Mark mark) const {
+    const CellIndex& g = segmentCells_;
+    const CellIndex::Range r = g.RangeOf(SegmentBox(s));
+    const double dx = s.B.X - s.A.X;
+    for (long i = r.I0; i <= r.I1; ++i) {
+      long j0 = r.J0, j1 = r.J1;
+      if (dx != 0 && r.I0 != r.I1) {
+        // The segment's y at the column's edges, within its own x; the first and the last column
+        // take the segment's ends (they may lie beyond the grid, filed at its edge).
+        const double xl = i == r.I0 ? std::min(s.A.X, s.B.X) : g.ColumnLeft(i);
+        const double xr = i == r.I1 ? std::max(s.A.X, s.B.X) : g.ColumnLeft(i + 1);
+        const double yl = s.A.Y + (xl - s.A.X) * (s.B.Y - s.A.Y) / dx;
+        const double yr = s.A.Y + (xr - s.A.X) * (s.B.Y - s.A.Y) / dx;
+        // One row more each way: the edges computed in floating point may fall a hair short.
+        j0 = std::max(r.J0, g.Row(std::min(yl, yr)) - 1);
+        j1 = std::min(r.J1, g.Row(std::max(yl, yr)) + 1);
+      }
+      for (long j = j0; j <= j1; ++j) mark(g.Cell(i, j));
+    }
+  }
+
+  static TextBox SegmentBox(const Segment& s) {
+    return {std::min(s.A.X, s.B.X), std::min(s.A.Y, s.B.Y), std::max(s.A.X, s.B.X),
+            std::max(s.A.Y, s.B.Y)};
+  }
+
+  void AddText(const TextBox& b) {
+    texts_.push_back(b);
+    if (indexed_) textCells_.Add(texts_.size() - 1);
+  }
+
+  void AddSegment(const Segment& s) {
+    segments_.push_back(s);
+    if (indexed_) segmentCells_.Add(segments_.size() - 1);
+  }
+
+  // Whether test holds for a text (by its number in texts_) that may meet box b.
+  template <class Test>
+  bool AnyTextNear(const TextBox& b, Test test) const {
+    if (indexed_) return textCells_.Any(b, test);
+    for (std::size_t i = 0; i < texts_.size(); ++i) {
+      if (test(i)) return true;
+    }
+    return false;
+  }
+
+  // Whether test holds for a line (by its number in segments_, from 0) that may meet box b.
+  template <class Test>
+  bool AnyLineNear(const TextBox& b, Test test) const {
+    if (indexed_) return segmentCells_.Any(b, test);
+    for (std::size_t i = 0; i < segments_.size(); ++i) {
+      if (test(i)) return true;
+    }
+    return false;
+  }
+
+ public:
  private:
   static constexpr long kNoDimension = -1;
 
@@ -399,8 +588,7 @@ class Settler {
   }
 
   bool ClearOfTexts(const TextBox& b) const {
-    return std::none_of(texts_.begin(), texts_.end(),
-                        [&](const TextBox& o) { return b.Overlaps(o); });
+    return !AnyTextNear(b, [&](std::size_t i) { return b.Overlaps(texts_[i]); });
   }
 
   // Clear of the fixed texts other than text `own`.
@@ -429,29 +617,44 @@ class Settler {
     return true;
   }
 
-  // The lines that cross the glyphs of the text being settled at box b.
+  static bool Crosses(const Segment& s, const TextBox& glyphs) {
+    if (std::max(s.A.X, s.B.X) <= glyphs.X0 || std::min(s.A.X, s.B.X) >= glyphs.X1 ||
+        std::max(s.A.Y, s.B.Y) <= glyphs.Y0 || std::min(s.A.Y, s.B.Y) >= glyphs.Y1) {
+      return false;
+    }
+    return glyphs.CrossedBy(s.A, s.B);
+  }
+
+  // The lines that cross the glyphs of the text being settled at box b, in the drawing's order,
+  // until `each` returns false.
   template <class Each>
   void ForEachCrossing(const TextBox& b, Each each) const {
     const TextBox glyphs = Inset(b, inset_);
-    for (const Segment& s : segments_) {
-      if (std::max(s.A.X, s.B.X) <= glyphs.X0 || std::min(s.A.X, s.B.X) >= glyphs.X1 ||
-          std::max(s.A.Y, s.B.Y) <= glyphs.Y0 || std::min(s.A.Y, s.B.Y) >= glyphs.Y1) {
-        continue;
+    if (!indexed_) {
+      for (std::size_t i = 0; i < segments_.size(); ++i) {
+        if (Crosses(segments_[i], glyphs) && !each(segments_[i])) return;
       }
-      if (glyphs.CrossedBy(s.A, s.B) && !each(s)) return;
+      return;
+    }
+    // A copy: breaking a line adds new ones.
+    for (std::size_t i : segmentCells_.Near(glyphs)) {
+      if (Crosses(segments_[i], glyphs) && !each(segments_[i])) return;
     }
   }
 
   bool ClearOfArrows(const TextBox& b) const {
     const TextBox glyphs = Inset(b, inset_);
+    if (indexed_) {
+      return !arrowCells_.Any(glyphs, [&](std::size_t i) { return glyphs.Overlaps(arrows_[i]); });
+    }
     return std::none_of(arrows_.begin(), arrows_.end(),
                         [&](const TextBox& o) { return glyphs.Overlaps(o); });
   }
 
   bool ClearOfLines(const TextBox& b) const {
-    bool clear = true;
-    ForEachCrossing(b, [&](const Segment&) { return clear = false; });
-    return clear && ClearOfArrows(b);
+    const TextBox glyphs = Inset(b, inset_);
+    return !AnyLineNear(glyphs, [&](std::size_t i) { return Crosses(segments_[i], glyphs); }) &&
+           ClearOfArrows(b);
   }
 
   bool InArea(const TextBox& b) const {
@@ -491,7 +694,7 @@ class Settler {
   // The nearest place around `from` within reach (mm) that `accept` takes.
   template <class Accept>
   std::optional<Place> Around(const Place& from, double reach, Accept accept) const {
-    for (std::size_t k = 0; const Offset* o = offsets_.At(k); ++k) {
+    for (std::size_t k = 0; const Offset* o = OffsetsAround().At(k); ++k) {
       const Offset& d = *o;
       if (d.R > reach) break;
       const Place p = PlaceAt({from.Ref.X + d.X, from.Ref.Y + d.Y});
@@ -614,7 +817,9 @@ class Settler {
       AddLeader(p->Box, middle);
     }
     fig_.MoveText(r.Text, p->Ref.X, p->Ref.Y);
-    texts_[static_cast<std::size_t>(fixed - fixed_.begin())] = p->Box;
+    const std::size_t settled = static_cast<std::size_t>(fixed - fixed_.begin());
+    texts_[settled] = p->Box;
+    if (indexed_) textCells_.Add(settled);
   }
 
   // The place nearest `from` along dimension r's line that `accept` takes: with `centred`, as far
@@ -732,7 +937,7 @@ class Settler {
       if (!HasRoom(2, 1)) return;
       const long from = fig_.AddPoint(Q.X, Q.Y);
       const long added = fig_.AddLine(from, fig_.AddPoint(s.B.X, s.B.Y), l.Style);
-      segments_.push_back({Q, s.B, added});
+      AddSegment({Q, s.B, added});
       extensionOf_.push_back(extensionOf_[static_cast<std::size_t>(line)]);
       segments_[static_cast<std::size_t>(line - 1)].B = P;
       fig_.MovePoint(l.To, P.X, P.Y);
@@ -817,12 +1022,13 @@ class Settler {
   template <class ClearOfTextsAt, class Fits, class LeaderFits>
   Place Away(const Place& own, const FigPoint& target, double reach, ClearOfTextsAt clearOfTexts,
              Fits fits, LeaderFits leaderFits) const {
+    IndexWhereThingsLie();
     std::optional<Place> leaderClear, acrossTexts, clear, clearOfTextsInArea, clearOfTextsOnly;
     double leaderClearAt = 0;  // how far from `own` leaderClear lies, mm
     const auto keep = [](std::optional<Place>& kept, const Place& p) {
       if (!kept) kept = p;
     };
-    for (std::size_t k = 0; const Offset* o = offsets_.At(k); ++k) {
+    for (std::size_t k = 0; const Offset* o = OffsetsAround().At(k); ++k) {
       const Offset& d = *o;
       // Past a leader's reach nothing is better than a clear place already found; a leader that
       // runs through no other part is worth a little further look only.
@@ -912,11 +1118,14 @@ class Settler {
     const bool crossesBarrier =
         std::any_of(barriers_.begin(), barriers_.end(),
                     [&](const Segment& line) { return SegmentsCross(start, end, line.A, line.B); });
-    return !crossesBarrier &&
-           (!clearOfTexts ||
-            std::none_of(texts_.begin(), texts_.end(),
-                         [&](const TextBox& o) { return o.CrossedBy(start, end); })) &&
-           !RunsAlongALine(start, end);
+    if (crossesBarrier) return false;
+    if (clearOfTexts) {
+      if (AnyTextNear(SegmentBox({start, end, 0}),
+                      [&](std::size_t i) { return texts_[i].CrossedBy(start, end); })) {
+        return false;
+      }
+    }
+    return !RunsAlongALine(start, end);
   }
 
   // Whether the piece from a to b runs along a line of the drawing, closer to it than a text's
@@ -928,7 +1137,8 @@ class Settler {
     if (length < kShortestLeader) return false;
     const TextBox near{std::min(a.X, b.X) - kTextClearance, std::min(a.Y, b.Y) - kTextClearance,
                        std::max(a.X, b.X) + kTextClearance, std::max(a.Y, b.Y) + kTextClearance};
-    return std::any_of(segments_.begin(), segments_.end(), [&](const Segment& o) {
+    return AnyLineNear(near, [&](std::size_t i) {
+      const Segment& o = segments_[i];
       if (!Touch(near, {std::min(o.A.X, o.B.X), std::min(o.A.Y, o.B.Y), std::max(o.A.X, o.B.X),
                         std::max(o.A.Y, o.B.Y)})) {
         return false;
@@ -961,7 +1171,7 @@ class Settler {
     if (!HasRoom(2, 1)) return;
     const long from = fig_.AddPoint(start.X, start.Y);
     const long line = fig_.AddLine(from, fig_.AddPoint(end.X, end.Y), leaderStyle_);
-    segments_.push_back({start, end, line});
+    AddSegment({start, end, line});
     extensionOf_.push_back(kNoDimension);
   }
 
@@ -980,7 +1190,10 @@ class Settler {
   std::vector<Segment> barriers_;          // lines no leader crosses
   std::vector<const MovableText*> parts_;  // the labels, with their parts
   std::vector<TextBox> partExtents_;       // the extent of each of those parts
-  mutable NearestOffsets offsets_;         // the places around a text, made as far as looked
+  mutable bool indexed_ = false;           // the two below are made
+  mutable CellIndex textCells_;            // texts_ by where they lie
+  mutable CellIndex segmentCells_;         // segments_ by where they lie
+  mutable CellIndex arrowCells_;           // arrows_ by where they lie
   double textHeight_ = 0;                  // of the text being settled
   TextBox fromRef_;                        // its box less its reference point
   GlyphMargin inset_;                      // how far inside its box its glyphs keep
