@@ -23,16 +23,18 @@ StressCheck GatherStressCheck(const CStress& s) {
 
 int DepthDecimals(const StressCheck& st) { return chapter_frame::ExactDecimals(st.DepthMm, 3); }
 
-void PrintBendingChecks(chapter_frame::Section& s, long line, const StressCheck& st) {
-  s.FilledCheck(line, {st.Compression, st.Sca}, kCompressionCheck);
+void PrintBendingChecks(chapter_frame::Section& s, const BendingLines& lines,
+                        const StressCheck& st) {
+  s.FilledCheck(lines.Compression, {st.Compression, st.Sca}, kCompressionCheck);
   s.Blank();
-  s.FilledCheck(line + 1, {st.Tension, st.Scat}, kTensionCheck);
+  s.FilledCheck(lines.Tension, {st.Tension, st.Scat}, kTensionCheck);
 }
 
-void PrintShearCheck(chapter_frame::Section& s, long line, double S, const StressCheck& st) {
-  s.Filled(line, {S});
-  s.FilledCheck(line + 1, {st.Shear, st.Tca}, kShearCheck);
-  s.FilledToDecimals(line + 2, {st.DepthMm}, {DepthDecimals(st)});
+void PrintShearCheck(chapter_frame::Section& s, const ShearLines& lines, double S,
+                     const StressCheck& st) {
+  s.Filled(lines.Numerator, {S});
+  s.FilledCheck(lines.Check, {st.Shear, st.Tca}, kShearCheck);
+  s.FilledToDecimals(lines.Denominator, {st.DepthMm}, {DepthDecimals(st)});
 }
 
 }  // namespace member_stress

@@ -28,9 +28,15 @@ StressCheck GatherStressCheck(const CStress& stress);
 // prints 1.1, not 1, in a field of whole millimetres).
 int DepthDecimals(const StressCheck& st);
 
+// The lines of a section's bending checks: σc against σca, and σt against σta.
+struct BendingLines {
+  long Compression;
+  long Tension;
+};
 // The lines every member chapter checks its section with (b = 1000 mm wide, h = DepthMm deep):
-// σc against σca on line `line`, a blank line, σt against σta on line + 1.
-void PrintBendingChecks(chapter_frame::Section& s, long line, const StressCheck& st);
+// the compressive check, a blank line, the tensile check.
+void PrintBendingChecks(chapter_frame::Section& s, const BendingLines& lines,
+                        const StressCheck& st);
 
 // How each line compares its stress with its allowable: σc as printed, σt (printed negative for
 // tension) as −σt, τ (printed with its sign) as |τ|; each within its allowable.
@@ -39,8 +45,14 @@ inline constexpr chapter_frame::CheckFields kTensionCheck{chapter_frame::Require
                                                           chapter_frame::Compared::Negated};
 inline constexpr chapter_frame::CheckFields kShearCheck{chapter_frame::Requirement::AtMost,
                                                         chapter_frame::Compared::Magnitude};
-// τ = S / A as a fraction of three lines from `line`: the shear force S (kN) over the check of
-// |τ| against τa, over the area 1000 × h.
-void PrintShearCheck(chapter_frame::Section& s, long line, double S, const StressCheck& st);
+// The three lines of τ = S / A as a fraction: the shear force S (kN), the check of |τ| against τa,
+// the area 1000 × h.
+struct ShearLines {
+  long Numerator;
+  long Check;
+  long Denominator;
+};
+void PrintShearCheck(chapter_frame::Section& s, const ShearLines& lines, double S,
+                     const StressCheck& st);
 
 }  // namespace member_stress

@@ -7,6 +7,7 @@
 #include "design/shear_key.h"
 #include "design/stability_case.h"
 #include "print/report_writer.h"
+#include "print/template_lines/members.h"
 
 namespace basResOutTokki {
 namespace {
@@ -15,87 +16,108 @@ using chapter_frame::kFailedWord;
 using chapter_frame::Section;
 
 void PrintKeyData(chapter_frame::ReportRun& run, const ShearKeyReportData& data) {
-  Section s(run, "突起_突起諸元");
+  namespace tl = template_lines::shear_key_data;
+  Section s(run, tl::kSection);
   basResOutPrn::StartFirstPage(run);  // the chapter's file starts with it
-  s.Verbatim(1);
+  s.Verbatim(tl::kChapterTitle);
   s.Blank(2);
-  s.Verbatim(2);
+  s.Verbatim(tl::kHeading);
   s.Blank(2);
-  const double values[] = {data.X, data.B, data.H, data.Fai, data.C, data.Myu};
-  for (long line = 3; line <= 8; ++line) {
-    s.Filled(line, {values[line - 3]});
-    s.Blank(line < 8 ? 1 : 2);
+  const struct {
+    long line;
+    double value;
+  } dimensions[] = {{tl::kPosition, data.X}, {tl::kWidth, data.B},
+                    {tl::kHeight, data.H},   {tl::kFrictionAngle, data.Fai},
+                    {tl::kCohesion, data.C}, {tl::kBaseFriction, data.Myu}};
+  for (const auto& d : dimensions) {
+    s.Filled(d.line, {d.value});
+    s.Blank(d.line != tl::kBaseFriction ? 1 : 2);
   }
-  s.Verbatim(9);
+  s.Verbatim(tl::kMethodHeading);
   s.Blank();
-  for (long line : {10, 11, 12}) s.Verbatim(line);
+  for (long line : {tl::kSlidingMethod, tl::kResistanceFormula, tl::kSafetyFactorFormula}) {
+    s.Verbatim(line);
+  }
   s.Blank(2);
-  s.Verbatim(13);
+  s.Verbatim(tl::kSectionMethod);
   s.Blank();
-  for (long line : {14, 15, 16}) s.Verbatim(line);
+  for (long line : {tl::kKeyForceFormula, tl::kMomentFormula, tl::kSectionShape}) s.Verbatim(line);
   s.Close();
 }
 
 // Fs = Hk / Ho ≥ Fa; without a force to resist the key is not needed and Fs stays 99.99.
 void PrintSliding(Section& s, const ShearKeyCaseData& c) {
-  s.Verbatim(10);
+  namespace tl = template_lines::shear_key_results;
+  s.Verbatim(tl::kSlidingHeading);
   s.Blank();
   if (c.HasForceToResist) {
-    s.Filled(11, {c.Hk});
-    s.FilledCheck(12, {c.Fk, c.Fka}, chapter_frame::kSafetyFactorCheck);
-    s.Filled(13, {c.Ho});
+    s.Filled(tl::kSlidingNumerator, {c.Hk});
+    s.FilledCheck(tl::kSlidingCheck, {c.Fk, c.Fka}, chapter_frame::kSafetyFactorCheck);
+    s.Filled(tl::kSlidingDenominator, {c.Ho});
   } else {
-    s.FilledCheck(25, {c.Fk, c.Fka}, chapter_frame::kSafetyFactorCheck);
+    s.FilledCheck(tl::kSlidingWithoutForce, {c.Fk, c.Fka}, chapter_frame::kSafetyFactorCheck);
   }
 }
 
 // σ = ±Mt / Z and τ = Ht / A on the root section b = 1000 mm wide, h = the key width deep.
 void PrintRootSection(Section& s, const ShearKeyCaseData& c) {
+  namespace tl = template_lines::shear_key_results;
   const member_stress::StressCheck& st = c.Stress;
-  s.Verbatim(14);
+  s.Verbatim(tl::kSectionHeading);
   s.Blank();
-  s.Filled(15, {c.Ht});
+  s.Filled(tl::kKeyForce, {c.Ht});
   s.Blank();
-  s.Filled(16, {c.Mt});
+  s.Filled(tl::kMoment, {c.Mt});
   s.Blank();
-  s.Filled(17, {c.Mt});
-  s.Verbatim(18);
-  s.FilledToDecimals(19, {st.DepthMm}, {member_stress::DepthDecimals(st)});
+  s.Filled(tl::kBendingNumerator, {c.Mt});
+  s.Verbatim(tl::kBendingFormula);
+  s.FilledToDecimals(tl::kBendingDenominator, {st.DepthMm}, {member_stress::DepthDecimals(st)});
   s.Blank();
-  member_stress::PrintBendingChecks(s, 20, st);
+  member_stress::PrintBendingChecks(s, {tl::kCompressionCheck, tl::kTensionCheck}, st);
   s.Blank();
-  member_stress::PrintShearCheck(s, 22, c.Ht, st);
+  member_stress::PrintShearCheck(s, {tl::kShearNumerator, tl::kShearCheck, tl::kShearDenominator},
+                                 c.Ht, st);
 }
 
 // A case without a ground reaction: why, then each check as one that cannot be made and fails.
 void PrintNotComputed(Section& s, const ShearKeyCaseData& c) {
-  s.Verbatim(c.Support == CaseSupport::OffBase ? 26 : 27);
+  namespace tl = template_lines::shear_key_results;
+  s.Verbatim(c.Support == CaseSupport::OffBase ? tl::kOffBaseReason : tl::kUpliftReason);
   s.Blank(2);
-  s.Verbatim(10);
+  s.Verbatim(tl::kSlidingHeading);
   s.Blank();
-  s.Filled(28, {}, {kFailedWord});
+  s.Filled(tl::kSlidingNotComputed, {}, {kFailedWord});
   s.Blank(2);
-  s.Verbatim(14);
+  s.Verbatim(tl::kSectionHeading);
   s.Blank();
-  for (long line : {29, 30, 31}) s.Filled(line, {}, {kFailedWord});
+  for (long line : {tl::kCompressionNotComputed, tl::kTensionNotComputed, tl::kShearNotComputed}) {
+    s.Filled(line, {}, {kFailedWord});
+  }
 }
 
 void PrintCheckResult(chapter_frame::ReportRun& run, const ShearKeyReportData& data,
                       const ShearKeyCaseData& c) {
-  Section s(run, "突起_照査結果");
+  namespace tl = template_lines::shear_key_results;
+  Section s(run, tl::kSection);
   s.NewPage();  // every case, the first too, on a page of its own
-  chapter_frame::PrintCaseTitle(s, 1, c.Title, data.Cases.size());
+  chapter_frame::PrintCaseTitle(s, tl::kCaseTitle, c.Title, data.Cases.size());
   if (c.Support != CaseSupport::OnBase) {
     PrintNotComputed(s, c);
     s.Close();
     return;
   }
-  const double reactions[] = {c.Ho, c.Q1, c.Q2, c.Q3, c.Q4, c.Bd, c.L1};
-  for (long line = 2; line <= 8; ++line) {
-    s.Filled(line, {reactions[line - 2]});
+  const struct {
+    long line;
+    double value;
+  } reactions[] = {{tl::kHorizontalForce, c.Ho}, {tl::kPressureQ1, c.Q1},
+                   {tl::kPressureQ2, c.Q2},      {tl::kPressureQ3, c.Q3},
+                   {tl::kPressureQ4, c.Q4},      {tl::kReactionWidth, c.Bd},
+                   {tl::kLengthL1, c.L1}};
+  for (const auto& r : reactions) {
+    s.Filled(r.line, {r.value});
     s.Blank();
   }
-  s.Filled(9, {c.L2});
+  s.Filled(tl::kLengthL2, {c.L2});
   s.Blank(2);
   PrintSliding(s, c);
   s.Blank(2);

@@ -4,6 +4,7 @@
 #include "core/result_arrays.h"
 #include "design/calculation_results.h"
 #include "design/stem.h"
+#include "print/template_lines/members.h"
 
 namespace basResOutTateStress {
 namespace {
@@ -17,41 +18,43 @@ constexpr long kBlanksBefore = 2;
 
 void PrintStressLoads(chapter_frame::ReportRun& run, const StemStressReportData& data,
                       std::size_t caseIndex) {
+  namespace tl = template_lines::stem_stress_loads;
   const StemCaseData& c = data.Cases[caseIndex];
-  Section s(run, "たて壁_応力度(1)");
+  Section s(run, tl::kSection);
   s.NewPage();  // every case, the first too, on a page of its own
   if (caseIndex == 0) {
-    s.Verbatim(1);
+    s.Verbatim(tl::kHeading);
     s.Blank();
   }
-  chapter_frame::PrintCaseTitle(s, 2, c.Title, data.Cases.size(), 0);
-  s.Verbatim(3);
-  chapter_frame::PrintLoadTable(s, 4, c.LoadRows, {c.Vo, c.Ho, c.Mx, c.My});
+  chapter_frame::PrintCaseTitle(s, tl::kCaseTitle, c.Title, data.Cases.size(), 0);
+  s.Verbatim(tl::kLoadsHeading);
+  chapter_frame::PrintLoadTable(s, tl::kFirstHeader, c.LoadRows, {c.Vo, c.Ho, c.Mx, c.My});
   s.Close();
 }
 
 // N = ΣV, S = ΣH, M = N·e with e = B/2 − X and X = (ΣV·x − ΣH·y) / ΣV.
 void PrintStressResultant(chapter_frame::ReportRun& run, const StemCaseData& c) {
-  Section s(run, "たて壁_応力度(2)");
+  namespace tl = template_lines::stem_stress_resultant;
+  Section s(run, tl::kSection);
   s.KeptTogether(
       [&] {
-        s.Verbatim(1);
+        s.Verbatim(tl::kHeading);
         s.Blank();
-        s.Filled(2, {c.Vo});
+        s.Filled(tl::kAxialForce, {c.Vo});
         s.Blank();
-        s.Filled(3, {c.Ho});
+        s.Filled(tl::kShearForce, {c.Ho});
         s.Blank();
-        s.Filled(4, {c.Vo, c.E, c.Mo});
+        s.Filled(tl::kMoment, {c.Vo, c.E, c.Mo});
         s.Blank();
-        s.Verbatim(5);
+        s.Verbatim(tl::kEccentricityNote);
         s.Blank();
-        s.Filled(6, {c.B});
-        s.Filled(7, {c.X, c.E});
-        s.Verbatim(8);
+        s.Filled(tl::kEccentricityNumerator, {c.B});
+        s.Filled(tl::kEccentricity, {c.X, c.E});
+        s.Verbatim(tl::kEccentricityDenominator);
         s.Blank();
-        s.Filled(9, {c.Mx, c.My});
-        s.Filled(10, {c.X});
-        s.Filled(11, {c.Vo});
+        s.Filled(tl::kPositionNumerator, {c.Mx, c.My});
+        s.Filled(tl::kPosition, {c.X});
+        s.Filled(tl::kPositionDenominator, {c.Vo});
       },
       kBlanksBefore);
   s.Close();
@@ -59,22 +62,25 @@ void PrintStressResultant(chapter_frame::ReportRun& run, const StemCaseData& c) 
 
 // σ = N/A ± M/Z and τ = S/A on the base section b = 1000 mm wide, h = B deep.
 void PrintStressCheck(chapter_frame::ReportRun& run, const StemCaseData& c) {
+  namespace tl = template_lines::stem_stress_check;
   const member_stress::StressCheck& st = c.Stress;
-  Section s(run, "たて壁_応力度(3)");
+  Section s(run, tl::kSection);
   s.KeptTogether(
       [&] {
-        s.Verbatim(1);
+        s.Verbatim(tl::kBendingHeading);
         s.Blank();
-        s.Filled(2, {c.Vo, c.Mo});
-        s.Verbatim(3);
+        s.Filled(tl::kBendingNumerator, {c.Vo, c.Mo});
+        s.Verbatim(tl::kBendingFormula);
         const int depthDecimals = member_stress::DepthDecimals(st);
-        s.FilledToDecimals(4, {st.DepthMm, st.DepthMm}, {depthDecimals, depthDecimals});
+        s.FilledToDecimals(tl::kBendingDenominator, {st.DepthMm, st.DepthMm},
+                           {depthDecimals, depthDecimals});
         s.Blank();
-        member_stress::PrintBendingChecks(s, 5, st);
+        member_stress::PrintBendingChecks(s, {tl::kCompressionCheck, tl::kTensionCheck}, st);
         s.Blank(2);
-        s.Verbatim(7);
+        s.Verbatim(tl::kShearHeading);
         s.Blank();
-        member_stress::PrintShearCheck(s, 8, c.Ho, st);
+        member_stress::PrintShearCheck(
+            s, {tl::kShearNumerator, tl::kShearCheck, tl::kShearDenominator}, c.Ho, st);
       },
       kBlanksBefore);
   s.Close();

@@ -6,23 +6,41 @@
 #include "design/calculation_results.h"
 #include "design/wall_weight.h"
 #include "print/report_writer.h"
+#include "print/template_lines/members.h"
 
 namespace basResOutTateWeight {
 namespace {
 
 using chapter_frame::Section;
 
-// The normal section: header lines 4 … 8; the seismic one adds the note on x and y: 4 … 9.
-constexpr chapter_frame::WeightTableLines kNormalTable{4, 8, false};
-constexpr chapter_frame::WeightTableLines kSeismicTable{4, 9, true};
+// The section a table is written in: without seismic cases, or with them (the centroid heights,
+// He, and a header that adds the note on x and y).
+struct StemWeightSection {
+  const char* Key;
+  long ChapterTitle, Heading, Method;
+  chapter_frame::WeightTableLines Table;
+};
+namespace normal = template_lines::stem_weights_normal;
+namespace seismic = template_lines::stem_weights_seismic;
+constexpr StemWeightSection kNormalSection{normal::kSection,
+                                           normal::kChapterTitle,
+                                           normal::kHeading,
+                                           normal::kMethod,
+                                           {normal::kFirstHeader, normal::kLastHeader, false}};
+constexpr StemWeightSection kSeismicSection{seismic::kSection,
+                                            seismic::kChapterTitle,
+                                            seismic::kHeading,
+                                            seismic::kMethod,
+                                            {seismic::kFirstHeader, seismic::kLastHeader, true}};
 
-void PrintHead(Section& s, const StemWeightReportData& data, const StemFigureEntry& figure) {
+void PrintHead(Section& s, const StemWeightSection& lines, const StemWeightReportData& data,
+               const StemFigureEntry& figure) {
   basResOutPrn::StartFirstPage(s.Run());  // the first section of the chapter's file
-  s.Verbatim(1);
+  s.Verbatim(lines.ChapterTitle);
   s.Blank();
-  s.Verbatim(2);
+  s.Verbatim(lines.Heading);
   s.Blank();
-  s.Verbatim(3);
+  s.Verbatim(lines.Method);
   s.Blank(2);
   s.FigureRefLine(figure(s.Run(), 120, 100), 100);
   if (!data.Seismic) s.Blank();
@@ -45,9 +63,10 @@ void WriteStemWeights(chapter_frame::ReportRun& run, const StemWeightReportData&
                       const StemFigureEntry& figure) {
   // W = ΣW; x = ΣW·x / W from the stem's front face; seismic: He = W·kH, y = ΣW·y / W above the
   // stem base.
-  const chapter_frame::WeightTableLines& layout = data.Seismic ? kSeismicTable : kNormalTable;
-  Section s(run, data.Seismic ? "たて壁_重量(2)" : "たて壁_重量(1)");
-  PrintHead(s, data, figure);
+  const StemWeightSection& lines = data.Seismic ? kSeismicSection : kNormalSection;
+  const chapter_frame::WeightTableLines& layout = lines.Table;
+  Section s(run, lines.Key);
+  PrintHead(s, lines, data, figure);
   chapter_frame::PrintWeightTable(s, data.Blocks, layout);
   chapter_frame::PrintTotalWeight(s, data.Blocks, layout);
   chapter_frame::PrintCentroid(s, data.Blocks, layout, data.KH, data.He);

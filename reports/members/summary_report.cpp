@@ -13,6 +13,7 @@
 #include "design/stability_case.h"
 #include "design/stem.h"
 #include "print/report_writer.h"
+#include "print/template_lines/members.h"
 #include "reports/members/member_stress.h"
 
 namespace basResOutIchiran {
@@ -66,65 +67,102 @@ void PrintStressRows(Section& s, const StressRows& rows, const StressRowLines& l
   PrintRow(s, rows.Shear, lines.Shear, "");
 }
 
+// The lines of a table around its rows: the heading, the top rule, the column header, the rule
+// under it; the dashed line between two cases; the closing rule.
+struct TableLines {
+  long Heading, TopRule, ColumnHeader, HeaderRule, CaseSeparator, ClosingRule;
+};
+
 // Heading, the header between its rules, then the cases separated by a dashed line, then the
 // closing rule.
 template <class Case, class PrintCase>
-void PrintTable(Section& s, const std::vector<Case>& cases, long firstHeader, long separator,
-                long closing, const PrintCase& printCase) {
-  for (long line = firstHeader; line < firstHeader + 4; ++line) s.Verbatim(line);
+void PrintTable(Section& s, const std::vector<Case>& cases, const TableLines& lines,
+                const PrintCase& printCase) {
+  for (long line : {lines.Heading, lines.TopRule, lines.ColumnHeader, lines.HeaderRule}) {
+    s.Verbatim(line);
+  }
   for (std::size_t i = 0; i < cases.size(); ++i) {
-    if (i > 0) s.Verbatim(separator);
+    if (i > 0) s.Verbatim(lines.CaseSeparator);
     printCase(cases[i]);
   }
-  s.Verbatim(closing);
+  s.Verbatim(lines.ClosingRule);
 }
 
 void PrintStability(chapter_frame::ReportRun& run, const SummaryData& data) {
-  Section s(run, "結果一覧_安定計算");
+  namespace tl = template_lines::summary_stability;
+  Section s(run, tl::kSection);
   basResOutPrn::StartFirstPage(run);  // the summary's file starts with it
-  s.Filled(1, {}, {data.DesignTitle});
+  s.Filled(tl::kTitle, {}, {data.DesignTitle});
   s.Blank(2);
-  s.Verbatim(2);
-  s.Verbatim(3);
+  s.Verbatim(tl::kMarginNote);
+  s.Verbatim(tl::kStressNote);
   // How a resultant off its base is stated, when a case has one.
   if (std::any_of(data.Stability.begin(), data.Stability.end(),
                   [](const StabilityRows& c) { return c.Eccentricity.Kind == RowKind::OffBase; })) {
-    s.Verbatim(20);
+    s.Verbatim(tl::kOffBaseNote);
   }
   s.Blank();
-  PrintTable(s, data.Stability, 4, 10, 11, [&](const StabilityRows& c) {
-    PrintRow(s, c.Sliding, {9, 15}, c.Title);
-    PrintRow(s, c.Eccentricity, {12, 16, 19}, "");
-    PrintRow(s, c.P1, {13, 17}, "");
-    PrintRow(s, c.P2, {14, 18}, "");
+  const TableLines table{tl::kHeading,    tl::kTopRule,       tl::kColumnHeader,
+                         tl::kHeaderRule, tl::kCaseSeparator, tl::kClosingRule};
+  PrintTable(s, data.Stability, table, [&](const StabilityRows& c) {
+    PrintRow(s, c.Sliding, {tl::kSlidingRow, tl::kSlidingNotComputed}, c.Title);
+    PrintRow(s, c.Eccentricity,
+             {tl::kEccentricityRow, tl::kEccentricityNotComputed, tl::kEccentricityOffBase}, "");
+    PrintRow(s, c.P1, {tl::kReactionP1Row, tl::kReactionP1NotComputed}, "");
+    PrintRow(s, c.P2, {tl::kReactionP2Row, tl::kReactionP2NotComputed}, "");
   });
   s.Close();
 }
 
 void PrintShearKey(chapter_frame::ReportRun& run, const SummaryData& data) {
-  Section s(run, "結果一覧_突起");
+  namespace tl = template_lines::summary_shear_key;
+  Section s(run, tl::kSection);
+  const TableLines table{tl::kHeading,    tl::kTopRule,       tl::kColumnHeader,
+                         tl::kHeaderRule, tl::kCaseSeparator, tl::kClosingRule};
+  const StressRowLines rootRows{{tl::kCompressionRow, tl::kCompressionNotComputed},
+                                {tl::kTensionRow, tl::kTensionNotComputed},
+                                {tl::kShearRow, tl::kShearNotComputed}};
   // A table after the first: on the current page when it fits whole, else on a new one.
   s.KeptTogether(
       [&] {
-        PrintTable(s, data.ShearKey, 1, 9, 10, [&](const ShearKeyRows& c) {
-          PrintRow(s, c.Sliding, {8, 14}, c.Title);
-          PrintStressRows(s, c.Root, {{11, 15}, {12, 16}, {13, 17}}, false);
+        PrintTable(s, data.ShearKey, table, [&](const ShearKeyRows& c) {
+          PrintRow(s, c.Sliding, {tl::kSlidingRow, tl::kSlidingNotComputed}, c.Title);
+          PrintStressRows(s, c.Root, rootRows, false);
         });
       },
       kBlanksBeforeTable);
   s.Close();
 }
 
-// The stem's and the toe slab's table: rows on lines 7, 10 and 11, or 12, 13 and 14 when their
-// case has no ground reaction (the toe slab only).
-void PrintStressTable(chapter_frame::ReportRun& run, const std::string& key,
+// The section of the stem's or the toe slab's table and its lines.
+struct StressTableSection {
+  const char* Key;
+  TableLines Table;
+  StressRowLines Rows;
+};
+namespace stem = template_lines::summary_stem;
+namespace toe = template_lines::summary_toe_slab;
+// The stem's checks are always computed: its section has no not-computed rows.
+constexpr StressTableSection kStemTable{
+    stem::kSection,
+    {stem::kHeading, stem::kTopRule, stem::kColumnHeader, stem::kHeaderRule, stem::kCaseSeparator,
+     stem::kClosingRule},
+    {{stem::kCompressionRow, 0}, {stem::kTensionRow, 0}, {stem::kShearRow, 0}}};
+constexpr StressTableSection kToeSlabTable{
+    toe::kSection,
+    {toe::kHeading, toe::kTopRule, toe::kColumnHeader, toe::kHeaderRule, toe::kCaseSeparator,
+     toe::kClosingRule},
+    {{toe::kCompressionRow, toe::kCompressionNotComputed},
+     {toe::kTensionRow, toe::kTensionNotComputed},
+     {toe::kShearRow, toe::kShearNotComputed}}};
+
+void PrintStressTable(chapter_frame::ReportRun& run, const StressTableSection& section,
                       const std::vector<StressRows>& cases) {
-  Section s(run, key);
+  Section s(run, section.Key);
   s.KeptTogether(
       [&] {
-        PrintTable(s, cases, 1, 8, 9, [&](const StressRows& c) {
-          PrintStressRows(s, c, {{7, 12}, {10, 13}, {11, 14}}, true);
-        });
+        PrintTable(s, cases, section.Table,
+                   [&](const StressRows& c) { PrintStressRows(s, c, section.Rows, true); });
       },
       kBlanksBeforeTable);
   s.Close();
@@ -208,8 +246,8 @@ SummaryData GatherSummary(const InputDesign& design, const CalculationResults& r
 void WriteSummary(chapter_frame::ReportRun& run, const SummaryData& data) {
   PrintStability(run, data);
   if (!data.ShearKey.empty()) PrintShearKey(run, data);
-  if (!data.Stem.empty()) PrintStressTable(run, "結果一覧_たて壁", data.Stem);
-  if (!data.ToeSlab.empty()) PrintStressTable(run, "結果一覧_つま先版", data.ToeSlab);
+  if (!data.Stem.empty()) PrintStressTable(run, kStemTable, data.Stem);
+  if (!data.ToeSlab.empty()) PrintStressTable(run, kToeSlabTable, data.ToeSlab);
 }
 
 bool PrintSummary(chapter_frame::ReportRun& run) {

@@ -7,6 +7,7 @@
 #include "design/section_stress.h"
 #include "design/stability_case.h"
 #include "print/report_writer.h"
+#include "print/template_lines/members.h"
 
 namespace basResOutMae {
 namespace {
@@ -19,11 +20,12 @@ using chapter_frame::Section;
 void PrintToeSectionForces(chapter_frame::ReportRun& run, const ToeSlabReportData& data,
                            long caseNumber, const ToeFigureEntry& designLoads,
                            const ToeFigureEntry& loadBlocks) {
+  namespace tl = template_lines::toe_slab_forces;
   const ToeCaseData& c = data.Cases[caseNumber - 1];
-  Section s(run, "つま先版_設計断面力");
+  Section s(run, tl::kSection);
   if (caseNumber == 1) {
     basResOutPrn::StartFirstPage(run);  // the chapter's file starts with it
-    s.Verbatim(1);
+    s.Verbatim(tl::kChapterTitle);
     s.Blank();
   } else {
     s.NewPage();
@@ -32,46 +34,50 @@ void PrintToeSectionForces(chapter_frame::ReportRun& run, const ToeSlabReportDat
   if (c.Support != CaseSupport::OnBase) {
     // No ground reaction: no design load, and no figure of one.
     s.KeptTogether([&] {
-      chapter_frame::PrintCaseTitle(s, 2, c.Title, data.Cases.size());
-      s.Verbatim(3);
+      chapter_frame::PrintCaseTitle(s, tl::kCaseTitle, c.Title, data.Cases.size());
+      s.Verbatim(tl::kDesignLoadsHeading);
       s.Blank();
-      s.Verbatim(c.Support == CaseSupport::OffBase ? 18 : 19);
+      s.Verbatim(c.Support == CaseSupport::OffBase ? tl::kOffBaseReason : tl::kUpliftReason);
     });
     s.Close();
     return;
   }
   s.KeptTogether([&] {
-    chapter_frame::PrintCaseTitle(s, 2, c.Title, data.Cases.size());
-    s.Verbatim(3);
+    chapter_frame::PrintCaseTitle(s, tl::kCaseTitle, c.Title, data.Cases.size());
+    s.Verbatim(tl::kDesignLoadsHeading);
     s.Blank(2);
     s.FigureRefLine(designLoads(run, caseNumber, 120, 200), 200);
   });
   s.NewPage();
   const std::string pageFile = loadBlocks(run, caseNumber, 80, 80);
-  chapter_frame::PrintPressurePartsTable(s, c.Loads, {6, 11, 14, 15}, {0, [&] {
-                                                                         s.Verbatim(4);
-                                                                         s.Blank();
-                                                                         s.FigureRefLine(pageFile,
-                                                                                         80);
-                                                                       }});
+  chapter_frame::PrintPressurePartsTable(
+      s, c.Loads, {tl::kFirstHeader, tl::kRectangleRow, tl::kSeparator, tl::kTotalHeader},
+      {0, [&] {
+         s.Verbatim(tl::kSectionForcesHeading);
+         s.Blank();
+         s.FigureRefLine(pageFile, 80);
+       }});
   s.Close();
 }
 
 // σ = ±M/Z and τ = S/A on the section b = 1000 mm wide, h = the slab thickness deep.
 void PrintToeStresses(chapter_frame::ReportRun& run, const ToeCaseData& c) {
+  namespace tl = template_lines::toe_slab_stresses;
   const member_stress::StressCheck& st = c.Stress;
-  Section s(run, "つま先版_応力度");
+  Section s(run, tl::kSection);
   if (c.Support != CaseSupport::OnBase) {
     // Checks that cannot be made, each failed.
     s.KeptTogether(
         [&] {
-          s.Verbatim(1);
+          s.Verbatim(tl::kBendingHeading);
           s.Blank();
-          for (long line : {12, 13}) s.Filled(line, {}, {kFailedWord});
+          for (long line : {tl::kCompressionNotComputed, tl::kTensionNotComputed}) {
+            s.Filled(line, {}, {kFailedWord});
+          }
           s.Blank(2);
-          s.Verbatim(8);
+          s.Verbatim(tl::kShearHeading);
           s.Blank();
-          s.Filled(14, {}, {kFailedWord});
+          s.Filled(tl::kShearNotComputed, {}, {kFailedWord});
         },
         2);
     s.Close();
@@ -80,22 +86,24 @@ void PrintToeStresses(chapter_frame::ReportRun& run, const ToeCaseData& c) {
   // Each check on one page with its verdicts.
   s.KeptTogether(
       [&] {
-        s.Verbatim(1);
+        s.Verbatim(tl::kBendingHeading);
         s.Blank();
-        s.Verbatim(2);
+        s.Verbatim(tl::kSectionNote);
         s.Blank();
-        s.Filled(3, {c.Loads.M});
-        s.Verbatim(4);
-        s.FilledToDecimals(5, {st.DepthMm}, {member_stress::DepthDecimals(st)});
+        s.Filled(tl::kBendingNumerator, {c.Loads.M});
+        s.Verbatim(tl::kBendingFormula);
+        s.FilledToDecimals(tl::kBendingDenominator, {st.DepthMm},
+                           {member_stress::DepthDecimals(st)});
         s.Blank();
-        member_stress::PrintBendingChecks(s, 6, st);
+        member_stress::PrintBendingChecks(s, {tl::kCompressionCheck, tl::kTensionCheck}, st);
       },
       2);
   s.KeptTogether(
       [&] {
-        s.Verbatim(8);
+        s.Verbatim(tl::kShearHeading);
         s.Blank();
-        member_stress::PrintShearCheck(s, 9, c.Loads.p, st);
+        member_stress::PrintShearCheck(
+            s, {tl::kShearNumerator, tl::kShearCheck, tl::kShearDenominator}, c.Loads.p, st);
       },
       2);
   s.Close();

@@ -4,6 +4,7 @@
 #include "core/design_rules.h"
 #include "core/input_model.h"
 #include "print/report_writer.h"
+#include "print/template_lines/conditions.h"
 
 namespace basResOutJyoken1 {
 namespace {
@@ -12,126 +13,153 @@ using chapter_frame::Section;
 
 void WriteShape(chapter_frame::ReportRun& run, const DesignConditions1ReportData& data,
                 const StructureFigureEntry& shape) {
-  Section s(run, "設計条件_条件");
+  namespace tl = template_lines::conditions_general;
+  Section s(run, tl::kSection);
   basResOutPrn::StartFirstPage(run);  // the chapter's print file is new
-  s.Verbatim(1);
+  s.Verbatim(tl::kChapterTitle);
   s.Blank(2);
-  s.Filled(2, {}, {data.DesignTitle});
+  s.Filled(tl::kDesignTitle, {}, {data.DesignTitle});
   s.Blank(2);
-  for (long line = 3; line <= 7; ++line) {
+  for (long line :
+       {tl::kStructureType, tl::kDesignStandard, tl::kCheckedItems, tl::kUnits, tl::kCoordinates}) {
     s.Verbatim(line);
     s.Blank();
   }
-  s.Verbatim(9);
+  s.Verbatim(tl::kShapeHeading);
   s.Blank(2);
   s.FigureRefLine(shape(run, 120, 100), 100);
   s.Blank(2);
-  s.Filled(10, {data.H1, data.H2});
-  s.Filled(11, {data.B1, data.B2});
-  s.Filled(12, {data.B3, data.B4});
-  s.Filled(13, {data.B1, data.B2, data.B3, data.B4, data.B});
-  if (data.ShearKey) s.Filled(14, {data.KeyX, data.KeyB, data.KeyH});
+  s.Filled(tl::kHeights, {data.H1, data.H2});
+  s.Filled(tl::kToeAndFrontWidths, {data.B1, data.B2});
+  s.Filled(tl::kCrestAndBackWidths, {data.B3, data.B4});
+  s.Filled(tl::kBaseWidth, {data.B1, data.B2, data.B3, data.B4, data.B});
+  if (data.ShearKey) s.Filled(tl::kShearKey, {data.KeyX, data.KeyB, data.KeyH});
   s.Blank();
-  for (long line = 21; line <= 24; ++line) s.Verbatim(line);
-  s.Filled(25, {data.WaterLevel[kNormalState][1], data.WaterLevel[kNormalState][2]});
-  s.Verbatim(26);
-  s.Filled(27, {data.WaterLevel[kSeismicState][1], data.WaterLevel[kSeismicState][2]});
-  s.Verbatim(28);
+  for (long line : {tl::kWaterLevelTitle, tl::kWaterLevelTopRule, tl::kWaterLevelHeader,
+                    tl::kWaterLevelHeaderRule}) {
+    s.Verbatim(line);
+  }
+  s.Filled(tl::kWaterLevelNormal,
+           {data.WaterLevel[kNormalState][1], data.WaterLevel[kNormalState][2]});
+  s.Verbatim(tl::kWaterLevelSeparator);
+  s.Filled(tl::kWaterLevelSeismic,
+           {data.WaterLevel[kSeismicState][1], data.WaterLevel[kSeismicState][2]});
+  s.Verbatim(tl::kWaterLevelClosingRule);
   s.Blank();
-  s.Filled(29, {data.FrontGroundHeight});
+  s.Filled(tl::kFrontGroundHeight, {data.FrontGroundHeight});
   s.Close();
 }
 
 void WriteEmbankment(chapter_frame::ReportRun& run, const DesignConditions1ReportData& data,
                      const StructureFigureEntry& embankment) {
-  Section s(run, "設計条件_盛土");
+  namespace tl = template_lines::conditions_embankment;
+  Section s(run, tl::kSection);
   s.NewPage();
-  s.Verbatim(1);
+  s.Verbatim(tl::kHeading);
   s.Blank(2);
   s.FigureRefLine(embankment(run, 120, 100), 100);
   s.Blank(2);
   if (data.EmbankmentShape >= kEmbankmentTrapezoid) {
-    s.Filled(13, {data.BermWidth});
+    s.Filled(tl::kBermWidth, {data.BermWidth});
     s.Blank();
-    s.Filled(14, {data.SlopeWidth});
+    s.Filled(tl::kSlopeWidth, {data.SlopeWidth});
     s.Blank();
-    s.Filled(15, {data.SlopeHeight});
+    s.Filled(tl::kSlopeHeight, {data.SlopeHeight});
     s.Blank();
-    for (long line = 16; line <= 19; ++line) s.Verbatim(line);
-    const double(&q)[3][4] = data.TrapezoidSurcharge;
-    s.Filled(20, {q[kNormalState][1], q[kNormalState][2], q[kNormalState][3]});
-    s.Verbatim(21);
-    if (data.SeismicSurchargeUnused) {
-      s.Verbatim(29);
-    } else {
-      s.Filled(22, {q[kSeismicState][1], q[kSeismicState][2], q[kSeismicState][3]});
+    for (long line : {tl::kTrapezoidSurchargeTitle, tl::kTrapezoidTopRule, tl::kTrapezoidHeader,
+                      tl::kTrapezoidHeaderRule}) {
+      s.Verbatim(line);
     }
-    s.Verbatim(23);
-    if (data.SeismicSurchargeUnused) s.Verbatim(31);  // why, below the table
-    s.Blank();                                        // the notes stand apart from the table
-    for (long line = 24; line <= 27; ++line) s.Verbatim(line);
+    const double(&q)[3][4] = data.TrapezoidSurcharge;
+    s.Filled(tl::kTrapezoidNormal, {q[kNormalState][1], q[kNormalState][2], q[kNormalState][3]});
+    s.Verbatim(tl::kTrapezoidSeparator);
+    if (data.SeismicSurchargeUnused) {
+      s.Verbatim(tl::kTrapezoidNoSeismicSurcharge);
+    } else {
+      s.Filled(tl::kTrapezoidSeismic,
+               {q[kSeismicState][1], q[kSeismicState][2], q[kSeismicState][3]});
+    }
+    s.Verbatim(tl::kTrapezoidClosingRule);
+    if (data.SeismicSurchargeUnused) s.Verbatim(tl::kSeismicWithoutSurcharge);  // why, below
+    s.Blank();  // the notes stand apart from the table
+    for (long line : {tl::kShapeNote, tl::kShapeNoteContinued, tl::kSurchargeSymbols,
+                      tl::kSurchargeSymbolsContinued}) {
+      s.Verbatim(line);
+    }
   } else {
     if (data.EmbankmentShape == kEmbankmentLevel) {
-      s.Verbatim(3);
+      s.Verbatim(tl::kLevelShape);
     } else {
-      s.Filled(4, {data.SlopeN});
+      s.Filled(tl::kSlopeShape, {data.SlopeN});
     }
     s.Blank();
-    for (long line = 5; line <= 8; ++line) s.Verbatim(line);
-    s.Filled(9, {data.Surcharge[kNormalState][1], data.Surcharge[kNormalState][2]});
-    s.Verbatim(10);
-    if (data.SeismicSurchargeUnused) {
-      s.Verbatim(28);
-    } else {
-      s.Filled(11, {data.Surcharge[kSeismicState][1], data.Surcharge[kSeismicState][2]});
+    for (long line : {tl::kSurchargeTitle, tl::kSurchargeTopRule, tl::kSurchargeHeader,
+                      tl::kSurchargeHeaderRule}) {
+      s.Verbatim(line);
     }
-    s.Verbatim(12);
-    if (data.SeismicSurchargeUnused) s.Verbatim(31);  // why, below the table
+    s.Filled(tl::kSurchargeNormal,
+             {data.Surcharge[kNormalState][1], data.Surcharge[kNormalState][2]});
+    s.Verbatim(tl::kSurchargeSeparator);
+    if (data.SeismicSurchargeUnused) {
+      s.Verbatim(tl::kNoSeismicSurcharge);
+    } else {
+      s.Filled(tl::kSurchargeSeismic,
+               {data.Surcharge[kSeismicState][1], data.Surcharge[kSeismicState][2]});
+    }
+    s.Verbatim(tl::kSurchargeClosingRule);
+    if (data.SeismicSurchargeUnused) s.Verbatim(tl::kSeismicWithoutSurcharge);  // why, below
   }
   if (data.EmbankmentUnused) {
     s.Blank();
-    s.Verbatim(30);
+    s.Verbatim(tl::kEmbankmentUnused);
   }
   s.Close();
 }
 
 void WriteCriteria(chapter_frame::ReportRun& run, const DesignConditions1ReportData& data) {
-  Section s(run, "設計条件_設計水平震度");
+  namespace tl = template_lines::conditions_seismic_criteria;
+  Section s(run, tl::kSection);
   s.NewPage();
-  s.Verbatim(1);
+  s.Verbatim(tl::kHeading);
   s.Blank();
-  s.Filled(2, {data.SeismicCoefficient});
+  s.Filled(tl::kSeismicCoefficient, {data.SeismicCoefficient});
   s.Blank();
-  s.Verbatim(11);
+  s.Verbatim(tl::kStabilityHeading);
   s.Blank();
-  for (long line = 12; line <= 15; ++line) s.Verbatim(line);
-  s.Filled(16, {data.SlidingSafetyFactor[kNormalState]});
-  s.Verbatim(17);
-  s.Filled(18, {data.SlidingSafetyFactor[kSeismicState]});
-  s.Verbatim(19);
+  for (long line :
+       {tl::kSlidingTitle, tl::kSlidingTopRule, tl::kSlidingHeader, tl::kSlidingHeaderRule}) {
+    s.Verbatim(line);
+  }
+  s.Filled(tl::kSlidingNormal, {data.SlidingSafetyFactor[kNormalState]});
+  s.Verbatim(tl::kSlidingSeparator);
+  s.Filled(tl::kSlidingSeismic, {data.SlidingSafetyFactor[kSeismicState]});
+  s.Verbatim(tl::kSlidingClosingRule);
   s.Blank();
-  s.Filled(20, {data.BaseFriction});
+  s.Filled(tl::kBaseFriction, {data.BaseFriction});
   s.Blank();
-  s.Filled(21, {data.BaseAdhesion});
+  s.Filled(tl::kBaseAdhesion, {data.BaseAdhesion});
   s.Blank();
   if (data.ShearKey) {
-    s.Verbatim(22);
+    s.Verbatim(tl::kShearKeyTitle);
     s.Blank();
-    s.Filled(24, {data.KeyFai});
+    s.Filled(tl::kKeyFrictionAngle, {data.KeyFai});
     s.Blank();
-    s.Filled(25, {data.KeyC});
+    s.Filled(tl::kKeyCohesion, {data.KeyC});
     s.Blank();
-    s.Filled(27, {data.KeyMyu});
+    s.Filled(tl::kKeyBaseFriction, {data.KeyMyu});
     s.Blank();
   }
-  for (long line = 3; line <= 6; ++line) s.Verbatim(line);
+  for (long line : {tl::kEccentricityTitle, tl::kEccentricityTopRule, tl::kEccentricityHeader,
+                    tl::kEccentricityHeaderRule}) {
+    s.Verbatim(line);
+  }
   const double(&e)[3][3] = data.EccentricityLimit;
-  s.Filled(7, {e[kNormalState][1], e[kNormalState][2]});
-  s.Verbatim(8);
-  s.Filled(9, {e[kSeismicState][1], e[kSeismicState][2]});
-  s.Verbatim(10);
+  s.Filled(tl::kEccentricityNormal, {e[kNormalState][1], e[kNormalState][2]});
+  s.Verbatim(tl::kEccentricitySeparator);
+  s.Filled(tl::kEccentricitySeismic, {e[kSeismicState][1], e[kSeismicState][2]});
+  s.Verbatim(tl::kEccentricityClosingRule);
   s.Blank();
-  s.Filled(28, {data.B});
+  s.Filled(tl::kBaseWidthNote, {data.B});
   s.Close();
 }
 

@@ -5,6 +5,7 @@
 #include "core/run_time_error.h"
 #include "core/tools_std.h"
 #include "earth_pressure/wedge_setup.h"
+#include "print/template_lines/conditions.h"
 
 namespace basResOutJyoken2 {
 namespace {
@@ -29,149 +30,187 @@ std::string AppliesText(long tekiyou) {
 }
 
 void WriteBearingCapacity(chapter_frame::ReportRun& run, const DesignConditions2ReportData& d) {
-  Section s(run, "設計条件_許容支持力度(1)");
+  namespace tl = template_lines::conditions_bearing_capacity;
+  Section s(run, tl::kSection);
   s.Blank();
-  for (long line = 1; line <= 4; ++line) s.Verbatim(line);
-  s.Filled(5, {d.Qa});
-  s.Verbatim(6);
-  s.Filled(7, {d.Qae});
-  s.Verbatim(8);
+  for (long line : {tl::kHeading, tl::kTopRule, tl::kHeader, tl::kHeaderRule}) s.Verbatim(line);
+  s.Filled(tl::kNormal, {d.Qa});
+  s.Verbatim(tl::kSeparator);
+  s.Filled(tl::kSeismic, {d.Qae});
+  s.Verbatim(tl::kClosingRule);
   s.Close();
 }
 
 void WritePassive(chapter_frame::ReportRun& run, const DesignConditions2ReportData& d) {
-  Section s(run, "設計条件_受働抵抗");
+  namespace tl = template_lines::conditions_passive_resistance;
+  Section s(run, tl::kSection);
   s.NewPage();
-  s.Verbatim(1);
+  s.Verbatim(tl::kHeading);
   s.Blank();
   if (!d.PassiveConsidered) {
-    s.Verbatim(2);
+    s.Verbatim(tl::kNotConsidered);
   } else {
-    s.Filled(3, {d.D});
+    s.Filled(tl::kConsidered, {d.D});
     s.Blank();
-    s.Verbatim(4);
+    s.Verbatim(tl::kHalfInSliding);
     if (!d.PassiveZone) {
       s.Blank();
-      s.Filled(5, {d.Hs});
+      s.Filled(tl::kNoSoilBelowDepth, {d.Hs});
     }
   }
   s.Close();
 }
 
 void WriteMaterials(chapter_frame::ReportRun& run, const DesignConditions2ReportData& d) {
-  Section s(run, "設計条件_材料");
+  namespace tl = template_lines::conditions_materials;
+  Section s(run, tl::kSection);
   s.Blank();
-  for (long line = 1; line <= 4; ++line) s.Verbatim(line);
+  for (long line : {tl::kHeading, tl::kSoilTopRule, tl::kSoilHeader, tl::kSoilHeaderRule}) {
+    s.Verbatim(line);
+  }
+  // Each row of a table, with the rule under it.
+  struct RowLines {
+    long Row, Below;
+  };
+  constexpr RowLines kSoilRows[] = {{tl::kMoistUnitWeight, tl::kBelowMoistUnitWeight},
+                                    {tl::kSaturatedUnitWeight, tl::kBelowSaturatedUnitWeight},
+                                    {tl::kSubmergedUnitWeight, tl::kBelowSubmergedUnitWeight},
+                                    {tl::kFrictionAngle, tl::kBelowFrictionAngle},
+                                    {tl::kCohesion, tl::kSoilClosingRule}};
   for (long r = 1; r <= 5; ++r) {
-    s.Filled(2 * r + 3, {d.Soil[r][1], d.Soil[r][2]});
-    s.Verbatim(2 * r + 4);
+    s.Filled(kSoilRows[r - 1].Row, {d.Soil[r][1], d.Soil[r][2]});
+    s.Verbatim(kSoilRows[r - 1].Below);
   }
   s.Blank();
-  s.Verbatim(15);
+  s.Verbatim(tl::kConcreteTitle);
   s.Blank();
-  s.Filled(16, {d.Gc});
+  s.Filled(tl::kConcreteUnitWeight, {d.Gc});
   s.Blank();
-  s.Filled(17, {d.Sck});
+  s.Filled(tl::kConcreteStrength, {d.Sck});
   s.Blank();
-  for (long line = 18; line <= 20; ++line) s.Verbatim(line);
+  for (long line : {tl::kAllowableTopRule, tl::kAllowableHeader, tl::kAllowableHeaderRule}) {
+    s.Verbatim(line);
+  }
+  constexpr RowLines kAllowableRows[] = {
+      {tl::kAllowableCompression, tl::kBelowAllowableCompression},
+      {tl::kAllowableTension, tl::kBelowAllowableTension},
+      {tl::kAllowableShear, tl::kAllowableClosingRule}};
   for (long r = 1; r <= 3; ++r) {
-    s.Filled(2 * r + 19, {d.Allowable[r][kNormalState], d.Allowable[r][kSeismicState]});
-    s.Verbatim(2 * r + 20);
+    s.Filled(kAllowableRows[r - 1].Row,
+             {d.Allowable[r][kNormalState], d.Allowable[r][kSeismicState]});
+    s.Verbatim(kAllowableRows[r - 1].Below);
   }
   s.Blank();
-  s.Verbatim(27);
+  s.Verbatim(tl::kWaterTitle);
   s.Blank();
-  s.Filled(28, {d.Gw});
+  s.Filled(tl::kWaterUnitWeight, {d.Gw});
   s.Close();
 }
 
 // The trial-wedge method: its distribution, and δ of each state as the earth pressure uses it.
 void WriteWedgeMethod(Section& s, const DesignConditions2ReportData& d) {
-  const long distribution = d.Method == EarthPressureMethod::TenSlices ? 33
-                            : d.CoefficientWithSurcharge               ? 32
-                                                                       : 31;
+  namespace tl = template_lines::conditions_earth_pressure_method;
+  const long distribution = d.Method == EarthPressureMethod::TenSlices ? tl::kTenSliceDistribution
+                            : d.CoefficientWithSurcharge ? tl::kTrapezoidalDistribution
+                                                         : tl::kTriangularDistribution;
   if (d.StandardDelta) {
-    s.Verbatim(2);
+    s.Verbatim(tl::kStandardDeltaMethod);
     s.Verbatim(distribution);
     s.Blank();
-    for (long line = 3; line <= 5; ++line) s.Verbatim(line);
-    s.Filled(6, {d.Fai, d.Delta[kNormalState]});
-    s.Verbatim(7);
+    for (long line :
+         {tl::kStandardDeltaTopRule, tl::kStandardDeltaHeader, tl::kStandardDeltaHeaderRule}) {
+      s.Verbatim(line);
+    }
+    s.Filled(tl::kStandardDeltaNormal, {d.Fai, d.Delta[kNormalState]});
+    s.Verbatim(tl::kStandardDeltaSeparator);
   } else {
-    s.Verbatim(10);
+    s.Verbatim(tl::kInputDeltaMethod);
     s.Verbatim(distribution);
     s.Blank();
-    s.Verbatim(11);
+    s.Verbatim(tl::kDeltaNote);
     s.Blank();
-    for (long line = 12; line <= 14; ++line) s.Verbatim(line);
-    s.Filled(15, {d.Delta[kNormalState]});
-    s.Verbatim(16);
+    for (long line : {tl::kInputDeltaTopRule, tl::kInputDeltaHeader, tl::kInputDeltaHeaderRule}) {
+      s.Verbatim(line);
+    }
+    s.Filled(tl::kInputDeltaNormal, {d.Delta[kNormalState]});
+    s.Verbatim(tl::kInputDeltaSeparator);
   }
   if (d.SeismicAsNormal) {
-    s.Filled(26, {d.Delta[kSeismicState]});
+    s.Filled(tl::kSeismicDeltaAsNormal, {d.Delta[kSeismicState]});
   } else if (d.StandardDelta) {
-    s.Filled(8, {d.Fai, d.Delta[kSeismicState]});
+    s.Filled(tl::kStandardDeltaSeismic, {d.Fai, d.Delta[kSeismicState]});
   } else {
-    s.Filled(17, {d.Delta[kSeismicState]});
+    s.Filled(tl::kInputDeltaSeismic, {d.Delta[kSeismicState]});
   }
-  s.Verbatim(d.StandardDelta ? 9 : 18);
+  s.Verbatim(d.StandardDelta ? tl::kStandardDeltaClosingRule : tl::kInputDeltaClosingRule);
   if (d.SeismicAsNormal) {
     s.Blank();
-    s.Verbatim(19);
+    s.Verbatim(tl::kSeismicAsNormalNote);
   }
 }
 
 void WriteEarthPressureMethod(chapter_frame::ReportRun& run, const DesignConditions2ReportData& d) {
-  Section s(run, "設計条件_適用土圧公式");
+  namespace tl = template_lines::conditions_earth_pressure_method;
+  Section s(run, tl::kSection);
   s.Blank();
-  s.Verbatim(1);
+  s.Verbatim(tl::kHeading);
   s.Blank();
   if (d.Method == EarthPressureMethod::UserDistribution) {
-    s.Verbatim(21);
+    s.Verbatim(tl::kUserDistribution);
   } else {
     WriteWedgeMethod(s, d);
   }
   if (d.CutSlope) {
     s.Blank();
-    s.Verbatim(22);
+    s.Verbatim(tl::kCutSlope);
     s.Blank();
-    s.Filled(23, {d.KiridoX});
+    s.Filled(tl::kCutBoundary, {d.KiridoX});
     s.Blank();
-    s.Filled(24, {d.KiridoTHT});
+    s.Filled(tl::kCutSlopeAngle, {d.KiridoTHT});
     s.Blank();
-    s.Filled(25, {d.KiridoFai});
+    s.Filled(tl::kCutFrictionAngle, {d.KiridoFai});
   }
   s.Close();
 }
 
 void WriteOtherLoads(chapter_frame::ReportRun& run, const DesignConditions2ReportData& d) {
   if (d.OtherLoads.empty()) return;
-  Section s(run, "設計条件_その他外力");
+  namespace tl = template_lines::conditions_other_loads;
+  Section s(run, tl::kSection);
   s.NewPage();
-  s.Verbatim(1);
+  s.Verbatim(tl::kHeading);
   s.Blank();
-  for (long line = 3; line <= 7; ++line) s.Verbatim(line);
+  for (long line : {tl::kSignNote, tl::kTopRule, tl::kHeader, tl::kHeaderUnits, tl::kHeaderRule}) {
+    s.Verbatim(line);
+  }
   const long count = static_cast<long>(d.OtherLoads.size());
   for (long i = 1; i <= count; ++i) {
     const OtherLoadRow& r = d.OtherLoads[i - 1];
-    s.Filled(8, {static_cast<double>(i), r.Pv, r.Ph, r.X, r.y}, {r.Name, r.Applies});
-    if (i < count) s.Verbatim(9);
+    s.Filled(tl::kRow, {static_cast<double>(i), r.Pv, r.Ph, r.X, r.y}, {r.Name, r.Applies});
+    if (i < count) s.Verbatim(tl::kSeparator);
   }
-  s.Verbatim(10);
+  s.Verbatim(tl::kClosingRule);
   s.Close();
 }
 
 void WriteStressCheck(chapter_frame::ReportRun& run) {
-  Section s(run, "設計条件_応力度照査");
+  namespace tl = template_lines::conditions_stress_check;
+  Section s(run, tl::kSection);
   s.NewPage();
-  s.Verbatim(1);
+  s.Verbatim(tl::kHeading);
   s.Blank();
-  s.Verbatim(2);
+  s.Verbatim(tl::kSectionNote);
   s.Blank();
-  for (long line = 3; line <= 5; ++line) s.Verbatim(line);
+  for (long line : {tl::kBendingNumerator, tl::kBendingFormula, tl::kBendingDenominator}) {
+    s.Verbatim(line);
+  }
   s.Blank();
-  for (long line = 6; line <= 8; ++line) s.Verbatim(line);
-  for (long line = 9; line <= 17; ++line) {
+  for (long line : {tl::kShearNumerator, tl::kShearFormula, tl::kShearDenominator}) {
+    s.Verbatim(line);
+  }
+  for (long line : {tl::kAxialForceSymbol, tl::kMomentSymbol, tl::kShearForceSymbol,
+                    tl::kAreaAndModulusSymbols, tl::kWidthAndDepthSymbols, tl::kStemSection,
+                    tl::kToeSlabSection, tl::kShearKeySection, tl::kAllowables}) {
     s.Blank();
     s.Verbatim(line);
   }
