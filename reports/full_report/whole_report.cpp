@@ -11,6 +11,7 @@
 #include "core/settings_file.h"
 #include "core/text_file.h"
 #include "core/win32_api.h"
+#include "earth_pressure/wedge_setup.h"
 #include "print/heading_numbering.h"
 #include "print/report_writer.h"
 #include "reports/members/shear_key_report.h"
@@ -34,21 +35,22 @@ namespace {
 
 using basResOutPrn::ReportRun;
 using Writer = std::function<bool(ReportRun&)>;
+using wedge_setup::Frame;
 
 constexpr char kFormFeed = '\x0C';
 
 // The earth-pressure sections by the design's method (SpMethodDispatch), of the stability results
-// (blnAntei true) or of the stem's (false).
-Writer EarthPressureReport(const InputDesign& design, bool blnAntei) {
+// or of the stem's.
+Writer EarthPressureReport(const InputDesign& design, Frame frame) {
   switch (SpMethodDispatch(design.SpMethod)) {
     case EarthPressureMethod::TrialWedge:
-      return [=](ReportRun& run) { return basResOutAntSpTry::PrintTrialWedge(run, blnAntei); };
+      return [=](ReportRun& run) { return basResOutAntSpTry::PrintTrialWedge(run, frame); };
     case EarthPressureMethod::TenSlices:
-      return [=](ReportRun& run) { return basResOutAntSpTryX::PrintNonlinear(run, blnAntei); };
+      return [=](ReportRun& run) { return basResOutAntSpTryX::PrintNonlinear(run, frame); };
     case EarthPressureMethod::UserDistribution:
       break;
   }
-  return [=](ReportRun& run) { return basResOutAntSpInp::PrintDirectInput(run, blnAntei); };
+  return [=](ReportRun& run) { return basResOutAntSpInp::PrintDirectInput(run, frame); };
 }
 
 // The writers of a chapter, in the order they append to its print file.
@@ -62,8 +64,8 @@ std::vector<Writer> ChapterWriters(int printItem, const InputDesign& design) {
     case kStability: {
       std::vector<Writer> writers = {
           [](ReportRun& run) { return basResOutAntWeight::PrintStabilityWeights(run); },
-          EarthPressureReport(design, true),
-          [](ReportRun& run) { return basResOutAntWp::PrintWaterPressure(run, true); },
+          EarthPressureReport(design, Frame::Stability),
+          [](ReportRun& run) { return basResOutAntWp::PrintWaterPressure(run, Frame::Stability); },
           [](ReportRun& run) { return basResOutAntUp::PrintBuoyancy(run); },
       };
       if (ConsidersPassiveResistance(design.Jyoken)) {
@@ -78,8 +80,8 @@ std::vector<Writer> ChapterWriters(int printItem, const InputDesign& design) {
     case kStem:
       return {
           [](ReportRun& run) { return basResOutTateWeight::PrintStemWeights(run); },
-          EarthPressureReport(design, false),
-          [](ReportRun& run) { return basResOutAntWp::PrintWaterPressure(run, false); },
+          EarthPressureReport(design, Frame::Stem),
+          [](ReportRun& run) { return basResOutAntWp::PrintWaterPressure(run, Frame::Stem); },
           [](ReportRun& run) { return basResOutTateStress::PrintStemStresses(run); },
       };
     case kToeSlab:
