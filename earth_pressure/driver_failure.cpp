@@ -11,8 +11,10 @@
 
 namespace driver_failure {
 
-std::string What(bool stem, int state, std::string_view part) {
-  std::string what = stem ? "たて壁の" : "";
+using wedge_setup::Frame;
+
+std::string What(Frame frame, int state, std::string_view part) {
+  std::string what = frame == Frame::Stem ? "たて壁の" : "";
   if (state == kNormalState) what += "常時の";
   if (state == kSeismicState) what += "地震時の";
   what += part;
@@ -35,8 +37,8 @@ std::string Degrees(double x) { return Fixed(x, 2) + "°"; }
 
 // The search named with its level: "…試行くさび法による土圧" or
 // "…土圧作用面10分割による土圧（第n段，…）".
-std::string Search(bool stem, int state, const CSpTry& solver, int level) {
-  std::string text = What(stem, state, level > 0 ? kTenSlice : kTrialWedge);
+std::string Search(Frame frame, int state, const CSpTry& solver, int level) {
+  std::string text = What(frame, state, level > 0 ? kTenSlice : kTrialWedge);
   if (level > 0) {
     text += "（第" + std::to_string(level) + "段，下端の高さ" + Fixed(solver.YP, 3) + "m）";
   }
@@ -53,7 +55,7 @@ std::string LowestPlane(const CSpTry& solver) {
 
 }  // namespace
 
-std::string UnboundedThrust(bool stem, int state, const CSpTry& solver, int level) {
+std::string UnboundedThrust(Frame frame, int state, const CSpTry& solver, int level) {
   // The surface that rises without end: the constant slope, or the level ground (beyond the top of
   // a trapezoid too).
   const bool slope = solver.Morido() == kSurfaceConstantSlope;
@@ -62,7 +64,7 @@ std::string UnboundedThrust(bool stem, int state, const CSpTry& solver, int leve
   const double theta = ToDeg(std::atan(solver.KH));
   const std::string stateName = state == kSeismicState ? "地震時" : "常時";
 
-  std::string text = Search(stem, state, solver, level) + "が求められません。";
+  std::string text = Search(frame, state, solver, level) + "が求められません。";
   // The surface rises at least as steeply as the soil stands in this state (θ turns the weight
   // by the seismic angle); the search can also fail on a surface a little less steep, when the
   // cut face leaves only planes close to it.

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "earth_pressure/wedge_setup.h"
+
 class CSpTry;
 
 namespace driver_failure {
@@ -24,7 +26,7 @@ inline constexpr std::string_view kDistribution = "土圧分布の合力";
 
 // "たて壁の" for the stem, then "常時の" / "地震時の" (state 0 names no LoadState: a part common to
 // both), then the part: "たて壁の常時の試行くさび法による土圧".
-std::string What(bool stem, int state, std::string_view part);
+std::string What(wedge_setup::Frame frame, int state, std::string_view part);
 
 // Why a search that failed with kErrUnboundedThrust has no thrust, in the words of its reason.
 inline constexpr std::string_view kUnboundedThrustWhy =
@@ -34,6 +36,7 @@ inline constexpr std::string_view kUnboundedThrustWhy =
 // state, the surface angle β, φ and θ, why the thrust has no maximum and what to change. `level`
 // names the level of a ten-slice run (1 … 10, the solver's YP its heel), 0 the one search of the
 // trial wedge.
-std::string UnboundedThrust(bool stem, int state, const CSpTry& solver, int level = 0);
+std::string UnboundedThrust(wedge_setup::Frame frame, int state, const CSpTry& solver,
+                            int level = 0);
 
 }  // namespace driver_failure

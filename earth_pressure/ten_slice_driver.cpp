@@ -75,8 +75,7 @@ void Distribute(const CSpTry& S, const colSpTryXPhi& L, Frame frame, clsSpInp& T
 bool Run(const InputDesign& design, Frame frame, ByLoadState<CSpTry>& solvers,
          ByLoadState<colSpTryXPhi>& slices, ByLoadState<clsSpInp>& distributions,
          std::string& reason) {
-  const bool stem = frame == Frame::Stem;
-  std::string what = driver_failure::What(stem, 0, driver_failure::kSetUp);
+  std::string what = driver_failure::What(frame, 0, driver_failure::kSetUp);
   std::string refusal;  // the reason of a level without a finite thrust
   const bool ok = RunStep(what, reason, [&] {
     const auto in = wedge_setup::Derive(design, frame);
@@ -88,11 +87,11 @@ bool Run(const InputDesign& design, Frame frame, ByLoadState<CSpTry>& solvers,
       slices[s] = records[s] = std::make_shared<colSpTryXPhi>();
     }
     for (int state : {kNormalState, kSeismicState}) {
-      what = driver_failure::What(stem, state, driver_failure::kTenSlice);
+      what = driver_failure::What(frame, state, driver_failure::kTenSlice);
       int level = 0;
       const int error = Slice(in, state, *searches[state], *records[state], level);
       if (error == kErrUnboundedThrust) {
-        refusal = driver_failure::UnboundedThrust(stem, state, *searches[state], level);
+        refusal = driver_failure::UnboundedThrust(frame, state, *searches[state], level);
       }
       checked::Succeeded(error);
     }
@@ -101,7 +100,7 @@ bool Run(const InputDesign& design, Frame frame, ByLoadState<CSpTry>& solvers,
       distributions[s] = made[s] = std::make_shared<clsSpInp>();
     }
     for (int state : {kNormalState, kSeismicState}) {
-      what = driver_failure::What(stem, state, driver_failure::kDistribution);
+      what = driver_failure::What(frame, state, driver_failure::kDistribution);
       Distribute(*searches[state], *records[state], frame, *made[state]);
       checked::Succeeded(made[state]->Error);
     }

@@ -42,8 +42,7 @@ void Distribute(const CSpTry& S, const wedge_setup::SolverInputs& in, Frame fram
 
 bool Run(const InputDesign& design, Frame frame, ByLoadState<CSpTry>& solvers,
          ByLoadState<clsSpAnt>& distributions, std::string& reason) {
-  const bool stem = frame == Frame::Stem;
-  std::string what = driver_failure::What(stem, 0, driver_failure::kSetUp);
+  std::string what = driver_failure::What(frame, 0, driver_failure::kSetUp);
   std::string refusal;  // the reason of a state without a finite thrust
   const bool ok = RunStep(what, reason, [&] {
     const auto in = wedge_setup::Derive(design, frame);
@@ -51,16 +50,18 @@ bool Run(const InputDesign& design, Frame frame, ByLoadState<CSpTry>& solvers,
     for (int s : {kNormalState, kSeismicState})
       solvers[s] = searches[s] = std::make_shared<CSpTry>();
     for (int state : {kNormalState, kSeismicState}) {
-      what = driver_failure::What(stem, state, driver_failure::kTrialWedge);
+      what = driver_failure::What(frame, state, driver_failure::kTrialWedge);
       CSpTry& S = *searches[state];
       wedge_setup::Apply(in, state, S);
       S.Calc();
       // A search that found no admissible slip plane at all: say so, as the error alone (a
       // missing trial) gives the engineer nothing to act on.
       if (S.Error != 0 && S.Omega.Count() == 0) {
-        what = driver_failure::What(stem, state, driver_failure::kNoSlipPlane);
+        what = driver_failure::What(frame, state, driver_failure::kNoSlipPlane);
       }
-      if (S.Error == kErrUnboundedThrust) refusal = driver_failure::UnboundedThrust(stem, state, S);
+      if (S.Error == kErrUnboundedThrust) {
+        refusal = driver_failure::UnboundedThrust(frame, state, S);
+      }
       checked::Succeeded(S.Error);
     }
     std::array<std::shared_ptr<clsSpAnt>, 3> made;
@@ -68,7 +69,7 @@ bool Run(const InputDesign& design, Frame frame, ByLoadState<CSpTry>& solvers,
       distributions[s] = made[s] = std::make_shared<clsSpAnt>();
     }
     for (int state : {kNormalState, kSeismicState}) {
-      what = driver_failure::What(stem, state, driver_failure::kDistribution);
+      what = driver_failure::What(frame, state, driver_failure::kDistribution);
       Distribute(*searches[state], in, frame, *made[state]);
       checked::Succeeded(made[state]->Error);
     }

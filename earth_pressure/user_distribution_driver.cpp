@@ -11,10 +11,12 @@
 #include "core/step_failure.h"
 #include "earth_pressure/driver_failure.h"
 #include "earth_pressure/sp_distribution.h"
+#include "earth_pressure/wedge_setup.h"
 
 namespace {
 
 using basToolsStd::RoundHalfUp;
+using wedge_setup::Frame;
 
 // One layer per entered row, top down, each starting where the row above ended (a running
 // difference, not rounded). Rows are taken as entered: the resultant clips what lies outside
@@ -32,19 +34,19 @@ void AddRows(const CInpSp& sp, clsSpInp& T) {
   }
 }
 
-bool Run(const InputDesign& design, bool stem, ByLoadState<clsSpInp>& distributions,
+bool Run(const InputDesign& design, Frame frame, ByLoadState<clsSpInp>& distributions,
          std::string& reason) {
-  std::string what = driver_failure::What(stem, 0, driver_failure::kDistribution);
+  std::string what = driver_failure::What(frame, 0, driver_failure::kDistribution);
   return RunStep(what, reason, [&] {
     std::array<std::shared_ptr<clsSpInp>, 3> made;
     for (int s : {kNormalState, kSeismicState}) {
       distributions[s] = made[s] = std::make_shared<clsSpInp>();
     }
     for (int state : {kNormalState, kSeismicState}) {
-      what = driver_failure::What(stem, state, driver_failure::kDistribution);
+      what = driver_failure::What(frame, state, driver_failure::kDistribution);
       const CInpSp& sp = design.Sp[state];
       clsSpInp& T = *made[state];
-      if (stem) {
+      if (frame == Frame::Stem) {
         const CInpKeijyo& keijyo = design.Keijyo;
         // The acting surface at the stem base lies c = H1·tan α from where it meets the base
         // (behind it for a negative α), and the stem's x starts at the toe-slab width B1.
@@ -71,7 +73,7 @@ bool Run(const InputDesign& design, bool stem, ByLoadState<clsSpInp>& distributi
 namespace basCalcSpInp {
 
 bool CalcSpInp(const InputDesign& design, ByLoadState<clsSpInp>& spInp, std::string& reason) {
-  return Run(design, false, spInp, reason);
+  return Run(design, Frame::Stability, spInp, reason);
 }
 
 }  // namespace basCalcSpInp
@@ -80,7 +82,7 @@ namespace basCalcTateSpInp {
 
 bool CalcTateSpInp(const InputDesign& design, ByLoadState<clsSpInp>& tateSpInp,
                    std::string& reason) {
-  return Run(design, true, tateSpInp, reason);
+  return Run(design, Frame::Stem, tateSpInp, reason);
 }
 
 }  // namespace basCalcTateSpInp

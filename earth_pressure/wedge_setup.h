@@ -17,7 +17,9 @@ class CSpTry;
 
 namespace wedge_setup {
 
-// The back face a driver works on: the whole wall down to the base, or the stem down to its base.
+// The part of the wall a calculation, a figure or a report chapter works on: the whole wall down
+// to the base (the stability chapter 安定計算, x from the toe), or the stem down to its base (the
+// stem chapter たて壁の設計, x from the front of the stem).
 enum class Frame { Stability, Stem };
 
 // The solver inputs that differ between the two LoadStates.

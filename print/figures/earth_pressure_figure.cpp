@@ -13,13 +13,12 @@
 
 namespace basZuSp {
 
-std::string MakeEarthPressureFigure(basResOutPrn::ReportRun& run, bool blnAntei, long loadState,
-                                    double width, double height) {
+std::string MakeEarthPressureFigure(basResOutPrn::ReportRun& run, wedge_setup::Frame frame,
+                                    long loadState, double width, double height) {
   constexpr char kTitle[] = "土圧分布図";
   return basResOutPrnZ::FigureEntry(run, kTitle, [&] {
     const InputDesign& design = *checked::Present(run.Design);
     const CalculationResults& results = *checked::Present(run.Results);
-    const auto frame = blnAntei ? wedge_setup::Frame::Stability : wedge_setup::Frame::Stem;
     const SpDistribution& sp =
         basCalcMain::SelectedEarthPressure(design, results, frame, loadState);
     // A user distribution is entered as rows that may reach past the section (below the stem

@@ -11,14 +11,14 @@
 
 namespace basZuWp {
 
-std::string MakeWaterPressureFigure(basResOutPrn::ReportRun& run, bool blnAntei, long loadState,
-                                    double width, double height) {
+std::string MakeWaterPressureFigure(basResOutPrn::ReportRun& run, wedge_setup::Frame frame,
+                                    long loadState, double width, double height) {
   constexpr char kTitle[] = "残留水圧分布図";
   return basResOutPrnZ::FigureEntry(run, kTitle, [&] {
     const CalculationResults& results = *checked::Present(run.Results);
     const long state = LoadStateIndex(loadState);
-    const clsRWp& water =
-        *checked::Present(blnAntei ? results.gRWp[state] : results.gTateRWp[state]);
+    const clsRWp& water = *checked::Present(
+        frame == wedge_setup::Frame::Stability ? results.gRWp[state] : results.gTateRWp[state]);
     const basZuSp::PressureDiagramRules rules{.Mirrored = false, .MaxLayers = 20, .MaxLabels = 20};
     return basZuSp::MakePressureFigure(run, basZuSp::LayersOf(water.Pressure.Qdo), rules, kTitle,
                                        width, height);

@@ -11,6 +11,7 @@
 #include "core/settings_file.h"
 #include "core/text_file.h"
 #include "core/win32_api.h"
+#include "earth_pressure/wedge_setup.h"
 #include "print/heading_numbering.h"
 #include "print/report_writer.h"
 #include "reports/members/shear_key_report.h"
@@ -34,36 +35,37 @@ namespace {
 
 using basResOutPrn::ReportRun;
 using Writer = std::function<bool(ReportRun&)>;
+using wedge_setup::Frame;
 
 constexpr char kFormFeed = '\x0C';
 
 // The earth-pressure sections by the design's method (SpMethodDispatch), of the stability results
-// (blnAntei true) or of the stem's (false).
-Writer EarthPressureReport(const InputDesign& design, bool blnAntei) {
+// or of the stem's.
+Writer EarthPressureReport(const InputDesign& design, Frame frame) {
   switch (SpMethodDispatch(design.SpMethod)) {
     case EarthPressureMethod::TrialWedge:
-      return [=](ReportRun& run) { return basResOutAntSpTry::PrintTrialWedge(run, blnAntei); };
+      return [=](ReportRun& run) { return basResOutAntSpTry::PrintTrialWedge(run, frame); };
     case EarthPressureMethod::TenSlices:
-      return [=](ReportRun& run) { return basResOutAntSpTryX::PrintNonlinear(run, blnAntei); };
+      return [=](ReportRun& run) { return basResOutAntSpTryX::PrintNonlinear(run, frame); };
     case EarthPressureMethod::UserDistribution:
       break;
   }
-  return [=](ReportRun& run) { return basResOutAntSpInp::PrintDirectInput(run, blnAntei); };
+  return [=](ReportRun& run) { return basResOutAntSpInp::PrintDirectInput(run, frame); };
 }
 
 // The writers of a chapter, in the order they append to its print file.
-std::vector<Writer> ChapterWriters(int printItem, const InputDesign& design) {
-  switch (printItem) {
-    case kDesignConditions:
+std::vector<Writer> ChapterWriters(Chapter chapter, const InputDesign& design) {
+  switch (chapter) {
+    case Chapter::DesignConditions:
       return {
           [](ReportRun& run) { return basResOutJyoken1::PrintDesignConditions1(run); },
           [](ReportRun& run) { return basResOutJyoken2::PrintDesignConditions2(run); },
       };
-    case kStability: {
+    case Chapter::Stability: {
       std::vector<Writer> writers = {
           [](ReportRun& run) { return basResOutAntWeight::PrintStabilityWeights(run); },
-          EarthPressureReport(design, true),
-          [](ReportRun& run) { return basResOutAntWp::PrintWaterPressure(run, true); },
+          EarthPressureReport(design, Frame::Stability),
+          [](ReportRun& run) { return basResOutAntWp::PrintWaterPressure(run, Frame::Stability); },
           [](ReportRun& run) { return basResOutAntUp::PrintBuoyancy(run); },
       };
       if (ConsidersPassiveResistance(design.Jyoken)) {
@@ -73,20 +75,21 @@ std::vector<Writer> ChapterWriters(int printItem, const InputDesign& design) {
       writers.push_back([](ReportRun& run) { return basResOutAntAntei::PrintStability(run); });
       return writers;
     }
-    case kShearKey:
+    case Chapter::ShearKey:
       return {[](ReportRun& run) { return basResOutTokki::PrintShearKey(run); }};
-    case kStem:
+    case Chapter::Stem:
       return {
           [](ReportRun& run) { return basResOutTateWeight::PrintStemWeights(run); },
-          EarthPressureReport(design, false),
-          [](ReportRun& run) { return basResOutAntWp::PrintWaterPressure(run, false); },
+          EarthPressureReport(design, Frame::Stem),
+          [](ReportRun& run) { return basResOutAntWp::PrintWaterPressure(run, Frame::Stem); },
           [](ReportRun& run) { return basResOutTateStress::PrintStemStresses(run); },
       };
-    case kToeSlab:
+    case Chapter::ToeSlab:
       return {[](ReportRun& run) { return basResOutMae::PrintToeSlab(run); }};
-    default:
-      return {};
+    case Chapter::Summary:
+      break;
   }
+  return {};
 }
 
 // A report run over the design, its results and the template, with the heading state of a new
@@ -126,11 +129,11 @@ bool ReleasedWhole(ReportRun& run) {
 
 // The ticked chapters joined as CombineChapters joins them, into `joined`; false with `reason`
 // when none is ticked or a chapter's file cannot be read.
-bool JoinChapters(const WholeReport& report, const std::array<bool, kChapterCount>& ticked,
-                  std::string& joined, std::string& reason) {
+bool JoinChapters(const WholeReport& report, const ByChapter<bool>& ticked, std::string& joined,
+                  std::string& reason) {
   joined.clear();
   bool first = true;
-  for (int item = 0; item < kChapterCount; ++item) {
+  for (Chapter item : kChapters) {
     if (!ticked[item]) continue;
     if (!first) joined += kFormFeed;
     first = false;
@@ -152,8 +155,8 @@ bool JoinChapters(const WholeReport& report, const std::array<bool, kChapterCoun
 
 // The first join of a new report, into the combined file the run made last and holds open: written
 // through that descriptor, or removed when it cannot be written whole.
-bool WriteFirstJoin(ReportRun& run, const WholeReport& report,
-                    const std::array<bool, kChapterCount>& ticked, std::string& reason) {
+bool WriteFirstJoin(ReportRun& run, const WholeReport& report, const ByChapter<bool>& ticked,
+                    std::string& reason) {
   std::string joined;
   if (!JoinChapters(report, ticked, joined, reason)) return false;
   if (report.CombinedFile.empty()) {
@@ -175,10 +178,10 @@ bool WriteFirstJoin(ReportRun& run, const WholeReport& report,
   }
 }
 
-void RecordFigureFailures(const ReportRun& run, std::size_t from, int printItem,
+void RecordFigureFailures(const ReportRun& run, std::size_t from, Chapter chapter,
                           std::vector<ChapterFigureFailure>& failures) {
   for (std::size_t i = from; i < run.FigureFailures.size(); ++i) {
-    failures.push_back({printItem, run.FigureFailures[i]});
+    failures.push_back({chapter, run.FigureFailures[i]});
   }
 }
 
@@ -186,36 +189,42 @@ ReportFiles FilesOf(const ReportRun& run) { return {run.gPrnFiles, run.gFigFiles
 
 }  // namespace
 
-std::string ChapterName(int printItem) {
+std::string ChapterName(Chapter chapter) {
   static const char* const kNames[] = {"設計条件",     "安定計算",       "突起の照査",
                                        "たて壁の設計", "つま先版の設計", "結果一覧"};
-  if (printItem < 0 || printItem > kSummary) return "";
-  return kNames[printItem];
+  const int item = PrintItemIndex(chapter);
+  if (item < 0 || item > PrintItemIndex(Chapter::Summary)) return "";
+  return kNames[item];
 }
 
-std::string ChapterErrorLine(int printItem) {
-  return "･『" + ChapterName(printItem) + "』の印刷ﾌｧｲﾙ生成ｴﾗｰ";
+std::string ChapterErrorLine(Chapter chapter) {
+  return "･『" + ChapterName(chapter) + "』の印刷ﾌｧｲﾙ生成ｴﾗｰ";
 }
 
-bool ChapterApplies(int printItem, const InputDesign& design) {
-  switch (printItem) {
-    case kShearKey:
+bool ChapterApplies(Chapter chapter, const InputDesign& design) {
+  switch (chapter) {
+    case Chapter::ShearKey:
       return HasShearKey(design.Tokki);
-    case kToeSlab:
+    case Chapter::ToeSlab:
       return HasToeSlab(design.Keijyo);
-    default:
-      return printItem >= 0 && printItem < kChapterCount;
+    case Chapter::DesignConditions:
+    case Chapter::Stability:
+    case Chapter::Stem:
+      return true;
+    case Chapter::Summary:
+      break;
   }
+  return false;
 }
 
-bool ChapterOffered(int printItem, const InputDesign& design) {
-  if (printItem == kStem) return StemChecksAreReported(design.Keijyo);
-  return ChapterApplies(printItem, design);
+bool ChapterOffered(Chapter chapter, const InputDesign& design) {
+  if (chapter == Chapter::Stem) return StemChecksAreReported(design.Keijyo);
+  return ChapterApplies(chapter, design);
 }
 
 std::string WholeReport::FailedChaptersMessage() const {
   std::string message;
-  for (int item : FailedChapters) message += "\n" + ChapterErrorLine(item);
+  for (Chapter item : FailedChapters) message += "\n" + ChapterErrorLine(item);
   return message;
 }
 
@@ -235,7 +244,7 @@ WholeReport WriteWholeReport(const InputDesign& design, const CalculationResults
                              const PrintFileWriter& writeFile) {
   ReportRun run = StartRun(design, results, templatePath, numbering);
   WholeReport report;
-  for (int item = 0; item < kChapterCount; ++item) {
+  for (Chapter item : kChapters) {
     const std::size_t figuresBefore = run.FigureFailures.size();
     report.ChapterFiles[item] = NewPrintFileOrNone(run);
     bool written = !report.ChapterFiles[item].empty();
@@ -251,16 +260,16 @@ WholeReport WriteWholeReport(const InputDesign& design, const CalculationResults
   report.CombinedFile = NewPrintFileOrNone(run);
   report.Files = FilesOf(run);
 
-  std::array<bool, kChapterCount> offered{};
-  for (int item = 0; item < kChapterCount; ++item) offered[item] = ChapterOffered(item, design);
+  ByChapter<bool> offered;
+  for (Chapter item : kChapters) offered[item] = ChapterOffered(item, design);
   const bool joined = writeFile ? CombineChapters(report, offered, report.CombineFailure, writeFile)
                                 : WriteFirstJoin(run, report, offered, report.CombineFailure);
   if (!joined) report.CombinedFile.clear();  // it holds no joined report: nothing may be printed
   return report;
 }
 
-bool CombineChapters(const WholeReport& report, const std::array<bool, kChapterCount>& ticked,
-                     std::string& reason, const PrintFileWriter& writeFile) {
+bool CombineChapters(const WholeReport& report, const ByChapter<bool>& ticked, std::string& reason,
+                     const PrintFileWriter& writeFile) {
   reason.clear();
   std::string joined;
   if (!JoinChapters(report, ticked, joined, reason)) return false;

@@ -1,6 +1,6 @@
 // The whole calculation report of a calculated design, written the one way the print menu, the
 // results window, the tests and the benchmark all use:
-//   WriteWholeReport  the five chapter print files in PrintItem order (設計条件, 安定計算,
+//   WriteWholeReport  the five chapter print files in print order (設計条件, 安定計算,
 //                     突起の照査, たて壁の設計, つま先版の設計), each written by its chapter
 //                     writers; heading numbers run on from chapter to chapter from the numbering
 //                     settings; a sixth print file holds the chapters joined with a form feed
@@ -25,33 +25,46 @@ struct CalculationResults;
 
 namespace whole_report {
 
-// PrintItem: the index of a chapter in the print menu and in the chapter files.
-inline constexpr int kDesignConditions = 0;
-inline constexpr int kStability = 1;
-inline constexpr int kShearKey = 2;
-inline constexpr int kStem = 3;
-inline constexpr int kToeSlab = 4;
-inline constexpr int kChapterCount = 5;
+// A chapter of the whole report, in print order; Summary stands for the one-file summary, which is
+// no chapter of the whole report but is named and fails as one.
+enum class Chapter { DesignConditions, Stability, ShearKey, Stem, ToeSlab, Summary };
+inline constexpr int kChapterCount = 5;  // the chapters before Summary
+inline constexpr std::array<Chapter, kChapterCount> kChapters = {
+    Chapter::DesignConditions, Chapter::Stability, Chapter::ShearKey, Chapter::Stem,
+    Chapter::ToeSlab};
+
+// The chapter's index among the print items: its place (from 0) in the print menu, the number in
+// its tick box's name and its key in the settings file.
+constexpr int PrintItemIndex(Chapter chapter) { return static_cast<int>(chapter); }
+
+// One value per chapter of the whole report, in print order.
+template <class T>
+struct ByChapter {
+  std::array<T, kChapterCount> Items{};
+  T& operator[](Chapter chapter) { return Items[PrintItemIndex(chapter)]; }
+  const T& operator[](Chapter chapter) const { return Items[PrintItemIndex(chapter)]; }
+  auto begin() const { return Items.begin(); }
+  auto end() const { return Items.end(); }
+};
 
 // The chapter's name as the print menu captions it: "設計条件" … "つま先版の設計"; "結果一覧" for
-// the summary (kSummary).
-inline constexpr int kSummary = kChapterCount;
-std::string ChapterName(int printItem);
+// the summary.
+std::string ChapterName(Chapter chapter);
 // "･『" name "』の印刷ﾌｧｲﾙ生成ｴﾗｰ": the line a window shows for a chapter (or the summary) whose
 // print file could not be written whole.
-std::string ChapterErrorLine(int printItem);
+std::string ChapterErrorLine(Chapter chapter);
 
 // Whether a chapter's writers run for this design: the shear-key chapter only for a reported key
 // (HasShearKey), the toe-slab chapter only with a toe slab (HasToeSlab), every other one
 // always. A chapter that does not apply keeps an empty print file.
-bool ChapterApplies(int printItem, const InputDesign& design);
+bool ChapterApplies(Chapter chapter, const InputDesign& design);
 // Whether the print menu offers a chapter to be ticked: a chapter that applies, the stem chapter
 // only above a footing (StemChecksAreReported).
-bool ChapterOffered(int printItem, const InputDesign& design);
+bool ChapterOffered(Chapter chapter, const InputDesign& design);
 
-// A figure that could not be made, and the chapter (or kSummary) it belongs to.
+// A figure that could not be made, and the chapter (or the summary) it belongs to.
 struct ChapterFigureFailure {
-  int PrintItem = 0;
+  whole_report::Chapter Chapter = whole_report::Chapter::DesignConditions;
   basResOutPrn::FigureFailure Figure;
   bool operator==(const ChapterFigureFailure&) const = default;
 };
@@ -72,24 +85,25 @@ using PrintFileWriter = std::function<void(const std::string& path, const std::s
 void ReplacePrintFile(const std::string& path, const std::string& bytes);
 
 struct WholeReport {
-  // The print file of each chapter, by PrintItem; "" when it could not be made (that chapter is
-  // then among the failed ones, and none of its writers ran).
-  std::array<std::string, kChapterCount> ChapterFiles;
+  // The print file of each chapter; "" when it could not be made (that chapter is then among the
+  // failed ones, and none of its writers ran).
+  ByChapter<std::string> ChapterFiles;
   // The sixth print file, for the chapters joined; "" when it could not be made or the chapters
   // could not be joined into it.
   std::string CombinedFile;
   // Why the chapters could not be joined (CombineChapters' reason); "" when they were.
   std::string CombineFailure;
-  // Chapters whose print file could not be made or one of whose writers failed, by PrintItem; the
-  // other chapters are whole. A failed chapter's file keeps what was written before the failure.
-  std::vector<int> FailedChapters;
+  // Chapters whose print file could not be made or one of whose writers failed, in print order;
+  // the other chapters are whole. A failed chapter's file keeps what was written before the
+  // failure.
+  std::vector<Chapter> FailedChapters;
   // Figures that could not be made, in the order they were asked for; their chapters are whole
   // all the same, with an empty figure line where the figure would stand.
   std::vector<ChapterFigureFailure> FigureFailures;
   ReportFiles Files;
 
   // The message of a report with failed chapters: a line feed and the ChapterErrorLine before each
-  // of them, in PrintItem order; "" when every chapter was written.
+  // of them, in print order; "" when every chapter was written.
   std::string FailedChaptersMessage() const;
 };
 
@@ -104,17 +118,17 @@ WholeReport WriteWholeReport(const InputDesign& design, const CalculationResults
                              const std::string& templatePath, const NumberingSettings& numbering,
                              const PrintFileWriter& writeFile = {});
 
-// Rebuilds report.CombinedFile from the chapters ticked (by PrintItem), in PrintItem order, with
-// one form feed between two chapters and none before the first or after the last; a ticked
-// chapter with an empty file adds nothing but its form feed. The file is replaced whole through
-// writeFile (ReplacePrintFile when empty): after a failure it holds what it held before. False
-// with `reason` when no chapter is ticked or a file could not be read or written.
-bool CombineChapters(const WholeReport& report, const std::array<bool, kChapterCount>& ticked,
-                     std::string& reason, const PrintFileWriter& writeFile = {});
+// Rebuilds report.CombinedFile from the chapters ticked, in print order, with one form feed
+// between two chapters and none before the first or after the last; a ticked chapter with an
+// empty file adds nothing but its form feed. The file is replaced whole through writeFile
+// (ReplacePrintFile when empty): after a failure it holds what it held before. False with
+// `reason` when no chapter is ticked or a file could not be read or written.
+bool CombineChapters(const WholeReport& report, const ByChapter<bool>& ticked, std::string& reason,
+                     const PrintFileWriter& writeFile = {});
 
 struct SummaryReport {
   std::string PrintFile;  // "" when it could not be made
-  bool Written = false;   // false: show ChapterErrorLine(kSummary) and start no viewer
+  bool Written = false;   // false: show ChapterErrorLine(Chapter::Summary) and start no viewer
   ReportFiles Files;
 };
 

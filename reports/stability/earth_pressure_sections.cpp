@@ -9,6 +9,7 @@
 namespace earth_pressure_sections {
 
 using chapter_frame::Section;
+using wedge_setup::Frame;
 
 void PrintCrackDepth(chapter_frame::ReportRun& run, double C, double Fai, double Gs, double Zc) {
   Section s(run, "安定計算_試行くさび_Zc");
@@ -39,7 +40,7 @@ ForceData GatherForce(const SpDistribution& distribution, long maxParts) {
   return d;
 }
 
-void PrintForceBody(Section& s, long firstHeader, bool antei, const ForceData& data,
+void PrintForceBody(Section& s, long firstHeader, Frame frame, const ForceData& data,
                     const chapter_frame::TableLead& opening) {
   const long f = firstHeader;
   if (data.Parts.Parts.empty()) {
@@ -69,7 +70,7 @@ void PrintForceBody(Section& s, long firstHeader, bool antei, const ForceData& d
       s.Filled(f + 19, {data.y});
     }
   });
-  if (!antei) return;
+  if (frame != Frame::Stability) return;
   // Pv = Ph·tan(δ + α),  Mx = Pv·X. Pv and X are not rounded: Mx's line prints them to the digits
   // at which their product gives Mx as printed (a force to 2 decimals or more, a length to one
   // more).
@@ -89,15 +90,15 @@ void PrintForceBody(Section& s, long firstHeader, bool antei, const ForceData& d
   });
 }
 
-void PrintForceSection(chapter_frame::ReportRun& run, const ForceSectionCopy& copy, bool antei,
+void PrintForceSection(chapter_frame::ReportRun& run, const ForceSectionCopy& copy, Frame frame,
                        long loadState, const ForceData& data, const FigureEntry& figure) {
   constexpr double kFigureWidthMm = 125;
   constexpr double kFigureHeightMm = 80;
   Section s(run, "安定計算_土圧力");
   if (copy.StartsPage) s.NewPage();
   // The heading stays with its figure, and the figure with the table of its blocks.
-  const std::string pageFile = figure(run, antei, loadState, kFigureWidthMm, kFigureHeightMm);
-  PrintForceBody(s, 3, antei, data, {copy.StartsPage ? 0 : 2, [&] {
+  const std::string pageFile = figure(run, frame, loadState, kFigureWidthMm, kFigureHeightMm);
+  PrintForceBody(s, 3, frame, data, {copy.StartsPage ? 0 : 2, [&] {
                                        s.Verbatim(1);
                                        s.Blank(copy.StartsPage ? 2 : 1);
                                        s.FigureRefLine(pageFile, kFigureHeightMm);

@@ -12,6 +12,7 @@
 #include <functional>
 #include <string>
 
+#include "earth_pressure/wedge_setup.h"
 #include "reports/frame/chapter_frame.h"
 #include "reports/frame/pressure_parts_table.h"
 
@@ -20,7 +21,7 @@ class SpDistribution;
 namespace earth_pressure_sections {
 
 // The earth-pressure figure of a state: the page file's path, "" when it could not be drawn.
-using FigureEntry = std::function<std::string(chapter_frame::ReportRun&, bool blnAntei,
+using FigureEntry = std::function<std::string(chapter_frame::ReportRun&, wedge_setup::Frame frame,
                                               long loadState, double widthMm, double heightMm)>;
 
 struct ForceData {
@@ -53,15 +54,16 @@ inline constexpr ForceSectionCopy kTrialWedgeCopy{false, chapter_frame::kMaxPres
 inline constexpr ForceSectionCopy kTenSliceCopy{true, 50};
 
 // The section "安定計算_土圧力" of one state, with its 125 × 80 mm figure.
-void PrintForceSection(chapter_frame::ReportRun& run, const ForceSectionCopy& copy, bool antei,
-                       long loadState, const ForceData& data, const FigureEntry& figure);
+void PrintForceSection(chapter_frame::ReportRun& run, const ForceSectionCopy& copy,
+                       wedge_setup::Frame frame, long loadState, const ForceData& data,
+                       const FigureEntry& figure);
 
 // The figure (with what opens the section: `opening`, kept on one page with the table's head) and
 // what follows it in a section laid out as "安定計算_土圧力" from its line firstHeader on (3
 // there): the table (header lines firstHeader … +4, rows +5 … +7 by kind, separator +8, totals +9,
 // +10, closing +11), the lever arm y = My / Ph (+12 … +15, or +19 for a resultant without one) and,
 // in the stability chapter, the vertical component and its moment (+16 … +18).
-void PrintForceBody(chapter_frame::Section& s, long firstHeader, bool antei, const ForceData& data,
-                    const chapter_frame::TableLead& opening);
+void PrintForceBody(chapter_frame::Section& s, long firstHeader, wedge_setup::Frame frame,
+                    const ForceData& data, const chapter_frame::TableLead& opening);
 
 }  // namespace earth_pressure_sections

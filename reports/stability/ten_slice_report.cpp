@@ -11,6 +11,9 @@
 #include "earth_pressure/trial_wedge.h"
 
 namespace basResOutAntSpTryX {
+
+using wedge_setup::Frame;
+
 namespace {
 
 using chapter_frame::Section;
@@ -62,9 +65,9 @@ void PrintSlices(chapter_frame::ReportRun& run, const TenSliceReportData& data, 
 
 TenSliceReportData Collect(const InputDesign& design, const ByLoadState<CSpTry>& searches,
                            const ByLoadState<Collection<clsSpTryXPhi>>& slices,
-                           const ByLoadState<clsSpInp>& distributions, bool antei) {
+                           const ByLoadState<clsSpInp>& distributions, Frame frame) {
   TenSliceReportData data;
-  data.Antei = antei;
+  data.Frame = frame;
   data.Printed[kSeismicState] = TenSliceReportShowsSeismic(design.Jyoken);
   for (long state : {kNormalState, kSeismicState}) {
     if (!data.Printed[state]) continue;
@@ -102,11 +105,12 @@ TenSliceCase GatherCase(const CSpTry& search, const Collection<clsSpTryXPhi>& sl
 
 TenSliceReportData CollectStabilityWedges(const InputDesign& design,
                                           const CalculationResults& results) {
-  return Collect(design, results.gSpTry, results.gSpTryXPhi, results.gSpTryXInp, true);
+  return Collect(design, results.gSpTry, results.gSpTryXPhi, results.gSpTryXInp, Frame::Stability);
 }
 
 TenSliceReportData CollectStemWedges(const InputDesign& design, const CalculationResults& results) {
-  return Collect(design, results.gTateSpTry, results.gTateSpTryXPhi, results.gTateSpTryXInp, false);
+  return Collect(design, results.gTateSpTry, results.gTateSpTryXPhi, results.gTateSpTryXInp,
+                 Frame::Stem);
 }
 
 void WriteNonlinear(chapter_frame::ReportRun& run, const TenSliceReportData& data,
@@ -117,17 +121,18 @@ void WriteNonlinear(chapter_frame::ReportRun& run, const TenSliceReportData& dat
     const TenSliceCase& c = data.Case[state];
     earth_pressure_sections::PrintCrackDepth(run, c.C, c.Fai, c.Gs, c.Zc);
     earth_pressure_sections::PrintForceSection(run, earth_pressure_sections::kTenSliceCopy,
-                                               data.Antei, state, c.Force, figure);
+                                               data.Frame, state, c.Force, figure);
   }
 }
 
-bool PrintNonlinear(chapter_frame::ReportRun& run, bool blnAntei,
+bool PrintNonlinear(chapter_frame::ReportRun& run, Frame frame,
                     const earth_pressure_sections::FigureEntry& figure) {
   return chapter_frame::RunWriter(run, chapter_frame::kLinesPerPage, [&] {
     const InputDesign& design = *checked::Present(run.Design);
     const CalculationResults& results = *checked::Present(run.Results);
-    const TenSliceReportData data =
-        blnAntei ? CollectStabilityWedges(design, results) : CollectStemWedges(design, results);
+    const TenSliceReportData data = frame == Frame::Stability
+                                        ? CollectStabilityWedges(design, results)
+                                        : CollectStemWedges(design, results);
     WriteNonlinear(run, data, figure);
   });
 }

@@ -9,6 +9,7 @@
 
 #include <vector>
 
+#include "earth_pressure/wedge_setup.h"
 #include "print/figures/earth_pressure_figure.h"
 #include "reports/frame/chapter_frame.h"
 #include "reports/stability/earth_pressure_sections.h"
@@ -45,7 +46,8 @@ struct TenSliceCase {
 };
 
 struct TenSliceReportData {
-  bool Antei = true;                       // true: the stability chapter; false: the stem chapter
+  // The chapter: stability (down to the base) or stem (down to the stem base).
+  wedge_setup::Frame Frame = wedge_setup::Frame::Stability;
   bool Printed[3] = {false, true, false};  // [1] normal, [2] seismic (TenSliceReportShowsSeismic)
   TenSliceCase Case[3];
 };
@@ -64,11 +66,11 @@ TenSliceReportData CollectStemWedges(const InputDesign& design, const Calculatio
 void WriteNonlinear(chapter_frame::ReportRun& run, const TenSliceReportData& data,
                     const earth_pressure_sections::FigureEntry& figure);
 
-// The entry, for the stability chapter (blnAntei true) or the stem chapter (false). True when
-// everything was written; false after a run-time error (nothing written when the gathering
+// The entry, for the stability chapter (Frame::Stability) or the stem chapter (Frame::Stem). True
+// when everything was written; false after a run-time error (nothing written when the gathering
 // failed; what was written before the error stays).
 bool PrintNonlinear(
-    chapter_frame::ReportRun& run, bool blnAntei,
+    chapter_frame::ReportRun& run, wedge_setup::Frame frame,
     const earth_pressure_sections::FigureEntry& figure = basZuSp::MakeEarthPressureFigure);
 
 }  // namespace basResOutAntSpTryX

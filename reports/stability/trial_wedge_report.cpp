@@ -16,6 +16,9 @@
 #include "reports/frame/pressure_parts_table.h"
 
 namespace basResOutAntSpTry {
+
+using wedge_setup::Frame;
+
 namespace {
 
 using chapter_frame::Section;
@@ -515,13 +518,13 @@ void PrintCase(chapter_frame::ReportRun& run, const TrialWedgeReportData& data, 
   PrintCoefficient(run, c, pic.Distribution);
   PrintDistribution(run, c, pic.Distribution);
   earth_pressure_sections::PrintForceSection(run, earth_pressure_sections::kTrialWedgeCopy,
-                                             data.Antei, state, c.Force, figure);
+                                             data.Frame, state, c.Force, figure);
 }
 
 TrialWedgeReportData Collect(const InputDesign& design, const ByLoadState<CSpTry>& searches,
-                             const ByLoadState<clsSpAnt>& distributions, bool antei) {
+                             const ByLoadState<clsSpAnt>& distributions, Frame frame) {
   TrialWedgeReportData data;
-  data.Antei = antei;
+  data.Frame = frame;
   data.Printed[kSeismicState] = HasSeismicCases(design.Jyoken);
   for (long state : {kNormalState, kSeismicState}) {
     if (!data.Printed[state]) continue;
@@ -612,12 +615,12 @@ TrialWedgeCase GatherCase(const CSpTry& search, const clsSpAnt& distribution) {
 
 TrialWedgeReportData CollectStabilityWedges(const InputDesign& design,
                                             const CalculationResults& results) {
-  return Collect(design, results.gSpTry, results.gSpAnt, true);
+  return Collect(design, results.gSpTry, results.gSpAnt, Frame::Stability);
 }
 
 TrialWedgeReportData CollectStemWedges(const InputDesign& design,
                                        const CalculationResults& results) {
-  return Collect(design, results.gTateSpTry, results.gTateSpAnt, false);
+  return Collect(design, results.gTateSpTry, results.gTateSpAnt, Frame::Stem);
 }
 
 void WriteTrialWedge(chapter_frame::ReportRun& run, const TrialWedgeReportData& data,
@@ -627,13 +630,14 @@ void WriteTrialWedge(chapter_frame::ReportRun& run, const TrialWedgeReportData& 
   }
 }
 
-bool PrintTrialWedge(chapter_frame::ReportRun& run, bool blnAntei,
+bool PrintTrialWedge(chapter_frame::ReportRun& run, Frame frame,
                      const earth_pressure_sections::FigureEntry& figure) {
   return chapter_frame::RunWriter(run, chapter_frame::kLinesPerPage, [&] {
     const InputDesign& design = *checked::Present(run.Design);
     const CalculationResults& results = *checked::Present(run.Results);
-    const TrialWedgeReportData data =
-        blnAntei ? CollectStabilityWedges(design, results) : CollectStemWedges(design, results);
+    const TrialWedgeReportData data = frame == Frame::Stability
+                                          ? CollectStabilityWedges(design, results)
+                                          : CollectStemWedges(design, results);
     WriteTrialWedge(run, data, figure);
   });
 }

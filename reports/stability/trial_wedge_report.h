@@ -10,6 +10,7 @@
 
 #include <vector>
 
+#include "earth_pressure/wedge_setup.h"
 #include "print/figures/earth_pressure_figure.h"
 #include "reports/frame/chapter_frame.h"
 #include "reports/stability/earth_pressure_sections.h"
@@ -69,7 +70,8 @@ struct TrialWedgeCase {
 };
 
 struct TrialWedgeReportData {
-  bool Antei = true;                       // true: the stability chapter; false: the stem chapter
+  // The chapter: stability (down to the base) or stem (down to the stem base).
+  wedge_setup::Frame Frame = wedge_setup::Frame::Stability;
   bool Printed[3] = {false, true, false};  // [1] normal, [2] seismic; [0] unused
   TrialWedgeCase Case[3];
 };
@@ -97,11 +99,11 @@ TrialWedgeReportData CollectStemWedges(const InputDesign& design,
 void WriteTrialWedge(chapter_frame::ReportRun& run, const TrialWedgeReportData& data,
                      const earth_pressure_sections::FigureEntry& figure);
 
-// The entry, for the stability chapter (blnAntei true) or the stem chapter (false). True when
-// everything was written; false after a run-time error (then nothing is written when the
+// The entry, for the stability chapter (Frame::Stability) or the stem chapter (Frame::Stem). True
+// when everything was written; false after a run-time error (then nothing is written when the
 // gathering failed, and what was written before the error stays).
 bool PrintTrialWedge(
-    chapter_frame::ReportRun& run, bool blnAntei,
+    chapter_frame::ReportRun& run, wedge_setup::Frame frame,
     const earth_pressure_sections::FigureEntry& figure = basZuSp::MakeEarthPressureFigure);
 
 }  // namespace basResOutAntSpTry

@@ -7,6 +7,9 @@
 #include "earth_pressure/sp_distribution.h"
 
 namespace basResOutAntSpInp {
+
+using wedge_setup::Frame;
+
 namespace {
 
 using chapter_frame::Section;
@@ -28,9 +31,9 @@ void PrintCase(chapter_frame::ReportRun& run, const UserDistributionReportData& 
   } else {
     s.Verbatim(3);
   }
-  const std::string pageFile = figure(run, data.Antei, state, kFigureWidthMm, kFigureHeightMm);
+  const std::string pageFile = figure(run, data.Frame, state, kFigureWidthMm, kFigureHeightMm);
   // The figure stays with the table of its blocks.
-  earth_pressure_sections::PrintForceBody(s, 5, data.Antei, data.Case[state],
+  earth_pressure_sections::PrintForceBody(s, 5, data.Frame, data.Case[state],
                                           {0, [&] {
                                              s.Verbatim(25);
                                              s.Blank(2);
@@ -41,9 +44,9 @@ void PrintCase(chapter_frame::ReportRun& run, const UserDistributionReportData& 
 }
 
 UserDistributionReportData Collect(const InputDesign& design,
-                                   const ByLoadState<clsSpInp>& distributions, bool antei) {
+                                   const ByLoadState<clsSpInp>& distributions, Frame frame) {
   UserDistributionReportData data;
-  data.Antei = antei;
+  data.Frame = frame;
   data.Printed[kSeismicState] = HasSeismicCases(design.Jyoken);
   for (long state : {kNormalState, kSeismicState}) {
     if (!data.Printed[state]) continue;
@@ -57,12 +60,12 @@ UserDistributionReportData Collect(const InputDesign& design,
 
 UserDistributionReportData CollectStabilityDistribution(const InputDesign& design,
                                                         const CalculationResults& results) {
-  return Collect(design, results.gSpInp, true);
+  return Collect(design, results.gSpInp, Frame::Stability);
 }
 
 UserDistributionReportData CollectStemDistribution(const InputDesign& design,
                                                    const CalculationResults& results) {
-  return Collect(design, results.gTateSpInp, false);
+  return Collect(design, results.gTateSpInp, Frame::Stem);
 }
 
 void WriteDirectInput(chapter_frame::ReportRun& run, const UserDistributionReportData& data,
@@ -72,13 +75,14 @@ void WriteDirectInput(chapter_frame::ReportRun& run, const UserDistributionRepor
   }
 }
 
-bool PrintDirectInput(chapter_frame::ReportRun& run, bool blnAntei,
+bool PrintDirectInput(chapter_frame::ReportRun& run, Frame frame,
                       const earth_pressure_sections::FigureEntry& figure) {
   return chapter_frame::RunWriter(run, chapter_frame::kLinesPerPage, [&] {
     const InputDesign& design = *checked::Present(run.Design);
     const CalculationResults& results = *checked::Present(run.Results);
-    const UserDistributionReportData data = blnAntei ? CollectStabilityDistribution(design, results)
-                                                     : CollectStemDistribution(design, results);
+    const UserDistributionReportData data = frame == Frame::Stability
+                                                ? CollectStabilityDistribution(design, results)
+                                                : CollectStemDistribution(design, results);
     WriteDirectInput(run, data, figure);
   });
 }

@@ -6,6 +6,7 @@
 // intensities kN/m², angles degrees (α signed), printed as the calculation stored them.
 #pragma once
 
+#include "earth_pressure/wedge_setup.h"
 #include "print/figures/earth_pressure_figure.h"
 #include "reports/frame/chapter_frame.h"
 #include "reports/stability/earth_pressure_sections.h"
@@ -19,7 +20,8 @@ namespace basResOutAntSpInp {
 inline constexpr long kMaxParts = 20;
 
 struct UserDistributionReportData {
-  bool Antei = true;                       // true: the stability chapter; false: the stem chapter
+  // The chapter: stability (down to the base) or stem (down to the stem base).
+  wedge_setup::Frame Frame = wedge_setup::Frame::Stability;
   bool Printed[3] = {false, true, false};  // [1] normal, [2] seismic (HasSeismicCases)
   earth_pressure_sections::ForceData Case[3];
 };
@@ -35,11 +37,11 @@ UserDistributionReportData CollectStemDistribution(const InputDesign& design,
 void WriteDirectInput(chapter_frame::ReportRun& run, const UserDistributionReportData& data,
                       const earth_pressure_sections::FigureEntry& figure);
 
-// The entry, for the stability chapter (blnAntei true) or the stem chapter (false). True when
-// everything was written; false after a run-time error (nothing written when the gathering
+// The entry, for the stability chapter (Frame::Stability) or the stem chapter (Frame::Stem). True
+// when everything was written; false after a run-time error (nothing written when the gathering
 // failed; what was written before the error stays).
 bool PrintDirectInput(
-    chapter_frame::ReportRun& run, bool blnAntei,
+    chapter_frame::ReportRun& run, wedge_setup::Frame frame,
     const earth_pressure_sections::FigureEntry& figure = basZuSp::MakeEarthPressureFigure);
 
 }  // namespace basResOutAntSpInp

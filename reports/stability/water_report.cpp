@@ -8,6 +8,9 @@
 #include "design/residual_water.h"
 
 namespace basResOutAntWp {
+
+using wedge_setup::Frame;
+
 namespace {
 
 using chapter_frame::Section;
@@ -21,7 +24,7 @@ bool ShowsFigure(const WaterStateData& s) { return s.Acts && !s.Parts.Parts.empt
 void PrintFigure(chapter_frame::ReportRun& run, const WaterReportData& data, long state,
                  const WaterFigureEntry& figure) {
   Section s(run, kKey);
-  const std::string pageFile = figure(run, data.Antei, state, 125, 90);
+  const std::string pageFile = figure(run, data.Frame, state, 125, 90);
   // The figure stays with the table of its blocks.
   chapter_frame::PrintPressurePartsTable(s, data.State[state].Parts, {8, 13, 16, 17},
                                          {2, [&] {
@@ -96,10 +99,10 @@ void WriteWaterPressure(chapter_frame::ReportRun& run, const WaterReportData& da
 }
 
 WaterReportData GatherWater(const InputDesign& design, const CalculationResults& results,
-                            bool blnAntei) {
-  const ByLoadState<clsRWp>& rwp = blnAntei ? results.gRWp : results.gTateRWp;
+                            Frame frame) {
+  const ByLoadState<clsRWp>& rwp = frame == Frame::Stability ? results.gRWp : results.gTateRWp;
   WaterReportData data;
-  data.Antei = blnAntei;
+  data.Frame = frame;
   data.KH = design.Jyoken.KH;
   for (long state : {kNormalState, kSeismicState}) {
     data.State[state] = GatherWaterState(*checked::Present(rwp[state]), false);
@@ -113,11 +116,11 @@ WaterReportData GatherWater(const InputDesign& design, const CalculationResults&
   return data;
 }
 
-bool PrintWaterPressure(chapter_frame::ReportRun& run, bool blnAntei,
+bool PrintWaterPressure(chapter_frame::ReportRun& run, Frame frame,
                         const WaterFigureEntry& figure) {
   return chapter_frame::RunWriter(run, chapter_frame::kLinesPerPage, [&] {
     const WaterReportData data =
-        GatherWater(*checked::Present(run.Design), *checked::Present(run.Results), blnAntei);
+        GatherWater(*checked::Present(run.Design), *checked::Present(run.Results), frame);
     WriteWaterPressure(run, data, figure);
   });
 }

@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 
+#include "earth_pressure/wedge_setup.h"
 #include "print/figures/water_pressure_figure.h"
 #include "reports/frame/chapter_frame.h"
 #include "reports/frame/pressure_parts_table.h"
@@ -19,8 +20,9 @@ struct CalculationResults;
 namespace basResOutAntWp {
 
 // The water-pressure figure of a state: the page file's path, "" when it could not be drawn.
-using WaterFigureEntry = std::function<std::string(
-    chapter_frame::ReportRun&, bool blnAntei, long loadState, double widthMm, double heightMm)>;
+using WaterFigureEntry =
+    std::function<std::string(chapter_frame::ReportRun&, wedge_setup::Frame frame, long loadState,
+                              double widthMm, double heightMm)>;
 
 struct WaterStateData {
   double ELLWL = 0;  // front water level, m
@@ -35,7 +37,8 @@ struct WaterStateData {
 };
 
 struct WaterReportData {
-  bool Antei = true;  // true: stability (down to the base); false: stem (down to the stem base)
+  // The chapter: stability (down to the base) or stem (down to the stem base).
+  wedge_setup::Frame Frame = wedge_setup::Frame::Stability;
   double KH = 0;
   WaterStateData State[3];  // [1] normal, [2] seismic; [0] unused
   bool Printed[3] = {false, false, false};
@@ -52,15 +55,15 @@ void DecidePrintedStates(WaterReportData& data);
 void WriteWaterPressure(chapter_frame::ReportRun& run, const WaterReportData& data,
                         const WaterFigureEntry& figure);
 
-// Both states of gRWp (blnAntei true) or gTateRWp (false), the parts of the printed states only.
-// Error 91 when the results lack a state, 9 past 10 parts in a printed state.
+// Both states of gRWp (Frame::Stability) or gTateRWp (Frame::Stem), the parts of the printed states
+// only. Error 91 when the results lack a state, 9 past 10 parts in a printed state.
 WaterReportData GatherWater(const InputDesign& design, const CalculationResults& results,
-                            bool blnAntei);
+                            wedge_setup::Frame frame);
 
-// The entry, for the stability chapter (blnAntei true) or the stem chapter (false). True when the
-// printed states were written or none was to be, false after a run-time error, the print file
-// keeping what was written before it.
-bool PrintWaterPressure(chapter_frame::ReportRun& run, bool blnAntei,
+// The entry, for the stability chapter (Frame::Stability) or the stem chapter (Frame::Stem). True
+// when the printed states were written or none was to be, false after a run-time error, the print
+// file keeping what was written before it.
+bool PrintWaterPressure(chapter_frame::ReportRun& run, wedge_setup::Frame frame,
                         const WaterFigureEntry& figure = basZuWp::MakeWaterPressureFigure);
 
 }  // namespace basResOutAntWp

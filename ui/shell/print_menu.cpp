@@ -17,8 +17,16 @@
 
 namespace {
 
+using whole_report::Chapter;
+using whole_report::kChapters;
+
 constexpr char kSection[] = "MenuPrint";
 constexpr char kCaption[] = "検討結果の印刷";
+
+// The key of a chapter's tick in the settings file: its index among the print items.
+std::string TickKey(Chapter chapter) {
+  return std::to_string(whole_report::PrintItemIndex(chapter));
+}
 
 }  // namespace
 
@@ -42,10 +50,12 @@ frmMenuPrint::frmMenuPrint(const InputDesign& design, const CalculationResults& 
     selection->addWidget(cmdCheck_[i]);
   }
   inside->addLayout(selection);
-  for (int i = 0; i < whole_report::kChapterCount; ++i) {
-    chkPrintItem_[i] = new QCheckBox(Text(whole_report::ChapterName(i)));
-    chkPrintItem_[i]->setObjectName(QStringLiteral("chkPrintItem(%1)").arg(i));
-    inside->addWidget(chkPrintItem_[i]);
+  for (Chapter chapter : kChapters) {
+    QCheckBox* box = new QCheckBox(Text(whole_report::ChapterName(chapter)));
+    box->setObjectName(
+        QStringLiteral("chkPrintItem(%1)").arg(whole_report::PrintItemIndex(chapter)));
+    inside->addWidget(box);
+    chkPrintItem_[chapter] = box;
   }
   cmdPreview_ = new QPushButton(Text("印刷(&P)"));
   cmdPreview_->setObjectName("cmdPreview");
@@ -66,10 +76,10 @@ frmMenuPrint::frmMenuPrint(const InputDesign& design, const CalculationResults& 
   setFixedSize(sizeHint());
   window_placement::Restore(*this, services_.screen, services_.paths.iniFile, kSection);
 
-  for (int i = 0; i < whole_report::kChapterCount; ++i) {
+  for (Chapter chapter : kChapters) {
     const long tick =
-        CPrivateProfile::GetValueLong(services_.paths.iniFile, kSection, std::to_string(i));
-    chkPrintItem_[i]->setChecked(tick == 1);
+        CPrivateProfile::GetValueLong(services_.paths.iniFile, kSection, TickKey(chapter));
+    chkPrintItem_[chapter]->setChecked(tick == 1);
   }
 
   // The whole report once, before the window shows; its failures in one message.
@@ -85,10 +95,10 @@ frmMenuPrint::frmMenuPrint(const InputDesign& design, const CalculationResults& 
   }
 
   // A chapter the design has no part for cannot be ticked; what was written stays as it was.
-  for (int i = 0; i < whole_report::kChapterCount; ++i) {
-    if (whole_report::ChapterOffered(i, design)) continue;
-    chkPrintItem_[i]->setChecked(false);
-    chkPrintItem_[i]->setEnabled(false);
+  for (Chapter chapter : kChapters) {
+    if (whole_report::ChapterOffered(chapter, design)) continue;
+    chkPrintItem_[chapter]->setChecked(false);
+    chkPrintItem_[chapter]->setEnabled(false);
   }
 }
 
@@ -97,7 +107,7 @@ frmMenuPrint::~frmMenuPrint() { whole_report::RemoveReportFiles(report_.Files); 
 std::string frmMenuPrint::FailureMessage() const {
   std::string message = report_.FailedChaptersMessage();
   for (const whole_report::ChapterFigureFailure& f : report_.FigureFailures) {
-    message += "\n･『" + whole_report::ChapterName(f.PrintItem) + "』の図「" + f.Figure.Name +
+    message += "\n･『" + whole_report::ChapterName(f.Chapter) + "』の図「" + f.Figure.Name +
                "」を作成できませんでした（ｴﾗｰｺｰﾄﾞ ： " + std::to_string(f.Figure.Error) + "）";
   }
   if (!report_.CombineFailure.empty()) {
@@ -125,11 +135,11 @@ void frmMenuPrint::CheckButton(int index) {
 }
 
 void frmMenuPrint::Preview() {
-  std::array<bool, whole_report::kChapterCount> ticked{};
+  whole_report::ByChapter<bool> ticked;
   bool any = false;
-  for (int i = 0; i < whole_report::kChapterCount; ++i) {
-    ticked[i] = chkPrintItem_[i]->isChecked();
-    any = any || ticked[i];
+  for (Chapter chapter : kChapters) {
+    ticked[chapter] = chkPrintItem_[chapter]->isChecked();
+    any = any || ticked[chapter];
   }
   if (!any) {
     QApplication::beep();
@@ -150,8 +160,9 @@ void frmMenuPrint::Preview() {
 }
 
 void frmMenuPrint::StoreTicks(SettingsStore& settings) const {
-  for (int i = 0; i < whole_report::kChapterCount; ++i) {
-    settings.SetValueString(kSection, std::to_string(i), chkPrintItem_[i]->isChecked() ? "1" : "0");
+  for (Chapter chapter : kChapters) {
+    settings.SetValueString(kSection, TickKey(chapter),
+                            chkPrintItem_[chapter]->isChecked() ? "1" : "0");
   }
 }
 

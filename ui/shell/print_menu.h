@@ -47,7 +47,7 @@ class frmMenuPrint : public QDialog {
   const InputDesign& design_;
   ReportWindowServices services_;
   whole_report::WholeReport report_;
-  std::array<QCheckBox*, whole_report::kChapterCount> chkPrintItem_{};
+  whole_report::ByChapter<QCheckBox*> chkPrintItem_;
   std::array<QPushButton*, 3> cmdCheck_{};
   QPushButton* cmdPreview_;
   QPushButton* cmdClose_;

@@ -100,7 +100,7 @@ void frmResOutAnt::PrintSummary() {
   files_ = summary.Files;
   if (!summary.Written) {
     services_.messages.Show(this, MessageIcon::Critical, MessageButtons::Ok, kProductTitle,
-                            "\n" + whole_report::ChapterErrorLine(whole_report::kSummary));
+                            "\n" + whole_report::ChapterErrorLine(whole_report::Chapter::Summary));
     return;
   }
   services_.system.Shell(

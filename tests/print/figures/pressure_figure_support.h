@@ -11,6 +11,7 @@
 #include "design/residual_water.h"
 #include "earth_pressure/coulomb.h"
 #include "earth_pressure/sp_distribution.h"
+#include "earth_pressure/wedge_setup.h"
 #include "load_figure_support.h"
 #include "print/figures/earth_pressure_figure.h"
 #include "print/figures/passive_pressure_figure.h"
@@ -60,7 +61,7 @@ class FigureKindTest : public LoadFigureTest {
            auto sp = std::make_shared<clsSpAnt>();
            Fill(*sp, p, WU, WL);
            results.gSpAnt[1] = sp;
-           return basZuSp::MakeEarthPressureFigure(run, true, 1, 125, 80);
+           return basZuSp::MakeEarthPressureFigure(run, wedge_setup::Frame::Stability, 1, 125, 80);
          },
          true},
         {"earth pressure, user distribution",
@@ -69,7 +70,7 @@ class FigureKindTest : public LoadFigureTest {
            auto sp = std::make_shared<clsSpInp>();
            Fill(*sp, p, WU, WL);
            results.gSpInp[1] = sp;
-           return basZuSp::MakeEarthPressureFigure(run, true, 1, 125, 80);
+           return basZuSp::MakeEarthPressureFigure(run, wedge_setup::Frame::Stability, 1, 125, 80);
          },
          true},
         {"residual water pressure",
@@ -79,7 +80,7 @@ class FigureKindTest : public LoadFigureTest {
            w->ELDL = WL;
            w->Pressure = ResultantOf(p, WU, WL);
            results.gRWp[1] = w;
-           return basZuWp::MakeWaterPressureFigure(run, true, 1, 125, 90);
+           return basZuWp::MakeWaterPressureFigure(run, wedge_setup::Frame::Stability, 1, 125, 90);
          },
          true},
         {"passive pressure",

@@ -15,20 +15,22 @@ using namespace basResOutPrnZ;
 
 namespace {
 
+using wedge_setup::Frame;
+
 class PressureFigureTest : public FigureKindTest {
  protected:
   // The trial-wedge earth pressure of state 1 with the given layers, on a 125 × 80 page.
-  std::string Earth(const std::vector<Piece>& layers, bool stability = true) {
+  std::string Earth(const std::vector<Piece>& layers, Frame frame = Frame::Stability) {
     auto sp = std::make_shared<clsSpAnt>();
     sp->Jiban = JibanOf(layers);
-    (stability ? results.gSpAnt : results.gTateSpAnt)[1] = sp;
-    return basZuSp::MakeEarthPressureFigure(run, stability, 1, 125, 80);
+    (frame == Frame::Stability ? results.gSpAnt : results.gTateSpAnt)[1] = sp;
+    return basZuSp::MakeEarthPressureFigure(run, frame, 1, 125, 80);
   }
   std::string Water(const std::vector<Piece>& pieces, double WU, double WL) {
     auto w = std::make_shared<clsRWp>();
     w->Pressure = ResultantOf(pieces, WU, WL);
     results.gRWp[1] = w;
-    return basZuWp::MakeWaterPressureFigure(run, true, 1, 125, 90);
+    return basZuWp::MakeWaterPressureFigure(run, Frame::Stability, 1, 125, 90);
   }
   std::string Passive(const std::vector<Piece>& layers) {
     auto c = std::make_shared<CSpCoulomb>();
@@ -157,7 +159,7 @@ TEST_F(PressureFigureTest, AUserDistributionIsDrawnAsTheSectionTakesIt) {
   sp->Jiban = JibanOf(rows);
   sp->Pressure = ResultantOf(rows, 4.6, 0.6);
   results.gTateSpInp[1] = sp;
-  const std::string page = basZuSp::MakeEarthPressureFigure(run, false, 1, 125, 80);
+  const std::string page = basZuSp::MakeEarthPressureFigure(run, Frame::Stem, 1, 125, 80);
   const FigureBuffer fig = OneDrawing(page);
   const double D = 75 / 4.0;
   EXPECT_NEAR(fig.Point(2).Y, 0.6 * D, kFileMm) << "the wall line ends at the stem base";
@@ -246,20 +248,20 @@ TEST_F(PressureFigureTest, InputsThatMakeNoFigureGiveAnEmptyPathAndARecord) {
     std::function<std::string()> make;
   } cases[] = {
       {"earth pressure, load state 0",
-       [&] { return basZuSp::MakeEarthPressureFigure(run, true, 0, 125, 80); }},
+       [&] { return basZuSp::MakeEarthPressureFigure(run, Frame::Stability, 0, 125, 80); }},
       {"earth pressure, load state 3",
-       [&] { return basZuSp::MakeEarthPressureFigure(run, true, 3, 125, 80); }},
+       [&] { return basZuSp::MakeEarthPressureFigure(run, Frame::Stability, 3, 125, 80); }},
       {"earth pressure not calculated",
-       [&] { return basZuSp::MakeEarthPressureFigure(run, true, 1, 125, 80); }},
+       [&] { return basZuSp::MakeEarthPressureFigure(run, Frame::Stability, 1, 125, 80); }},
       {"no layers", [&] { return Earth({}); }},
       {"a depth range of 0",
        [&] {
          return Earth({{2, 0, 5, 5}});
        }},
       {"water, load state 3",
-       [&] { return basZuWp::MakeWaterPressureFigure(run, true, 3, 125, 90); }},
+       [&] { return basZuWp::MakeWaterPressureFigure(run, Frame::Stability, 3, 125, 90); }},
       {"water not calculated",
-       [&] { return basZuWp::MakeWaterPressureFigure(run, false, 1, 125, 90); }},
+       [&] { return basZuWp::MakeWaterPressureFigure(run, Frame::Stem, 1, 125, 90); }},
       {"passive, load state 0",
        [&] { return basZuSpp::MakePassivePressureFigure(run, 0, 100, 50); }},
       {"passive not calculated",
@@ -272,7 +274,7 @@ TEST_F(PressureFigureTest, InputsThatMakeNoFigureGiveAnEmptyPathAndARecord) {
     EXPECT_EQ(run.FigureFailures.size(), 1u) << c.name;
   }
   run.Design = nullptr;
-  EXPECT_EQ(basZuSp::MakeEarthPressureFigure(run, true, 1, 125, 80), "") << "no design";
+  EXPECT_EQ(basZuSp::MakeEarthPressureFigure(run, Frame::Stability, 1, 125, 80), "") << "no design";
 }
 
 TEST_F(PressureFigureTest, ThinLayersStepTheirThicknessesOutOfEachOthersWay) {
@@ -283,7 +285,7 @@ TEST_F(PressureFigureTest, ThinLayersStepTheirThicknessesOutOfEachOthersWay) {
   auto sp = std::make_shared<clsSpAnt>();
   sp->Jiban = JibanOf(slices);
   results.gSpAnt[1] = sp;
-  const std::string page = basZuSp::MakeEarthPressureFigure(run, true, 1, 125, 90);
+  const std::string page = basZuSp::MakeEarthPressureFigure(run, Frame::Stability, 1, 125, 90);
   const FigureBuffer fig = OneDrawing(page);
   // Each layer's dimension line runs between its two arrows (down, then up, three points on).
   std::vector<double> columns;

@@ -13,6 +13,7 @@
 #include "core/pressure.h"
 #include "design/calculation_results.h"
 #include "design/residual_water.h"
+#include "earth_pressure/wedge_setup.h"
 #include "fixtures/realistic_wall.h"
 #include "print/figures/block_figure.h"
 #include "print/figures/earth_pressure_figure.h"
@@ -83,15 +84,17 @@ inline std::vector<ReportFigure> ReportFigures(const InputDesign& design,
   const double earthHeight = userDistribution ? 90 : 80;
   for (long s = 1; s <= (HasSeismicCases(design.Jyoken) ? 2 : 1); ++s) {
     const std::string state = s == 1 ? "常時" : "地震時";
-    for (const bool antei : {true, false}) {
-      const std::string frame = antei ? "安定" : "たて壁";
-      figures.push_back({"土圧 " + frame + " " + state, [=](ReportRun& run) {
-                           return basZuSp::MakeEarthPressureFigure(run, antei, s, 125, earthHeight);
+    for (const wedge_setup::Frame frame :
+         {wedge_setup::Frame::Stability, wedge_setup::Frame::Stem}) {
+      const bool stability = frame == wedge_setup::Frame::Stability;
+      const std::string part = stability ? "安定" : "たて壁";
+      figures.push_back({"土圧 " + part + " " + state, [=](ReportRun& run) {
+                           return basZuSp::MakeEarthPressureFigure(run, frame, s, 125, earthHeight);
                          }});
-      const clsRWp& water = *(antei ? results.gRWp : results.gTateRWp)[s];
+      const clsRWp& water = *(stability ? results.gRWp : results.gTateRWp)[s];
       if (water.AppliesPressure() && water.Pressure.Qdo.Count() > 0) {
-        figures.push_back({"残留水圧 " + frame + " " + state, [=](ReportRun& run) {
-                             return basZuWp::MakeWaterPressureFigure(run, antei, s, 125, 90);
+        figures.push_back({"残留水圧 " + part + " " + state, [=](ReportRun& run) {
+                             return basZuWp::MakeWaterPressureFigure(run, frame, s, 125, 90);
                            }});
       }
     }

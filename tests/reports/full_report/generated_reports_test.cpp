@@ -255,16 +255,16 @@ TEST(GeneratedReports, NoPageButAChaptersLastIsNearlyEmptyAndNoTableLineRunsPast
     std::string reason;
     if (!basCalcMain::RunCalculation(g.Design, r, reason)) continue;
     const WholeReport report = WriteWholeReport(g.Design, r, "Kelvadoran.FMT", {});
-    for (int item = 0; item < kChapterCount; ++item) {
-      const long linesPerPage = item == kDesignConditions ? 72 : 62;
+    for (Chapter item : kChapters) {
+      const long linesPerPage = item == Chapter::DesignConditions ? 72 : 62;
       ExpectNoPageNearlyEmpty(report.ChapterFiles[item], linesPerPage,
                               g.Name + ", " + ChapterName(item));
       ExpectTablesWithinTheirRules(report.ChapterFiles[item], g.Name + ", " + ChapterName(item));
       pages += static_cast<long>(PageLengths(report.ChapterFiles[item]).size());
     }
     const SummaryReport summary = WriteSummary(g.Design, r, "Kelvadoran.FMT", {});
-    ExpectNoPageNearlyEmpty(summary.PrintFile, 62, g.Name + ", " + ChapterName(kSummary));
-    ExpectTablesWithinTheirRules(summary.PrintFile, g.Name + ", " + ChapterName(kSummary));
+    ExpectNoPageNearlyEmpty(summary.PrintFile, 62, g.Name + ", " + ChapterName(Chapter::Summary));
+    ExpectTablesWithinTheirRules(summary.PrintFile, g.Name + ", " + ChapterName(Chapter::Summary));
     RemoveReportFiles(report.Files);
     RemoveReportFiles(summary.Files);
   }
@@ -298,12 +298,13 @@ TEST(GeneratedReports, FiftyDesignsWriteWholeReadBackWholeAndPrintTheCalculatedM
     const WholeReport report = WriteWholeReport(g.Design, r, "Kelvadoran.FMT", numbering);
     EXPECT_EQ(report.FailedChaptersMessage(), "");
     for (const auto& f : report.FigureFailures) {
-      ADD_FAILURE() << "figure " << f.Figure.Name << " of chapter " << f.PrintItem
+      ADD_FAILURE() << "figure " << f.Figure.Name << " of chapter " << ChapterName(f.Chapter)
                     << " failed with " << f.Figure.Error;
     }
     ExpectReadsBackWhole(report.CombinedFile);
-    for (int item = 0; item < kChapterCount; ++item) {
-      ExpectNoPageLongerThan(report.ChapterFiles[item], item == kDesignConditions ? 72 : 62);
+    for (Chapter item : kChapters) {
+      ExpectNoPageLongerThan(report.ChapterFiles[item],
+                             item == Chapter::DesignConditions ? 72 : 62);
     }
 
     const SummaryReport summary = WriteSummary(g.Design, r, "Kelvadoran.FMT", numbering);

@@ -54,14 +54,14 @@ std::vector<PrintedChapter> ReadReport(const InputDesign& design,
   const SummaryReport summary = WriteSummary(design, results, kTemplate, {});
   EXPECT_TRUE(report.FailedChapters.empty()) << report.FailedChaptersMessage();
   EXPECT_TRUE(summary.Written);
-  const auto read = [&](const std::string& file, int item) {
+  const auto read = [&](const std::string& file, Chapter item) {
     basResOutPrn::PrintFileContent content;
     std::string reason;
     EXPECT_TRUE(basResOutPrn::ReadPrintFile(file, content, reason)) << reason;
     chapters.push_back({ChapterName(item), printed_formulas::AuditPrintFile(content)});
   };
-  for (int item = 0; item < kChapterCount; ++item) read(report.ChapterFiles[item], item);
-  read(summary.PrintFile, kSummary);
+  for (Chapter item : kChapters) read(report.ChapterFiles[item], item);
+  read(summary.PrintFile, Chapter::Summary);
   RemoveReportFiles(report.Files);
   RemoveReportFiles(summary.Files);
   return chapters;
@@ -109,7 +109,7 @@ void AddStresses(StoredValues& v, const std::string& chapter, const CStress& s) 
 
 StoredValues Stored(const InputDesign& d, const CalculationResults& r) {
   StoredValues v;
-  const std::string stability = ChapterName(kStability);
+  const std::string stability = ChapterName(Chapter::Stability);
   const auto add = [&](const std::string& chapter, const char* symbol, double value) {
     v[{chapter, symbol}].push_back(value);
   };
@@ -155,8 +155,8 @@ StoredValues Stored(const InputDesign& d, const CalculationResults& r) {
     if (a.Keijyo != 0) add(stability, "B'", a.Bx);
   }
 
-  if (ChapterApplies(kShearKey, d)) {
-    const std::string key = ChapterName(kShearKey);
+  if (ChapterApplies(Chapter::ShearKey, d)) {
+    const std::string key = ChapterName(Chapter::ShearKey);
     for (long i = 1; i <= r.gAnteiCount; ++i) {
       if (r.gAntei[i]->Support() != CaseSupport::OnBase) continue;  // no check to print
       const CTokki& k = *r.gTokki[i];
@@ -178,7 +178,7 @@ StoredValues Stored(const InputDesign& d, const CalculationResults& r) {
     }
   }
 
-  const std::string stem = ChapterName(kStem);
+  const std::string stem = ChapterName(Chapter::Stem);
   for (long s : states) {
     const SpDistribution& ep =
         basCalcMain::SelectedEarthPressure(d, r, wedge_setup::Frame::Stem, s);
@@ -198,8 +198,8 @@ StoredValues Stored(const InputDesign& d, const CalculationResults& r) {
     AddStresses(v, stem, t.Stress);
   }
 
-  if (ChapterApplies(kToeSlab, d)) {
-    const std::string toe = ChapterName(kToeSlab);
+  if (ChapterApplies(Chapter::ToeSlab, d)) {
+    const std::string toe = ChapterName(Chapter::ToeSlab);
     for (long i = 1; i <= r.gAnteiCount; ++i) {
       if (r.gAntei[i]->Support() != CaseSupport::OnBase) continue;  // no design load to print
       add(toe, "S", r.gMaePressure[i]->p);
@@ -301,7 +301,7 @@ TEST(ReportFormulas, EveryPrintedFormulaComputesWithinTheRoundingOfItsPrintedOpe
   EXPECT_GE(designs, 30u);
   EXPECT_GT(formulas, 3000u);
   EXPECT_GT(verdicts, 1000u);
-  for (int item : {kDesignConditions, kStability, kShearKey, kStem, kToeSlab}) {
+  for (Chapter item : kChapters) {
     EXPECT_GT(byChapter[ChapterName(item)], 20u) << ChapterName(item);
   }
   std::printf(
@@ -339,7 +339,7 @@ TEST(ReportFormulas, ThePrintedResultsAreTheCalculationsValues) {
     // The summary: each row's value, limit and margin.
     std::vector<printed_formulas::VerdictCheck> rows;
     for (const PrintedChapter& c : chapters) {
-      if (c.Name != ChapterName(kSummary)) continue;
+      if (c.Name != ChapterName(Chapter::Summary)) continue;
       for (const auto& row : c.Found.Verdicts) {
         if (!row.Numbers.empty()) rows.push_back(row);
       }

@@ -163,13 +163,13 @@ std::vector<std::string> Lines(const std::string& path) {
 
 // The summary's lines by table: the stability table and those of the shear key, the stem and the
 // toe slab, each after its heading.
-std::map<int, std::vector<std::string>> SummaryTables(const std::vector<std::string>& lines) {
-  const std::pair<const char*, int> headings[] = {{"安定計算", kStability},
-                                                  {"突起の照査", kShearKey},
-                                                  {"たて壁の設計", kStem},
-                                                  {"つま先版の設計", kToeSlab}};
-  std::map<int, std::vector<std::string>> tables;
-  int table = -1;
+std::map<Chapter, std::vector<std::string>> SummaryTables(const std::vector<std::string>& lines) {
+  const std::pair<const char*, Chapter> headings[] = {{"安定計算", Chapter::Stability},
+                                                      {"突起の照査", Chapter::ShearKey},
+                                                      {"たて壁の設計", Chapter::Stem},
+                                                      {"つま先版の設計", Chapter::ToeSlab}};
+  std::map<Chapter, std::vector<std::string>> tables;
+  std::optional<Chapter> table;
   for (const std::string& line : lines) {
     for (const auto& [heading, item] : headings) {
       if (line.find(heading) != std::string::npos && line.find("ケース") == std::string::npos &&
@@ -177,7 +177,7 @@ std::map<int, std::vector<std::string>> SummaryTables(const std::vector<std::str
         table = item;
       }
     }
-    if (table >= 0) tables[table].push_back(line);
+    if (table) tables[*table].push_back(line);
   }
   return tables;
 }
@@ -214,7 +214,7 @@ void ExpectSameChecks(const CaseChecks& chapter, const CaseChecks& summary,
 }
 
 struct Report {
-  std::vector<std::vector<std::string>> Chapters;  // by PrintItem
+  ByChapter<std::vector<std::string>> Chapters;
   std::vector<std::string> Summary;
 };
 
@@ -224,7 +224,7 @@ Report Read(const InputDesign& design, const CalculationResults& results) {
   EXPECT_TRUE(report.FailedChapters.empty()) << report.FailedChaptersMessage();
   EXPECT_TRUE(summary.Written);
   Report r;
-  for (const std::string& file : report.ChapterFiles) r.Chapters.push_back(Lines(file));
+  for (Chapter item : kChapters) r.Chapters[item] = Lines(report.ChapterFiles[item]);
   r.Summary = Lines(summary.PrintFile);
   RemoveReportFiles(report.Files);
   RemoveReportFiles(summary.Files);
@@ -285,9 +285,11 @@ TEST(SummaryAgrees, EveryCheckOfEveryCaseIsTheSameInTheSummaryAsInItsChapterAndH
     if (!basCalcMain::RunCalculation(design, results, reason)) continue;
     ++calculated;
     const Report r = Read(design, results);
-    const std::map<int, std::vector<std::string>> tables = SummaryTables(r.Summary);
-    const std::pair<int, const char*> sections[] = {
-        {kStability, "Fs"}, {kShearKey, "Fs"}, {kStem, "σc"}, {kToeSlab, "σc"}};
+    const std::map<Chapter, std::vector<std::string>> tables = SummaryTables(r.Summary);
+    const std::pair<Chapter, const char*> sections[] = {{Chapter::Stability, "Fs"},
+                                                        {Chapter::ShearKey, "Fs"},
+                                                        {Chapter::Stem, "σc"},
+                                                        {Chapter::ToeSlab, "σc"}};
     for (const auto& [item, first] : sections) {
       // The stem chapter is written above no footing too, but neither printed nor summarised.
       if (!ChapterOffered(item, design)) continue;
@@ -307,7 +309,7 @@ TEST(SummaryAgrees, EveryCheckOfEveryCaseIsTheSameInTheSummaryAsInItsChapterAndH
       }
     }
     // No printed relation is false, in any chapter or the summary.
-    std::vector<std::vector<std::string>> files = r.Chapters;
+    std::vector<std::vector<std::string>> files(r.Chapters.begin(), r.Chapters.end());
     files.push_back(r.Summary);
     for (const auto& lines : files) {
       for (const std::string& line : lines) {

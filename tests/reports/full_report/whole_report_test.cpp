@@ -81,21 +81,21 @@ TEST_F(WholeReportTest, WritesFiveChapterFilesAndTheCombinedOneInChapterOrder) {
   EXPECT_EQ(r.FailedChaptersMessage(), "");
   EXPECT_TRUE(r.FigureFailures.empty());
   ASSERT_EQ(r.Files.PrintFiles.size(), 6u) << "five chapters and the combined file";
-  for (int item = 0; item < kChapterCount; ++item) {
-    EXPECT_EQ(r.ChapterFiles[item], r.Files.PrintFiles[item]) << "chapter " << item;
+  for (Chapter item : kChapters) {
+    EXPECT_EQ(r.ChapterFiles[item], r.Files.PrintFiles[PrintItemIndex(item)]) << ChapterName(item);
   }
   EXPECT_EQ(r.CombinedFile, r.Files.PrintFiles[5]);
-  EXPECT_NE(FileText(r.ChapterFiles[kStability]).find("?R1安定計算"), std::string::npos);
+  EXPECT_NE(FileText(r.ChapterFiles[Chapter::Stability]).find("?R1安定計算"), std::string::npos);
   EXPECT_FALSE(r.Files.FigureFiles.empty());
 
   // The combined file: every chapter the print menu offers, a form feed between two of them.
   std::string expected;
-  for (int item = 0; item < kChapterCount; ++item) {
+  for (Chapter item : kChapters) {
     if (!ChapterOffered(item, design_)) continue;
-    if (!expected.empty() || item > 0) expected += '\x0C';
+    if (!expected.empty() || item != Chapter::DesignConditions) expected += '\x0C';
     expected += FileBytes(r.ChapterFiles[item]);
   }
-  if (!ChapterOffered(kDesignConditions, design_)) expected.erase(0, 1);
+  if (!ChapterOffered(Chapter::DesignConditions, design_)) expected.erase(0, 1);
   EXPECT_EQ(FileBytes(r.CombinedFile), expected);
 }
 
@@ -122,8 +122,8 @@ TEST_F(WholeReportTest, TheFirstChapterAndTheSummaryTakeTheInitialNumberSet) {
   NumberingSettings numbering = JoinedNumbers();
   numbering.Init = 7;
   const WholeReport& r = Write(kTemplate, numbering);
-  EXPECT_EQ(FileText(r.ChapterFiles[kDesignConditions]).find("?R17. 設計条件"), 0u);
-  EXPECT_NE(FileText(r.ChapterFiles[kStability]).find("?R18. 安定計算"), std::string::npos)
+  EXPECT_EQ(FileText(r.ChapterFiles[Chapter::DesignConditions]).find("?R17. 設計条件"), 0u);
+  EXPECT_NE(FileText(r.ChapterFiles[Chapter::Stability]).find("?R18. 安定計算"), std::string::npos)
       << "the next chapter counts on";
   const SummaryReport summary = WriteSummary(design_, results_, kTemplate, numbering);
   EXPECT_EQ(FileText(summary.PrintFile).find("?R17. 結果一覧"), 0u);
@@ -138,8 +138,8 @@ TEST_F(WholeReportTest, AChapterThatDoesNotApplyKeepsAnEmptyFileAndIsNotCombined
   Calculate(d);
   const WholeReport& r = Write();
   EXPECT_TRUE(r.FailedChapters.empty()) << r.FailedChaptersMessage();
-  EXPECT_EQ(FileBytes(r.ChapterFiles[kShearKey]), "");
-  EXPECT_EQ(FileBytes(r.ChapterFiles[kToeSlab]), "");
+  EXPECT_EQ(FileBytes(r.ChapterFiles[Chapter::ShearKey]), "");
+  EXPECT_EQ(FileBytes(r.ChapterFiles[Chapter::ToeSlab]), "");
   EXPECT_EQ(FileText(r.CombinedFile).find("突起の照査"), std::string::npos)
       << "the chapter heading of the key, not a mention in the design conditions";
 }
@@ -149,7 +149,7 @@ TEST_F(WholeReportTest, ChapterApplicationFollowsTheDesignRules) {
   const struct {
     long isTokki;
     double h1, b1;
-    std::array<bool, kChapterCount> applies, offered;
+    ByChapter<bool> applies, offered;
     const char* catches;
   } cases[] = {
       {1, 0.5, 1.0, {1, 1, 1, 1, 1}, {1, 1, 1, 1, 1}, "everything"},
@@ -167,9 +167,9 @@ TEST_F(WholeReportTest, ChapterApplicationFollowsTheDesignRules) {
     d.Tokki.IsTokki = c.isTokki;
     d.Keijyo.H1 = c.h1;
     d.Keijyo.B1 = c.b1;
-    for (int item = 0; item < kChapterCount; ++item) {
-      EXPECT_EQ(ChapterApplies(item, d), c.applies[item]) << c.catches << ", chapter " << item;
-      EXPECT_EQ(ChapterOffered(item, d), c.offered[item]) << c.catches << ", chapter " << item;
+    for (Chapter item : kChapters) {
+      EXPECT_EQ(ChapterApplies(item, d), c.applies[item]) << c.catches << ", " << ChapterName(item);
+      EXPECT_EQ(ChapterOffered(item, d), c.offered[item]) << c.catches << ", " << ChapterName(item);
     }
   }
 }
@@ -186,9 +186,9 @@ TEST_F(WholeReportTest, AFailedChapterIsListedWithItsErrorLineAndTheOthersAreWho
   }
   const WholeReport& r = Write(fmt);
   std::remove(fmt.c_str());
-  EXPECT_EQ(r.FailedChapters, std::vector<int>{kStability});
+  EXPECT_EQ(r.FailedChapters, std::vector<Chapter>{Chapter::Stability});
   EXPECT_EQ(r.FailedChaptersMessage(), "\n･『安定計算』の印刷ﾌｧｲﾙ生成ｴﾗｰ");
-  const std::string stability = FileText(r.ChapterFiles[kStability]);
+  const std::string stability = FileText(r.ChapterFiles[Chapter::Stability]);
   EXPECT_NE(stability.find("地盤反力度の照査"), std::string::npos)
       << "the writers after the failed one still ran";
 }
@@ -197,7 +197,7 @@ TEST_F(WholeReportTest, PrintFilesThatCannotBeMadeFailEveryChapterWithoutWriting
   Calculate(InputDesign{});
   const ScopedEnv noTemp("TMPDIR", "/nonexistent-brenholt-folder");
   const WholeReport& r = Write();
-  EXPECT_EQ(r.FailedChapters, (std::vector<int>{0, 1, 2, 3, 4}));
+  EXPECT_EQ(r.FailedChapters, (std::vector<Chapter>(kChapters.begin(), kChapters.end())));
   for (const std::string& f : r.ChapterFiles) EXPECT_EQ(f, "");
   EXPECT_EQ(r.CombinedFile, "");
   EXPECT_TRUE(r.Files.FigureFiles.empty()) << "no writer ran";
@@ -280,8 +280,8 @@ TEST_F(WholeReportTest, CombiningTheTickedChaptersRebuildsTheSixthFile) {
   std::string reason;
   ASSERT_TRUE(CombineChapters(r, {true, false, false, true, false}, reason)) << reason;
   const std::string once = FileBytes(r.CombinedFile);
-  EXPECT_EQ(once, FileBytes(r.ChapterFiles[kDesignConditions]) + "\x0C" +
-                      FileBytes(r.ChapterFiles[kStem]));
+  EXPECT_EQ(once, FileBytes(r.ChapterFiles[Chapter::DesignConditions]) + "\x0C" +
+                      FileBytes(r.ChapterFiles[Chapter::Stem]));
   ASSERT_TRUE(CombineChapters(r, {true, false, false, true, false}, reason));
   EXPECT_EQ(FileBytes(r.CombinedFile), once) << "rebuilt, not appended to";
 
@@ -315,7 +315,7 @@ TEST_F(WholeReportTest, ARebuiltJoinThatCannotBeWrittenWholeLeavesTheCombinedFil
 }
 
 TEST(ChapterErrorLine, NamesTheChapterOrTheSummary) {
-  EXPECT_EQ(ChapterErrorLine(kDesignConditions), "･『設計条件』の印刷ﾌｧｲﾙ生成ｴﾗｰ");
-  EXPECT_EQ(ChapterErrorLine(kToeSlab), "･『つま先版の設計』の印刷ﾌｧｲﾙ生成ｴﾗｰ");
-  EXPECT_EQ(ChapterErrorLine(kSummary), "･『結果一覧』の印刷ﾌｧｲﾙ生成ｴﾗｰ");
+  EXPECT_EQ(ChapterErrorLine(Chapter::DesignConditions), "･『設計条件』の印刷ﾌｧｲﾙ生成ｴﾗｰ");
+  EXPECT_EQ(ChapterErrorLine(Chapter::ToeSlab), "･『つま先版の設計』の印刷ﾌｧｲﾙ生成ｴﾗｰ");
+  EXPECT_EQ(ChapterErrorLine(Chapter::Summary), "･『結果一覧』の印刷ﾌｧｲﾙ生成ｴﾗｰ");
 }

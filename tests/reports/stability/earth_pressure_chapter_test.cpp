@@ -22,6 +22,7 @@
 #include "earth_pressure/sp_distribution.h"
 #include "earth_pressure/ten_slice.h"
 #include "earth_pressure/trial_wedge.h"
+#include "earth_pressure/wedge_setup.h"
 #include "fixtures/realistic_wall.h"
 #include "print/print_file_reader.h"
 #include "reports/stability/ten_slice_report.h"
@@ -32,7 +33,9 @@
 
 namespace {
 
-std::string NoFigure(basResOutPrn::ReportRun&, bool, long, double, double) { return ""; }
+using wedge_setup::Frame;
+
+std::string NoFigure(basResOutPrn::ReportRun&, Frame, long, double, double) { return ""; }
 
 // A printed term: its value and the half unit of its last printed digit.
 struct Term {
@@ -296,28 +299,29 @@ void ExpectDistribution(const Printed& p, std::size_t k, const SpDistribution& d
 class EarthPressureChapterTest : public CalculatedChapterTest {
  protected:
   // Writes the design's earth-pressure report of one chapter into a print file of its own.
-  basResOutPrn::PrintFileContent Write(bool antei) {
+  basResOutPrn::PrintFileContent Write(Frame frame) {
     return WriteAlone([&] {
       switch (SpMethodDispatch(design_.SpMethod)) {
         case EarthPressureMethod::TrialWedge:
-          return basResOutAntSpTry::PrintTrialWedge(run, antei, NoFigure);
+          return basResOutAntSpTry::PrintTrialWedge(run, frame, NoFigure);
         case EarthPressureMethod::TenSlices:
-          return basResOutAntSpTryX::PrintNonlinear(run, antei, NoFigure);
+          return basResOutAntSpTryX::PrintNonlinear(run, frame, NoFigure);
         case EarthPressureMethod::UserDistribution:
-          return basResOutAntSpInp::PrintDirectInput(run, antei, NoFigure);
+          return basResOutAntSpInp::PrintDirectInput(run, frame, NoFigure);
       }
       return false;
     });
   }
   // Checks one chapter's report against the calculation: the printed states, their values and
   // their formulas.
-  void ExpectTheCalculation(bool antei) {
-    const Printed p = ReadBack(Lines(Write(antei))).p;
+  void ExpectTheCalculation(Frame frame) {
+    const bool stability = frame == Frame::Stability;
+    const Printed p = ReadBack(Lines(Write(frame))).p;
     const EarthPressureMethod method = SpMethodDispatch(design_.SpMethod);
     const double kh = design_.Jyoken.KH;
     const long states =
         (method == EarthPressureMethod::TenSlices ? kh >= 0.01 : kh > 0.001) ? 2 : 1;
-    const auto& tries = antei ? results_.gSpTry : results_.gTateSpTry;
+    const auto& tries = stability ? results_.gSpTry : results_.gTateSpTry;
     std::vector<double> Pa, Ka, slicePa;
     // The calculation's Pa and Ka to the decimals each is printed to: 2 and 4, or as many as the
     // section takes the value with where another formula needs more (one picture for each).
@@ -339,16 +343,17 @@ class EarthPressureChapterTest : public CalculatedChapterTest {
             printedKa.push_back(p.Ka[s - 1].v);
             Ka.push_back(R(tries[s]->Ka, decimals(p.Ka[s - 1])));
           }
-          ExpectDistribution(p, s - 1, *(antei ? results_.gSpAnt : results_.gTateSpAnt)[s]);
+          ExpectDistribution(p, s - 1, *(stability ? results_.gSpAnt : results_.gTateSpAnt)[s]);
           break;
         case EarthPressureMethod::TenSlices:
-          for (const auto& x : *(antei ? results_.gSpTryXPhi : results_.gTateSpTryXPhi)[s]) {
+          for (const auto& x : *(stability ? results_.gSpTryXPhi : results_.gTateSpTryXPhi)[s]) {
             slicePa.push_back(R(x->Pa, 2));
           }
-          ExpectDistribution(p, s - 1, *(antei ? results_.gSpTryXInp : results_.gTateSpTryXInp)[s]);
+          ExpectDistribution(p, s - 1,
+                             *(stability ? results_.gSpTryXInp : results_.gTateSpTryXInp)[s]);
           break;
         case EarthPressureMethod::UserDistribution:
-          ExpectDistribution(p, s - 1, *(antei ? results_.gSpInp : results_.gTateSpInp)[s]);
+          ExpectDistribution(p, s - 1, *(stability ? results_.gSpInp : results_.gTateSpInp)[s]);
           break;
       }
     }
@@ -376,9 +381,9 @@ TEST_F(EarthPressureChapterTest, TwentyDesignsOfEveryMethodAndCutSlopePrintTheCa
     if (SpMethodDispatch(design_.SpMethod) != EarthPressureMethod::UserDistribution) {
       ++cutTypes[results_.gSpTry[1]->KiridoType];
     }
-    for (bool antei : {true, false}) {
-      SCOPED_TRACE(antei ? "stability chapter" : "stem chapter");
-      ExpectTheCalculation(antei);
+    for (Frame frame : {Frame::Stability, Frame::Stem}) {
+      SCOPED_TRACE(frame == Frame::Stability ? "stability chapter" : "stem chapter");
+      ExpectTheCalculation(frame);
     }
   }
   for (int count : methods) EXPECT_GE(count, 3) << "every method";
@@ -421,7 +426,7 @@ TEST_F(EarthPressureChapterTest, TheWorkedLevelBackfillShowsTheWindowAroundOmega
   ASSERT_TRUE(Calculate(WorkedExample()));
   ASSERT_EQ(results_.gSpTry[1]->Omega.Count(), 60);
   ASSERT_EQ(results_.gSpTry[1]->Pmax, 31);
-  const std::string text = Joined(Lines(Write(true)));
+  const std::string text = Joined(Lines(Write(Frame::Stability)));
   EXPECT_NE(text.find("    59.00     135.19       0.00       0.00       0.00     135.19       0.00"
                       "      74.94\n"),
             std::string::npos)
@@ -432,7 +437,7 @@ TEST_F(EarthPressureChapterTest, TheWorkedLevelBackfillShowsTheWindowAroundOmega
   EXPECT_NE(text.find("=   0.000 m\n"), std::string::npos) << "Zc";
   EXPECT_NE(text.find(" =    75.00 kN\n"), std::string::npos) << "Pa";
   EXPECT_NE(text.find("=   0.3333\n"), std::string::npos) << "Ka";
-  ExpectTheCalculation(true);
+  ExpectTheCalculation(Frame::Stability);
 }
 
 TEST_F(EarthPressureChapterTest, AGoverningSingleWedgeBehindACutSlopeHasNoUpperWedge) {
@@ -446,12 +451,12 @@ TEST_F(EarthPressureChapterTest, AGoverningSingleWedgeBehindACutSlopeHasNoUpperW
   ASSERT_TRUE(Calculate(d));
   ASSERT_EQ(results_.gSpTry[1]->KiridoType, 3);
   ASSERT_EQ(results_.gSpTry[1]->Pmax, 31);
-  const std::string text = Joined(Lines(Write(true)));
+  const std::string text = Joined(Lines(Write(Frame::Stability)));
   EXPECT_EQ(Count(text, "－C･L･cosφ＋E･cos(ω－φ)"), 1u);
   EXPECT_EQ(Count(text, "単一のくさびのため，E =     0.00 kN"), 1u);
   EXPECT_EQ(Count(text, "E = ─"), 0u) << "no formula of an upper wedge that is not there";
   EXPECT_NE(text.find(" =    75.00 kN\n"), std::string::npos);
-  ExpectTheCalculation(true);
+  ExpectTheCalculation(Frame::Stability);
 }
 
 TEST_F(EarthPressureChapterTest,
@@ -463,11 +468,11 @@ TEST_F(EarthPressureChapterTest,
   d.SpMethod.Pe = 1;
   ASSERT_TRUE(Calculate(d));
   ASSERT_EQ(results_.gSpTry[2]->KH, 0);
-  for (bool antei : {true, false}) {
-    const std::string text = Joined(Lines(Write(antei)));
+  for (Frame frame : {Frame::Stability, Frame::Stem}) {
+    const std::string text = Joined(Lines(Write(frame)));
     EXPECT_EQ(Count(text, "(W－U)･sin(ω－φ)－C･L･cosφ\n"), 2u) << "both states";
     EXPECT_EQ(Count(text, "We"), 0u);
-    ExpectTheCalculation(antei);
+    ExpectTheCalculation(frame);
   }
 }
 
@@ -501,12 +506,12 @@ TEST_F(EarthPressureChapterTest, ABrokenSearchFailsTheReportBeforeAnythingIsWrit
     results_ = calculated;
     results_.gSpTry[2] = c.search;
     run.gPrnFile = basResOutPrn::NewPrintFile(run);
-    EXPECT_FALSE(basResOutAntSpTry::PrintTrialWedge(run, true, NoFigure));
+    EXPECT_FALSE(basResOutAntSpTry::PrintTrialWedge(run, Frame::Stability, NoFigure));
     EXPECT_TRUE(Bytes().empty()) << "the normal state is not written either";
     EXPECT_FALSE(run.gPrnFileNo);
   }
   // The stem's results are its own: the damaged stability search does not touch them.
-  EXPECT_TRUE(basResOutAntSpTry::PrintTrialWedge(run, false, NoFigure));
+  EXPECT_TRUE(basResOutAntSpTry::PrintTrialWedge(run, Frame::Stem, NoFigure));
 }
 
 TEST_F(EarthPressureChapterTest, EachValueOfAWedgeStateKeepsOnePictureThroughItsSection) {
@@ -516,7 +521,7 @@ TEST_F(EarthPressureChapterTest, EachValueOfAWedgeStateKeepsOnePictureThroughIts
   // that take it and as the result of its own.
   ASSERT_TRUE(Calculate(RealisticLeaningWall()));
   std::string text;
-  for (const auto& line : Lines(Write(true))) text += line + "\n";
+  for (const auto& line : Lines(Write(Frame::Stability))) text += line + "\n";
   const std::size_t seismic = text.find("地震時\n");
   ASSERT_NE(seismic, std::string::npos);
   text = text.substr(seismic);

@@ -11,13 +11,15 @@
 #include <vector>
 
 #include "core/pressure.h"
+#include "earth_pressure/wedge_setup.h"
 #include "tests/reports/frame/chapter_test_support.h"
 
 namespace {
 
 using earth_pressure_sections::ForceData;
+using wedge_setup::Frame;
 
-std::string Figure(basResOutPrn::ReportRun&, bool, long state, double width, double height) {
+std::string Figure(basResOutPrn::ReportRun&, Frame, long state, double width, double height) {
   std::ostringstream s;
   s << "FIG" << state << "_" << width << "x" << height;
   return s.str();
@@ -94,12 +96,12 @@ class ForceSectionTest : public ChapterTest {
     ChapterTest::SetUp();
     UseTemplate(MarkerTemplate("安定計算_土圧力"));
   }
-  std::vector<std::string> Write(const earth_pressure_sections::ForceSectionCopy& copy, bool antei,
+  std::vector<std::string> Write(const earth_pressure_sections::ForceSectionCopy& copy, Frame frame,
                                  const ForceData& data, long linesOnPage = 0) {
     EmptyPrintFile();
     run.gPageLineCount = linesOnPage;
     EXPECT_TRUE(chapter_frame::RunWriter(run, chapter_frame::kLinesPerPage, [&] {
-      earth_pressure_sections::PrintForceSection(run, copy, antei, 2, data, Figure);
+      earth_pressure_sections::PrintForceSection(run, copy, frame, 2, data, Figure);
     }));
     return Tokens(Text());
   }
@@ -110,14 +112,14 @@ TEST_F(ForceSectionTest, EachCopyOpensItsOwnWayAndWritesTheSameBody) {
   const std::vector<std::string> body = kHeader + rows + kLeverArm;
   // Below the distribution's lines (5 on the page: blank lines before the heading stand only below
   // other lines).
-  EXPECT_EQ(Write(earth_pressure_sections::kTrialWedgeCopy, true, Force(3), 5),
+  EXPECT_EQ(Write(earth_pressure_sections::kTrialWedgeCopy, Frame::Stability, Force(3), 5),
             std::vector<std::string>({"-", "-", "L1", "-", "FIG2_125x80", "-"}) + body + kComponent)
       << "the trial-wedge copy continues the page of its distribution";
   EXPECT_EQ(
-      Write(earth_pressure_sections::kTenSliceCopy, true, Force(3)),
+      Write(earth_pressure_sections::kTenSliceCopy, Frame::Stability, Force(3)),
       std::vector<std::string>({"FF", "L1", "-", "-", "FIG2_125x80", "-"}) + body + kComponent)
       << "the ten-slice copy starts a page";
-  EXPECT_EQ(Write(earth_pressure_sections::kTrialWedgeCopy, false, Force(3), 5),
+  EXPECT_EQ(Write(earth_pressure_sections::kTrialWedgeCopy, Frame::Stem, Force(3), 5),
             std::vector<std::string>({"-", "-", "L1", "-", "FIG2_125x80", "-"}) + body)
       << "the stem chapter ends with the lever arm";
 }
@@ -138,12 +140,13 @@ TEST_F(ForceSectionTest, ThePartsTablePagesByItsShareAndLabelsRunOn) {
   const std::vector<std::string> pageBreak = {"L14", "FF"};
   const std::vector<std::string> totals = {"L12", "L13", "L14"};
   EXPECT_EQ(
-      Write(earth_pressure_sections::kTrialWedgeCopy, true, Force(13), 10),
+      Write(earth_pressure_sections::kTrialWedgeCopy, Frame::Stability, Force(13), 10),
       opening + kHeader + first + pageBreak + kHeader + second + totals + kLeverArm + kComponent)
       << "13 rows: 10, then a page break, the header again and 3 with the totals";
   // 12 rows would stay together (12 ≤ 10 + 2), but with their separators, the totals and the
   // closing line they take 26 of the 21 lines left: the page takes the 10 that fit, as for 13.
-  const auto twelve = Write(earth_pressure_sections::kTrialWedgeCopy, true, Force(12), 10);
+  const auto twelve =
+      Write(earth_pressure_sections::kTrialWedgeCopy, Frame::Stability, Force(12), 10);
   const auto at = [&](const char* token) {
     return std::find(twelve.begin(), twelve.end(), token) - twelve.begin();
   };
@@ -154,7 +157,8 @@ TEST_F(ForceSectionTest, ThePartsTablePagesByItsShareAndLabelsRunOn) {
 }
 
 TEST_F(ForceSectionTest, AResultantWithoutAPointOfActionSaysSoInsteadOfDividing) {
-  const auto tokens = Write(earth_pressure_sections::kTrialWedgeCopy, true, Force(3, 0.001));
+  const auto tokens =
+      Write(earth_pressure_sections::kTrialWedgeCopy, Frame::Stability, Force(3, 0.001));
   EXPECT_EQ(std::count(tokens.begin(), tokens.end(), "L22 1.67"), 1);
   EXPECT_EQ(std::count(tokens.begin(), tokens.end(), "L16"), 0);
   EXPECT_EQ(std::count(tokens.begin(), tokens.end(), "L20 0.00"), 1) << "Pv still follows";
@@ -167,8 +171,8 @@ TEST_F(ChapterTest, TheForceSectionPrintsSignedAnglesAsTermsOfItsFormulas) {
   d.X = 2.5;
   d.Mx = 47.75;
   EXPECT_TRUE(chapter_frame::RunWriter(run, chapter_frame::kLinesPerPage, [&] {
-    earth_pressure_sections::PrintForceSection(run, earth_pressure_sections::kTrialWedgeCopy, true,
-                                               1, d, Figure);
+    earth_pressure_sections::PrintForceSection(run, earth_pressure_sections::kTrialWedgeCopy,
+                                               Frame::Stability, 1, d, Figure);
   }));
   const std::string text = Text();
   EXPECT_NE(text.find("75.00×tan( 20.00＋(-5.71)) =    19.10 kN"), std::string::npos) << text;

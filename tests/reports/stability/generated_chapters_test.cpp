@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "design/calculation_results.h"
+#include "earth_pressure/wedge_setup.h"
 #include "fixtures/realistic_wall.h"
 #include "print/print_file_reader.h"
 #include "reports/stability/buoyancy_report.h"
@@ -25,7 +26,9 @@ namespace {
 
 // The figures are drawn and checked by the figure tests; here each figure line names none.
 std::string NoFigure(basResOutPrn::ReportRun&, long, double, double) { return ""; }
-std::string NoStateFigure(basResOutPrn::ReportRun&, bool, long, double, double) { return ""; }
+std::string NoStateFigure(basResOutPrn::ReportRun&, wedge_setup::Frame, long, double, double) {
+  return "";
+}
 
 // The column after the last character of a line that is not a blank, from column 0.
 std::size_t EndColumn(const basResOutPrn::PrintFileLine& line) {
@@ -92,7 +95,8 @@ class GeneratedChaptersTest : public CalculatedChapterTest {
     EXPECT_TRUE(Calculate(design)) << reason_;
     EmptyPrintFile();
     const bool weights = basResOutAntWeight::PrintStabilityWeights(run, NoFigure);
-    return weights && basResOutAntWp::PrintWaterPressure(run, true, NoStateFigure) &&
+    return weights &&
+           basResOutAntWp::PrintWaterPressure(run, wedge_setup::Frame::Stability, NoStateFigure) &&
            basResOutAntUp::PrintBuoyancy(run, NoFigure) && basResOutAntAntei::PrintStability(run);
   }
 };

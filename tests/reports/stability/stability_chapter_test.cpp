@@ -21,6 +21,7 @@
 #include "design/toe_soil_weight.h"
 #include "design/wall_weight.h"
 #include "design/weight_item.h"
+#include "earth_pressure/wedge_setup.h"
 #include "fixtures/realistic_wall.h"
 #include "print/print_file_reader.h"
 #include "reports/stability/buoyancy_report.h"
@@ -31,8 +32,10 @@
 
 namespace {
 
+using wedge_setup::Frame;
+
 std::string NoBlockFigure(basResOutPrn::ReportRun&, long, double, double) { return ""; }
-std::string NoWaterFigure(basResOutPrn::ReportRun&, bool, long, double, double) { return ""; }
+std::string NoWaterFigure(basResOutPrn::ReportRun&, Frame, long, double, double) { return ""; }
 
 // A value as a report prints it with `decimals` decimals; a zero is printed without a sign.
 std::string Printed(double value, int decimals) {
@@ -227,14 +230,15 @@ class StabilityChapterTest : public CalculatedChapterTest {
   void WriteEveryChapterWriter() {
     const auto weights = WriteAlone([&] { return basResOutAntWeight::PrintStabilityWeights(run); });
     ExpectTheCalculationsValues(weights, ExpectedWeights(design_, results_));
-    const auto water = WriteAlone([&] { return basResOutAntWp::PrintWaterPressure(run, true); });
+    const auto water =
+        WriteAlone([&] { return basResOutAntWp::PrintWaterPressure(run, Frame::Stability); });
     ExpectTheCalculationsValues(water, ExpectedWater(design_, results_.gRWp));
     const auto buoyancy = WriteAlone([&] { return basResOutAntUp::PrintBuoyancy(run); });
     ExpectTheCalculationsValues(buoyancy, ExpectedBuoyancy(design_, results_));
     stability_ = WriteAlone([&] { return basResOutAntAntei::PrintStability(run); });
     ExpectTheCalculationsValues(stability_, ExpectedStability(results_));
     const auto stemWater =
-        WriteAlone([&] { return basResOutAntWp::PrintWaterPressure(run, false); });
+        WriteAlone([&] { return basResOutAntWp::PrintWaterPressure(run, Frame::Stem); });
     ExpectTheCalculationsValues(stemWater, ExpectedWater(design_, results_.gTateRWp));
     figures_ = {FiguresDrawn(weights), FiguresDrawn(water), FiguresDrawn(buoyancy),
                 FiguresDrawn(stability_), FiguresDrawn(stemWater)};
@@ -309,7 +313,7 @@ TEST_F(StabilityChapterTest, AFailedWriterKeepsWhatWasWrittenAndTheNextWriterSti
     EmptyPrintFile();
     const std::vector<bool> results = {
         basResOutAntWeight::PrintStabilityWeights(run, NoBlockFigure),
-        basResOutAntWp::PrintWaterPressure(run, true, NoWaterFigure),
+        basResOutAntWp::PrintWaterPressure(run, Frame::Stability, NoWaterFigure),
         basResOutAntUp::PrintBuoyancy(run, NoBlockFigure),
         basResOutAntAntei::PrintStability(run),
     };
@@ -351,10 +355,10 @@ TEST_F(StabilityChapterTest, AGatheringErrorLeavesThePrintFileAsItWas) {
        [&] { return basResOutAntWeight::PrintStabilityWeights(run, NoBlockFigure); }, "    常時",
        "the seismic front soil missing: the normal section, written before, stays"},
       {[&](CalculationResults& r) { r.gRWp[2] = manyParts; },
-       [&] { return basResOutAntWp::PrintWaterPressure(run, true, NoWaterFigure); }, "",
+       [&] { return basResOutAntWp::PrintWaterPressure(run, Frame::Stability, NoWaterFigure); }, "",
        "eleven parts in the printed seismic state: the normal state is not written either"},
       {[](CalculationResults& r) { r.gTateRWp[1].reset(); },
-       [&] { return basResOutAntWp::PrintWaterPressure(run, false, NoWaterFigure); }, "",
+       [&] { return basResOutAntWp::PrintWaterPressure(run, Frame::Stem, NoWaterFigure); }, "",
        "the stem's water missing"},
       {[](CalculationResults& r) { r.gUpPressure[2].reset(); },
        [&] { return basResOutAntUp::PrintBuoyancy(run, NoBlockFigure); }, "",
@@ -378,7 +382,7 @@ TEST_F(StabilityChapterTest, NoCaseWritesNothingAndARunWithoutResultsFails) {
   run.Results = nullptr;
   EXPECT_FALSE(basResOutAntAntei::PrintStability(run));
   EXPECT_FALSE(basResOutAntWeight::PrintStabilityWeights(run, NoBlockFigure));
-  EXPECT_FALSE(basResOutAntWp::PrintWaterPressure(run, true, NoWaterFigure));
+  EXPECT_FALSE(basResOutAntWp::PrintWaterPressure(run, Frame::Stability, NoWaterFigure));
   EXPECT_FALSE(basResOutAntUp::PrintBuoyancy(run, NoBlockFigure));
   run.Results = &results_;
   run.Design = nullptr;

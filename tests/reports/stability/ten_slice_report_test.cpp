@@ -14,11 +14,14 @@
 #include "earth_pressure/sp_distribution.h"
 #include "earth_pressure/ten_slice.h"
 #include "earth_pressure/trial_wedge.h"
+#include "earth_pressure/wedge_setup.h"
 #include "tests/reports/frame/chapter_test_support.h"
 
 namespace {
 
-std::string NoFigure(basResOutPrn::ReportRun&, bool, long, double, double) { return ""; }
+using wedge_setup::Frame;
+
+std::string NoFigure(basResOutPrn::ReportRun&, Frame, long, double, double) { return ""; }
 
 // The slices of a 5 m wall: the top record, then ten 0.5 m slices. Slice 3 carries the worked
 // numbers: Pa 12.345 at δ 20 and α −10 gives Pah = R(12.345·cos 10°, 2) = 12.16; over Pah 5.00 of
@@ -77,9 +80,9 @@ class TenSliceReportTest : public ChapterTest {
     run.Design = &design_;
     run.Results = &results_;
   }
-  bool Print(bool antei) {
+  bool Print(Frame frame) {
     EmptyPrintFile();
-    return basResOutAntSpTryX::PrintNonlinear(run, antei, NoFigure);
+    return basResOutAntSpTryX::PrintNonlinear(run, frame, NoFigure);
   }
   InputDesign design_;
   CalculationResults results_;
@@ -100,9 +103,9 @@ TEST_F(TenSliceReportTest, TheSeismicStatePrintsFromKhOneHundredthWithTheFormOfI
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.catches);
-    for (bool antei : {true, false}) {
+    for (Frame frame : {Frame::Stability, Frame::Stem}) {
       Results(c.kH, c.seismicKh);
-      ASSERT_TRUE(Print(antei));
+      ASSERT_TRUE(Print(frame));
       const std::string text = Text();
       EXPECT_EQ(Count(text, "No       y"), c.states);
       EXPECT_EQ(Count(text, "\f"), 2 * c.states) << "each state's table and force on new pages";
@@ -111,14 +114,15 @@ TEST_F(TenSliceReportTest, TheSeismicStatePrintsFromKhOneHundredthWithTheFormOfI
       EXPECT_EQ(Count(text, "?R2土圧"), 1u) << "the heading once, in the normal state";
       EXPECT_EQ(Count(text, "(W－U)･sin(ω－φ)"), c.seismicForm ? 1u : c.states);
       EXPECT_EQ(Count(text, "We･sin(ω－φ＋θ)"), c.seismicForm ? 1u : 0u);
-      EXPECT_EQ(Count(text, "鉛直成分"), antei ? c.states : 0u) << "no Pv in the stem chapter";
+      EXPECT_EQ(Count(text, "鉛直成分"), frame == Frame::Stability ? c.states : 0u)
+          << "no Pv in the stem chapter";
     }
   }
 }
 
 TEST_F(TenSliceReportTest, ElevenRecordsPrintAsSlicesZeroToTenWithTheirWorkedNumbers) {
   Results(0);
-  ASSERT_TRUE(Print(true));
+  ASSERT_TRUE(Print(Frame::Stability));
   const std::string text = Text();
   for (int r = 0; r <= 10; ++r) {
     const std::string number = (r < 10 ? "   " : "  ") + std::to_string(r) + " ";
@@ -143,7 +147,7 @@ TEST_F(TenSliceReportTest, TooManyRecordsOrPartsFailBeforeAnythingIsWritten) {
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.slices) + " records, " + std::to_string(c.parts) + " parts");
     Results(0.2, 0.2, c.slices, c.parts);
-    EXPECT_EQ(Print(true), c.ok);
+    EXPECT_EQ(Print(Frame::Stability), c.ok);
     if (!c.ok) {
       EXPECT_EQ(Bytes(), "");
     }
@@ -151,5 +155,5 @@ TEST_F(TenSliceReportTest, TooManyRecordsOrPartsFailBeforeAnythingIsWritten) {
   // A seismic state that is not printed is not read: kH 0.005 with 51 seismic parts.
   Results(0.005);
   results_.gSpTryXInp[2] = Distribution(51);
-  EXPECT_TRUE(Print(true));
+  EXPECT_TRUE(Print(Frame::Stability));
 }

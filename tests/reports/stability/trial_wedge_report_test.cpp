@@ -13,13 +13,16 @@
 #include "core/run_time_error.h"
 #include "earth_pressure/sp_distribution.h"
 #include "earth_pressure/trial_wedge.h"
+#include "earth_pressure/wedge_setup.h"
 #include "tests/reports/frame/chapter_test_support.h"
 
 using basResOutAntSpTry::TrialWindow;
 
 namespace {
 
-std::string NoFigure(basResOutPrn::ReportRun&, bool, long, double, double) { return ""; }
+std::string NoFigure(basResOutPrn::ReportRun&, wedge_setup::Frame, long, double, double) {
+  return "";
+}
 
 // A search of n trials at ω = 1°, 2°, … with the governing one at position `governing`; each
 // trial's upper record has ω + 100, so that a row shows which record it was taken from.
@@ -263,7 +266,7 @@ TEST_F(TrialWedgeSectionsTest, TwoLayersFitOnePageAndEachShowsItsStressesAndInte
 }
 
 TEST_F(TrialWedgeSectionsTest, ARunWithoutResultsWritesNothingAndTheEntryReturnsFalse) {
-  EXPECT_FALSE(basResOutAntSpTry::PrintTrialWedge(run, true, NoFigure));
+  EXPECT_FALSE(basResOutAntSpTry::PrintTrialWedge(run, wedge_setup::Frame::Stability, NoFigure));
   EXPECT_EQ(Bytes(), "");
   EXPECT_FALSE(run.gPrnFileNo);
 }

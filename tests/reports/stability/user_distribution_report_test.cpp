@@ -11,11 +11,13 @@
 #include "core/pressure.h"
 #include "design/calculation_results.h"
 #include "earth_pressure/sp_distribution.h"
+#include "earth_pressure/wedge_setup.h"
 #include "tests/reports/frame/chapter_test_support.h"
 
 namespace {
 
-std::string FixedFigure(basResOutPrn::ReportRun&, bool, long state, double w, double h) {
+std::string FixedFigure(basResOutPrn::ReportRun&, wedge_setup::Frame, long state, double w,
+                        double h) {
   return "土圧図" + std::to_string(state) + "_" + std::to_string(static_cast<int>(w)) + "x" +
          std::to_string(static_cast<int>(h));
 }
@@ -40,7 +42,8 @@ std::shared_ptr<clsSpInp> Distribution(long parts) {
 
 class UserDistributionReportTest : public ChapterTest {
  protected:
-  bool Print(double kH, long normalParts, long seismicParts, bool antei = true) {
+  bool Print(double kH, long normalParts, long seismicParts,
+             wedge_setup::Frame frame = wedge_setup::Frame::Stability) {
     design_.Jyoken.KH = kH;
     results_ = {};
     results_.gSpInp[1] = results_.gTateSpInp[1] = Distribution(normalParts);
@@ -48,7 +51,7 @@ class UserDistributionReportTest : public ChapterTest {
     run.Design = &design_;
     run.Results = &results_;
     EmptyPrintFile();
-    return basResOutAntSpInp::PrintDirectInput(run, antei, FixedFigure);
+    return basResOutAntSpInp::PrintDirectInput(run, frame, FixedFigure);
   }
   InputDesign design_;
   CalculationResults results_;
@@ -70,7 +73,7 @@ TEST_F(UserDistributionReportTest, EachPrintedStateOpensAPageWithItsFigure) {
   EXPECT_EQ(Count(text, "鉛直成分"), 2u);
   // Pv = Ph·tan(δ + α) with α = +5: the formula holds for either sign.
   EXPECT_EQ(Count(text, "7.50×tan( 15.00＋  5.00)"), 2u);
-  ASSERT_TRUE(Print(0.2, 3, 3, false));
+  ASSERT_TRUE(Print(0.2, 3, 3, wedge_setup::Frame::Stem));
   text = Text();
   EXPECT_EQ(Count(text, "鉛直成分"), 0u) << "the stem chapter ends with the lever arm";
   EXPECT_EQ(Count(text, "y = ── = ────"), 2u);

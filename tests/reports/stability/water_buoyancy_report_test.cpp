@@ -8,11 +8,14 @@
 
 #include "core/pressure.h"
 #include "design/residual_water.h"
+#include "earth_pressure/wedge_setup.h"
 #include "reports/stability/buoyancy_report.h"
 #include "reports/stability/water_report.h"
 #include "tests/reports/frame/chapter_test_support.h"
 
 namespace {
+
+using wedge_setup::Frame;
 
 // Back level 3.0, front level 1.0, γw 9.8 on a 5 m wall: ΔH = 2.00, Pw = 9.8·2.00 = 19.60;
 // ① the triangle from 3.0 down to 1.0: 2.000·19.60/2 = 19.60 at 1.000 + 2.000/3 = 1.667,
@@ -51,7 +54,7 @@ int ExpectRowsComputeAsPrinted(const std::string& text) {
   return rows;
 }
 
-std::string FixedFigure(basResOutPrn::ReportRun&, bool, long state, double, double) {
+std::string FixedFigure(basResOutPrn::ReportRun&, Frame, long state, double, double) {
   return "水圧図" + std::to_string(state) + ".pag";
 }
 
@@ -59,10 +62,11 @@ std::string FixedFigure(basResOutPrn::ReportRun&, bool, long state, double, doub
 
 class WaterReportTest : public ChapterTest {
  protected:
-  std::string Write(double kh, const clsRWp& normal, const clsRWp& seismic, bool antei = true) {
+  std::string Write(double kh, const clsRWp& normal, const clsRWp& seismic,
+                    Frame frame = Frame::Stability) {
     EmptyPrintFile();  // each call starts an empty print file
     basResOutAntWp::WaterReportData data;
-    data.Antei = antei;
+    data.Frame = frame;
     data.KH = kh;
     data.State[1] = basResOutAntWp::GatherWaterState(normal, true);
     data.State[2] = basResOutAntWp::GatherWaterState(seismic, true);
@@ -147,7 +151,7 @@ TEST_F(WaterReportTest, TheStemSaysSoWhenBothLevelsLieBelowItsBase) {
   // Levels 1.0 and 3.0 with the stem base at 3.5: a head difference, but nothing above the base.
   const clsRWp stem = Water(1.0, 3.0, 3.5);
   ASSERT_EQ(stem.Pressure.Detail.Count(), 0);
-  const std::string text = Write(0, stem, stem, false);
+  const std::string text = Write(0, stem, stem, Frame::Stem);
   EXPECT_EQ(Count(text, "?FG"), 0) << "no figure of an empty distribution";
   EXPECT_EQ(Count(text, "残留水圧は作用しない"), 1);
   EXPECT_EQ(Count(text, "19.60 kN/m2"), 1) << "Pw itself is printed";

@@ -216,8 +216,32 @@ TEST_F(ReportWindows, ThePrintMenuWritesEveryChapterAndOffersOnlyThoseTheDesignH
   EXPECT_FALSE(Box(menu, 2)->isEnabled());
   EXPECT_TRUE(menu.findChild<QPushButton*>("cmdPreview")->isEnabled());
   const whole_report::WholeReport& report = menu.Report();
-  EXPECT_EQ(ReadText(report.ChapterFiles[2]), "") << "the key chapter is left empty";
-  for (int i : {0, 1, 3, 4}) EXPECT_FALSE(ReadText(report.ChapterFiles[i]).empty()) << i;
+  using whole_report::Chapter;
+  EXPECT_EQ(ReadText(report.ChapterFiles[Chapter::ShearKey]), "")
+      << "the key chapter is left empty";
+  for (Chapter c :
+       {Chapter::DesignConditions, Chapter::Stability, Chapter::Stem, Chapter::ToeSlab}) {
+    EXPECT_FALSE(ReadText(report.ChapterFiles[c]).empty()) << whole_report::ChapterName(c);
+  }
+}
+
+// The ticks are kept in the settings file under each chapter's number in the menu (0 設計条件 …
+// 4 つま先版の設計), the keys they are read back from: a moved key would tick another chapter.
+TEST_F(ReportWindows, ThePrintMenuKeepsEachTickUnderItsChapterNumber) {
+  {
+    frmMenuPrint menu(wall_, results_, Services());
+    menu.CheckButton(1);
+    Box(menu, 1)->setChecked(true);
+    Box(menu, 3)->setChecked(true);
+    menu.reject();
+  }
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_EQ(CPrivateProfile::GetValueString(Ini(), "MenuPrint", std::to_string(i)),
+              i == 1 || i == 3 ? "1" : "0")
+        << "key " << i;
+  }
+  frmMenuPrint again(wall_, results_, Services());
+  EXPECT_EQ(Ticks(again), (std::vector<int>{0, 1, 0, 1, 0}));
 }
 
 TEST_F(ReportWindows, TheReportAndTheSummaryStartAtTheChapterNumberTheNumberingDialogSet) {
@@ -229,7 +253,8 @@ TEST_F(ReportWindows, TheReportAndTheSummaryStartAtTheChapterNumberTheNumberingD
     return cp932::Decode(ReadText(file)).rfind(heading, 0) == 0;
   };
   frmMenuPrint menu(wall_, results_, Services());
-  EXPECT_TRUE(starts(menu.Report().ChapterFiles[0], "?R14. 設計条件"));
+  EXPECT_TRUE(starts(menu.Report().ChapterFiles[whole_report::Chapter::DesignConditions],
+                     "?R14. 設計条件"));
   frmResOutAnt window(wall_, results_, Services());
   window.PrintSummary();
   ASSERT_EQ(system_.started.size(), 1u);
@@ -295,13 +320,15 @@ TEST_F(ReportWindows, PrintingJoinsTheTickedChaptersAndStartsTheViewerAtEachPres
   ASSERT_EQ(system_.started.size(), 1u);
   EXPECT_EQ(StartedFile(0), report.CombinedFile);
   EXPECT_EQ(ReadText(report.CombinedFile),
-            ReadText(report.ChapterFiles[1]) + "\f" + ReadText(report.ChapterFiles[3]))
+            ReadText(report.ChapterFiles[whole_report::Chapter::Stability]) + "\f" +
+                ReadText(report.ChapterFiles[whole_report::Chapter::Stem]))
       << "one form feed between two chapters, none before or after";
 
   Box(menu, 3)->setChecked(false);
   menu.Preview();
   ASSERT_EQ(system_.started.size(), 2u);
-  EXPECT_EQ(ReadText(report.CombinedFile), ReadText(report.ChapterFiles[1]))
+  EXPECT_EQ(ReadText(report.CombinedFile),
+            ReadText(report.ChapterFiles[whole_report::Chapter::Stability]))
       << "the combined file is rebuilt at each press";
 }
 
