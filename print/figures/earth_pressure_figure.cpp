@@ -17,8 +17,8 @@ std::string MakeEarthPressureFigure(basResOutPrn::ReportRun& run, bool blnAntei,
                                     double width, double height) {
   constexpr char kTitle[] = "土圧分布図";
   return basResOutPrnZ::FigureEntry(run, kTitle, [&] {
-    const InputDesign& design = *checked::Present(run.Design);
-    const CalculationResults& results = *checked::Present(run.Results);
+    const InputDesign& design = *checked::Present(run.Design());
+    const CalculationResults& results = *checked::Present(run.Results());
     const auto frame = blnAntei ? wedge_setup::Frame::Stability : wedge_setup::Frame::Stem;
     const SpDistribution& sp =
         basCalcMain::SelectedEarthPressure(design, results, frame, loadState);

@@ -15,7 +15,7 @@ std::string MakeWaterPressureFigure(basResOutPrn::ReportRun& run, bool blnAntei,
                                     double width, double height) {
   constexpr char kTitle[] = "残留水圧分布図";
   return basResOutPrnZ::FigureEntry(run, kTitle, [&] {
-    const CalculationResults& results = *checked::Present(run.Results);
+    const CalculationResults& results = *checked::Present(run.Results());
     const long state = LoadStateIndex(loadState);
     const clsRWp& water =
         *checked::Present(blnAntei ? results.gRWp[state] : results.gTateRWp[state]);

@@ -39,7 +39,7 @@ void PagedRowTable(basResOutPrn::ReportRun& run, long rowCount, const PagedRowTa
       n += rowLines(row) + (row < last ? sizes.Separator : 0);
     return n;
   };
-  long share = FirstPageShare(run.gLinesPerPage, run.gPageLineCount);
+  long share = FirstPageShare(run.LinesPerPage(), run.PageLineCount());
   long row = 1;
   while (row <= rowCount) {
     const long remaining = rowCount - row + 1;
@@ -58,7 +58,7 @@ void PagedRowTable(basResOutPrn::ReportRun& run, long rowCount, const PagedRowTa
       basResOutPrn::BreakFullPage(run);
     }
     lines.Header();
-    share = LaterPageShare(run.gLinesPerPage);
+    share = LaterPageShare(run.LinesPerPage());
   }
   if (rowCount <= 0) return;
   if (lines.Totals) lines.Totals();
@@ -84,7 +84,7 @@ void PagedRowTable(Section& s, long rowCount, const PagedRowTableLines& lines) {
   }
   if (firstRows > 0) kept += sizes.Closing + (firstRows == rowCount ? sizes.Totals : 0);
   const bool broke = basResOutPrn::KeepLinesTogether(s.Run(), lines.BlanksBefore + kept);
-  if (!broke && s.Run().gPageLineCount > 0) s.Blank(lines.BlanksBefore);
+  if (!broke && s.Run().PageLineCount() > 0) s.Blank(lines.BlanksBefore);
   head();
   PagedRowTable(s.Run(), rowCount, lines, sizes);
 }

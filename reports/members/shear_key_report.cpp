@@ -152,7 +152,7 @@ void WriteShearKey(chapter_frame::ReportRun& run, const ShearKeyReportData& data
 bool PrintShearKey(chapter_frame::ReportRun& run) {
   return chapter_frame::RunWriter(run, chapter_frame::kLinesPerPage, [&] {
     const ShearKeyReportData data =
-        GatherShearKey(*checked::Present(run.Design), *checked::Present(run.Results));
+        GatherShearKey(*checked::Present(run.Design()), *checked::Present(run.Results()));
     WriteShearKey(run, data);
   });
 }

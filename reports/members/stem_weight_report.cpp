@@ -57,7 +57,7 @@ void WriteStemWeights(chapter_frame::ReportRun& run, const StemWeightReportData&
 bool PrintStemWeights(chapter_frame::ReportRun& run, const StemFigureEntry& figure) {
   return chapter_frame::RunWriter(run, chapter_frame::kLinesPerPage, [&] {
     WriteStemWeights(
-        run, GatherStemWeights(*checked::Present(run.Design), *checked::Present(run.Results)),
+        run, GatherStemWeights(*checked::Present(run.Design()), *checked::Present(run.Results())),
         figure);
   });
 }

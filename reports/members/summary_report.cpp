@@ -214,7 +214,8 @@ void WriteSummary(chapter_frame::ReportRun& run, const SummaryData& data) {
 
 bool PrintSummary(chapter_frame::ReportRun& run) {
   return chapter_frame::RunWriter(run, chapter_frame::kLinesPerPage, [&] {
-    WriteSummary(run, GatherSummary(*checked::Present(run.Design), *checked::Present(run.Results)));
+    WriteSummary(run,
+                 GatherSummary(*checked::Present(run.Design()), *checked::Present(run.Results())));
   });
 }
 

@@ -129,7 +129,7 @@ void WriteToeSlab(chapter_frame::ReportRun& run, const ToeSlabReportData& data,
 bool PrintToeSlab(chapter_frame::ReportRun& run, const ToeFigureEntry& designLoads,
                   const ToeFigureEntry& loadBlocks) {
   return chapter_frame::RunWriter(run, chapter_frame::kLinesPerPage, [&] {
-    WriteToeSlab(run, GatherToeSlab(*checked::Present(run.Results)), designLoads, loadBlocks);
+    WriteToeSlab(run, GatherToeSlab(*checked::Present(run.Results())), designLoads, loadBlocks);
   });
 }
 

@@ -203,7 +203,8 @@ void WriteDesignConditions1(chapter_frame::ReportRun& run, const DesignCondition
 bool PrintDesignConditions1(chapter_frame::ReportRun& run, const StructureFigureEntry& shape,
                             const StructureFigureEntry& embankment) {
   return chapter_frame::RunWriter(run, chapter_frame::kConditionLinesPerPage, [&] {
-    const DesignConditions1ReportData data = GatherDesignConditions1(*checked::Present(run.Design));
+    const DesignConditions1ReportData data =
+        GatherDesignConditions1(*checked::Present(run.Design()));
     WriteDesignConditions1(run, data, shape, embankment);
   });
 }

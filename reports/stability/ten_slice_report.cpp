@@ -124,8 +124,8 @@ void WriteNonlinear(chapter_frame::ReportRun& run, const TenSliceReportData& dat
 bool PrintNonlinear(chapter_frame::ReportRun& run, bool blnAntei,
                     const earth_pressure_sections::FigureEntry& figure) {
   return chapter_frame::RunWriter(run, chapter_frame::kLinesPerPage, [&] {
-    const InputDesign& design = *checked::Present(run.Design);
-    const CalculationResults& results = *checked::Present(run.Results);
+    const InputDesign& design = *checked::Present(run.Design());
+    const CalculationResults& results = *checked::Present(run.Results());
     const TenSliceReportData data =
         blnAntei ? CollectStabilityWedges(design, results) : CollectStemWedges(design, results);
     WriteNonlinear(run, data, figure);

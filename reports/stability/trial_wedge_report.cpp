@@ -630,8 +630,8 @@ void WriteTrialWedge(chapter_frame::ReportRun& run, const TrialWedgeReportData& 
 bool PrintTrialWedge(chapter_frame::ReportRun& run, bool blnAntei,
                      const earth_pressure_sections::FigureEntry& figure) {
   return chapter_frame::RunWriter(run, chapter_frame::kLinesPerPage, [&] {
-    const InputDesign& design = *checked::Present(run.Design);
-    const CalculationResults& results = *checked::Present(run.Results);
+    const InputDesign& design = *checked::Present(run.Design());
+    const CalculationResults& results = *checked::Present(run.Results());
     const TrialWedgeReportData data =
         blnAntei ? CollectStabilityWedges(design, results) : CollectStemWedges(design, results);
     WriteTrialWedge(run, data, figure);

@@ -75,8 +75,8 @@ void WriteDirectInput(chapter_frame::ReportRun& run, const UserDistributionRepor
 bool PrintDirectInput(chapter_frame::ReportRun& run, bool blnAntei,
                       const earth_pressure_sections::FigureEntry& figure) {
   return chapter_frame::RunWriter(run, chapter_frame::kLinesPerPage, [&] {
-    const InputDesign& design = *checked::Present(run.Design);
-    const CalculationResults& results = *checked::Present(run.Results);
+    const InputDesign& design = *checked::Present(run.Design());
+    const CalculationResults& results = *checked::Present(run.Results());
     const UserDistributionReportData data = blnAntei ? CollectStabilityDistribution(design, results)
                                                      : CollectStemDistribution(design, results);
     WriteDirectInput(run, data, figure);

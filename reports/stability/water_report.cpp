@@ -117,7 +117,7 @@ bool PrintWaterPressure(chapter_frame::ReportRun& run, bool blnAntei,
                         const WaterFigureEntry& figure) {
   return chapter_frame::RunWriter(run, chapter_frame::kLinesPerPage, [&] {
     const WaterReportData data =
-        GatherWater(*checked::Present(run.Design), *checked::Present(run.Results), blnAntei);
+        GatherWater(*checked::Present(run.Design()), *checked::Present(run.Results()), blnAntei);
     WriteWaterPressure(run, data, figure);
   });
 }

@@ -116,8 +116,8 @@ WeightReportData GatherWeightState(const InputDesign& design, const CalculationR
 
 bool PrintStabilityWeights(chapter_frame::ReportRun& run, const BlockFigureEntry& figure) {
   return chapter_frame::RunWriter(run, chapter_frame::kLinesPerPage, [&] {
-    const InputDesign& design = *checked::Present(run.Design);
-    const CalculationResults& results = *checked::Present(run.Results);
+    const InputDesign& design = *checked::Present(run.Design());
+    const CalculationResults& results = *checked::Present(run.Results());
     const WeightTablesPrinted printed = DecideWeightTables(design);
     if (printed.Normal) {
       WriteNormalWeights(run, GatherWeightState(design, results, kNormalState), printed.Seismic,

@@ -97,7 +97,7 @@ class ForceSectionTest : public ChapterTest {
   std::vector<std::string> Write(const earth_pressure_sections::ForceSectionCopy& copy, bool antei,
                                  const ForceData& data, long linesOnPage = 0) {
     EmptyPrintFile();
-    run.gPageLineCount = linesOnPage;
+    PutLinesOnPage(run, linesOnPage);
     EXPECT_TRUE(chapter_frame::RunWriter(run, chapter_frame::kLinesPerPage, [&] {
       earth_pressure_sections::PrintForceSection(run, copy, antei, 2, data, Figure);
     }));

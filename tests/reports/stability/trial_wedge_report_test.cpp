@@ -265,5 +265,5 @@ TEST_F(TrialWedgeSectionsTest, TwoLayersFitOnePageAndEachShowsItsStressesAndInte
 TEST_F(TrialWedgeSectionsTest, ARunWithoutResultsWritesNothingAndTheEntryReturnsFalse) {
   EXPECT_FALSE(basResOutAntSpTry::PrintTrialWedge(run, true, NoFigure));
   EXPECT_EQ(Bytes(), "");
-  EXPECT_FALSE(run.gPrnFileNo);
+  EXPECT_FALSE(run.PrintFileOpen());
 }
