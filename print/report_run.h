@@ -105,9 +105,12 @@ class ReportRun {
 
   // The print file being written ------------------------------------------------------------------
 
-  // Path of the print file the report writers append to. A new path starts nothing by itself:
-  // the writer of a file's first section starts its first page (StartFirstPage).
-  void SetPrintFile(std::string path) { printFile_ = std::move(path); }
+  // Path of the print file the report writers append to (a chapter's or the summary's). Setting
+  // it starts the file's first page: nothing stands on it yet, and no form feed goes before it.
+  void SetPrintFile(std::string path) {
+    printFile_ = std::move(path);
+    StartPage(false);
+  }
   const std::string& PrintFile() const { return printFile_; }
 
   // Opens PrintFile() for appending; when that file is open already it goes on in it (opening a

@@ -75,8 +75,6 @@ void EnsureLinesLeft(ReportRun& run, long needed, long blanks) {
   }
 }
 
-void StartFirstPage(ReportRun& run) { run.StartPage(false); }
-
 bool PageNearlyEmpty(const ReportRun& run) { return 4 * run.PageLineCount() < run.LinesPerPage(); }
 
 bool FitsOnPage(const ReportRun& run, long lines) {
@@ -89,8 +87,11 @@ void BreakFullPage(ReportRun& run) {
   run.StartPage(true);
 }
 
-bool KeepLinesTogether(ReportRun& run, long lines) {
-  if (FitsOnPage(run, lines) || PageNearlyEmpty(run)) return false;
+bool KeepLinesTogether(ReportRun& run, long lines, long blanksBefore) {
+  if (FitsOnPage(run, lines) || PageNearlyEmpty(run)) {
+    if (run.PageLineCount() > 0) PrintBlankLines(run, blanksBefore);
+    return false;
+  }
   BreakFullPage(run);
   return true;
 }
@@ -108,13 +109,15 @@ long FigureLines(double heightMm) {
   return lines > 1 ? static_cast<long>(lines) : 1;
 }
 
-void PrintFigureRefLine(ReportRun& run, std::string_view pageFile, long tailIndent) {
+void PrintFigureRefLine(ReportRun& run, std::string_view pageFile, long tailIndent,
+                        long coveredLines) {
   // Encoded before the prefix so that a path CP932 cannot hold leaves no half line behind.
   const std::string restCp932 =
       cp932::Encode(pageFile) +
       std::string(tailIndent > 0 ? static_cast<std::size_t>(tailIndent) : 0, ' ') + kFigureTail;
   PrintLinePrefix(run, 0);
   run.OpenFile().WriteBytes(restCp932 + "\r\n");
+  if (coveredLines > 1) run.CountLines(coveredLines - 1);
 }
 
 }  // namespace basResOutPrn

@@ -52,9 +52,6 @@ void PrintFormFeed(ReportRun& run);
 // lines.
 void EnsureLinesLeft(ReportRun& run, long needed, long blanks);
 
-// The first page of a chapter's (or the summary's) print file: nothing stands on it yet, and no
-// form feed goes before it.
-void StartFirstPage(ReportRun& run);
 // Whether fewer than a quarter of the page's lines stand on it.
 bool PageNearlyEmpty(const ReportRun& run);
 // Whether `lines` more lines fit on the page (a page with nothing on it takes any number).
@@ -62,9 +59,11 @@ bool FitsOnPage(const ReportRun& run, long lines);
 // Breaks a page that cannot take what comes next: the next line starts a page holding what ran
 // over. Nothing happens on a page with nothing on it.
 void BreakFullPage(ReportRun& run);
-// Before `lines` lines that stay together: breaks the page when they must start the next one.
-// True when it broke the page.
-bool KeepLinesTogether(ReportRun& run, long lines);
+// Before `lines` lines that stay together, of which the first `blanksBefore` are empty lines that
+// separate them from what stands above: breaks the page when they must start the next one, else
+// writes those empty lines (none on a page with nothing on it yet: a page does not start with the
+// space that separated it). True when it broke the page.
+bool KeepLinesTogether(ReportRun& run, long lines, long blanksBefore = 0);
 // A section's wish to start a page of its own: true when the page was broken (a form feed also
 // when nothing stands on the page yet: the viewer shows no empty page); false when the section
 // follows on the current page (the caller separates it there).
@@ -78,6 +77,8 @@ long FigureLines(double heightMm);
 
 // A line that embeds a figure: the body indentation, the page file's path ("" when the figure
 // failed), tailIndent blanks and "?FG;000;000;". The passive-resistance section uses 2 blanks.
-void PrintFigureRefLine(ReportRun& run, std::string_view pageFile, long tailIndent = 6);
+// It counts as the `coveredLines` lines its figure covers (FigureLines; at least its own).
+void PrintFigureRefLine(ReportRun& run, std::string_view pageFile, long tailIndent = 6,
+                        long coveredLines = 1);
 
 }  // namespace basResOutPrn

@@ -270,15 +270,15 @@ void Section::FigureRefLine(const std::string& pageFile, double heightMm, long t
   const long lines = basResOutPrn::FigureLines(heightMm);
   if (!holding_) basResOutPrn::KeepLinesTogether(run_, lines);
   Emit({lines, false, [this, pageFile, lines, tailIndent] {
-          basResOutPrn::PrintFigureRefLine(run_, pageFile, tailIndent);
-          run_.CountLines(lines - 1);
+          basResOutPrn::PrintFigureRefLine(run_, pageFile, tailIndent, lines);
         }});
 }
 
-void Section::KeptTogether(const std::function<void()>& lines, long blanksBefore) {
+void Section::KeptTogether(const std::function<void()>& lines, long blanksBefore,
+                           const std::function<void()>& followedBy) {
   const std::vector<HeldLines> held = Collect(lines);
-  const bool broke = basResOutPrn::KeepLinesTogether(run_, blanksBefore + CountLines(held));
-  if (!broke && run_.PageLineCount() > 0) basResOutPrn::PrintBlankLines(run_, blanksBefore);
+  const long following = followedBy ? LinesOf(followedBy) : 0;
+  basResOutPrn::KeepLinesTogether(run_, blanksBefore + CountLines(held) + following, blanksBefore);
   WriteRunningOn(held);
 }
 

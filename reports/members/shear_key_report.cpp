@@ -6,7 +6,6 @@
 #include "design/calculation_results.h"
 #include "design/shear_key.h"
 #include "design/stability_case.h"
-#include "print/report_writer.h"
 
 namespace basResOutTokki {
 namespace {
@@ -16,7 +15,6 @@ using chapter_frame::Section;
 
 void PrintKeyData(chapter_frame::ReportRun& run, const ShearKeyReportData& data) {
   Section s(run, "突起_突起諸元");
-  basResOutPrn::StartFirstPage(run);  // the chapter's file starts with it
   s.Verbatim(1);
   s.Blank(2);
   s.Verbatim(2);

@@ -5,7 +5,6 @@
 #include "core/input_model.h"
 #include "design/calculation_results.h"
 #include "design/wall_weight.h"
-#include "print/report_writer.h"
 
 namespace basResOutTateWeight {
 namespace {
@@ -17,7 +16,6 @@ constexpr chapter_frame::WeightTableLines kNormalTable{4, 8, false};
 constexpr chapter_frame::WeightTableLines kSeismicTable{4, 9, true};
 
 void PrintHead(Section& s, const StemWeightReportData& data, const StemFigureEntry& figure) {
-  basResOutPrn::StartFirstPage(s.Run());  // the first section of the chapter's file
   s.Verbatim(1);
   s.Blank();
   s.Verbatim(2);

@@ -12,7 +12,6 @@
 #include "design/shear_key.h"
 #include "design/stability_case.h"
 #include "design/stem.h"
-#include "print/report_writer.h"
 #include "reports/members/member_stress.h"
 
 namespace basResOutIchiran {
@@ -81,7 +80,6 @@ void PrintTable(Section& s, const std::vector<Case>& cases, long firstHeader, lo
 
 void PrintStability(chapter_frame::ReportRun& run, const SummaryData& data) {
   Section s(run, "結果一覧_安定計算");
-  basResOutPrn::StartFirstPage(run);  // the summary's file starts with it
   s.Filled(1, {}, {data.DesignTitle});
   s.Blank(2);
   s.Verbatim(2);

@@ -6,7 +6,6 @@
 #include "design/calculation_results.h"
 #include "design/section_stress.h"
 #include "design/stability_case.h"
-#include "print/report_writer.h"
 
 namespace basResOutMae {
 namespace {
@@ -22,7 +21,6 @@ void PrintToeSectionForces(chapter_frame::ReportRun& run, const ToeSlabReportDat
   const ToeCaseData& c = data.Cases[caseNumber - 1];
   Section s(run, "つま先版_設計断面力");
   if (caseNumber == 1) {
-    basResOutPrn::StartFirstPage(run);  // the chapter's file starts with it
     s.Verbatim(1);
     s.Blank();
   } else {

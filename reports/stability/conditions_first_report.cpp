@@ -3,7 +3,6 @@
 #include "core/checked.h"
 #include "core/design_rules.h"
 #include "core/input_model.h"
-#include "print/report_writer.h"
 
 namespace basResOutJyoken1 {
 namespace {
@@ -13,7 +12,6 @@ using chapter_frame::Section;
 void WriteShape(chapter_frame::ReportRun& run, const DesignConditions1ReportData& data,
                 const StructureFigureEntry& shape) {
   Section s(run, "設計条件_条件");
-  basResOutPrn::StartFirstPage(run);  // the chapter's print file is new
   s.Verbatim(1);
   s.Blank(2);
   s.Filled(2, {}, {data.DesignTitle});

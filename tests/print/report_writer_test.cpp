@@ -83,6 +83,8 @@ TEST_F(PrintFileTest, CountsStartedLinesBlankLinesAndFigureLinesButNotPlainLines
   EXPECT_EQ(run.PageLineCount(), 4);
   PrintFigureRefLine(run, "");
   EXPECT_EQ(run.PageLineCount(), 5);
+  PrintFigureRefLine(run, "", 6, 24);
+  EXPECT_EQ(run.PageLineCount(), 29) << "a figure line stands for the 24 lines its figure covers";
 }
 
 TEST_F(PrintFileTest, EnsureLinesLeftWritesBlanksWhileThereIsRoomAndBreaksThePageOtherwise) {
@@ -134,23 +136,28 @@ TEST_F(PrintFileTest, LinesKeptTogetherStartTheNextPageOnlyWhenTheyDoNotFitAndMa
   const struct {
     long onPage;
     long lines;
+    long blanksBefore;
     bool breaks;
+    long linesAfter;
     const char* catches;
   } cases[] = {
-      {50, 12, false, "12 lines on lines 51–62: they fit"},
-      {51, 12, true, "one line short: the next page, which holds what ran over"},
-      {15, 60, false, "they do not fit, but moving them would leave 15 lines: they run on"},
-      {0, 80, false, "nothing on the page: they start it"},
+      {50, 12, 0, false, 50, "12 lines on lines 51–62: they fit"},
+      {51, 12, 0, true, 0, "one line short: the next page, which holds what ran over"},
+      {15, 60, 0, false, 15, "they do not fit, but moving them would leave 15 lines: they run on"},
+      {0, 80, 0, false, 0, "nothing on the page: they start it"},
+      {48, 14, 2, false, 50, "2 blanks and 12 lines on lines 49–62: the blanks are written"},
+      {49, 14, 2, true, 0, "one line short: the next page starts without the blanks"},
+      {0, 14, 2, false, 0, "nothing on the page: no blanks at its top"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.catches);
     run.StartPage(false);
     run.CountLines(c.onPage);
-    EXPECT_EQ(KeepLinesTogether(run, c.lines), c.breaks);
-    EXPECT_EQ(run.PageLineCount(), c.breaks ? 0 : c.onPage);
+    EXPECT_EQ(KeepLinesTogether(run, c.lines, c.blanksBefore), c.breaks);
+    EXPECT_EQ(run.PageLineCount(), c.linesAfter);
     EXPECT_EQ(run.PageRanOver(), c.breaks);
   }
-  EXPECT_EQ(Written(), "\x0C");
+  EXPECT_EQ(Written(), "\x0C\r\n\r\n\x0C");
   PutLinesOnPage(run, 0);
   BreakFullPage(run);
   EXPECT_FALSE(run.PageRanOver()) << "an empty page is not broken";
@@ -254,6 +261,21 @@ TEST_F(PrintFileTest, AnEmptyChapterAddsOnlyTheFormFeedBeforeItWhenCombined) {
   }
   ASSERT_TRUE(ReadFileBytes(run.PrintFile(), bytes));
   EXPECT_EQ(bytes, "  A\r\n\x0C");
+}
+
+TEST_F(PrintFileTest, ANewPrintFileStartsOnAnEmptyFirstPage) {
+  // The previous chapter ended on a page that holds what ran over from the page before it.
+  PrintBlankLines(run, 40);
+  BreakFullPage(run);
+  PrintBlankLines(run, 20);
+  ASSERT_TRUE(run.PageRanOver());
+  run.SetPrintFile(run.NewPrintFile());
+  EXPECT_EQ(run.PageLineCount(), 0) << "the next chapter's lines count from its own first page";
+  EXPECT_FALSE(run.PageRanOver()) << "its first page is its own, not a run-over page";
+  // So the chapter's first section asks for no page: nothing stands on it yet.
+  run.OpenPrintFile();
+  EXPECT_FALSE(KeepLinesTogether(run, 80, 2));
+  EXPECT_EQ(Written(), "") << "no form feed and no blanks at the top of the file";
 }
 
 TEST_F(PrintFileTest, AppendFormFeedNeverFails) {

@@ -254,7 +254,7 @@ std::string PagedEvents(long linesLeft, long rows, bool totals = true) {
   if (totals) lines.Totals = [&] { add("T"); };
   lines.Closing = [&] { add("C"); };
   lines.PageBreak = [&] { add("F"); };
-  PagedRowTable(run, rows, lines);
+  PageRowsByShare(run, rows, lines);
   return events;
 }
 
@@ -307,7 +307,7 @@ TEST_F(FrameTest, APagedTableBreaksWithAFormFeedByDefault) {
     lines.Row = [&](long row) { s.Filled(3, {static_cast<double>(row)}); };
     lines.Separator = [&] { s.Verbatim(4); };
     lines.Closing = [&] { s.Blank(); };
-    PagedRowTable(run, 4, lines);
+    PageRowsByShare(run, 4, lines);
     s.Close();
   }));
   EXPECT_EQ(Text(),
