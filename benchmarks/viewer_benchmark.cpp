@@ -14,7 +14,7 @@ namespace {
 void ReadAndLayOutSixtyPagesWithFortyFigures(benchmark::State& state) {
   SampleReport report;
   report.WriteLongReport(60, 40);
-  if (report.run.FigureFailures.size() != 0) {
+  if (report.run.FigureFailures().size() != 0) {
     state.SkipWithError("the sample figures could not be made");
     return;
   }

@@ -8,7 +8,6 @@
 
 #include "core/run_time_error.h"
 #include "print/figure_file.h"
-#include "print/report_writer.h"
 
 namespace basResOutPrnZ {
 namespace {
@@ -20,16 +19,16 @@ std::string InFolder(const std::string& folder, const std::string& name) {
 }  // namespace
 
 FigureState StartFigure(const basResOutPrn::ReportRun& run, const DimensionSettings& dimensions) {
-  if (!run.Styles || run.Styles->Folder != run.StyleFolder) {
+  if (!run.KeptStyles() || run.KeptStyles()->Folder != run.StyleFolder()) {
     auto styles = std::make_shared<StyleTables>();
-    styles->Folder = run.StyleFolder;
-    styles->Lines = LoadLineStyles(InFolder(run.StyleFolder, kLineStyleFileName));
-    styles->Texts = LoadTextStyles(InFolder(run.StyleFolder, kTextStyleFileName));
-    run.Styles = styles;  // only tables read whole are kept
+    styles->Folder = run.StyleFolder();
+    styles->Lines = LoadLineStyles(InFolder(run.StyleFolder(), kLineStyleFileName));
+    styles->Texts = LoadTextStyles(InFolder(run.StyleFolder(), kTextStyleFileName));
+    run.KeepStyles(styles);  // only tables read whole are kept
   }
   FigureState f;
-  f.LineStyles = run.Styles->Lines;
-  f.TextStyles = run.Styles->Texts;
+  f.LineStyles = run.KeptStyles()->Lines;
+  f.TextStyles = run.KeptStyles()->Texts;
   f.Dim = dimensions;
   return f;
 }
@@ -41,14 +40,14 @@ void AddSubFigure(basResOutPrn::ReportRun& run, FigureState& f, std::string_view
   }
   SubFigure s;
   const std::string bytes = FigureFileContents(f.Fig, f.TextStyles, producer, title, s.Extent);
-  s.File = basResOutPrn::WriteNewFigureFile(run, bytes);
+  s.File = run.WriteNewFigureFile(bytes);
   s.ExtentKnown = true;  // the page file centres it without reading the file back
   f.SubFigures.push_back(s);
 }
 
 std::string WriteNewPageFile(basResOutPrn::ReportRun& run, const std::vector<SubFigure>& subFigures,
                              std::string_view title, double width, double height) {
-  return basResOutPrn::WriteNewFigureFile(run, PageFileContents(subFigures, title, width, height));
+  return run.WriteNewFigureFile(PageFileContents(subFigures, title, width, height));
 }
 
 std::string WriteNewCenteredPageFile(basResOutPrn::ReportRun& run,
@@ -70,7 +69,7 @@ std::string FigureEntry(basResOutPrn::ReportRun& run, std::string_view name,
     // figure rather than ending the program with the engineer's work.
     error = kErrInternal;
   }
-  run.FigureFailures.push_back({std::string(name), error});
+  run.RecordFigureFailure({std::string(name), error});
   return "";
 }
 

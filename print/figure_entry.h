@@ -7,7 +7,7 @@
 //       basResOutPrnZ::FigureState f =
 //           basResOutPrnZ::StartFigure(run, basResOutPrnZ::kStructureFigureDimensions);
 //       …draw into f.Fig, with the dimension routines…
-//       basResOutPrnZ::AddSubFigure(run, f, run.FigureProducer, "形状図");
+//       basResOutPrnZ::AddSubFigure(run, f, run.FigureProducer(), "形状図");
 //       return basResOutPrnZ::WriteNewCenteredPageFile(run, f.SubFigures, "形状図", width,
 //                                                      height);
 //     });
@@ -50,7 +50,7 @@ std::string WriteNewCenteredPageFile(basResOutPrn::ReportRun& run,
 
 // Runs draw(), which returns the page file's path, and returns that path. When draw() fails
 // (a RunTimeError, or any other exception, taken as kErrInternal), returns "" and adds
-// {name, error number} to run.FigureFailures. Files already named stay listed in the run.
+// {name, error number} to run.FigureFailures(). Files already named stay listed in the run.
 std::string FigureEntry(basResOutPrn::ReportRun& run, std::string_view name,
                         const std::function<std::string()>& draw);
 

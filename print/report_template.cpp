@@ -245,8 +245,10 @@ std::size_t Cp932CharsEnd(std::string_view bytes, std::size_t n) {
 
 long LoadSection(ReportRun& run, const std::string& fmtPath, const std::string& key,
                  TemplateLevels& levels, TemplateTexts& texts, bool cp932Texts) {
-  if (!run.Template || run.Template->Path != fmtPath) run.Template = ReadTemplateFile(fmtPath);
-  const TemplateFile& file = *run.Template;
+  if (!run.KeptTemplate() || run.KeptTemplate()->Path != fmtPath) {
+    run.KeepTemplate(ReadTemplateFile(fmtPath));
+  }
+  const TemplateFile& file = *run.KeptTemplate();
   const auto start = file.FirstLine.find(key);
   if (start == file.FirstLine.end()) {
     throw RunTimeError(kErrInputPastEnd, "no template section " + key);
@@ -554,10 +556,10 @@ void PrintTemplateLineCp932(ReportRun& run, long level, std::string_view lineCp9
     const Placement& p = placements[order[i]];
     line.replace(p.Start, p.Width, p.Text);
   }
-  if (!run.gPrnFileNo) throw RunTimeError(kErrBadFileName, "no print file is open");
+  TextFileWriter& file = run.OpenFile();
   PrintLinePrefix(run, level);
-  run.gPrnFileNo->WriteBytes(line);
-  run.gPrnFileNo->WriteBytes("\r\n");
+  file.WriteBytes(line);
+  file.WriteBytes("\r\n");
 }
 
 }  // namespace basResOutPrn

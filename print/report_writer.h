@@ -1,12 +1,13 @@
 // Print files of the calculation report and the routines every report writer starts its lines,
 // blank lines and page breaks with. A print file is CP932 text with CR LF line ends; a page break
 // is the single byte 0x0C with no line end, so the next line's text follows it directly. Every
-// routine that writes counts what it writes in run.gPageLineCount; lines written with PrintLine
-// alone are the writer's to count.
+// routine that writes counts what it writes on the run's page (ReportRun::CountLines); lines
+// written with PrintLine alone are the writer's to count.
 //
-// A report writer writes one section as: OpenPrintFile, then per line PrintLinePrefix + PrintLine
-// (or PrintTemplateLine, or PrintFigureRefLine), PrintBlankLines and the paging routines below,
-// then ClosePrintFile. After a failure it drops the open file with run.gPrnFileNo.reset().
+// A report writer writes one section as: run.OpenPrintFile(), then per line PrintLinePrefix +
+// PrintLine (or PrintTemplateLine, or PrintFigureRefLine), PrintBlankLines and the paging routines
+// below, then run.ClosePrintFile(). After a failure it drops the open file with
+// run.AbandonPrintFile().
 //
 // Paging is decided here and nowhere else: a writer says which lines stay together and where a
 // section or a chapter would start a page of its own; these routines count the lines and break
@@ -30,38 +31,6 @@
 
 namespace basResOutPrn {
 
-// Path of a new, empty temporary print file, appended to run.gPrnFiles. The run holds it open
-// through the descriptor that made it (run.NewestPrintFile), so that its writers write through
-// that descriptor and never open it again; the run's previous newest print file is released. Error
-// 9 when the run already holds 100 print files (the list is left as it is); a temporary-file
-// failure is raised as it comes.
-std::string NewPrintFile(ReportRun& run);
-
-// Closes the run's newest print file, after ClosePrintFile: what was written is written out; error
-// 61 when it could not be (the file is closed either way). Nothing happens when it is closed.
-void ReleasePrintFile(ReportRun& run);
-
-// Path of a new, empty temporary file for a figure or a page, appended to run.gFigFiles; error 9
-// when the run already holds 100 of them.
-std::string NewFigureFileName(ReportRun& run);
-
-// A new figure or page file of the run holding `bytes`: a temporary file made for them and written
-// through the descriptor that made it, appended to run.gFigFiles; its path. Error 9 when the run
-// already holds 100 of them; a file that cannot be written whole is removed, not listed, and the
-// failure raised (61, or 5 when no file can be made).
-std::string WriteNewFigureFile(ReportRun& run, std::string_view bytes);
-
-// Opens run.gPrnFile for appending into run.gPrnFileNo; when that file is open there already it
-// goes on in it (opening a file for every section costs more than writing the section), and
-// another file still open there is closed first as ClosePrintFile does. The run's newest print
-// file is taken up through the descriptor the run holds.
-void OpenPrintFile(ReportRun& run);
-// Ends the writing of run.gPrnFileNo: what was written is written out, error 61 when it could not
-// be (the file is closed then). The run's newest print file stays open in the run for its next
-// writer (ReleasePrintFile closes it); any other file is closed. Nothing happens when no file is
-// open.
-void ClosePrintFile(ReportRun& run);
-
 // Starts a line without its end and counts it: level 1 or 2 a heading with its margin, the
 // marker "?R1" / "?R2" and its label; level 3–5 a heading with its margin and label; any other
 // level (0 for text) a body line indented by the current heading level's margin + 2. Labels are
@@ -83,9 +52,6 @@ void PrintFormFeed(ReportRun& run);
 // lines.
 void EnsureLinesLeft(ReportRun& run, long needed, long blanks);
 
-// The first page of a chapter's (or the summary's) print file: nothing stands on it yet, and no
-// form feed goes before it.
-void StartFirstPage(ReportRun& run);
 // Whether fewer than a quarter of the page's lines stand on it.
 bool PageNearlyEmpty(const ReportRun& run);
 // Whether `lines` more lines fit on the page (a page with nothing on it takes any number).
@@ -93,9 +59,11 @@ bool FitsOnPage(const ReportRun& run, long lines);
 // Breaks a page that cannot take what comes next: the next line starts a page holding what ran
 // over. Nothing happens on a page with nothing on it.
 void BreakFullPage(ReportRun& run);
-// Before `lines` lines that stay together: breaks the page when they must start the next one.
-// True when it broke the page.
-bool KeepLinesTogether(ReportRun& run, long lines);
+// Before `lines` lines that stay together, of which the first `blanksBefore` are empty lines that
+// separate them from what stands above: breaks the page when they must start the next one, else
+// writes those empty lines (none on a page with nothing on it yet: a page does not start with the
+// space that separated it). True when it broke the page.
+bool KeepLinesTogether(ReportRun& run, long lines, long blanksBefore = 0);
 // A section's wish to start a page of its own: true when the page was broken (a form feed also
 // when nothing stands on the page yet: the viewer shows no empty page); false when the section
 // follows on the current page (the caller separates it there).
@@ -109,11 +77,8 @@ long FigureLines(double heightMm);
 
 // A line that embeds a figure: the body indentation, the page file's path ("" when the figure
 // failed), tailIndent blanks and "?FG;000;000;". The passive-resistance section uses 2 blanks.
-void PrintFigureRefLine(ReportRun& run, std::string_view pageFile, long tailIndent = 6);
-
-// Appends one form feed to run.gPrnFile between chapters of a combined print file: through the
-// descriptor the run holds it open with, else opening and closing it itself; never fails (the open
-// section file, if any, is left alone).
-void AppendFormFeed(ReportRun& run);
+// It counts as the `coveredLines` lines its figure covers (FigureLines; at least its own).
+void PrintFigureRefLine(ReportRun& run, std::string_view pageFile, long tailIndent = 6,
+                        long coveredLines = 1);
 
 }  // namespace basResOutPrn

@@ -13,11 +13,11 @@
 
 namespace basZuBlock {
 
-// Draws the figure of run.Design for loadState (1 takes the normal front water level Hwf, any
+// Draws the figure of run.Design() for loadState (1 takes the normal front water level Hwf, any
 // other value the seismic one Hwfe) on a page of width × height mm. Returns the page file's
 // path, or "" when the figure could not be made (a wall with no stem height or no extent, a
 // style table or file that cannot be read or written); the failure is then listed in
-// run.FigureFailures.
+// run.FigureFailures().
 std::string MakeBlockFigure(basResOutPrn::ReportRun& run, long loadState, double width,
                             double height);
 

@@ -17,8 +17,8 @@ std::string MakeEarthPressureFigure(basResOutPrn::ReportRun& run, wedge_setup::F
                                     long loadState, double width, double height) {
   constexpr char kTitle[] = "土圧分布図";
   return basResOutPrnZ::FigureEntry(run, kTitle, [&] {
-    const InputDesign& design = *checked::Present(run.Design);
-    const CalculationResults& results = *checked::Present(run.Results);
+    const InputDesign& design = *checked::Present(run.Design());
+    const CalculationResults& results = *checked::Present(run.Results());
     const SpDistribution& sp =
         basCalcMain::SelectedEarthPressure(design, results, frame, loadState);
     // A user distribution is entered as rows that may reach past the section (below the stem

@@ -16,10 +16,10 @@
 
 namespace basZuMorido {
 
-// Draws the figure of run.Design on a page of width × height mm. Returns the page file's path,
+// Draws the figure of run.Design() on a page of width × height mm. Returns the page file's path,
 // or "" when it could not be made (a slope 1:0, a drawing of no width or no height, a style
 // table or file that cannot be read or written); the failure is then listed in
-// run.FigureFailures.
+// run.FigureFailures().
 std::string MakeEmbankmentFigure(basResOutPrn::ReportRun& run, double width, double height);
 
 }  // namespace basZuMorido

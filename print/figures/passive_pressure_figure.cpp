@@ -15,7 +15,7 @@ std::string MakePassivePressureFigure(basResOutPrn::ReportRun& run, long loadSta
                                       double height) {
   constexpr char kTitle[] = "受働土圧分布図";
   return basResOutPrnZ::FigureEntry(run, kTitle, [&] {
-    const CalculationResults& results = *checked::Present(run.Results);
+    const CalculationResults& results = *checked::Present(run.Results());
     const CSpCoulomb& passive = *checked::Present(results.gSpCoulomb[LoadStateIndex(loadState)]);
     const basZuSp::PressureDiagramRules rules{
         .Mirrored = true, .MaxLayers = 20, .MaxLabels = 20, .GuardZeroScale = true};

@@ -12,7 +12,7 @@ namespace basZuSpp {
 // The figure of the layers of gSpCoulomb(loadState), loadState 1 or 2, on a page of width ×
 // height mm. A depth range or a largest intensity below the presence tolerance is drawn at the
 // scale of 1 (a wall without passive zone still gets its figure). Returns the page file's path,
-// or "" when the figure cannot be drawn (recorded in run.FigureFailures): no such results, no
+// or "" when the figure cannot be drawn (recorded in run.FigureFailures()): no such results, no
 // layers or more than 20, more than 20 labelled parts, a file that cannot be written.
 std::string MakePassivePressureFigure(basResOutPrn::ReportRun& run, long loadState, double width,
                                       double height);

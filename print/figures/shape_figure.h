@@ -12,9 +12,9 @@
 
 namespace basZuKeijyo {
 
-// Draws the figure of run.Design on a page of width × height mm. Returns the page file's path,
+// Draws the figure of run.Design() on a page of width × height mm. Returns the page file's path,
 // or "" when it could not be made (a wall of no width or no height, a style table or file that
-// cannot be read or written); the failure is then listed in run.FigureFailures.
+// cannot be read or written); the failure is then listed in run.FigureFailures().
 std::string MakeShapeFigure(basResOutPrn::ReportRun& run, double width, double height);
 
 }  // namespace basZuKeijyo

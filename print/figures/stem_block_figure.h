@@ -11,10 +11,10 @@
 
 namespace basZuBlockTate {
 
-// Draws the figure of run.Design on a page of width × height mm. Returns the page file's path,
+// Draws the figure of run.Design() on a page of width × height mm. Returns the page file's path,
 // or "" when it could not be made (a wall with no stem height, no width or no height, a style
 // table or file that cannot be read or written); the failure is then listed in
-// run.FigureFailures.
+// run.FigureFailures().
 std::string MakeStemBlockFigure(basResOutPrn::ReportRun& run, double width, double height);
 
 }  // namespace basZuBlockTate

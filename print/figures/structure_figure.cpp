@@ -84,7 +84,7 @@ FigureState DrawStructureFigure(const basResOutPrn::ReportRun& run, double width
 
 std::string StructureFigureFinish(basResOutPrn::ReportRun& run, FigureState& f,
                                   std::string_view title, double width, double height) {
-  AddSubFigure(run, f, run.FigureProducer, title);
+  AddSubFigure(run, f, run.FigureProducer(), title);
   return WriteNewCenteredPageFile(run, f.SubFigures, title, width, height);
 }
 
@@ -105,7 +105,7 @@ double StructureScale(double width, double height, double Ex, double Ey, double 
 }
 
 const InputDesign& DesignOf(const basResOutPrn::ReportRun& run) {
-  return *checked::Present(run.Design);
+  return *checked::Present(run.Design());
 }
 
 void AddWallPoints(FigureBuffer& fig, const CInpKeijyo& k, double s) {

@@ -31,7 +31,7 @@ inline constexpr long kLabelTextStyle = 2;
 // text above (left of) the line.
 inline constexpr char kFullDimension[] = "11111U";
 
-// An empty drawing with the style tables of run.StyleFolder and the dimension settings of the
+// An empty drawing with the style tables of run.StyleFolder() and the dimension settings of the
 // structure figures (kStructureFigureDimensions). RunTimeError when a style table cannot be read.
 FigureState StructureFigureStart(const basResOutPrn::ReportRun& run);
 
@@ -78,7 +78,7 @@ using StructureDrawing = std::function<std::vector<Block>(FigureState& f, double
 FigureState DrawStructureFigure(const basResOutPrn::ReportRun& run, double width, double height,
                                 StructureExtents extents, const StructureDrawing& draw);
 
-// Writes f.Fig as the page's one figure file (producer run.FigureProducer, the given title),
+// Writes f.Fig as the page's one figure file (producer run.FigureProducer(), the given title),
 // centres it on a page of width × height mm and writes that page file; both names are taken
 // through the run. Returns the page file's path; RunTimeError when a file cannot be named or
 // written.
@@ -95,7 +95,7 @@ std::string DimensionText(double lengthM);
 // extent, or margins that leave no room on the page): such a drawing would be mirrored.
 double StructureScale(double width, double height, double Ex, double Ey, double mx, double my);
 
-// The design a figure draws: *run.Design; error 91 when the run refers to none.
+// The design a figure draws: *run.Design(); error 91 when the run refers to none.
 const InputDesign& DesignOf(const basResOutPrn::ReportRun& run);
 
 // Point numbers of the wall outline's corners (AddWallPoints).

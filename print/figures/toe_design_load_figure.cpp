@@ -252,7 +252,7 @@ std::string MakeToeDesignLoadFigure(basResOutPrn::ReportRun& run, long stability
   return FigureEntry(run, kTitle, [&] {
     FigureState f = StructureFigureStart(run);
     const CInpKeijyo& keijyo = DesignOf(run).Keijyo;
-    const CalculationResults& results = *checked::Present(run.Results);
+    const CalculationResults& results = *checked::Present(run.Results());
     if (stabilityCase < 1 || stabilityCase >= static_cast<long>(results.gMaeCalcLd.size())) {
       throw RunTimeError(kErrSubscriptOutOfRange, "stability case outside 1..4");
     }
@@ -302,7 +302,7 @@ std::string MakeToeDesignLoadFigure(basResOutPrn::ReportRun& run, long stability
     }
 
     DrawWallOutline(f, keijyo, Ls);
-    AddSubFigure(run, f, run.FigureProducer, "躯体形状");
+    AddSubFigure(run, f, run.FigureProducer(), "躯体形状");
     for (std::size_t k = 0; k < loads.size(); ++k) {
       DrawDesignLoads(f, loads[k], k == 0, Ls, Qs);
       AddSubFigure(run, f, "土圧の計算", loads[k].Name);

@@ -18,8 +18,8 @@ namespace basZuMaeLd {
 // smaller of the two; it is smaller still where the top of the wall or a load reaches past the
 // base, or where the diagrams stacked under the outline need more of the page, so that the outline
 // and every diagram lie on the page. Returns the page file's path, or "" when the figure cannot be
-// drawn (recorded in run.FigureFailures): no such results, 5 or more input distributions, more than
-// 20 segments in one, a wall of no base or height, diagrams taller than the page, a file that
+// drawn (recorded in run.FigureFailures()): no such results, 5 or more input distributions, more
+// than 20 segments in one, a wall of no base or height, diagrams taller than the page, a file that
 // cannot be written. Loads whose intensities are all zero are drawn flat on their base lines.
 std::string MakeToeDesignLoadFigure(basResOutPrn::ReportRun& run, long stabilityCase, double width,
                                     double height);

@@ -15,7 +15,7 @@ std::string MakeToeLoadFigure(basResOutPrn::ReportRun& run, long stabilityCase, 
                               double height) {
   constexpr char kTitle[] = "つま先版荷重分布図";
   return basResOutPrnZ::FigureEntry(run, kTitle, [&] {
-    const CalculationResults& results = *checked::Present(run.Results);
+    const CalculationResults& results = *checked::Present(run.Results());
     if (stabilityCase < 1 || stabilityCase >= static_cast<long>(results.gMaePressure.size())) {
       throw RunTimeError(kErrSubscriptOutOfRange, "stability case outside 1..4");
     }

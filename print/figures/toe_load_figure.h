@@ -11,7 +11,7 @@ namespace basZuMaeMd {
 
 // The figure of gMaePressure(stabilityCase), stabilityCase 1 … 4, on a page of width × height
 // mm. Returns the page file's path, or "" when the figure cannot be drawn (recorded in
-// run.FigureFailures): no such results, more than 20 segments or 20 labelled parts, a toe of no
+// run.FigureFailures()): no such results, more than 20 segments or 20 labelled parts, a toe of no
 // length, a load of no intensity anywhere, a file that cannot be written.
 std::string MakeToeLoadFigure(basResOutPrn::ReportRun& run, long stabilityCase, double width,
                               double height);

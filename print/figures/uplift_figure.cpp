@@ -15,7 +15,7 @@ std::string MakeUpliftFigure(basResOutPrn::ReportRun& run, long loadState, doubl
                              double height) {
   constexpr char kTitle[] = "浮力分布図";
   return basResOutPrnZ::FigureEntry(run, kTitle, [&] {
-    const CalculationResults& results = *checked::Present(run.Results);
+    const CalculationResults& results = *checked::Present(run.Results());
     const clsPressure& uplift = *checked::Present(results.gUpPressure[LoadStateIndex(loadState)]);
     return MakeBaseLoadFigure(run, uplift, BaseLayout::ByCoordinate, kTitle, width, height);
   });

@@ -10,7 +10,7 @@ namespace basZuUp {
 
 // The figure of gUpPressure(loadState), loadState 1 or 2, on a page of width × height mm.
 // Returns the page file's path, or "" when the figure cannot be drawn (recorded in
-// run.FigureFailures): no such results, more than 20 segments or 20 labelled parts, a base of no
+// run.FigureFailures()): no such results, more than 20 segments or 20 labelled parts, a base of no
 // length, a load of no intensity anywhere, a file that cannot be written.
 std::string MakeUpliftFigure(basResOutPrn::ReportRun& run, long loadState, double width,
                              double height);

@@ -15,7 +15,7 @@ std::string MakeWaterPressureFigure(basResOutPrn::ReportRun& run, wedge_setup::F
                                     long loadState, double width, double height) {
   constexpr char kTitle[] = "残留水圧分布図";
   return basResOutPrnZ::FigureEntry(run, kTitle, [&] {
-    const CalculationResults& results = *checked::Present(run.Results);
+    const CalculationResults& results = *checked::Present(run.Results());
     const long state = LoadStateIndex(loadState);
     const clsRWp& water = *checked::Present(
         frame == wedge_setup::Frame::Stability ? results.gRWp[state] : results.gTateRWp[state]);

@@ -13,13 +13,13 @@
 namespace chapter_frame {
 
 bool RunWriter(ReportRun& run, long linesPerPage, const std::function<void()>& body) {
-  run.gLinesPerPage = linesPerPage;
+  run.SetLinesPerPage(linesPerPage);
   try {
     body();
-    basResOutPrn::ClosePrintFile(run);
+    run.ClosePrintFile();
     return true;
   } catch (const RunTimeError&) {
-    run.gPrnFileNo.reset();  // closes the file as it stands; the next writer opens it again
+    run.AbandonPrintFile();  // closes the file as it stands; the next writer opens it again
     return false;
   }
 }
@@ -140,8 +140,8 @@ int DecimalsToReproduce(int least, double stored, int resultDecimals,
 }
 
 Section::Section(ReportRun& run, const std::string& key) : run_(run) {
-  basResOutPrn::LoadTemplateCp932(run_, run_.TemplatePath, key, levels_, texts_);
-  basResOutPrn::OpenPrintFile(run_);
+  basResOutPrn::LoadTemplateCp932(run_, run_.TemplatePath(), key, levels_, texts_);
+  run_.OpenPrintFile();
 }
 
 // Nothing to write out here: RunWriter writes the writer's whole file out when it closes it.
@@ -270,15 +270,15 @@ void Section::FigureRefLine(const std::string& pageFile, double heightMm, long t
   const long lines = basResOutPrn::FigureLines(heightMm);
   if (!holding_) basResOutPrn::KeepLinesTogether(run_, lines);
   Emit({lines, false, [this, pageFile, lines, tailIndent] {
-          basResOutPrn::PrintFigureRefLine(run_, pageFile, tailIndent);
-          run_.gPageLineCount += lines - 1;
+          basResOutPrn::PrintFigureRefLine(run_, pageFile, tailIndent, lines);
         }});
 }
 
-void Section::KeptTogether(const std::function<void()>& lines, long blanksBefore) {
+void Section::KeptTogether(const std::function<void()>& lines, long blanksBefore,
+                           const std::function<void()>& followedBy) {
   const std::vector<HeldLines> held = Collect(lines);
-  const bool broke = basResOutPrn::KeepLinesTogether(run_, blanksBefore + CountLines(held));
-  if (!broke && run_.gPageLineCount > 0) basResOutPrn::PrintBlankLines(run_, blanksBefore);
+  const long following = followedBy ? LinesOf(followedBy) : 0;
+  basResOutPrn::KeepLinesTogether(run_, blanksBefore + CountLines(held) + following, blanksBefore);
   WriteRunningOn(held);
 }
 

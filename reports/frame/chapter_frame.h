@@ -130,8 +130,11 @@ class Section {
   // (a check is never split from its verdict), unless the paging rule keeps them on a nearly empty
   // page. Lines that do not fit on one page run on over page breaks. The lines may not ask for a
   // page themselves (error 5). `blanksBefore` empty lines separate the block from what stands
-  // above it on the same page; a block that starts a page goes without.
-  void KeptTogether(const std::function<void()>& lines, long blanksBefore = 0);
+  // above it on the same page; a block that starts a page goes without. `followedBy`, when given,
+  // is what must follow the block on its page (a table's first rows after its header): its lines
+  // are counted with the block's, and written by the caller after it.
+  void KeptTogether(const std::function<void()>& lines, long blanksBefore = 0,
+                    const std::function<void()>& followedBy = {});
   // The number of lines `lines` would write through this section; nothing is written.
   long LinesOf(const std::function<void()>& lines);
 

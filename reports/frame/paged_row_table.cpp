@@ -1,6 +1,7 @@
 #include "reports/frame/paged_row_table.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "print/report_writer.h"
 
@@ -19,18 +20,17 @@ long HalfToEven(long x) {
   return q;
 }
 
-}  // namespace
+// The lines the parts of a table take, as its section counts them; all 0 where nothing is
+// counted (each page then takes its share, whatever room it has).
+struct PartLines {
+  std::function<long(long row)> Row;  // empty: 0
+  long Separator = 0;
+  long Totals = 0;
+  long Closing = 0;
+};
 
-long FirstPageShare(long linesPerPage, long pageLineCount) {
-  return std::max(1L, HalfToEven(linesPerPage - pageLineCount));
-}
-
-long LaterPageShare(long linesPerPage) {
-  return std::max(1L, HalfToEven(linesPerPage - kLaterPageOverhead));
-}
-
-void PagedRowTable(basResOutPrn::ReportRun& run, long rowCount, const PagedRowTableLines& lines,
-                   const PagedRowTableSizes& sizes) {
+void PageRows(basResOutPrn::ReportRun& run, long rowCount, const PagedRowTableLines& lines,
+              const PartLines& sizes) {
   const auto rowLines = [&](long row) { return sizes.Row ? sizes.Row(row) : 0; };
   // Lines rows first … last take on one page with what closes it.
   const auto pageLines = [&](long first, long last) {
@@ -39,7 +39,7 @@ void PagedRowTable(basResOutPrn::ReportRun& run, long rowCount, const PagedRowTa
       n += rowLines(row) + (row < last ? sizes.Separator : 0);
     return n;
   };
-  long share = FirstPageShare(run.gLinesPerPage, run.gPageLineCount);
+  long share = FirstPageShare(run.LinesPerPage(), run.PageLineCount());
   long row = 1;
   while (row <= rowCount) {
     const long remaining = rowCount - row + 1;
@@ -58,11 +58,25 @@ void PagedRowTable(basResOutPrn::ReportRun& run, long rowCount, const PagedRowTa
       basResOutPrn::BreakFullPage(run);
     }
     lines.Header();
-    share = LaterPageShare(run.gLinesPerPage);
+    share = LaterPageShare(run.LinesPerPage());
   }
   if (rowCount <= 0) return;
   if (lines.Totals) lines.Totals();
   lines.Closing();
+}
+
+}  // namespace
+
+long FirstPageShare(long linesPerPage, long pageLineCount) {
+  return std::max(1L, HalfToEven(linesPerPage - pageLineCount));
+}
+
+long LaterPageShare(long linesPerPage) {
+  return std::max(1L, HalfToEven(linesPerPage - kLaterPageOverhead));
+}
+
+void PageRowsByShare(basResOutPrn::ReportRun& run, long rowCount, const PagedRowTableLines& lines) {
+  PageRows(run, rowCount, lines, {});
 }
 
 void PagedRowTable(Section& s, long rowCount, const PagedRowTableLines& lines) {
@@ -71,22 +85,24 @@ void PagedRowTable(Section& s, long rowCount, const PagedRowTableLines& lines) {
     lines.Header();
   };
   const auto count = [&](const std::function<void()>& part) { return part ? s.LinesOf(part) : 0; };
-  PagedRowTableSizes sizes;
+  PartLines sizes;
   sizes.Row = [&](long row) { return s.LinesOf([&] { lines.Row(row); }); };
   sizes.Separator = count(lines.Separator);
   sizes.Totals = count(lines.Totals);
   sizes.Closing = count(lines.Closing);
   // The head stays with the first two rows, the totals too when those are all.
   const long firstRows = std::min(rowCount, 2L);
-  long kept = count(head);
-  for (long row = 1; row <= firstRows; ++row) {
-    kept += sizes.Row(row) + (row < firstRows ? sizes.Separator : 0);
-  }
-  if (firstRows > 0) kept += sizes.Closing + (firstRows == rowCount ? sizes.Totals : 0);
-  const bool broke = basResOutPrn::KeepLinesTogether(s.Run(), lines.BlanksBefore + kept);
-  if (!broke && s.Run().gPageLineCount > 0) s.Blank(lines.BlanksBefore);
-  head();
-  PagedRowTable(s.Run(), rowCount, lines, sizes);
+  const auto firstRowsOnItsPage = [&] {
+    for (long row = 1; row <= firstRows; ++row) {
+      lines.Row(row);
+      if (row < firstRows) lines.Separator();
+    }
+    if (firstRows <= 0) return;
+    lines.Closing();
+    if (firstRows == rowCount && lines.Totals) lines.Totals();
+  };
+  s.KeptTogether(head, lines.BlanksBefore, firstRowsOnItsPage);
+  PageRows(s.Run(), rowCount, lines, sizes);
 }
 
 }  // namespace chapter_frame

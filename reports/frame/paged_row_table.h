@@ -31,28 +31,20 @@ struct PagedRowTableLines {
   std::function<void()> PageBreak;    // empty: a form feed (BreakFullPage)
 };
 
-// The lines the parts of a table take, as its section counts them; all 0 where they are not known
-// (each page then takes its share, whatever room it has).
-struct PagedRowTableSizes {
-  std::function<long(long row)> Row;  // empty: 0
-  long Separator = 0;
-  long Totals = 0;
-  long Closing = 0;
-};
-
 // The rows each page takes of n rows, when the table starts with `linesLeft` lines left on its
 // page (62-line pages, for instance: 21 left and 13 rows give 10 and 3; 12 rows stay together).
 // Every share is at least one row, so a page too full for its share still makes progress.
 long FirstPageShare(long linesPerPage, long pageLineCount);
 long LaterPageShare(long linesPerPage);
 
-// Writes rows 1 … rowCount after the header lines; nothing when rowCount <= 0.
-void PagedRowTable(basResOutPrn::ReportRun& run, long rowCount, const PagedRowTableLines& lines,
-                   const PagedRowTableSizes& sizes = {});
-
-// Writes the whole table through section s: the lead and the header, kept on one page with the
-// first two rows (with the totals and the closing line when those are all), then the rows as
-// above.
+// Writes the whole table through section s, which counts the lines of each part: the lead and the
+// header, kept on one page with the first two rows (with the totals and the closing line when
+// those are all), then rows 1 … rowCount as above, no page taking more rows than fit on it.
 void PagedRowTable(Section& s, long rowCount, const PagedRowTableLines& lines);
+
+// The share rule alone, which PagedRowTable follows wherever the rows fit: rows 1 … rowCount
+// after header lines already written, each page taking its share, the parts counted as taking no
+// room on the run's page. Nothing when rowCount <= 0. The report's tables go through a section.
+void PageRowsByShare(basResOutPrn::ReportRun& run, long rowCount, const PagedRowTableLines& lines);
 
 }  // namespace chapter_frame

@@ -97,11 +97,10 @@ std::vector<Writer> ChapterWriters(Chapter chapter, const InputDesign& design) {
 ReportRun StartRun(const InputDesign& design, const CalculationResults& results,
                    const std::string& templatePath, const NumberingSettings& numbering) {
   ReportRun run;
-  run.Design = &design;
-  run.Results = &results;
-  run.TemplatePath = templatePath;
-  basResOutPrn::ResetHeadingState(run, numbering.Method, numbering.Style, numbering.Margin,
-                                  numbering.Init);
+  run.SetDesign(&design);
+  run.SetResults(&results);
+  run.SetTemplatePath(templatePath);
+  run.ResetHeadings(numbering.Method, numbering.Style, numbering.Margin, numbering.Init);
   return run;
 }
 
@@ -109,18 +108,18 @@ ReportRun StartRun(const InputDesign& design, const CalculationResults& results,
 // writer appends to an earlier file) when it cannot be made.
 std::string NewPrintFileOrNone(ReportRun& run) {
   try {
-    run.gPrnFile = basResOutPrn::NewPrintFile(run);
+    run.SetPrintFile(run.NewPrintFile());
   } catch (const RunTimeError&) {
-    run.gPrnFile.clear();
+    run.SetPrintFile("");
   }
-  return run.gPrnFile;
+  return run.PrintFile();
 }
 
 // Closes the print file the run made last, held open for its writers; false when what they wrote
 // could not be written out.
 bool ReleasedWhole(ReportRun& run) {
   try {
-    basResOutPrn::ReleasePrintFile(run);
+    run.ReleasePrintFile();
     return true;
   } catch (const RunTimeError&) {
     return false;
@@ -164,14 +163,14 @@ bool WriteFirstJoin(ReportRun& run, const WholeReport& report, const ByChapter<b
     return false;
   }
   try {
-    run.gPrnFile = report.CombinedFile;
-    basResOutPrn::OpenPrintFile(run);
-    run.gPrnFileNo->WriteBytes(joined);
-    basResOutPrn::ReleasePrintFile(run);
+    run.SetPrintFile(report.CombinedFile);
+    run.OpenPrintFile();
+    run.OpenFile().WriteBytes(joined);
+    run.ReleasePrintFile();
     return true;
   } catch (const RunTimeError&) {
-    run.gPrnFileNo.reset();
-    run.NewestPrintFile.reset();
+    run.AbandonPrintFile();
+    run.AbandonNewestPrintFile();
     Win32API::RemoveFile(report.CombinedFile);
     reason = "印刷ﾌｧｲﾙを書き込めません。";
     return false;
@@ -180,12 +179,12 @@ bool WriteFirstJoin(ReportRun& run, const WholeReport& report, const ByChapter<b
 
 void RecordFigureFailures(const ReportRun& run, std::size_t from, Chapter chapter,
                           std::vector<ChapterFigureFailure>& failures) {
-  for (std::size_t i = from; i < run.FigureFailures.size(); ++i) {
-    failures.push_back({chapter, run.FigureFailures[i]});
+  for (std::size_t i = from; i < run.FigureFailures().size(); ++i) {
+    failures.push_back({chapter, run.FigureFailures()[i]});
   }
 }
 
-ReportFiles FilesOf(const ReportRun& run) { return {run.gPrnFiles, run.gFigFiles}; }
+ReportFiles FilesOf(const ReportRun& run) { return {run.PrintFiles(), run.FigureFiles()}; }
 
 }  // namespace
 
@@ -245,7 +244,7 @@ WholeReport WriteWholeReport(const InputDesign& design, const CalculationResults
   ReportRun run = StartRun(design, results, templatePath, numbering);
   WholeReport report;
   for (Chapter item : kChapters) {
-    const std::size_t figuresBefore = run.FigureFailures.size();
+    const std::size_t figuresBefore = run.FigureFailures().size();
     report.ChapterFiles[item] = NewPrintFileOrNone(run);
     bool written = !report.ChapterFiles[item].empty();
     if (written && ChapterApplies(item, design)) {

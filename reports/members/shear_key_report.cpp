@@ -6,7 +6,6 @@
 #include "design/calculation_results.h"
 #include "design/shear_key.h"
 #include "design/stability_case.h"
-#include "print/report_writer.h"
 #include "print/template_lines/members.h"
 
 namespace basResOutTokki {
@@ -18,7 +17,6 @@ using chapter_frame::Section;
 void PrintKeyData(chapter_frame::ReportRun& run, const ShearKeyReportData& data) {
   namespace tl = template_lines::shear_key_data;
   Section s(run, tl::kSection);
-  basResOutPrn::StartFirstPage(run);  // the chapter's file starts with it
   s.Verbatim(tl::kChapterTitle);
   s.Blank(2);
   s.Verbatim(tl::kHeading);
@@ -174,7 +172,7 @@ void WriteShearKey(chapter_frame::ReportRun& run, const ShearKeyReportData& data
 bool PrintShearKey(chapter_frame::ReportRun& run) {
   return chapter_frame::RunWriter(run, chapter_frame::kLinesPerPage, [&] {
     const ShearKeyReportData data =
-        GatherShearKey(*checked::Present(run.Design), *checked::Present(run.Results));
+        GatherShearKey(*checked::Present(run.Design()), *checked::Present(run.Results()));
     WriteShearKey(run, data);
   });
 }

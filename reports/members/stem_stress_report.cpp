@@ -123,7 +123,7 @@ void WriteStemStresses(chapter_frame::ReportRun& run, const StemStressReportData
 
 bool PrintStemStresses(chapter_frame::ReportRun& run) {
   return chapter_frame::RunWriter(run, chapter_frame::kLinesPerPage, [&] {
-    WriteStemStresses(run, GatherStemStresses(*checked::Present(run.Results)));
+    WriteStemStresses(run, GatherStemStresses(*checked::Present(run.Results())));
   });
 }
 

@@ -5,7 +5,6 @@
 #include "core/input_model.h"
 #include "design/calculation_results.h"
 #include "design/wall_weight.h"
-#include "print/report_writer.h"
 #include "print/template_lines/members.h"
 
 namespace basResOutTateWeight {
@@ -35,7 +34,6 @@ constexpr StemWeightSection kSeismicSection{seismic::kSection,
 
 void PrintHead(Section& s, const StemWeightSection& lines, const StemWeightReportData& data,
                const StemFigureEntry& figure) {
-  basResOutPrn::StartFirstPage(s.Run());  // the first section of the chapter's file
   s.Verbatim(lines.ChapterTitle);
   s.Blank();
   s.Verbatim(lines.Heading);
@@ -76,7 +74,7 @@ void WriteStemWeights(chapter_frame::ReportRun& run, const StemWeightReportData&
 bool PrintStemWeights(chapter_frame::ReportRun& run, const StemFigureEntry& figure) {
   return chapter_frame::RunWriter(run, chapter_frame::kLinesPerPage, [&] {
     WriteStemWeights(
-        run, GatherStemWeights(*checked::Present(run.Design), *checked::Present(run.Results)),
+        run, GatherStemWeights(*checked::Present(run.Design()), *checked::Present(run.Results())),
         figure);
   });
 }

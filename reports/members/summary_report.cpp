@@ -12,7 +12,6 @@
 #include "design/shear_key.h"
 #include "design/stability_case.h"
 #include "design/stem.h"
-#include "print/report_writer.h"
 #include "print/template_lines/members.h"
 #include "reports/members/member_stress.h"
 
@@ -91,7 +90,6 @@ void PrintTable(Section& s, const std::vector<Case>& cases, const TableLines& li
 void PrintStability(chapter_frame::ReportRun& run, const SummaryData& data) {
   namespace tl = template_lines::summary_stability;
   Section s(run, tl::kSection);
-  basResOutPrn::StartFirstPage(run);  // the summary's file starts with it
   s.Filled(tl::kTitle, {}, {data.DesignTitle});
   s.Blank(2);
   s.Verbatim(tl::kMarginNote);
@@ -252,7 +250,8 @@ void WriteSummary(chapter_frame::ReportRun& run, const SummaryData& data) {
 
 bool PrintSummary(chapter_frame::ReportRun& run) {
   return chapter_frame::RunWriter(run, chapter_frame::kLinesPerPage, [&] {
-    WriteSummary(run, GatherSummary(*checked::Present(run.Design), *checked::Present(run.Results)));
+    WriteSummary(run,
+                 GatherSummary(*checked::Present(run.Design()), *checked::Present(run.Results())));
   });
 }
 

@@ -6,7 +6,6 @@
 #include "design/calculation_results.h"
 #include "design/section_stress.h"
 #include "design/stability_case.h"
-#include "print/report_writer.h"
 #include "print/template_lines/members.h"
 
 namespace basResOutMae {
@@ -24,7 +23,6 @@ void PrintToeSectionForces(chapter_frame::ReportRun& run, const ToeSlabReportDat
   const ToeCaseData& c = data.Cases[caseNumber - 1];
   Section s(run, tl::kSection);
   if (caseNumber == 1) {
-    basResOutPrn::StartFirstPage(run);  // the chapter's file starts with it
     s.Verbatim(tl::kChapterTitle);
     s.Blank();
   } else {
@@ -137,7 +135,7 @@ void WriteToeSlab(chapter_frame::ReportRun& run, const ToeSlabReportData& data,
 bool PrintToeSlab(chapter_frame::ReportRun& run, const ToeFigureEntry& designLoads,
                   const ToeFigureEntry& loadBlocks) {
   return chapter_frame::RunWriter(run, chapter_frame::kLinesPerPage, [&] {
-    WriteToeSlab(run, GatherToeSlab(*checked::Present(run.Results)), designLoads, loadBlocks);
+    WriteToeSlab(run, GatherToeSlab(*checked::Present(run.Results())), designLoads, loadBlocks);
   });
 }
 

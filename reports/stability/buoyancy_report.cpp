@@ -83,8 +83,8 @@ void WriteBuoyancy(chapter_frame::ReportRun& run, const BuoyancyReportData& data
 
 bool PrintBuoyancy(chapter_frame::ReportRun& run, const UpliftFigureEntry& figure) {
   return chapter_frame::RunWriter(run, chapter_frame::kLinesPerPage, [&] {
-    const InputDesign& design = *checked::Present(run.Design);
-    const CalculationResults& results = *checked::Present(run.Results);
+    const InputDesign& design = *checked::Present(run.Design());
+    const CalculationResults& results = *checked::Present(run.Results());
     const BuoyancyReportData data =
         GatherBuoyancy(design.Jyoken.KH, *checked::Present(results.gUpPressure[kNormalState]),
                        *checked::Present(results.gUpPressure[kSeismicState]));

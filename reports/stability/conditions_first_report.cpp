@@ -3,7 +3,6 @@
 #include "core/checked.h"
 #include "core/design_rules.h"
 #include "core/input_model.h"
-#include "print/report_writer.h"
 #include "print/template_lines/conditions.h"
 
 namespace basResOutJyoken1 {
@@ -15,7 +14,6 @@ void WriteShape(chapter_frame::ReportRun& run, const DesignConditions1ReportData
                 const StructureFigureEntry& shape) {
   namespace tl = template_lines::conditions_general;
   Section s(run, tl::kSection);
-  basResOutPrn::StartFirstPage(run);  // the chapter's print file is new
   s.Verbatim(tl::kChapterTitle);
   s.Blank(2);
   s.Filled(tl::kDesignTitle, {}, {data.DesignTitle});
@@ -231,7 +229,8 @@ void WriteDesignConditions1(chapter_frame::ReportRun& run, const DesignCondition
 bool PrintDesignConditions1(chapter_frame::ReportRun& run, const StructureFigureEntry& shape,
                             const StructureFigureEntry& embankment) {
   return chapter_frame::RunWriter(run, chapter_frame::kConditionLinesPerPage, [&] {
-    const DesignConditions1ReportData data = GatherDesignConditions1(*checked::Present(run.Design));
+    const DesignConditions1ReportData data =
+        GatherDesignConditions1(*checked::Present(run.Design()));
     WriteDesignConditions1(run, data, shape, embankment);
   });
 }

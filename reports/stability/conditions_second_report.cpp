@@ -283,7 +283,7 @@ void WriteDesignConditions2(chapter_frame::ReportRun& run,
 
 bool PrintDesignConditions2(chapter_frame::ReportRun& run) {
   return chapter_frame::RunWriter(run, chapter_frame::kConditionLinesPerPage, [&] {
-    WriteDesignConditions2(run, GatherDesignConditions2(*checked::Present(run.Design)));
+    WriteDesignConditions2(run, GatherDesignConditions2(*checked::Present(run.Design())));
   });
 }
 

@@ -165,7 +165,7 @@ void WritePassiveResistance(chapter_frame::ReportRun& run, const PassiveReportDa
 bool PrintPassiveResistance(chapter_frame::ReportRun& run, const PassiveFigureEntry& figure) {
   return chapter_frame::RunWriter(run, chapter_frame::kLinesPerPage, [&] {
     const PassiveReportData data =
-        GatherPassive(*checked::Present(run.Design), *checked::Present(run.Results));
+        GatherPassive(*checked::Present(run.Design()), *checked::Present(run.Results()));
     WritePassiveResistance(run, data, figure);
   });
 }

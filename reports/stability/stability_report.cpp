@@ -292,7 +292,7 @@ StabilityReportData GatherStability(const InputDesign& design, const Calculation
 bool PrintStability(chapter_frame::ReportRun& run) {
   return chapter_frame::RunWriter(run, chapter_frame::kLinesPerPage, [&] {
     const StabilityReportData data =
-        GatherStability(*checked::Present(run.Design), *checked::Present(run.Results));
+        GatherStability(*checked::Present(run.Design()), *checked::Present(run.Results()));
     WriteStability(run, data);
   });
 }

@@ -128,8 +128,8 @@ void WriteNonlinear(chapter_frame::ReportRun& run, const TenSliceReportData& dat
 bool PrintNonlinear(chapter_frame::ReportRun& run, Frame frame,
                     const earth_pressure_sections::FigureEntry& figure) {
   return chapter_frame::RunWriter(run, chapter_frame::kLinesPerPage, [&] {
-    const InputDesign& design = *checked::Present(run.Design);
-    const CalculationResults& results = *checked::Present(run.Results);
+    const InputDesign& design = *checked::Present(run.Design());
+    const CalculationResults& results = *checked::Present(run.Results());
     const TenSliceReportData data = frame == Frame::Stability
                                         ? CollectStabilityWedges(design, results)
                                         : CollectStemWedges(design, results);

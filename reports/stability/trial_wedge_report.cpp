@@ -633,8 +633,8 @@ void WriteTrialWedge(chapter_frame::ReportRun& run, const TrialWedgeReportData& 
 bool PrintTrialWedge(chapter_frame::ReportRun& run, Frame frame,
                      const earth_pressure_sections::FigureEntry& figure) {
   return chapter_frame::RunWriter(run, chapter_frame::kLinesPerPage, [&] {
-    const InputDesign& design = *checked::Present(run.Design);
-    const CalculationResults& results = *checked::Present(run.Results);
+    const InputDesign& design = *checked::Present(run.Design());
+    const CalculationResults& results = *checked::Present(run.Results());
     const TrialWedgeReportData data = frame == Frame::Stability
                                           ? CollectStabilityWedges(design, results)
                                           : CollectStemWedges(design, results);

@@ -78,8 +78,8 @@ void WriteDirectInput(chapter_frame::ReportRun& run, const UserDistributionRepor
 bool PrintDirectInput(chapter_frame::ReportRun& run, Frame frame,
                       const earth_pressure_sections::FigureEntry& figure) {
   return chapter_frame::RunWriter(run, chapter_frame::kLinesPerPage, [&] {
-    const InputDesign& design = *checked::Present(run.Design);
-    const CalculationResults& results = *checked::Present(run.Results);
+    const InputDesign& design = *checked::Present(run.Design());
+    const CalculationResults& results = *checked::Present(run.Results());
     const UserDistributionReportData data = frame == Frame::Stability
                                                 ? CollectStabilityDistribution(design, results)
                                                 : CollectStemDistribution(design, results);

@@ -120,7 +120,7 @@ bool PrintWaterPressure(chapter_frame::ReportRun& run, Frame frame,
                         const WaterFigureEntry& figure) {
   return chapter_frame::RunWriter(run, chapter_frame::kLinesPerPage, [&] {
     const WaterReportData data =
-        GatherWater(*checked::Present(run.Design), *checked::Present(run.Results), frame);
+        GatherWater(*checked::Present(run.Design()), *checked::Present(run.Results()), frame);
     WriteWaterPressure(run, data, figure);
   });
 }

@@ -8,7 +8,6 @@
 #include "design/toe_soil_weight.h"
 #include "design/wall_weight.h"
 #include "design/weight_item.h"
-#include "print/report_writer.h"
 
 namespace basResOutAntWeight {
 namespace {
@@ -44,7 +43,6 @@ void PrintSoilTable(Section& s, const WeightReportData& data,
 
 // The chapter's and the section's headings: the weight tables open the stability chapter.
 void PrintChapterHead(Section& s) {
-  basResOutPrn::StartFirstPage(s.Run());  // the first section of the chapter file
   s.Verbatim(1);
   s.Blank();
   s.Verbatim(2);
@@ -116,8 +114,8 @@ WeightReportData GatherWeightState(const InputDesign& design, const CalculationR
 
 bool PrintStabilityWeights(chapter_frame::ReportRun& run, const BlockFigureEntry& figure) {
   return chapter_frame::RunWriter(run, chapter_frame::kLinesPerPage, [&] {
-    const InputDesign& design = *checked::Present(run.Design);
-    const CalculationResults& results = *checked::Present(run.Results);
+    const InputDesign& design = *checked::Present(run.Design());
+    const CalculationResults& results = *checked::Present(run.Results());
     const WeightTablesPrinted printed = DecideWeightTables(design);
     if (printed.Normal) {
       WriteNormalWeights(run, GatherWeightState(design, results, kNormalState), printed.Seismic,

@@ -29,8 +29,8 @@ std::string WallFigure(basResOutPrn::ReportRun& run) {
     f.Fig.AddLine(top, heel, 2);
     f.Fig.AddLine(heel, toe, 2);
     AddDimensionBelow(f, toe, heel, -f.Dim.gDimOffsetBelow, 1, "B = 4000", "11111U");
-    AddSubFigure(run, f, run.FigureProducer, "形状図");
-    const std::string page = basResOutPrn::NewFigureFileName(run);
+    AddSubFigure(run, f, run.FigureProducer(), "形状図");
+    const std::string page = run.NewFigureFileName();
     WriteCenteredPageFile(page, f.SubFigures, "形状図", 120, 100);
     return page;
   });
@@ -39,19 +39,19 @@ std::string WallFigure(basResOutPrn::ReportRun& run) {
 }  // namespace
 
 TEST_F(FigureFileTest, AFigureEntryWritesItsFigureAndPageWithTheShippedStylesListedInTheRun) {
-  run.FigureProducer = "Brenholt";
+  run.SetFigureProducer("Brenholt");
   const std::string page = WallFigure(run);
-  ASSERT_FALSE(page.empty()) << (run.FigureFailures.empty() ? "" : run.FigureFailures[0].Name);
-  EXPECT_TRUE(run.FigureFailures.empty());
-  ASSERT_EQ(run.gFigFiles.size(), 2u) << "the figure file, then the page file";
-  EXPECT_EQ(run.gFigFiles[1], page);
+  ASSERT_FALSE(page.empty()) << (run.FigureFailures().empty() ? "" : run.FigureFailures()[0].Name);
+  EXPECT_TRUE(run.FigureFailures().empty());
+  ASSERT_EQ(run.FigureFiles().size(), 2u) << "the figure file, then the page file";
+  EXPECT_EQ(run.FigureFiles()[1], page);
 
   PageFile p;
   FigureFile fig;
   ReadFailure failure;
   ASSERT_TRUE(ReadPageFile(page, p, failure)) << failure.Reason;
   ASSERT_EQ(p.Figures.size(), 1u);
-  EXPECT_EQ(p.Figures[0].File, run.gFigFiles[0]);
+  EXPECT_EQ(p.Figures[0].File, run.FigureFiles()[0]);
   ASSERT_TRUE(ReadFigureFile(p.Figures[0].File, fig, failure)) << failure.Reason;
   EXPECT_EQ(fig.Producer, "Brenholt");
   EXPECT_EQ(fig.Title, "形状図");
@@ -63,12 +63,12 @@ TEST_F(FigureFileTest, AFigureEntryWritesItsFigureAndPageWithTheShippedStylesLis
 }
 
 TEST_F(FigureFileTest, AFailingFigureReturnsNothingAndIsRecordedWithItsNameAndNumber) {
-  const std::string shipped = run.StyleFolder;  // the executable's folder, holding the tables
-  run.StyleFolder = TempPath("no_such_folder");
+  const std::string shipped = run.StyleFolder();  // the executable's folder, holding the tables
+  run.SetStyleFolder(TempPath("no_such_folder"));
   EXPECT_EQ(WallFigure(run), "");
-  EXPECT_EQ(run.gFigFiles.size(), 0u);
+  EXPECT_EQ(run.FigureFiles().size(), 0u);
 
-  run.StyleFolder = shipped;
+  run.SetStyleFolder(shipped);
   const std::string drawn = FigureEntry(run, "土圧分布図", [&] {
     FigureState f = StartFigure(run, kPressureFigureDimensions);
     f.Fig.AddPoint(0, 0);
@@ -77,21 +77,22 @@ TEST_F(FigureFileTest, AFailingFigureReturnsNothingAndIsRecordedWithItsNameAndNu
     return std::string("never");
   });
   EXPECT_EQ(drawn, "");
-  EXPECT_EQ(run.gFigFiles.size(), 1u) << "a named file stays listed, to be deleted with the run";
+  EXPECT_EQ(run.FigureFiles().size(), 1u)
+      << "a named file stays listed, to be deleted with the run";
 
   const std::string internal = FigureEntry(
       run, "荷重図", []() -> std::string { throw std::logic_error("a fault of the program"); });
   EXPECT_EQ(internal, "");
-  EXPECT_EQ(run.FigureFailures,
+  EXPECT_EQ(run.FigureFailures(),
             (std::vector<basResOutPrn::FigureFailure>{{"形状図", kErrFileNotFound},
                                                       {"土圧分布図", kErrSubscriptOutOfRange},
                                                       {"荷重図", kErrInternal}}));
 }
 
 TEST_F(FigureFileTest, AFigureFailsAtTheRunsBoundOfFilesAndAtTheTenthSubFigure) {
-  while (run.gFigFiles.size() < 99) basResOutPrn::NewFigureFileName(run);
+  while (run.FigureFiles().size() < 99) run.NewFigureFileName();
   EXPECT_EQ(WallFigure(run), "") << "its page file would be the 101st file";
-  EXPECT_EQ(run.FigureFailures.back(), (basResOutPrn::FigureFailure{"形状図", 9}));
+  EXPECT_EQ(run.FigureFailures().back(), (basResOutPrn::FigureFailure{"形状図", 9}));
 
   basResOutPrn::ReportRun fresh;
   FigureState f = StartFigure(fresh, kPressureFigureDimensions);
@@ -99,6 +100,6 @@ TEST_F(FigureFileTest, AFigureFailsAtTheRunsBoundOfFilesAndAtTheTenthSubFigure) 
   EXPECT_EQ(f.TextStyles.Rows.size(), 2u);
   for (int i = 0; i < 10; ++i) AddSubFigure(fresh, f, "p", "t");
   EXPECT_EQ(ErrorOf([&] { AddSubFigure(fresh, f, "p", "t"); }), kErrSubscriptOutOfRange);
-  EXPECT_EQ(fresh.gFigFiles.size(), 10u) << "no file is named for an eleventh sub-figure";
-  for (const std::string& file : fresh.gFigFiles) std::remove(file.c_str());
+  EXPECT_EQ(fresh.FigureFiles().size(), 10u) << "no file is named for an eleventh sub-figure";
+  for (const std::string& file : fresh.FigureFiles()) std::remove(file.c_str());
 }

@@ -128,7 +128,7 @@ TEST_F(FigureFileTest, TheExtentsLineStartsYminAtTheNext14ColumnZoneAndRightOnAB
 
 TEST_F(FigureFileTest, NothingOfAFigureFileIsWrittenWhenItCannotBeWrittenWhole) {
   // The file as the run names it: it exists, empty.
-  const std::string path = basResOutPrn::NewFigureFileName(run);
+  const std::string path = run.NewFigureFileName();
   FigureBuffer fig = SmallDrawing();
   fig.AddText("😀", 2, kTextHorizontal, 0, 0);  // CP932 has no such character
   EXPECT_EQ(ErrorOf([&] { WriteFigureFile(path, fig, ExampleTextStyles(), "p", "t"); }),

@@ -31,7 +31,7 @@ inline constexpr double kSize200Mm = 3.5277777777777777;
 class FigureFileTest : public ::testing::Test {
  protected:
   void TearDown() override {
-    for (const std::string& f : run.gFigFiles) std::remove(f.c_str());
+    for (const std::string& f : run.FigureFiles()) std::remove(f.c_str());
     for (const std::string& f : made_) std::remove(f.c_str());
   }
   // A path for a file of the test's own, removed afterwards.

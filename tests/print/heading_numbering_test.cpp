@@ -7,18 +7,17 @@
 #include <vector>
 
 #include "core/run_time_error.h"
+#include "print/report_run.h"
 
 using basResOutPrn::CircledLabel;
 using basResOutPrn::FormatHeadingNumber;
-using basResOutPrn::NextHeadingLabel;
 using basResOutPrn::ReportRun;
-using basResOutPrn::ResetHeadingState;
 
 namespace {
 
 std::vector<std::string> Labels(ReportRun& run, const std::vector<long>& levels) {
   std::vector<std::string> out;
-  for (long level : levels) out.push_back(NextHeadingLabel(run, level));
+  for (long level : levels) out.push_back(run.NextHeadingLabel(level));
   return out;
 }
 
@@ -59,10 +58,10 @@ TEST(FormatHeadingNumber, WritesEachStyleAndStartsAgainPastItsLimit) {
 TEST(NextHeadingLabel, JoinsLevelsOneAndTwoWithAPointUnderMethodThree) {
   // Method 3 with styles 1, 1, 2, 4: headings of levels 1, 2, 2, 3, 3, 1, 2.
   ReportRun run;
-  ResetHeadingState(run, 3, {1, 1, 2, 4}, {0, 2, 4, 6});
+  run.ResetHeadings(3, {1, 1, 2, 4}, {0, 2, 4, 6});
   EXPECT_EQ(Labels(run, {1, 2, 2, 3, 3, 1, 2}),
             (std::vector<std::string>{"1. ", "1.1 ", "1.2 ", "(1) ", "(2) ", "2. ", "2.1 "}));
-  EXPECT_EQ(run.gHeadingLevel, 2);
+  EXPECT_EQ(run.HeadingLevel(), 2);
 }
 
 TEST(NextHeadingLabel, LabelsOfEachMethod) {
@@ -77,80 +76,79 @@ TEST(NextHeadingLabel, LabelsOfEachMethod) {
   };
   for (const auto& c : cases) {
     ReportRun run;
-    ResetHeadingState(run, c.method, {1, 2, 3, 0}, {0, 0, 0, 0});
+    run.ResetHeadings(c.method, {1, 2, 3, 0}, {0, 0, 0, 0});
     EXPECT_EQ(Labels(run, {1, 2, 3}), c.want) << "method " << c.method;
   }
   ReportRun run;
-  ResetHeadingState(run, 2, {1, 1, 0, 0}, {0, 0, 0, 0});
+  run.ResetHeadings(2, {1, 1, 0, 0}, {0, 0, 0, 0});
   EXPECT_EQ(Labels(run, {1, 2}), (std::vector<std::string>{"1. ", "1-1 "}));
 }
 
 TEST(NextHeadingLabel, CountersPastTheirLimitStartAgain) {
   ReportRun run;
-  ResetHeadingState(run, 1, {1, 1, 4, 8}, {0, 0, 0, 0});
-  run.gHeadingCounter[3] = 26;  // the next level-3 heading is number 27
-  EXPECT_EQ(NextHeadingLabel(run, 3), "(a) ");
-  EXPECT_EQ(run.gHeadingCounter[3], 1);
-  EXPECT_EQ(NextHeadingLabel(run, 3), "(b) ");
+  run.ResetHeadings(1, {1, 1, 4, 8}, {0, 0, 0, 0});
+  for (int k = 0; k < 26; ++k) run.NextHeadingLabel(3);  // the next level-3 heading is number 27
+  EXPECT_EQ(run.NextHeadingLabel(3), "(a) ");
+  EXPECT_EQ(run.HeadingCounter(3), 1);
+  EXPECT_EQ(run.NextHeadingLabel(3), "(b) ");
 
-  run.gHeadingCounter[4] = 20;  // style 8: number 21 is past ⑳
-  EXPECT_EQ(NextHeadingLabel(run, 4), "① ");
-  EXPECT_EQ(run.gHeadingCounter[4], 1);
+  for (int k = 0; k < 20; ++k) run.NextHeadingLabel(4);  // style 8: number 21 is past ⑳
+  EXPECT_EQ(run.NextHeadingLabel(4), "① ");
+  EXPECT_EQ(run.HeadingCounter(4), 1);
 }
 
 TEST(NextHeadingLabel, StyleNineDotsEveryHeadingAndStyleZeroLeavesABlank) {
   ReportRun run;
-  ResetHeadingState(run, 1, {9, 0, 1, 1}, {0, 0, 0, 0});
-  run.gHeadingCounter[1] = 500;  // no limit: never set back
-  EXPECT_EQ(NextHeadingLabel(run, 1), "･ ");
-  EXPECT_EQ(run.gHeadingCounter[1], 501);
-  EXPECT_EQ(NextHeadingLabel(run, 2), " ") << "style 0: the text follows after one blank";
+  run.ResetHeadings(1, {9, 0, 1, 1}, {0, 0, 0, 0}, 501);  // no limit: never set back
+  EXPECT_EQ(run.NextHeadingLabel(1), "･ ");
+  EXPECT_EQ(run.HeadingCounter(1), 501);
+  EXPECT_EQ(run.NextHeadingLabel(2), " ") << "style 0: the text follows after one blank";
 }
 
 TEST(NextHeadingLabel, AHigherHeadingClearsTheDeeperCounters) {
   ReportRun run;
-  ResetHeadingState(run, 3, {1, 1, 1, 1}, {0, 0, 0, 0});
+  run.ResetHeadings(3, {1, 1, 1, 1}, {0, 0, 0, 0});
   Labels(run, {1, 2, 2, 3, 4, 5, 5});
-  EXPECT_EQ(run.gHeadingCounter[5], 2);
-  EXPECT_EQ(NextHeadingLabel(run, 1), "2. ");
-  for (long k = 2; k <= 5; ++k) EXPECT_EQ(run.gHeadingCounter[k], 0) << "level " << k;
-  EXPECT_EQ(NextHeadingLabel(run, 2), "2.1 ");
+  EXPECT_EQ(run.HeadingCounter(5), 2);
+  EXPECT_EQ(run.NextHeadingLabel(1), "2. ");
+  for (long k = 2; k <= 5; ++k) EXPECT_EQ(run.HeadingCounter(k), 0) << "level " << k;
+  EXPECT_EQ(run.NextHeadingLabel(2), "2.1 ");
   // Level 5 has no style of its own (never loaded): its label is empty.
-  EXPECT_EQ(NextHeadingLabel(run, 5), " ");
+  EXPECT_EQ(run.NextHeadingLabel(5), " ");
 }
 
 TEST(NextHeadingLabel, ALevelOutsideOneToFiveFailsWithError9AndChangesNothing) {
   ReportRun run;
-  ResetHeadingState(run, 3, {1, 1, 1, 1}, {0, 0, 0, 0});
-  NextHeadingLabel(run, 2);
+  run.ResetHeadings(3, {1, 1, 1, 1}, {0, 0, 0, 0});
+  run.NextHeadingLabel(2);
   for (long level : {0L, 6L, -1L}) {
     try {
-      NextHeadingLabel(run, level);
+      run.NextHeadingLabel(level);
       ADD_FAILURE() << "level " << level << " accepted";
     } catch (const RunTimeError& e) {
       EXPECT_EQ(e.Number(), kErrSubscriptOutOfRange);
     }
   }
-  EXPECT_EQ(run.gHeadingLevel, 2);
-  EXPECT_EQ(run.gHeadingCounter[2], 1);
+  EXPECT_EQ(run.HeadingLevel(), 2);
+  EXPECT_EQ(run.HeadingCounter(2), 1);
 }
 
-TEST(ResetHeadingState, ClearsLevelsOneToFourAndKeepsTheFifthCounter) {
+TEST(ResetHeadings, ClearsLevelsOneToFourAndKeepsTheFifthCounter) {
   ReportRun run;
-  ResetHeadingState(run, 3, {1, 1, 1, 1}, {0, 2, 4, 6});
+  run.ResetHeadings(3, {1, 1, 1, 1}, {0, 2, 4, 6});
   Labels(run, {1, 2, 3, 4, 5});
-  ResetHeadingState(run, 2, {2, 3, 4, 5}, {1, 3, 5, 7});
-  EXPECT_EQ(run.gNumberingMethod, 2);
-  EXPECT_EQ(run.gHeadingLevel, 1);
-  for (long k = 1; k <= 4; ++k) EXPECT_EQ(run.gHeadingCounter[k], 0) << "level " << k;
-  EXPECT_EQ(run.gHeadingCounter[5], 1) << "only a heading of level 1-4 clears level 5";
-  EXPECT_EQ(run.gHeadingStyle[4], 5);
-  EXPECT_EQ(run.gHeadingMargin[4], 7);
-  EXPECT_EQ(run.gHeadingStyle[5], 0);
-  EXPECT_EQ(run.gHeadingMargin[5], 0);
+  run.ResetHeadings(2, {2, 3, 4, 5}, {1, 3, 5, 7});
+  EXPECT_EQ(run.NumberingMethod(), 2);
+  EXPECT_EQ(run.HeadingLevel(), 1);
+  for (long k = 1; k <= 4; ++k) EXPECT_EQ(run.HeadingCounter(k), 0) << "level " << k;
+  EXPECT_EQ(run.HeadingCounter(5), 1) << "only a heading of level 1-4 clears level 5";
+  EXPECT_EQ(run.HeadingStyle(4), 5);
+  EXPECT_EQ(run.HeadingMargin(4), 7);
+  EXPECT_EQ(run.HeadingStyle(5), 0);
+  EXPECT_EQ(run.HeadingMargin(5), 0);
 }
 
-TEST(ResetHeadingState, TheFirstChapterTakesTheNumberItIsGiven) {
+TEST(ResetHeadings, TheFirstChapterTakesTheNumberItIsGiven) {
   const struct {
     long firstChapter;
     long style;
@@ -166,7 +164,7 @@ TEST(ResetHeadingState, TheFirstChapterTakesTheNumberItIsGiven) {
   };
   for (const auto& c : cases) {
     ReportRun run;
-    ResetHeadingState(run, 2, {c.style, 1, 1, 1}, {0, 0, 0, 0}, c.firstChapter);
+    run.ResetHeadings(2, {c.style, 1, 1, 1}, {0, 0, 0, 0}, c.firstChapter);
     EXPECT_EQ(Labels(run, {1, 2, 1}), c.want) << c.catches;
   }
 }

@@ -116,12 +116,12 @@ TEST_F(FigureFileTest, TheFirstFigureIsCentredOnThePageByItsExtentsAndTheOthersK
   other.AddPoint(0, 0);
   std::vector<SubFigure> subFigures(3);
   for (SubFigure& s : subFigures) {
-    s.File = basResOutPrn::NewFigureFileName(run);
+    s.File = run.NewFigureFileName();
     WriteFigureFile(s.File, &s == &subFigures[0] ? first : other, ExampleTextStyles(), "p", "t");
   }
   subFigures[1].X = 3.5;
   subFigures[1].Y = -7;
-  const std::string page = basResOutPrn::NewFigureFileName(run);
+  const std::string page = run.NewFigureFileName();
   WriteCenteredPageFile(page, subFigures, "形状図", 120, 100);
   EXPECT_EQ(subFigures[0].Extent, (FigureExtents{80, 60, -5, -10, 75, 50}));
   PageFile back;
@@ -137,7 +137,7 @@ TEST_F(FigureFileTest, TheFirstFigureIsCentredOnThePageByItsExtentsAndTheOthersK
 }
 
 TEST_F(FigureFileTest, APageIsNotWrittenWhenAFigureOnItCannotBeReadBackOrItHoldsTooMany) {
-  const std::string page = basResOutPrn::NewFigureFileName(run);
+  const std::string page = run.NewFigureFileName();
   std::vector<SubFigure> missing{OnFile(TempPath("gone.fig"))};
   EXPECT_EQ(ErrorOf([&] { WriteCenteredPageFile(page, missing, "t", 120, 100); }),
             kErrFileNotFound);

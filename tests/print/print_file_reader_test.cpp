@@ -32,7 +32,7 @@ size_t CodePointsOf(const std::string& utf8) {
 }  // namespace
 
 TEST_F(PrintFileTest, ReadsBackWhatTheWriterWrote) {
-  ResetHeadingState(run, 3, {1, 1, 2, 0}, {0, 2, 4, 6});
+  run.ResetHeadings(3, {1, 1, 2, 0}, {0, 2, 4, 6});
   PrintLinePrefix(run, 1);
   PrintLine(run, "設計条件");
   PrintLinePrefix(run, 0);
@@ -49,7 +49,7 @@ TEST_F(PrintFileTest, ReadsBackWhatTheWriterWrote) {
   std::string reason;
   PrintFileContent content;
   Written();  // closes the file
-  ASSERT_TRUE(ReadPrintFile(run.gPrnFile, content, reason)) << reason;
+  ASSERT_TRUE(ReadPrintFile(run.PrintFile(), content, reason)) << reason;
   ASSERT_EQ(content.Pages.size(), 2u);
   EXPECT_TRUE(content.Problems.empty());
 

@@ -11,24 +11,31 @@
 #include "print/report_run.h"
 #include "print/report_writer.h"
 
+// The run's current page as if `lines` counted lines stood on it (whether it ran over is kept): a
+// test starts a case at a given place on a page without writing the lines before it.
+inline void PutLinesOnPage(basResOutPrn::ReportRun& run, long lines) {
+  run.StartPage(run.PageRanOver());
+  run.CountLines(lines);
+}
+
 class PrintFileTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    run.gPrnFile = basResOutPrn::NewPrintFile(run);
-    run.gLinesPerPage = 62;
-    run.gHeadingMargin = {0, 0, 2, 4, 6, 0};  // levels 1–5; element 0 unused
-    basResOutPrn::OpenPrintFile(run);
+    run.SetPrintFile(run.NewPrintFile());
+    run.SetLinesPerPage(62);
+    run.ResetHeadings(0, {0, 0, 0, 0}, {0, 2, 4, 6});  // margins of levels 1–4
+    run.OpenPrintFile();
   }
   void TearDown() override {
-    run.gPrnFileNo.reset();
-    for (const std::string& f : run.gPrnFiles) std::remove(f.c_str());
-    for (const std::string& f : run.gFigFiles) std::remove(f.c_str());
+    run.AbandonPrintFile();
+    for (const std::string& f : run.PrintFiles()) std::remove(f.c_str());
+    for (const std::string& f : run.FigureFiles()) std::remove(f.c_str());
   }
   // The bytes of the print file after closing it.
   std::string Written() {
-    basResOutPrn::ClosePrintFile(run);
+    run.ClosePrintFile();
     std::string bytes;
-    EXPECT_TRUE(ReadFileBytes(run.gPrnFile, bytes));
+    EXPECT_TRUE(ReadFileBytes(run.PrintFile(), bytes));
     return bytes;
   }
   static std::string Cp(const std::string& utf8) { return cp932::Encode(utf8); }

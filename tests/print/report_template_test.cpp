@@ -168,8 +168,8 @@ class TemplateLineTest : public PrintFileTest {
   // new print file, as its bytes.
   std::string WrittenAlone(const char* text, const std::vector<double>& vals,
                            const std::vector<std::string>& texts) {
-    run.gPrnFile = NewPrintFile(run);
-    OpenPrintFile(run);
+    run.SetPrintFile(run.NewPrintFile());
+    run.OpenPrintFile();
     ValueSlots v{};
     TextSlots s{};
     for (std::size_t j = 0; j < vals.size(); ++j) v[j + 1] = vals[j];
@@ -189,7 +189,7 @@ TEST_F(TemplateLineTest, AFilledLineKeepsTheTemplatesByteLength) {
   const std::string written = Written();
   EXPECT_EQ(written, Cp("  重量   12.30 kN\r\n"));
   EXPECT_EQ(written.size() - 4, Cp("重量 ###0.00 kN").size());
-  EXPECT_EQ(run.gPageLineCount, 1);
+  EXPECT_EQ(run.PageLineCount(), 1);
 }
 
 TEST_F(TemplateLineTest, FillsEveryKindOfField) {
@@ -289,14 +289,14 @@ TEST_F(TemplateLineTest, ANegativeOperandOfAFormulaPrintsInParentheses) {
 }
 
 TEST_F(TemplateLineTest, StartsAHeadingLineWithItsMarkerAndLabel) {
-  ResetHeadingState(run, 3, {1, 2, 0, 0}, {0, 2, 0, 0});
+  run.ResetHeadings(3, {1, 2, 0, 0}, {0, 2, 0, 0});
   strs[1] = "安定計算";
   PrintTemplateLine(run, 1, "&        &", values, strs);
   EXPECT_EQ(Written(), Cp("?R11. 安定計算  \r\n"));
 }
 
 TEST_F(TemplateLineTest, TooManyFieldsFailWithError9AndWriteNothingOfTheLine) {
-  ResetHeadingState(run, 3, {1, 1, 1, 1}, {0, 0, 0, 0});
+  run.ResetHeadings(3, {1, 1, 1, 1}, {0, 0, 0, 0});
   std::string numeric21, text21;
   for (int k = 0; k < 21; ++k) {
     numeric21 += "# ";
@@ -321,12 +321,12 @@ TEST_F(TemplateLineTest, TooManyFieldsFailWithError9AndWriteNothingOfTheLine) {
               kErrSubscriptOutOfRange)
         << c.catches;
   }
-  EXPECT_EQ(run.gPageLineCount, 0);
-  EXPECT_EQ(run.gHeadingCounter[1], 0) << "no heading number is used up by a failed line";
+  EXPECT_EQ(run.PageLineCount(), 0);
+  EXPECT_EQ(run.HeadingCounter(1), 0) << "no heading number is used up by a failed line";
   EXPECT_EQ(Written(), "");
   std::string twenty;
   for (int k = 0; k < 20; ++k) twenty += "# ";
-  OpenPrintFile(run);
+  run.OpenPrintFile();
   EXPECT_NO_THROW(PrintTemplateLine(run, 0, twenty, bigValues, bigStrs)) << "20 is allowed";
 }
 
@@ -449,7 +449,7 @@ TEST_F(LoadTemplateTest, TheFileIsReadOncePerProgramRunAndAgainWhenItIsChanged) 
   EXPECT_EQ(ReadTemplateFile(path_).get(), first.get());
   ReportRun next;
   LoadTemplate(next, path_, "試験_B", levels_, texts_);
-  EXPECT_EQ(next.Template.get(), first.get());
+  EXPECT_EQ(next.KeptTemplate().get(), first.get());
 
   // Saved again as an editor saves it: a new file put in its place.
   const std::string saved = path_ + ".new";

@@ -22,7 +22,7 @@ using namespace basResOutPrn;
 
 TEST_F(PrintFileTest, WritesEveryLineFormByteForByte) {
   // Method 3, styles 1, 1, 2, 0; margins 0, 2, 4, 6 blanks for levels 1–4.
-  ResetHeadingState(run, 3, {1, 1, 2, 0}, {0, 2, 4, 6});
+  run.ResetHeadings(3, {1, 1, 2, 0}, {0, 2, 4, 6});
   PrintLinePrefix(run, 1);
   PrintLine(run, "設計条件");
   PrintLinePrefix(run, 0);
@@ -57,7 +57,7 @@ TEST_F(PrintFileTest, WritesEveryLineFormByteForByte) {
 }
 
 TEST_F(PrintFileTest, WithoutNumberingHeadingsKeepMarkersAndBodyLinesTheFirstLevelsIndent) {
-  ResetHeadingState(run, 0, {1, 1, 1, 1}, {1, 3, 5, 7});
+  run.ResetHeadings(0, {1, 1, 1, 1}, {1, 3, 5, 7});
   PrintLinePrefix(run, 1);
   PrintLine(run, "A");
   PrintLinePrefix(run, 2);
@@ -67,35 +67,37 @@ TEST_F(PrintFileTest, WithoutNumberingHeadingsKeepMarkersAndBodyLinesTheFirstLev
   PrintLinePrefix(run, 0);
   PrintLine(run, "D");
   EXPECT_EQ(Written(), " ?R1A\r\n   ?R2B\r\n     C\r\n   D\r\n");
-  EXPECT_EQ(run.gHeadingCounter[1], 0) << "no counter moves while numbering is off";
+  EXPECT_EQ(run.HeadingCounter(1), 0) << "no counter moves while numbering is off";
 }
 
 TEST_F(PrintFileTest, CountsStartedLinesBlankLinesAndFigureLinesButNotPlainLines) {
   PrintLinePrefix(run, 0);
   PrintLine(run, "one counted line");
-  EXPECT_EQ(run.gPageLineCount, 1);
+  EXPECT_EQ(run.PageLineCount(), 1);
   PrintLine(run, "a plain line is the writer's to count");
-  EXPECT_EQ(run.gPageLineCount, 1);
+  EXPECT_EQ(run.PageLineCount(), 1);
   PrintBlankLines(run, 3);
-  EXPECT_EQ(run.gPageLineCount, 4);
+  EXPECT_EQ(run.PageLineCount(), 4);
   PrintBlankLines(run, 0);
   PrintBlankLines(run, -2);
-  EXPECT_EQ(run.gPageLineCount, 4);
+  EXPECT_EQ(run.PageLineCount(), 4);
   PrintFigureRefLine(run, "");
-  EXPECT_EQ(run.gPageLineCount, 5);
+  EXPECT_EQ(run.PageLineCount(), 5);
+  PrintFigureRefLine(run, "", 6, 24);
+  EXPECT_EQ(run.PageLineCount(), 29) << "a figure line stands for the 24 lines its figure covers";
 }
 
 TEST_F(PrintFileTest, EnsureLinesLeftWritesBlanksWhileThereIsRoomAndBreaksThePageOtherwise) {
   // 62 lines a page, 60 counted: 2 lines remain.
-  run.gPageLineCount = 60;
+  PutLinesOnPage(run, 60);
   EnsureLinesLeft(run, 2, 1);  // 2 remain, not fewer than 2: one blank line
-  EXPECT_EQ(run.gPageLineCount, 61);
+  EXPECT_EQ(run.PageLineCount(), 61);
   EXPECT_EQ(Written(), "\r\n");
 
-  OpenPrintFile(run);
-  run.gPageLineCount = 60;
+  run.OpenPrintFile();
+  PutLinesOnPage(run, 60);
   EnsureLinesLeft(run, 3, 1);  // 2 remain, fewer than 3: a form feed and no blank line
-  EXPECT_EQ(run.gPageLineCount, 0);
+  EXPECT_EQ(run.PageLineCount(), 0);
   PrintLinePrefix(run, 0);
   PrintLine(run, "x");
   EXPECT_EQ(Written(), "\r\n\x0C  x\r\n");
@@ -119,12 +121,12 @@ TEST_F(PrintFileTest, ASectionGetsAPageOfItsOwnUnlessThatLeavesOneNearlyEmpty) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.catches);
-    run.gPageLineCount = c.onPage;
-    run.PageRanOver = c.ranOver;
+    run.StartPage(c.ranOver);
+    run.CountLines(c.onPage);
     EXPECT_EQ(StartSectionPage(run), c.breaks);
-    EXPECT_EQ(run.gPageLineCount, c.breaks ? 0 : c.onPage);
+    EXPECT_EQ(run.PageLineCount(), c.breaks ? 0 : c.onPage);
     if (c.breaks) {
-      EXPECT_FALSE(run.PageRanOver) << "the new page is the section's own";
+      EXPECT_FALSE(run.PageRanOver()) << "the new page is the section's own";
     }
   }
   EXPECT_EQ(Written(), "\x0C\x0C\x0C");
@@ -134,79 +136,84 @@ TEST_F(PrintFileTest, LinesKeptTogetherStartTheNextPageOnlyWhenTheyDoNotFitAndMa
   const struct {
     long onPage;
     long lines;
+    long blanksBefore;
     bool breaks;
+    long linesAfter;
     const char* catches;
   } cases[] = {
-      {50, 12, false, "12 lines on lines 51–62: they fit"},
-      {51, 12, true, "one line short: the next page, which holds what ran over"},
-      {15, 60, false, "they do not fit, but moving them would leave 15 lines: they run on"},
-      {0, 80, false, "nothing on the page: they start it"},
+      {50, 12, 0, false, 50, "12 lines on lines 51–62: they fit"},
+      {51, 12, 0, true, 0, "one line short: the next page, which holds what ran over"},
+      {15, 60, 0, false, 15, "they do not fit, but moving them would leave 15 lines: they run on"},
+      {0, 80, 0, false, 0, "nothing on the page: they start it"},
+      {48, 14, 2, false, 50, "2 blanks and 12 lines on lines 49–62: the blanks are written"},
+      {49, 14, 2, true, 0, "one line short: the next page starts without the blanks"},
+      {0, 14, 2, false, 0, "nothing on the page: no blanks at its top"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.catches);
-    run.gPageLineCount = c.onPage;
-    run.PageRanOver = false;
-    EXPECT_EQ(KeepLinesTogether(run, c.lines), c.breaks);
-    EXPECT_EQ(run.gPageLineCount, c.breaks ? 0 : c.onPage);
-    EXPECT_EQ(run.PageRanOver, c.breaks);
+    run.StartPage(false);
+    run.CountLines(c.onPage);
+    EXPECT_EQ(KeepLinesTogether(run, c.lines, c.blanksBefore), c.breaks);
+    EXPECT_EQ(run.PageLineCount(), c.linesAfter);
+    EXPECT_EQ(run.PageRanOver(), c.breaks);
   }
-  EXPECT_EQ(Written(), "\x0C");
-  run.gPageLineCount = 0;
+  EXPECT_EQ(Written(), "\x0C\r\n\r\n\x0C");
+  PutLinesOnPage(run, 0);
   BreakFullPage(run);
-  EXPECT_FALSE(run.PageRanOver) << "an empty page is not broken";
+  EXPECT_FALSE(run.PageRanOver()) << "an empty page is not broken";
 }
 
 TEST_F(PrintFileTest, WritingWithoutAnOpenFileFailsWithError52) {
-  ClosePrintFile(run);
-  ClosePrintFile(run);  // a second close is harmless
+  run.ClosePrintFile();
+  run.ClosePrintFile();  // a second close is harmless
   EXPECT_EQ(ErrorOf([&] { PrintLinePrefix(run, 0); }), kErrBadFileName);
   EXPECT_EQ(ErrorOf([&] { PrintBlankLines(run, 1); }), kErrBadFileName);
   EXPECT_EQ(ErrorOf([&] { PrintFormFeed(run); }), kErrBadFileName);
   EXPECT_EQ(ErrorOf([&] { PrintLine(run, "x"); }), kErrBadFileName);
-  EXPECT_EQ(run.gPageLineCount, 0);
+  EXPECT_EQ(run.PageLineCount(), 0);
 }
 
 TEST_F(PrintFileTest, TheHundredthFileOfARunIsMadeAndTheHundredAndFirstFailsWithError9) {
-  ASSERT_EQ(run.gPrnFiles.size(), 1u);  // the fixture's print file
-  for (int k = 2; k <= 100; ++k) NewPrintFile(run);
-  EXPECT_EQ(run.gPrnFiles.size(), 100u);
+  ASSERT_EQ(run.PrintFiles().size(), 1u);  // the fixture's print file
+  for (int k = 2; k <= 100; ++k) run.NewPrintFile();
+  EXPECT_EQ(run.PrintFiles().size(), 100u);
   std::string bytes = "x";
-  ASSERT_TRUE(ReadFileBytes(run.gPrnFiles.back(), bytes));
+  ASSERT_TRUE(ReadFileBytes(run.PrintFiles().back(), bytes));
   EXPECT_EQ(bytes, "") << "a new print file exists and is empty";
-  EXPECT_EQ(ErrorOf([&] { NewPrintFile(run); }), kErrSubscriptOutOfRange);
-  EXPECT_EQ(ErrorOf([&] { NewPrintFile(run); }), kErrSubscriptOutOfRange);
-  EXPECT_EQ(run.gPrnFiles.size(), 100u) << "the list keeps only files that exist, for deletion";
+  EXPECT_EQ(ErrorOf([&] { run.NewPrintFile(); }), kErrSubscriptOutOfRange);
+  EXPECT_EQ(ErrorOf([&] { run.NewPrintFile(); }), kErrSubscriptOutOfRange);
+  EXPECT_EQ(run.PrintFiles().size(), 100u) << "the list keeps only files that exist, for deletion";
 
-  for (int k = 1; k <= 100; ++k) NewFigureFileName(run);
-  EXPECT_EQ(ErrorOf([&] { NewFigureFileName(run); }), kErrSubscriptOutOfRange);
-  EXPECT_EQ(run.gFigFiles.size(), 100u);
-  for (const std::string& f : run.gFigFiles) {
+  for (int k = 1; k <= 100; ++k) run.NewFigureFileName();
+  EXPECT_EQ(ErrorOf([&] { run.NewFigureFileName(); }), kErrSubscriptOutOfRange);
+  EXPECT_EQ(run.FigureFiles().size(), 100u);
+  for (const std::string& f : run.FigureFiles()) {
     EXPECT_TRUE(ReadFileBytes(f, bytes)) << f << " was not created";
   }
 }
 
 TEST_F(PrintFileTest, APrintFileIsWrittenFromWriterToWriterThroughTheFileTheRunMade) {
   struct stat made {};
-  ASSERT_EQ(::stat(run.gPrnFile.c_str(), &made), 0);
+  ASSERT_EQ(::stat(run.PrintFile().c_str(), &made), 0);
   PrintLinePrefix(run, 0);
   PrintLine(run, "A");
-  ClosePrintFile(run);
-  EXPECT_FALSE(run.gPrnFileNo) << "the writer is done with it";
-  EXPECT_TRUE(run.NewestPrintFile) << "the run keeps it open for the next writer";
+  run.ClosePrintFile();
+  EXPECT_FALSE(run.PrintFileOpen()) << "the writer is done with it";
+  EXPECT_TRUE(run.HoldsNewestPrintFile()) << "the run keeps it open for the next writer";
   std::string bytes;
-  ASSERT_TRUE(ReadFileBytes(run.gPrnFile, bytes));
+  ASSERT_TRUE(ReadFileBytes(run.PrintFile(), bytes));
   EXPECT_EQ(bytes, "  A\r\n") << "what a writer wrote is in the file once it ends";
 
-  OpenPrintFile(run);
+  run.OpenPrintFile();
   PrintLinePrefix(run, 0);
   PrintLine(run, "B");
-  ReleasePrintFile(run);
-  EXPECT_FALSE(run.gPrnFileNo);
-  EXPECT_FALSE(run.NewestPrintFile);
-  ASSERT_TRUE(ReadFileBytes(run.gPrnFile, bytes));
+  run.ReleasePrintFile();
+  EXPECT_FALSE(run.PrintFileOpen());
+  EXPECT_FALSE(run.HoldsNewestPrintFile());
+  ASSERT_TRUE(ReadFileBytes(run.PrintFile(), bytes));
   EXPECT_EQ(bytes, "  A\r\n  B\r\n");
   struct stat written {};
-  ASSERT_EQ(::stat(run.gPrnFile.c_str(), &written), 0);
+  ASSERT_EQ(::stat(run.PrintFile().c_str(), &written), 0);
   EXPECT_EQ(written.st_ino, made.st_ino) << "the file made, never replaced by another";
 }
 
@@ -214,16 +221,16 @@ TEST_F(PrintFileTest, AFigureFileIsMadeWithItsBytesOrNotAtAll) {
   std::string folder = TestTempPath("XXXXXX");
   ASSERT_NE(::mkdtemp(folder.data()), nullptr);
   const ScopedEnv tmpdir("TMPDIR", folder.c_str());
-  const std::string figure = WriteNewFigureFile(run, "p\r\nt\r\n");
-  EXPECT_EQ(run.gFigFiles, std::vector<std::string>{figure});
+  const std::string figure = run.WriteNewFigureFile("p\r\nt\r\n");
+  EXPECT_EQ(run.FigureFiles(), std::vector<std::string>{figure});
   std::string bytes;
   ASSERT_TRUE(ReadFileBytes(figure, bytes));
   EXPECT_EQ(bytes, "p\r\nt\r\n");
   {
     const FileSizeLimit full(4);  // the disk fills after 4 bytes of a file
-    EXPECT_EQ(ErrorOf([&] { WriteNewFigureFile(run, "0123456789"); }), kErrDiskFull);
+    EXPECT_EQ(ErrorOf([&] { run.WriteNewFigureFile("0123456789"); }), kErrDiskFull);
   }
-  EXPECT_EQ(run.gFigFiles, std::vector<std::string>{figure}) << "a failed file is not listed";
+  EXPECT_EQ(run.FigureFiles(), std::vector<std::string>{figure}) << "a failed file is not listed";
   std::vector<std::string> left;
   for (const auto& entry : std::filesystem::directory_iterator(folder)) {
     left.push_back(entry.path().string());
@@ -236,43 +243,58 @@ TEST_F(PrintFileTest, AnEmptyChapterAddsOnlyTheFormFeedBeforeItWhenCombined) {
   // Chapter 1 is written; chapter 2's writers never run, so its file stays empty (0 bytes).
   PrintLinePrefix(run, 0);
   PrintLine(run, "A");
-  ClosePrintFile(run);
-  const std::string chapter1 = run.gPrnFile;
-  const std::string chapter2 = NewPrintFile(run);
-  run.gPrnFile = NewPrintFile(run);  // the combined file
+  run.ClosePrintFile();
+  const std::string chapter1 = run.PrintFile();
+  const std::string chapter2 = run.NewPrintFile();
+  run.SetPrintFile(run.NewPrintFile());  // the combined file
   std::string bytes;
   ASSERT_TRUE(ReadFileBytes(chapter2, bytes));
   EXPECT_EQ(bytes.size(), 0u);
 
   for (const std::string& chapter : {chapter1, chapter2}) {
-    if (chapter != chapter1) AppendFormFeed(run);
+    if (chapter != chapter1) run.AppendFormFeed();
     std::string content;
     ASSERT_TRUE(ReadFileBytes(chapter, content));
-    TextFileWriter out(run.gPrnFile, TextFileWriter::Mode::Append);
+    TextFileWriter out(run.PrintFile(), TextFileWriter::Mode::Append);
     out.WriteBytes(content);
     out.Close();
   }
-  ASSERT_TRUE(ReadFileBytes(run.gPrnFile, bytes));
+  ASSERT_TRUE(ReadFileBytes(run.PrintFile(), bytes));
   EXPECT_EQ(bytes, "  A\r\n\x0C");
 }
 
+TEST_F(PrintFileTest, ANewPrintFileStartsOnAnEmptyFirstPage) {
+  // The previous chapter ended on a page that holds what ran over from the page before it.
+  PrintBlankLines(run, 40);
+  BreakFullPage(run);
+  PrintBlankLines(run, 20);
+  ASSERT_TRUE(run.PageRanOver());
+  run.SetPrintFile(run.NewPrintFile());
+  EXPECT_EQ(run.PageLineCount(), 0) << "the next chapter's lines count from its own first page";
+  EXPECT_FALSE(run.PageRanOver()) << "its first page is its own, not a run-over page";
+  // So the chapter's first section asks for no page: nothing stands on it yet.
+  run.OpenPrintFile();
+  EXPECT_FALSE(KeepLinesTogether(run, 80, 2));
+  EXPECT_EQ(Written(), "") << "no form feed and no blanks at the top of the file";
+}
+
 TEST_F(PrintFileTest, AppendFormFeedNeverFails) {
-  run.gPrnFile = "/nonexistent-folder/~KVx.tmp";
-  EXPECT_NO_THROW(AppendFormFeed(run));
+  run.SetPrintFile("/nonexistent-folder/~KVx.tmp");
+  EXPECT_NO_THROW(run.AppendFormFeed());
 }
 
 TEST_F(PrintFileTest, ALevelBeyondFiveIsABodyLineUnlessItWouldBeNumbered) {
   PrintLinePrefix(run, 6);  // numbering off: indented as body text
   PrintLine(run, "x");
-  ResetHeadingState(run, 3, {1, 1, 1, 1}, {0, 2, 4, 6});
+  run.ResetHeadings(3, {1, 1, 1, 1}, {0, 2, 4, 6});
   EXPECT_EQ(ErrorOf([&] { PrintLinePrefix(run, 6); }), kErrSubscriptOutOfRange)
       << "a level-6 heading has no number to take";
-  EXPECT_EQ(run.gPageLineCount, 1);
+  EXPECT_EQ(run.PageLineCount(), 1);
   EXPECT_EQ(Written(), "  x\r\n");
 }
 
 TEST_F(PrintFileTest, ANegativeMarginIndentsByNothing) {
-  ResetHeadingState(run, 0, {0, 0, 0, 0}, {-3, 0, 0, 0});
+  run.ResetHeadings(0, {0, 0, 0, 0}, {-3, 0, 0, 0});
   PrintLinePrefix(run, 1);
   PrintLine(run, "A");
   PrintLinePrefix(run, 0);

@@ -48,7 +48,7 @@ const SheetItem* FigureOn(const Sheet& sheet) {
 TEST(ReportRender, DumpShowsTwoPagesHeadingsWithoutMarkersAndTheFigureWithItsSize) {
   SampleReport report;
   report.WriteTwoPages();
-  ASSERT_TRUE(report.run.FigureFailures.empty()) << "the sample figure must be made";
+  ASSERT_TRUE(report.run.FigureFailures().empty()) << "the sample figure must be made";
   const ViewerResult r = RunViewer({"--dump", report.PrintFile()});
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_NE(r.out.find("pages: 2\n"), std::string::npos) << r.out;

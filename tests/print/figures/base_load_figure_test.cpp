@@ -68,7 +68,7 @@ TEST_F(UpliftFigureTest, TheWorkedExampleIsDrawnWhole) {
   EXPECT_EQ(file.Producer, "土圧の計算");
   EXPECT_EQ(file.Title, "浮力分布図");
   EXPECT_EQ(r.Page.Title, "荷重分布図");
-  EXPECT_EQ(run.gFigFiles.size(), 2u) << "the figure file and the page file";
+  EXPECT_EQ(run.FigureFiles().size(), 2u) << "the figure file and the page file";
 
   ASSERT_EQ(fig.PointCount(), 12) << "base line 2, block 4, dimension 6";
   ExpectPoint(fig, 1, 5, 0);
@@ -179,11 +179,11 @@ TEST_F(UpliftFigureTest, InputsThatMakeNoFigureGiveAnEmptyPathAndARecord) {
        }},
   };
   for (const auto& c : cases) {
-    run.FigureFailures.clear();
+    run.TakeFigureFailures();
     EXPECT_EQ(c.make(), "") << c.name;
-    EXPECT_EQ(run.FigureFailures.size(), 1u) << c.name;
+    EXPECT_EQ(run.FigureFailures().size(), 1u) << c.name;
   }
-  run.Results = nullptr;
+  run.SetResults(nullptr);
   EXPECT_EQ(basZuUp::MakeUpliftFigure(run, 1, 125, 90), "") << "a run without results";
 }
 
@@ -207,10 +207,10 @@ TEST_F(UpliftFigureTest, ALoadOfNoIntensityIsDrawnFlatOnTheBaseLineWithItsValues
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.figure);
-    run.FigureFailures.clear();
+    run.TakeFigureFailures();
     const std::string page = c.make();
     ASSERT_FALSE(page.empty());
-    EXPECT_TRUE(run.FigureFailures.empty());
+    EXPECT_TRUE(run.FigureFailures().empty());
     const FigureBuffer fig = OneDrawing(page);
     // Base line (points 1, 2), then per block its four points, on the line, and its dimension's
     // six.

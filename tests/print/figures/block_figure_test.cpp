@@ -232,11 +232,11 @@ TEST_F(BlockFigure, AWallItCannotDrawFailsAndIsListedInTheRun) {
   for (const auto& c : cases) {
     design = {};
     c.change(design.Keijyo);
-    run.FigureFailures.clear();
+    run.TakeFigureFailures();
     EXPECT_EQ(basZuBlock::MakeBlockFigure(run, 2, 120, 100), "") << c.catches;
-    ASSERT_EQ(run.FigureFailures.size(), 1u) << c.catches;
-    EXPECT_EQ(run.FigureFailures[0].Name, "ﾌﾞﾛｯｸ割図（地震時）");
-    EXPECT_EQ(run.FigureFailures[0].Error, c.error) << c.catches;
+    ASSERT_EQ(run.FigureFailures().size(), 1u) << c.catches;
+    EXPECT_EQ(run.FigureFailures()[0].Name, "ﾌﾞﾛｯｸ割図（地震時）");
+    EXPECT_EQ(run.FigureFailures()[0].Error, c.error) << c.catches;
   }
-  EXPECT_TRUE(run.gFigFiles.empty()) << "no file named before the drawing failed";
+  EXPECT_TRUE(run.FigureFiles().empty()) << "no file named before the drawing failed";
 }

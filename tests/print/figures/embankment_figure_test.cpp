@@ -202,7 +202,7 @@ TEST_F(EmbankmentFigure, ATrapezoidWithoutSlopeWidthIsDrawnNotFailed) {
   // over the base width with its surcharge, as the level shape's does: Ex 3, s = 40.
   Trapezoid(0, 0, 0, 0, 0, 10);
   const ReadBackFigure level = Draw();
-  EXPECT_TRUE(run.FigureFailures.empty());
+  EXPECT_TRUE(run.FigureFailures().empty());
   ExpectPoint(level.Drawing(), 11, 120, 40);
   std::vector<LoadSymbol> loads = LoadSymbolsOf(level.Drawing());
   ASSERT_EQ(loads.size(), 1u);
@@ -217,7 +217,7 @@ TEST_F(EmbankmentFigure, ATrapezoidWithoutSlopeWidthIsDrawnNotFailed) {
   ExpectPoint(step, 10, 2.5 * s, 2 * s);
   ExpectPoint(step, 11, 3.5 * s, 2 * s);
   EXPECT_EQ(DimensionTextsOf(step), (Texts{"500", "1000"}));
-  EXPECT_TRUE(run.FigureFailures.empty());
+  EXPECT_TRUE(run.FigureFailures().empty());
 }
 
 TEST_F(EmbankmentFigure, ASlopeOf1To0OrAWallOfNoHeightCannotBeDrawn) {
@@ -227,7 +227,7 @@ TEST_F(EmbankmentFigure, ASlopeOf1To0OrAWallOfNoHeightCannotBeDrawn) {
   design = {};
   design.Keijyo.H2 = 0;  // level backfill on a wall of no height: Ey = 0
   EXPECT_EQ(basZuMorido::MakeEmbankmentFigure(run, 120, 100), "");
-  EXPECT_EQ(run.FigureFailures,
+  EXPECT_EQ(run.FigureFailures(),
             (std::vector<basResOutPrn::FigureFailure>{{"形状図（盛土）", kErrDivisionByZero},
                                                       {"形状図（盛土）", kErrDivisionByZero}}));
 }

@@ -101,12 +101,12 @@ TEST_F(FigureKindTest, EachFigureKeepsItsOwnRowAndLabelLimits) {
     }
     ASSERT_NE(kind, nullptr) << c.figure;
     const std::vector<Piece> p = pieces(c.trapezoids, c.uniforms);
-    run.FigureFailures.clear();
+    run.TakeFigureFailures();
     const std::string page = kind->Draw(p, p.front().EU, 0);
     EXPECT_EQ(!page.empty(), c.drawn) << c.figure << ": " << c.catches;
-    EXPECT_EQ(run.FigureFailures.size(), c.drawn ? 0u : 1u)
+    EXPECT_EQ(run.FigureFailures().size(), c.drawn ? 0u : 1u)
         << c.figure << ": " << c.catches
-        << (run.FigureFailures.empty() ? 0 : run.FigureFailures[0].Error);
+        << (run.FigureFailures().empty() ? 0 : run.FigureFailures()[0].Error);
     if (!c.drawn || page.empty()) continue;
     const std::vector<FigText> labels = CircledLabelsOf(OneDrawing(page));
     EXPECT_EQ(labels.size(), static_cast<std::size_t>(2 * c.trapezoids + c.uniforms))

@@ -23,8 +23,8 @@ inline double NarrowWidth(int n) { return n * kZ / 2; }
 class LoadFigureTest : public FigureFileTest {
  protected:
   void SetUp() override {
-    run.Design = &design;
-    run.Results = &results;
+    run.SetDesign(&design);
+    run.SetResults(&results);
   }
 
   InputDesign design;

@@ -269,11 +269,11 @@ TEST_F(PressureFigureTest, InputsThatMakeNoFigureGiveAnEmptyPathAndARecord) {
       {"passive without layers", [&] { return Passive({}); }},
   };
   for (const auto& c : cases) {
-    run.FigureFailures.clear();
+    run.TakeFigureFailures();
     EXPECT_EQ(c.make(), "") << c.name;
-    EXPECT_EQ(run.FigureFailures.size(), 1u) << c.name;
+    EXPECT_EQ(run.FigureFailures().size(), 1u) << c.name;
   }
-  run.Design = nullptr;
+  run.SetDesign(nullptr);
   EXPECT_EQ(basZuSp::MakeEarthPressureFigure(run, Frame::Stability, 1, 125, 80), "") << "no design";
 }
 

@@ -26,8 +26,7 @@ class ReportFiguresTest : public LoadFigureTest {
   // Calculates d; false, with reason_, when it does not calculate.
   bool Calculate(const InputDesign& d) {
     // A run names at most 100 figure files: each design starts with none.
-    for (const std::string& f : run.gFigFiles) std::remove(f.c_str());
-    run.gFigFiles.clear();
+    for (const std::string& f : run.TakeFigureFiles()) std::remove(f.c_str());
     design = d;
     results = CalculationResults{};
     reason_.clear();
@@ -40,10 +39,11 @@ class ReportFiguresTest : public LoadFigureTest {
     int drawn = 0;
     for (const ReportFigure& figure : ReportFigures(design, results)) {
       const std::string what = name + ": " + figure.Name;
-      run.FigureFailures.clear();
+      run.TakeFigureFailures();
       const std::string page = figure.Make(run);
       EXPECT_FALSE(page.empty()) << what << " failed with error "
-                                 << (run.FigureFailures.empty() ? 0 : run.FigureFailures[0].Error);
+                                 << (run.FigureFailures().empty() ? 0
+                                                                  : run.FigureFailures()[0].Error);
       if (page.empty()) continue;
       ++drawn;
       ExpectInsidePage(page, what);
@@ -99,7 +99,7 @@ TEST_F(ReportFiguresTest, AToeSlabThatCarriesNothingHasItsFourFigures) {
     }
     for (const auto& s : results.gMaePressure[n]->Qdo) EXPECT_TRUE(s->PU == 0 && s->PL == 0);
   }
-  run.FigureFailures.clear();
+  run.TakeFigureFailures();
   int drawn = 0;
   for (const ReportFigure& figure : ReportFigures(design, results)) {
     if (figure.Name.rfind("つま先版", 0) != 0) continue;
@@ -108,5 +108,5 @@ TEST_F(ReportFiguresTest, AToeSlabThatCarriesNothingHasItsFourFigures) {
     drawn += !page.empty();
   }
   EXPECT_EQ(drawn, 4);
-  EXPECT_TRUE(run.FigureFailures.empty());
+  EXPECT_TRUE(run.FigureFailures().empty());
 }

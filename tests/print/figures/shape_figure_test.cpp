@@ -119,7 +119,7 @@ TEST_F(ShapeFigure, ARepeatedCallDrawsTheSameAndTakesTwoMoreNames) {
   const ReadBackFigure first = Draw();
   const ReadBackFigure second = Draw();
   EXPECT_EQ(first.Drawing(), second.Drawing());
-  EXPECT_EQ(run.gFigFiles.size(), 4u);
+  EXPECT_EQ(run.FigureFiles().size(), 4u);
 }
 
 TEST_F(ShapeFigure, AWallOfNoWidthOrNoHeightFailsAndIsListed) {
@@ -133,9 +133,9 @@ TEST_F(ShapeFigure, AWallOfNoWidthOrNoHeightFailsAndIsListed) {
   for (const auto& c : cases) {
     design = {};
     c.change(design.Keijyo);
-    run.FigureFailures.clear();
+    run.TakeFigureFailures();
     EXPECT_EQ(basZuKeijyo::MakeShapeFigure(run, 120, 100), "") << c.catches;
-    EXPECT_EQ(run.FigureFailures,
+    EXPECT_EQ(run.FigureFailures(),
               (std::vector<basResOutPrn::FigureFailure>{{"形状図（躯体）", kErrDivisionByZero}}))
         << c.catches;
   }

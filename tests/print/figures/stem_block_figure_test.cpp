@@ -105,10 +105,10 @@ TEST_F(StemBlockFigure, AWallWithoutStemHeightOrWidthFailsAndIsListed) {
   for (const auto& c : cases) {
     design = {};
     c.change(design.Keijyo);
-    run.FigureFailures.clear();
+    run.TakeFigureFailures();
     EXPECT_EQ(basZuBlockTate::MakeStemBlockFigure(run, 120, 100), "") << c.catches;
     EXPECT_EQ(
-        run.FigureFailures,
+        run.FigureFailures(),
         (std::vector<basResOutPrn::FigureFailure>{{"ﾌﾞﾛｯｸ割図（たて壁）", kErrDivisionByZero}}))
         << c.catches;
   }

@@ -38,7 +38,7 @@ inline CInpKeijyo FootingWall() {
 
 class StructureFigureTest : public FigureFileTest {
  protected:
-  void SetUp() override { run.Design = &design; }
+  void SetUp() override { run.SetDesign(&design); }
 
   // Reads back the page at path and its one figure; fails the test when either cannot be read.
   static ReadBackFigure ReadBack(const std::string& page) {

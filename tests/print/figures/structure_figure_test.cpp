@@ -113,7 +113,7 @@ TEST_F(StructureFigureTest, ABlockLabelStandsCentredOnItsBlockOrBesideItWithALea
 }
 
 TEST_F(StructureFigureTest, StartAndFinishMakeOneCentredDrawingListedInTheRun) {
-  run.FigureProducer = "Brenholt";
+  run.SetFigureProducer("Brenholt");
   FigureState f = StructureFigureStart(run);
   EXPECT_EQ(f.Dim.gDimRowPitch, 7.5);
   EXPECT_EQ(f.Dim.gDimOffsetBelow, 10);
@@ -125,8 +125,8 @@ TEST_F(StructureFigureTest, StartAndFinishMakeOneCentredDrawingListedInTheRun) {
   AddDimensionBelow(f, a, b, -10, 1, DimensionText(0.8), kFullDimension);
   const std::string page = StructureFigureFinish(run, f, "形状図", 120, 100);
 
-  ASSERT_EQ(run.gFigFiles.size(), 2u) << "the figure file, then the page file";
-  EXPECT_EQ(run.gFigFiles[1], page);
+  ASSERT_EQ(run.FigureFiles().size(), 2u) << "the figure file, then the page file";
+  EXPECT_EQ(run.FigureFiles()[1], page);
   const ReadBackFigure r = ReadBack(page);
   EXPECT_EQ(r.Page.Title, "形状図");
   EXPECT_EQ(r.Page.Width, 120);
@@ -138,7 +138,7 @@ TEST_F(StructureFigureTest, StartAndFinishMakeOneCentredDrawingListedInTheRun) {
   EXPECT_NEAR(r.Page.Figures[0].X + e.Xmin + e.W / 2, 60, 0.01) << "centred across";
   EXPECT_NEAR(r.Page.Figures[0].Y + e.Ymin + e.H / 2, 50, 0.01) << "centred up and down";
 
-  run.StyleFolder = TempPath("no_style_tables_here");
+  run.SetStyleFolder(TempPath("no_style_tables_here"));
   EXPECT_EQ(ErrorOf([&] { StructureFigureStart(run); }), kErrFileNotFound);
 }
 

@@ -37,7 +37,7 @@ class ToeDesignLoadFigureTest : public LoadFigureTest {
     design.Keijyo.B2 = 0.5;
     design.Keijyo.B3 = 1.5;
     design.Keijyo.B4 = 0;
-    run.FigureProducer = "Brenholt";
+    run.SetFigureProducer("Brenholt");
   }
   // The loads of case 1, superposed, and its figure on a 120 × 200 page.
   std::string Figure(const std::vector<Distribution>& loads) {
@@ -79,7 +79,7 @@ TEST_F(ToeDesignLoadFigureTest, TheOutlineAndTheLoadsStandOneUnderTheOther) {
   const ReadBackPage r = ReadPage(page);
   EXPECT_EQ(r.Page.Title, "つま先版設計荷重図");
   ASSERT_EQ(r.Figures.size(), 5u) << "the outline, three loads, the design load";
-  EXPECT_EQ(run.gFigFiles.size(), 6u);
+  EXPECT_EQ(run.FigureFiles().size(), 6u);
 
   const FigureFile& outline = r.Figures[0];
   EXPECT_EQ(outline.Producer, "Brenholt");
@@ -257,7 +257,7 @@ TEST_F(ToeDesignLoadFigureTest, LoadsOfNoIntensityAreDrawnFlatOnTheirLines) {
   // widths and every name. A scale divided by the largest intensity would fail the figure.
   const std::string page = Figure({{"躯体自重", {{1.0, 0, 0}}}, {"地盤反力", {{3.0, 0, 0}}}});
   ASSERT_FALSE(page.empty());
-  EXPECT_TRUE(run.FigureFailures.empty());
+  EXPECT_TRUE(run.FigureFailures().empty());
   const ReadBackPage r = ReadPage(page);
   ASSERT_EQ(r.Figures.size(), 4u) << "the outline, two loads and the design load";
   const std::vector<std::string> names = {"躯体自重", "地盤反力", "設計荷重"};
@@ -316,8 +316,8 @@ TEST_F(ToeDesignLoadFigureTest, InputsThatMakeNoFigureGiveAnEmptyPathAndARecord)
        }},
   };
   for (const auto& c : cases) {
-    run.FigureFailures.clear();
+    run.TakeFigureFailures();
     EXPECT_EQ(c.make(), "") << c.name;
-    EXPECT_EQ(run.FigureFailures.size(), 1u) << c.name;
+    EXPECT_EQ(run.FigureFailures().size(), 1u) << c.name;
   }
 }

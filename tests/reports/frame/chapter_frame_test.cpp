@@ -51,8 +51,8 @@ TEST_F(FrameTest, SlotsKeepWhatAnEarlierLineOfTheSameSectionPutThere) {
             "  本文\r\n"
             "  B=  0.0     \r\n"
             "        ?FG;000;000;\r\n");
-  EXPECT_EQ(run.gPageLineCount, 8) << "every line counts, the figure line too";
-  EXPECT_EQ(run.gLinesPerPage, 62);
+  EXPECT_EQ(run.PageLineCount(), 8) << "every line counts, the figure line too";
+  EXPECT_EQ(run.LinesPerPage(), 62);
 }
 
 TEST_F(FrameTest, AFigureCountsTheLinesItCoversAndStartsAPageWhenItDoesNotFit) {
@@ -67,13 +67,13 @@ TEST_F(FrameTest, AFigureCountsTheLinesItCoversAndStartsAPageWhenItDoesNotFit) {
   for (const auto& c : cases) {
     EmptyPrintFile();
     ASSERT_TRUE(RunWriter(run, kLinesPerPage, [&] {
-      run.gPageLineCount = c.onPage;
+      PutLinesOnPage(run, c.onPage);
       Section s(run, "試験_節");
       s.FigureRefLine("/tmp/fig.pg", 80);
       s.Close();
     }));
     EXPECT_EQ(Count(Text(), "\f"), c.breaks ? 1u : 0u) << c.onPage;
-    EXPECT_EQ(run.gPageLineCount, c.after) << c.onPage;
+    EXPECT_EQ(run.PageLineCount(), c.after) << c.onPage;
   }
 }
 
@@ -100,7 +100,7 @@ TEST_F(FrameTest, LinesKeptTogetherMoveToTheNextPageWhenTheyDoNotFit) {
     SCOPED_TRACE(c.catches);
     EmptyPrintFile();
     ASSERT_TRUE(RunWriter(run, 10, [&] {
-      run.gPageLineCount = c.onPage;
+      PutLinesOnPage(run, c.onPage);
       Section s(run, "試験_節");
       s.KeptTogether([&] {
         s.Blank(c.blockLines - 3);
@@ -115,7 +115,7 @@ TEST_F(FrameTest, LinesKeptTogetherMoveToTheNextPageWhenTheyDoNotFit) {
     const std::string tail = "  A=  1.3 B=  2.5 常時\r\n  B=  7.0 常時\r\n";
     ASSERT_GE(text.size(), tail.size());
     EXPECT_EQ(text.substr(text.size() - tail.size()), tail);
-    EXPECT_EQ(run.gPageLineCount, c.after);
+    EXPECT_EQ(run.PageLineCount(), c.after);
   }
 }
 
@@ -136,7 +136,7 @@ TEST_F(FrameTest, BlankLinesBeforeAKeptBlockStandOnlyOnTheBlocksOwnPage) {
     SCOPED_TRACE(c.catches);
     EmptyPrintFile();
     ASSERT_TRUE(RunWriter(run, 10, [&] {
-      run.gPageLineCount = c.onPage;
+      PutLinesOnPage(run, c.onPage);
       Section s(run, "試験_節");
       s.KeptTogether(
           [&] {
@@ -146,7 +146,7 @@ TEST_F(FrameTest, BlankLinesBeforeAKeptBlockStandOnlyOnTheBlocksOwnPage) {
       s.Close();
     }));
     EXPECT_EQ(Text(), c.text);
-    EXPECT_EQ(run.gPageLineCount, c.linesAfter);
+    EXPECT_EQ(run.PageLineCount(), c.linesAfter);
   }
 }
 
@@ -169,7 +169,7 @@ TEST_F(FrameTest, AFailureReturnsFalseAndTheFileKeepsWhatWasWrittenBefore) {
     Section missing(run, "試験_ない節");
     missing.Verbatim(1);
   }));
-  EXPECT_FALSE(run.gPrnFileNo) << "the print file is closed after the failure";
+  EXPECT_FALSE(run.PrintFileOpen()) << "the print file is closed after the failure";
   EXPECT_EQ(Text(), "  本文\r\n");
   EXPECT_TRUE(RunWriter(run, kLinesPerPage, [&] {
     Section s(run, "試験_節");
@@ -243,8 +243,8 @@ namespace {
 // C closing, F page break.
 std::string PagedEvents(long linesLeft, long rows, bool totals = true) {
   basResOutPrn::ReportRun run;
-  run.gLinesPerPage = 62;
-  run.gPageLineCount = 62 - linesLeft;
+  run.SetLinesPerPage(62);
+  PutLinesOnPage(run, 62 - linesLeft);
   std::string events;
   const auto add = [&](const std::string& e) { events += (events.empty() ? "" : " ") + e; };
   PagedRowTableLines lines;
@@ -254,7 +254,7 @@ std::string PagedEvents(long linesLeft, long rows, bool totals = true) {
   if (totals) lines.Totals = [&] { add("T"); };
   lines.Closing = [&] { add("C"); };
   lines.PageBreak = [&] { add("F"); };
-  PagedRowTable(run, rows, lines);
+  PageRowsByShare(run, rows, lines);
   return events;
 }
 
@@ -301,13 +301,13 @@ TEST(PagedRowTable, SharesRoundHalvesToTheEvenNeighbour) {
 TEST_F(FrameTest, APagedTableBreaksWithAFormFeedByDefault) {
   ASSERT_TRUE(RunWriter(run, kLinesPerPage, [&] {
     Section s(run, "試験_節");
-    run.gPageLineCount = 60;  // two lines left: a share of one row, then the page break
+    PutLinesOnPage(run, 60);  // two lines left: a share of one row, then the page break
     PagedRowTableLines lines;
     lines.Header = [&] { s.Verbatim(1); };
     lines.Row = [&](long row) { s.Filled(3, {static_cast<double>(row)}); };
     lines.Separator = [&] { s.Verbatim(4); };
     lines.Closing = [&] { s.Blank(); };
-    PagedRowTable(run, 4, lines);
+    PageRowsByShare(run, 4, lines);
     s.Close();
   }));
   EXPECT_EQ(Text(),

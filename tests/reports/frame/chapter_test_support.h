@@ -18,19 +18,20 @@
 #include "print/print_file_reader.h"
 #include "print/report_run.h"
 #include "print/report_writer.h"
+#include "tests/print/print_test_support.h"
 #include "tests/test_temp_path.h"
 
 class ChapterTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    run.TemplatePath = kShippedTemplate;
-    run.gPrnFile = basResOutPrn::NewPrintFile(run);
-    run.gHeadingMargin = {0, 0, 2, 4, 6, 0};  // levels 1–5; element 0 unused
+    run.SetTemplatePath(kShippedTemplate);
+    run.SetPrintFile(run.NewPrintFile());
+    run.ResetHeadings(0, {0, 0, 0, 0}, {0, 2, 4, 6});  // margins of levels 1–4
   }
   void TearDown() override {
-    run.gPrnFileNo.reset();
-    for (const std::string& f : run.gPrnFiles) std::remove(f.c_str());
-    for (const std::string& f : run.gFigFiles) std::remove(f.c_str());
+    run.AbandonPrintFile();
+    for (const std::string& f : run.PrintFiles()) std::remove(f.c_str());
+    for (const std::string& f : run.FigureFiles()) std::remove(f.c_str());
     if (!ownTemplate_.empty()) std::remove(ownTemplate_.c_str());
   }
   // Makes the run read a template file of these lines (UTF-8, written in CP932 with CR LF).
@@ -42,14 +43,10 @@ class ChapterTest : public ::testing::Test {
     TextFileWriter out(ownTemplate_);
     for (const std::string& line : lines) out.WriteLine(line);
     out.Close();
-    run.TemplatePath = ownTemplate_;
-    run.Template.reset();
+    run.SetTemplatePath(ownTemplate_);
   }
   // Makes the run read the shipped template (again).
-  void UseShippedTemplate() {
-    run.TemplatePath = kShippedTemplate;
-    run.Template.reset();
-  }
+  void UseShippedTemplate() { run.SetTemplatePath(kShippedTemplate); }
   // Makes the run read the shipped template with the section `key` missing.
   void UseShippedTemplateWithout(const std::string& key) {
     TextFileReader in(kShippedTemplate);
@@ -59,18 +56,18 @@ class ChapterTest : public ::testing::Test {
   }
   // Starts the run's print file again, empty: no line stands on its page.
   void EmptyPrintFile() {
-    TextFileWriter(run.gPrnFile).Close();
-    run.gPageLineCount = 0;
+    TextFileWriter(run.PrintFile()).Close();
+    PutLinesOnPage(run, 0);
   }
   // Runs one writer, expected to succeed, into a print file of its own and reads the file back as
   // the viewer does: no problem found, no field overflowed into "*".
   basResOutPrn::PrintFileContent WriteAlone(const std::function<bool()>& writer) {
-    run.gPrnFile = basResOutPrn::NewPrintFile(run);
-    run.gPageLineCount = 0;
+    run.SetPrintFile(run.NewPrintFile());
+    PutLinesOnPage(run, 0);
     EXPECT_TRUE(writer());
     std::string reason;
     basResOutPrn::PrintFileContent content;
-    EXPECT_TRUE(basResOutPrn::ReadPrintFile(run.gPrnFile, content, reason)) << reason;
+    EXPECT_TRUE(basResOutPrn::ReadPrintFile(run.PrintFile(), content, reason)) << reason;
     EXPECT_TRUE(content.Problems.empty());
     for (const auto& page : content.Pages) {
       for (const auto& line : page.Lines) {
@@ -93,7 +90,7 @@ class ChapterTest : public ::testing::Test {
   // The print file as it stands, in CP932 bytes.
   std::string Bytes() const {
     std::string bytes;
-    EXPECT_TRUE(ReadFileBytes(run.gPrnFile, bytes));
+    EXPECT_TRUE(ReadFileBytes(run.PrintFile(), bytes));
     return bytes;
   }
   // The print file as UTF-8 text (CR LF and form feeds kept).
@@ -116,8 +113,8 @@ class CalculatedChapterTest : public ChapterTest {
   bool Calculate(const InputDesign& design) {
     design_ = design;
     if (!basCalcMain::RunCalculation(design_, results_, reason_)) return false;
-    run.Design = &design_;
-    run.Results = &results_;
+    run.SetDesign(&design_);
+    run.SetResults(&results_);
     return true;
   }
 

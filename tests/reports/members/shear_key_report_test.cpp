@@ -260,8 +260,8 @@ class ShearKeyChapterTest : public ChapterTest {
       results_.gAntei[i] = std::make_shared<clsAntei>(StabilityCase(i == 1 ? "常時" : "地震時"));
       results_.gTokki[i] = std::make_shared<CTokki>(Key());
     }
-    run.Design = &design_;
-    run.Results = &results_;
+    run.SetDesign(&design_);
+    run.SetResults(&results_);
   }
   InputDesign design_;
   CalculationResults results_;
@@ -277,14 +277,14 @@ TEST_F(ShearKeyChapterTest, AFailureReturnsFalseAndKeepsWhatWasWritten) {
        "the case section missing: the key data stay"},
       {[&] { results_.gAnteiCount = 5; }, "", "more cases than a calculation makes"},
       {[&] { results_.gTokki[2].reset(); }, "", "a key check missing: nothing is written"},
-      {[&] { run.Results = nullptr; }, "", "no results"},
+      {[&] { run.SetResults(nullptr); }, "", "no results"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.catches);
     SetUp();
     c.damage();
     EXPECT_FALSE(PrintShearKey(run));
-    EXPECT_FALSE(run.gPrnFileNo) << "the print file is closed";
+    EXPECT_FALSE(run.PrintFileOpen()) << "the print file is closed";
     ExpectKeptBeforeTheFailure(c.remains, "滑動に対する照査");
     TearDown();
   }

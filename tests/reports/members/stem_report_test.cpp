@@ -63,8 +63,8 @@ class StemReportTest : public ChapterTest {
     design_ = design;
     std::string reason;
     ASSERT_TRUE(basCalcMainTate::CalcStemWeight(design_, results_, reason)) << reason;
-    run.Design = &design_;
-    run.Results = &results_;
+    run.SetDesign(&design_);
+    run.SetResults(&results_);
   }
   // The stem cases of the results: the titles given, each as StemCase.
   void StemCases(std::initializer_list<const char*> titles, int loadRows = 2) {
@@ -72,7 +72,7 @@ class StemReportTest : public ChapterTest {
     for (const char* title : titles) {
       results_.gTate[++results_.gTateCount] = std::make_shared<CTate>(StemCase(title, loadRows));
     }
-    run.Results = &results_;
+    run.SetResults(&results_);
   }
   InputDesign design_;
   CalculationResults results_;
@@ -211,7 +211,7 @@ TEST_F(StemReportTest, EveryCaseStartsAPageAndIsTitledOnlyBesideAnother) {
     for (const char* title : c.titles) {
       results_.gTate[++results_.gTateCount] = std::make_shared<CTate>(StemCase(title, c.loadRows));
     }
-    run.Results = &results_;
+    run.SetResults(&results_);
     ASSERT_TRUE(basResOutTateStress::PrintStemStresses(run));
     const std::string text = Text();
     EXPECT_EQ(Count(text, "\f"), c.titles.size()) << "a form feed before every case";
@@ -288,7 +288,7 @@ TEST_F(StemReportTest, AFailureReturnsFalseAndKeepsWhatWasWritten) {
     c.damage();
     EmptyPrintFile();
     EXPECT_FALSE(c.writer());
-    EXPECT_FALSE(run.gPrnFileNo);
+    EXPECT_FALSE(run.PrintFileOpen());
     ExpectKeptBeforeTheFailure(c.remains, "地震時");  // nothing of the second case
   }
 }

@@ -78,8 +78,8 @@ class ToeSlabReportTest : public ChapterTest {
     design_.Keijyo.H1 = 0.5;
     design_.Keijyo.B1 = 1.0;
     Cases(1);
-    run.Design = &design_;
-    run.Results = &results_;
+    run.SetDesign(&design_);
+    run.SetResults(&results_);
   }
   // n cases of the example load, each with its resultant on the base (ΣV 300 kN at the middle of
   // a 2.0 m base).
@@ -263,9 +263,9 @@ TEST_F(ToeSlabReportTest, TheTableLabelsAreTheLabelsOfTheFigure) {
     SCOPED_TRACE(c.shape);
     Cases(1, c.load);
     EmptyPrintFile();
-    run.FigureFailures.clear();
+    run.TakeFigureFailures();
     ASSERT_TRUE(PrintToeSlab(run, DesignLoads, basZuMaeMd::MakeToeLoadFigure));
-    ASSERT_TRUE(run.FigureFailures.empty());
+    ASSERT_TRUE(run.FigureFailures().empty());
     const std::string text = Text();
     std::vector<std::string> tableLabels;
     for (const char* label : {"①", "②", "③", "④"}) {
@@ -327,7 +327,7 @@ TEST_F(ToeSlabReportTest, AFailureReturnsFalseAndKeepsWhatWasWritten) {
     c.damage();
     EmptyPrintFile();
     EXPECT_FALSE(Print());
-    EXPECT_FALSE(run.gPrnFileNo);
+    EXPECT_FALSE(run.PrintFileOpen());
     ExpectKeptBeforeTheFailure(c.remains, "曲げ応力度の照査");
   }
 }

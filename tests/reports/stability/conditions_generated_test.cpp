@@ -141,12 +141,11 @@ TEST_F(GeneratedConditionsTest, EveryDesignWritesFormulasThatComputeAsPrinted) {
     std::string reason;
     if (!basCalcMain::RunCalculation(g.Design, results, reason)) continue;
     ++calculated;
-    run.Design = &g.Design;
-    run.Results = &results;
-    run.FigureFailures.clear();
+    run.SetDesign(&g.Design);
+    run.SetResults(&results);
+    run.TakeFigureFailures();
     // A run holds at most 100 figure files: each design starts with none.
-    for (const std::string& f : run.gFigFiles) std::remove(f.c_str());
-    run.gFigFiles.clear();
+    for (const std::string& f : run.TakeFigureFiles()) std::remove(f.c_str());
 
     EmptyPrintFile();
     // The structure figures are checked with the figures; the passive figure is drawn here.
@@ -160,7 +159,7 @@ TEST_F(GeneratedConditionsTest, EveryDesignWritesFormulasThatComputeAsPrinted) {
     EmptyPrintFile();
     ASSERT_TRUE(basResOutAntSpp::PrintPassiveResistance(run));
     text = Text();
-    EXPECT_TRUE(run.FigureFailures.empty());
+    EXPECT_TRUE(run.FigureFailures().empty());
     EXPECT_EQ(text.find("**"), std::string::npos) << "a field too narrow";
     if (!ConsidersPassiveResistance(g.Design.Jyoken)) {
       EXPECT_EQ(text, "");

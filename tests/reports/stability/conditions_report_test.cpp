@@ -33,7 +33,7 @@ class ConditionsReportTest : public ChapterTest {
   // The whole chapter of `d` in an empty print file; both entries must succeed.
   std::string Chapter(const InputDesign& d) {
     EmptyPrintFile();
-    run.Design = &d;
+    run.SetDesign(&d);
     EXPECT_TRUE(basResOutJyoken1::PrintDesignConditions1(run, FixedFigure, FixedFigure));
     EXPECT_TRUE(basResOutJyoken2::PrintDesignConditions2(run));
     return Text();
@@ -224,7 +224,7 @@ TEST_F(ConditionsReportTest, DefaultDesignMatchesItsHandCheckedChapter) {
       "\r\n"
       "  許容応力度は材料の項の値とし，地震時には地震時の値を用いる。\r\n";
   EXPECT_EQ(Chapter(d), golden);
-  EXPECT_EQ(run.gLinesPerPage, 72) << "the chapter's pages hold 72 lines";
+  EXPECT_EQ(run.LinesPerPage(), 72) << "the chapter's pages hold 72 lines";
 }
 
 TEST_F(ConditionsReportTest, EmbankmentShapeChoosesItsLines) {
@@ -464,7 +464,7 @@ TEST_F(ConditionsReportTest, FailuresLeaveNothingHalfWritten) {
     SCOPED_TRACE(c.what);
     InputDesign d;
     c.spoil(d);
-    run.Design = &d;
+    run.SetDesign(&d);
     EmptyPrintFile();
     EXPECT_EQ(basResOutJyoken1::PrintDesignConditions1(run, FixedFigure, FixedFigure),
               !c.firstFails);
@@ -480,7 +480,7 @@ TEST_F(ConditionsReportTest, FailuresLeaveNothingHalfWritten) {
   // A missing section stops its writer there; what came before stays.
   UseShippedTemplateWithout("設計条件_材料");
   const InputDesign d;
-  run.Design = &d;
+  run.SetDesign(&d);
   EmptyPrintFile();
   EXPECT_TRUE(basResOutJyoken1::PrintDesignConditions1(run, FixedFigure, FixedFigure));
   EXPECT_FALSE(basResOutJyoken2::PrintDesignConditions2(run));
@@ -489,7 +489,7 @@ TEST_F(ConditionsReportTest, FailuresLeaveNothingHalfWritten) {
   EXPECT_FALSE(Has(text, "土質定数"));
   EXPECT_FALSE(Has(text, "土圧の算定方法"));
   // No design to report on fails both.
-  run.Design = nullptr;
+  run.SetDesign(nullptr);
   EXPECT_FALSE(basResOutJyoken1::PrintDesignConditions1(run, FixedFigure, FixedFigure));
   EXPECT_FALSE(basResOutJyoken2::PrintDesignConditions2(run));
 }

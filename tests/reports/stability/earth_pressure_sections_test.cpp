@@ -99,7 +99,7 @@ class ForceSectionTest : public ChapterTest {
   std::vector<std::string> Write(const earth_pressure_sections::ForceSectionCopy& copy, Frame frame,
                                  const ForceData& data, long linesOnPage = 0) {
     EmptyPrintFile();
-    run.gPageLineCount = linesOnPage;
+    PutLinesOnPage(run, linesOnPage);
     EXPECT_TRUE(chapter_frame::RunWriter(run, chapter_frame::kLinesPerPage, [&] {
       earth_pressure_sections::PrintForceSection(run, copy, frame, 2, data, Figure);
     }));

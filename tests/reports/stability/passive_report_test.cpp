@@ -183,7 +183,7 @@ TEST_F(PassiveReportTest, AZoneWithoutDepthPrintsOneLineAndNoFigure) {
             "\f  ?R2受働抵抗\r\n"
             "\r\n"
             "  前面地盤高 Hs =   1.000 m が D =   1.000 m 以下のため，受働抵抗は作用しない。\r\n");
-  EXPECT_TRUE(run.FigureFailures.empty());
+  EXPECT_TRUE(run.FigureFailures().empty());
 
   d.Jyoken.IsPp = 1;  // not considered: nothing at all
   EXPECT_EQ(Write(d), "");
@@ -212,7 +212,7 @@ TEST_F(PassiveReportTest, TablesPageByTheirSharesAndKeepTheirNumbers) {
     EmptyPrintFile();
     const PassiveReportData data = Rows(c.layers, 0);
     ASSERT_TRUE(chapter_frame::RunWriter(run, chapter_frame::kLinesPerPage, [&] {
-      run.gPageLineCount = c.used;
+      PutLinesOnPage(run, c.used);
       WriteLayerTable(run, data, 1);
     }));
     const std::string text = Text();
@@ -232,7 +232,7 @@ TEST_F(PassiveReportTest, TablesPageByTheirSharesAndKeepTheirNumbers) {
   EmptyPrintFile();
   const PassiveReportData seismic = Rows(7, 0);
   ASSERT_TRUE(chapter_frame::RunWriter(run, chapter_frame::kLinesPerPage, [&] {
-    run.gPageLineCount = 29;  // 37 after the blank, line 1 and six header lines
+    PutLinesOnPage(run, 29);  // 37 after the blank, line 1 and six header lines
     WriteLayerTable(run, seismic, 2);
   }));
   EXPECT_EQ(RowsPerPage(Text(), "  18.00"), (std::vector<std::size_t>{6, 1}));
@@ -280,15 +280,15 @@ TEST_F(PassiveReportTest, AnEleventhLayerOrPartFailsBeforeAnythingIsWritten) {
   auto many = std::make_shared<CSpCoulomb>(*r.gSpCoulomb[2]);
   for (int i = 0; i < 10; ++i) many->Jiban.Add(clsSpJiban::Make({.H = 0.1, .Gs = 18}));
   r.gSpCoulomb[2] = many;
-  run.Design = &d;
-  run.Results = &r;
+  run.SetDesign(&d);
+  run.SetResults(&r);
   EmptyPrintFile();
   EXPECT_FALSE(PrintPassiveResistance(run, FixedFigure)) << "even in a state not printed";
   EXPECT_EQ(Bytes(), "");
 
   CalculationResults missing = r;
   missing.gSpCoulomb[1].reset();
-  run.Results = &missing;
+  run.SetResults(&missing);
   EXPECT_FALSE(PrintPassiveResistance(run, FixedFigure));
   EXPECT_EQ(Bytes(), "");
 
@@ -296,7 +296,7 @@ TEST_F(PassiveReportTest, AnEleventhLayerOrPartFailsBeforeAnythingIsWritten) {
   UseShippedTemplateWithout("受働抵抗_水平力");
   CalculationResults good;
   ASSERT_TRUE(basCalcMain::RunCalculation(d, good, reason_));
-  run.Results = &good;
+  run.SetResults(&good);
   EXPECT_FALSE(PrintPassiveResistance(run, FixedFigure));
   EXPECT_EQ(Count(Text(), "各層の受働土圧強度"), 1u);
   EXPECT_EQ(Count(Text(), "?FG"), 0u);

@@ -223,7 +223,7 @@ class StabilityChapterTest : public CalculatedChapterTest {
         EXPECT_FALSE(line.PageFile.empty());
       }
     }
-    EXPECT_TRUE(run.FigureFailures.empty());
+    EXPECT_TRUE(run.FigureFailures().empty());
     return figures;
   }
   // The four writers of the stability chapter, then the stem's water, each checked as above.
@@ -318,7 +318,7 @@ TEST_F(StabilityChapterTest, AFailedWriterKeepsWhatWasWrittenAndTheNextWriterSti
         basResOutAntAntei::PrintStability(run),
     };
     EXPECT_EQ(results, c.results);
-    EXPECT_FALSE(run.gPrnFileNo) << "the print file is closed after every writer";
+    EXPECT_FALSE(run.PrintFileOpen()) << "the print file is closed after every writer";
     const ChapterMarks m = Marks(Text());
     EXPECT_EQ(m.weightsNormal, c.marks.weightsNormal);
     EXPECT_EQ(m.weightsSeismic, c.marks.weightsSeismic);
@@ -379,13 +379,13 @@ TEST_F(StabilityChapterTest, NoCaseWritesNothingAndARunWithoutResultsFails) {
   results_.gAnteiCount = 0;
   EXPECT_TRUE(basResOutAntAntei::PrintStability(run));
   EXPECT_EQ(Bytes(), "");
-  run.Results = nullptr;
+  run.SetResults(nullptr);
   EXPECT_FALSE(basResOutAntAntei::PrintStability(run));
   EXPECT_FALSE(basResOutAntWeight::PrintStabilityWeights(run, NoBlockFigure));
   EXPECT_FALSE(basResOutAntWp::PrintWaterPressure(run, Frame::Stability, NoWaterFigure));
   EXPECT_FALSE(basResOutAntUp::PrintBuoyancy(run, NoBlockFigure));
-  run.Results = &results_;
-  run.Design = nullptr;
+  run.SetResults(&results_);
+  run.SetDesign(nullptr);
   EXPECT_FALSE(basResOutAntAntei::PrintStability(run));
   EXPECT_EQ(Bytes(), "") << "a writer without its design or results writes nothing";
 }

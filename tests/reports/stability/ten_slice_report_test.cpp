@@ -77,8 +77,8 @@ class TenSliceReportTest : public ChapterTest {
       results_.gSpTryXPhi[s] = results_.gTateSpTryXPhi[s] = Slices(slices);
       results_.gSpTryXInp[s] = results_.gTateSpTryXInp[s] = Distribution(parts);
     }
-    run.Design = &design_;
-    run.Results = &results_;
+    run.SetDesign(&design_);
+    run.SetResults(&results_);
   }
   bool Print(Frame frame) {
     EmptyPrintFile();

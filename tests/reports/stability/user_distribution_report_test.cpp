@@ -48,8 +48,8 @@ class UserDistributionReportTest : public ChapterTest {
     results_ = {};
     results_.gSpInp[1] = results_.gTateSpInp[1] = Distribution(normalParts);
     results_.gSpInp[2] = results_.gTateSpInp[2] = Distribution(seismicParts);
-    run.Design = &design_;
-    run.Results = &results_;
+    run.SetDesign(&design_);
+    run.SetResults(&results_);
     EmptyPrintFile();
     return basResOutAntSpInp::PrintDirectInput(run, frame, FixedFigure);
   }
