@@ -22,6 +22,7 @@ struct StyleTables;
 namespace basResOutPrn {
 
 struct TemplateFile;
+class TemplateLineObserver;
 
 // Print files, and figure and page files, one run may make at most (each list's bound).
 inline constexpr int kMaxPrintFiles = 100;
@@ -96,6 +97,10 @@ struct ReportRun {
   mutable std::shared_ptr<const basResOutPrnZ::StyleTables> Styles;
   std::string FigureProducer = Win32API::ExeTitle();
   std::vector<FigureFailure> FigureFailures;
+
+  // Told of every template section and line this run's sections print; null (the program's
+  // runs) when nobody listens. Observing changes nothing the run writes.
+  TemplateLineObserver* LineObserver = nullptr;
 };
 
 }  // namespace basResOutPrn

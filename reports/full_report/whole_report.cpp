@@ -92,8 +92,10 @@ std::vector<Writer> ChapterWriters(int printItem, const InputDesign& design) {
 // A report run over the design, its results and the template, with the heading state of a new
 // report.
 ReportRun StartRun(const InputDesign& design, const CalculationResults& results,
-                   const std::string& templatePath, const NumberingSettings& numbering) {
+                   const std::string& templatePath, const NumberingSettings& numbering,
+                   basResOutPrn::TemplateLineObserver* observer) {
   ReportRun run;
+  run.LineObserver = observer;
   run.Design = &design;
   run.Results = &results;
   run.TemplatePath = templatePath;
@@ -232,8 +234,9 @@ void ReplacePrintFile(const std::string& path, const std::string& bytes) {
 
 WholeReport WriteWholeReport(const InputDesign& design, const CalculationResults& results,
                              const std::string& templatePath, const NumberingSettings& numbering,
-                             const PrintFileWriter& writeFile) {
-  ReportRun run = StartRun(design, results, templatePath, numbering);
+                             const PrintFileWriter& writeFile,
+                             basResOutPrn::TemplateLineObserver* observer) {
+  ReportRun run = StartRun(design, results, templatePath, numbering, observer);
   WholeReport report;
   for (int item = 0; item < kChapterCount; ++item) {
     const std::size_t figuresBefore = run.FigureFailures.size();
@@ -278,8 +281,9 @@ bool CombineChapters(const WholeReport& report, const std::array<bool, kChapterC
 }
 
 SummaryReport WriteSummary(const InputDesign& design, const CalculationResults& results,
-                           const std::string& templatePath, const NumberingSettings& numbering) {
-  ReportRun run = StartRun(design, results, templatePath, numbering);
+                           const std::string& templatePath, const NumberingSettings& numbering,
+                           basResOutPrn::TemplateLineObserver* observer) {
+  ReportRun run = StartRun(design, results, templatePath, numbering, observer);
   SummaryReport summary;
   summary.PrintFile = NewPrintFileOrNone(run);
   summary.Written = !summary.PrintFile.empty() && basResOutIchiran::PrintSummary(run);
