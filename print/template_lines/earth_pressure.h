@@ -152,3 +152,55 @@ inline constexpr long kClosingRule = 11;
 inline constexpr long kHorizontalCoefficient = 12;  // K = Ka·cos(δ + α)
 inline constexpr long kVerticalStressNote = 13;
 }  // namespace template_lines::wedge_distribution
+
+// The crack depth Zc of a cohesive backfill.
+namespace template_lines::crack_depth {
+inline constexpr const char* kSection = "安定計算_試行くさび_Zc";
+inline constexpr long kTitle = 1;
+inline constexpr long kSoilConstants = 2;  // c and φ
+inline constexpr long kCrackDepth = 3;     // Zc = 2·c / γ·tan(45° + φ/2)
+inline constexpr long kUnitWeight = 4;
+}  // namespace template_lines::crack_depth
+
+namespace template_lines {
+
+// The lines of an earth-pressure force as two sections lay it out: the parts' table, the lever arm
+// y = My / Ph and, in the stability chapter, the vertical component and its moment.
+struct ForceBodyLines {
+  long TableHeadFirst;
+  long TableHeadLast;
+  long RectangleRow;  // the two triangles' rows follow
+  long RowSeparator;
+  long TotalsRule;
+  long TotalsRow;  // Ph and My
+  long ClosingRule;
+  long LeverArmTitle;
+  long LeverArmNumerator;  // y = My / Ph, three lines
+  long LeverArm;
+  long LeverArmDenominator;
+  long VerticalTitle;
+  long VerticalComponent;  // Pv = Ph·tan(δ + α)
+  long VerticalMoment;     // Mx = Pv·X
+  long NoLeverArm;         // a resultant of 0 has no lever arm
+};
+
+}  // namespace template_lines
+
+// The earth-pressure force of a state: its figure, then the force body.
+namespace template_lines::earth_pressure_force {
+inline constexpr const char* kSection = "安定計算_土圧力";
+inline constexpr long kTitle = 1;
+inline constexpr ForceBodyLines kBody{3, 7, 8, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22};
+}  // namespace template_lines::earth_pressure_force
+
+// The earth pressure of a distribution the engineer entered: its heading, the figure and the
+// force body.
+namespace template_lines::user_distribution {
+inline constexpr const char* kSection = "安定計算_直接入力";
+inline constexpr long kTitle = 1;
+inline constexpr long kNormalTitle = 2;
+inline constexpr long kSeismicTitle = 3;
+inline constexpr long kMethodNote = 4;
+inline constexpr ForceBodyLines kBody{5, 9, 10, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24};
+inline constexpr long kFigureTitle = 25;
+}  // namespace template_lines::user_distribution
