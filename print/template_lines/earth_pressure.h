@@ -153,6 +153,32 @@ inline constexpr long kHorizontalCoefficient = 12;  // K = Ka·cos(δ + α)
 inline constexpr long kVerticalStressNote = 13;
 }  // namespace template_lines::wedge_distribution
 
+// The ten slices: the governing wedge of each division point, then the formula it used.
+namespace template_lines::ten_slices {
+inline constexpr const char* kSection = "安定計算_試行くさび_非線形分布";
+inline constexpr long kTitle = 1;
+inline constexpr long kMethodFirst = 2;  // the method, two lines
+inline constexpr long kMethodSecond = 3;
+inline constexpr long kNormalTitle = 4;
+inline constexpr long kSeismicTitle = 5;
+inline constexpr long kTableTitle = 6;  // then a note and the table's head, to kTableHeadLast
+inline constexpr long kTableHeadLast = 11;
+inline constexpr long kSliceRow = 12;  // the eleven-column row
+inline constexpr long kRowSeparator = 13;
+inline constexpr long kClosingRule = 14;
+inline constexpr long kSymbolsFirst = 15;
+inline constexpr long kSymbolsLast = 18;
+inline constexpr long kFormulaFirst = 19;
+inline constexpr long kFormulaLast = 21;
+inline constexpr long kSeismicFormulaFirst = 22;
+inline constexpr long kSeismicFormulaLast = 24;
+inline constexpr long kSeismicAngle = 25;
+inline constexpr long kAngles = 26;  // φ, δ and α
+inline constexpr long kAngleNote = 27;
+inline constexpr long kCutSlopeNoteFirst = 28;
+inline constexpr long kCutSlopeNoteSecond = 29;
+}  // namespace template_lines::ten_slices
+
 // The crack depth Zc of a cohesive backfill.
 namespace template_lines::crack_depth {
 inline constexpr const char* kSection = "安定計算_試行くさび_Zc";
