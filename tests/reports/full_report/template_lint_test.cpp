@@ -64,8 +64,8 @@ const WiderLine kLinesPrintedWider[] = {
     {"安定計算_試行くさび_土圧分布", 12, kElevenColumnLineWidth},
 };
 
-// Sections no design of the lint reaches, each with the reason; every other section must be
-// printed by one of them.
+// Sections no design of the lint reaches, each with the reason (none today: the designs reach every
+// section); every other section must be printed by one of them.
 const std::map<std::string, std::string> kSectionsNoDesignPrints = {};
 
 // A table of a section: from its first rule to its last.
