@@ -1,13 +1,15 @@
 // The shipped report template against what the writers print: the whole report and the summary of
-// the realistic wall, of generated designs (every feature) and of the earth-pressure designs (every
-// backfill the wedges meet) are written with an observer that lints every template line as it is
-// printed. Every section printed is in the template; every line printed is defined in its section;
-// a line printed as it stands holds no field (a stray "#", "&" or "!" in its wording shows here);
-// every field of a filled line reads a slot its section has set, and every value and text a writer
-// gives a line is read by one of its fields; every line as printed keeps the line width and stays
-// within the rules of the table it is printed in. Of the template as it stands: no section stands
-// twice, every section is printed by some design, every line uses only the pictures of the
-// template's conventions and keeps the width, and no line of a table is wider than its rules.
+// the realistic wall (and of a few walls wrong in one thing, for the paths no generated design
+// takes), of generated designs (every feature) and of the earth-pressure designs (every backfill
+// the wedges meet) are written with an observer that lints every template line as it is printed.
+// Every section printed is in the template; every line printed is defined in its section; a line
+// printed as it stands holds no field (a stray "#", "&" or "!" in its wording shows here); every
+// field of a filled line reads a slot its section has set, and every value and text a writer gives
+// a line is read by one of its fields; every line as printed keeps the line width and stays within
+// the rules of the table it is printed in. Of the template as it stands: no section stands twice,
+// every section and every line is printed by some design (or listed, with why), every line uses
+// only the pictures of the template's conventions and keeps the width, and no line of a table is
+// wider than its rules.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -67,6 +69,35 @@ const WiderLine kLinesPrintedWider[] = {
 // Sections no design of the lint reaches, each with the reason (none today: the designs reach every
 // section); every other section must be printed by one of them.
 const std::map<std::string, std::string> kSectionsNoDesignPrints = {};
+
+// Lines no design of the lint prints, with the fields their writer fills (checked against the
+// template here, as the designs check every other line as printed); every other line of the
+// template must be printed by one of them.
+struct UnprintedLine {
+  const char* Section;
+  long Index;
+  std::size_t NumericFields;
+  std::size_t TextFields;
+};
+const UnprintedLine kLinesNoDesignPrints[] = {
+    // A case with ΣV ≤ 0 (uplift): no valid wall weighs less than the water lifts it by.
+    {"安定計算_滑動照査(1)", 5, 0, 1},
+    {"安定計算_滑動照査(2)", 8, 0, 1},
+    {"安定計算_転倒照査", 10, 0, 1},
+    {"安定計算_地盤反力度", 21, 0, 1},
+    {"突起_照査結果", 27, 0, 0},
+    {"つま先版_設計断面力", 19, 0, 0},
+    {"結果一覧_安定計算", 15, 0, 2},
+    {"結果一覧_安定計算", 16, 0, 2},
+    // A shear key with no horizontal force to resist: in every design the earth pressure pushes
+    // the wall forward.
+    {"突起_照査結果", 25, 2, 2},
+    // A part of the passive pressure of one intensity throughout: σv grows with depth in every
+    // layer.
+    {"受働抵抗_水平力", 8, 3, 1},
+    // No writer prints it: the seismic earth pressure by the normal formula is said by line 19.
+    {"設計条件_適用土圧公式", 20, 0, 0},
+};
 
 // A table of a section: from its first rule to its last.
 struct TableSpan {
@@ -197,6 +228,7 @@ class PrintedLineLint final : public TemplateLineObserver {
       Fault(where + " is printed but not defined in its section");
       return;
     }
+    printedLines_.emplace(key, line.Index);
     const std::string utf8 = section->second->Lines.at(line.Index);
     const std::size_t numeric = FindNumericFields(text->second).size();
     const std::size_t textual = FindTextFields(text->second).size();
@@ -215,6 +247,7 @@ class PrintedLineLint final : public TemplateLineObserver {
   const std::map<std::string, std::string>& Faults() const { return faults_; }
   // The sections opened, and the template lines printed, over every design.
   const std::set<std::string>& PrintedSections() const { return printed_; }
+  const std::set<std::pair<std::string, long>>& PrintedLines() const { return printedLines_; }
   long LinesPrinted() const { return lines_; }
 
  private:
@@ -275,6 +308,7 @@ class PrintedLineLint final : public TemplateLineObserver {
   std::map<std::string, TableSpan> openTable_;              // by section key
   std::map<std::string, std::string> faults_;
   std::set<std::string> printed_;
+  std::set<std::pair<std::string, long>> printedLines_;  // (section key, line index)
   std::string design_;
   long lines_ = 0;
 };
@@ -297,12 +331,58 @@ bool LintReportsOf(const std::string& name, const InputDesign& design, PrintedLi
   return true;
 }
 
+// Walls that take the paths no generated design takes, each the realistic wall (or a generated
+// design) wrong in just that.
+std::vector<GeneratedDesign> RarePathDesigns() {
+  std::vector<GeneratedDesign> designs;
+  // An entered distribution of one intensity from top to bottom: a rectangle row; of none: a
+  // resultant of 0, without a lever arm.
+  const struct {
+    double p;  // kN/m2
+    const char* name;
+  } uniform[] = {{10, "the user distribution of 10 kN/m2 throughout"},
+                 {0, "the user distribution of no pressure"}};
+  for (const auto& u : uniform) {
+    InputDesign d = RealisticWallWithUserDistribution();
+    for (long state = 1; state <= 2; ++state) {
+      for (auto& row : d.Sp[state].Pa) row->PU = row->PL = u.p;
+    }
+    designs.push_back({u.name, d});
+  }
+  // Water at one level in front and behind in the normal state: uplift as a rectangle, no residual
+  // water in that state but in the seismic one; then no water at all in the normal state: no
+  // buoyancy there.
+  InputDesign water = RealisticLeaningWall();
+  water.Keijyo.Hwf = water.Keijyo.Hwb = 0.5;
+  water.Keijyo.Hwfe = 0.2;
+  water.Keijyo.Hwbe = 1.5;
+  designs.push_back({"the realistic wall with level water in the normal state", water});
+  water.Keijyo.Hwf = water.Keijyo.Hwb = 0;
+  designs.push_back({"the realistic wall without water in the normal state", water});
+  // Passive resistance with the front water inside its zone: two layers, both parts' triangles.
+  InputDesign passive = RealisticLeaningWall();
+  passive.Jyoken.IsPp = 2;
+  passive.Jyoken.D = 0.2;
+  passive.Keijyo.Hwf = passive.Keijyo.Hwfe = 0.5;
+  designs.push_back({"the realistic wall with passive resistance in two layers", passive});
+  // A seismic resultant off the base, with a shear key that then cannot be checked.
+  GeneratedDesign offBase = GeneratedDesignAt(13);
+  offBase.Name += " with a shear key";
+  offBase.Design.Tokki = RealisticLeaningWall().Tokki;
+  offBase.Design.Tokki.X = 0.1;
+  designs.push_back(offBase);
+  return designs;
+}
+
 // The lint over every design, run once for the tests below.
 const PrintedLineLint& Linted() {
   static const PrintedLineLint lint = [] {
     PrintedLineLint l;
     int reports = 0;
     reports += LintReportsOf("the realistic wall", RealisticLeaningWall(), l);
+    for (const GeneratedDesign& g : RarePathDesigns()) {
+      EXPECT_TRUE(LintReportsOf(g.Name, g.Design, l)) << g.Name << " calculates";
+    }
     reports += LintReportsOf("the wall with no load on its toe slab",
                              DesignWithNoLoadOnTheToeSlab().Design, l);
     for (int i = 0; i < 100; ++i) {
@@ -341,6 +421,33 @@ TEST(ReportTemplate, EverySectionStandsOnceAndIsPrintedBySomeDesign) {
   }
   for (const auto& [key, why] : kSectionsNoDesignPrints) {
     EXPECT_TRUE(seen.contains(key)) << key << " is listed as never printed but not in the template";
+  }
+}
+
+TEST(ReportTemplate, EveryLineIsPrintedBySomeDesignOrListedWithTheFieldsItsWriterFills) {
+  const std::set<std::pair<std::string, long>>& printed = Linted().PrintedLines();
+  std::set<std::pair<std::string, long>> listed;
+  for (const UnprintedLine& line : kLinesNoDesignPrints) {
+    listed.emplace(line.Section, line.Index);
+    const std::string where = std::string(line.Section) + " line " + std::to_string(line.Index);
+    EXPECT_FALSE(printed.contains({line.Section, line.Index}))
+        << where << " is printed: take it off the list of lines no design prints";
+    const auto section =
+        std::find_if(Sections().begin(), Sections().end(),
+                     [&](const TemplateSection& s) { return s.Key == line.Section; });
+    ASSERT_NE(section, Sections().end()) << where;
+    const auto text = section->LinesCp932.find(line.Index);
+    ASSERT_NE(text, section->LinesCp932.end()) << where << " is not defined";
+    EXPECT_EQ(FindNumericFields(text->second).size(), line.NumericFields) << where;
+    EXPECT_EQ(FindTextFields(text->second).size(), line.TextFields) << where;
+  }
+  for (const TemplateSection& section : Sections()) {
+    for (const auto& [index, text] : section.Lines) {
+      EXPECT_TRUE(printed.contains({section.Key, index}) || listed.contains({section.Key, index}))
+          << section.Key << " line " << index
+          << " is printed by no design: give a design that prints it, list it, or remove it: "
+          << text;
+    }
   }
 }
 
