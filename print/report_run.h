@@ -26,6 +26,7 @@ struct StyleTables;
 namespace basResOutPrn {
 
 struct TemplateFile;
+class TemplateLineObserver;
 
 // Print files, and figure and page files, one run may make at most (each list's bound).
 inline constexpr int kMaxPrintFiles = 100;
@@ -201,6 +202,13 @@ class ReportRun {
   // Hands the failures recorded so far over to the caller: the run lists none then.
   std::vector<FigureFailure> TakeFigureFailures() { return std::exchange(figureFailures_, {}); }
 
+  // Template lines --------------------------------------------------------------------------------
+
+  // Told of every template section and line this run's sections print; null (the program's runs)
+  // when nobody listens. Observing changes nothing the run writes.
+  TemplateLineObserver* LineObserver() const { return lineObserver_; }
+  void SetLineObserver(TemplateLineObserver* observer) { lineObserver_ = observer; }
+
  private:
   const InputDesign* design_ = nullptr;
   const CalculationResults* results_ = nullptr;
@@ -236,6 +244,8 @@ class ReportRun {
   mutable std::shared_ptr<const basResOutPrnZ::StyleTables> styles_;
   std::string figureProducer_ = Win32API::ExeTitle();
   std::vector<FigureFailure> figureFailures_;
+
+  TemplateLineObserver* lineObserver_ = nullptr;
 };
 
 }  // namespace basResOutPrn

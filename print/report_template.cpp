@@ -516,8 +516,8 @@ void PrintTemplateLine(ReportRun& run, long level, const std::string& text,
   PrintTemplateLineCp932(run, level, cp932::Encode(text), values, strs);
 }
 
-void PrintTemplateLineCp932(ReportRun& run, long level, std::string_view lineCp932,
-                            std::span<const double> values, std::span<const std::string> strs) {
+std::string FillTemplateLineCp932(std::string_view lineCp932, std::span<const double> values,
+                                  std::span<const std::string> strs) {
   std::string line(lineCp932);
   const std::vector<TemplateField> numeric = FindNumericFields(line);
   const std::vector<TemplateField> textual = FindTextFields(line);
@@ -556,6 +556,12 @@ void PrintTemplateLineCp932(ReportRun& run, long level, std::string_view lineCp9
     const Placement& p = placements[order[i]];
     line.replace(p.Start, p.Width, p.Text);
   }
+  return line;
+}
+
+void PrintTemplateLineCp932(ReportRun& run, long level, std::string_view lineCp932,
+                            std::span<const double> values, std::span<const std::string> strs) {
+  const std::string line = FillTemplateLineCp932(lineCp932, values, strs);
   TextFileWriter& file = run.OpenFile();
   PrintLinePrefix(run, level);
   file.WriteBytes(line);

@@ -92,6 +92,11 @@ void PrintTemplateLine(ReportRun& run, long level, const std::string& text,
 void PrintTemplateLineCp932(ReportRun& run, long level, std::string_view lineCp932,
                             std::span<const double> values, std::span<const std::string> strs);
 
+// The line in CP932 bytes with its fields filled as PrintTemplateLineCp932 fills them, nothing
+// written. Error 9 as there.
+std::string FillTemplateLineCp932(std::string_view lineCp932, std::span<const double> values,
+                                  std::span<const std::string> strs);
+
 // The numeric and the text fields of a line's CP932 bytes, from left to right. A "#" inside a
 // text field is a numeric field too (it takes a value before the text overwrites it).
 std::vector<TemplateField> FindNumericFields(std::string_view lineCp932);

@@ -9,6 +9,7 @@
 #include "core/rounding.h"
 #include "core/run_time_error.h"
 #include "print/report_writer.h"
+#include "print/template_line_observer.h"
 
 namespace chapter_frame {
 
@@ -139,7 +140,8 @@ int DecimalsToReproduce(int least, double stored, int resultDecimals,
       least, [&](int d) { return Reproduces(formula(d), stored, resultDecimals); });
 }
 
-Section::Section(ReportRun& run, const std::string& key) : run_(run) {
+Section::Section(ReportRun& run, const std::string& key) : run_(run), key_(key) {
+  if (run_.LineObserver() != nullptr) run_.LineObserver()->SectionOpened(key_);
   basResOutPrn::LoadTemplateCp932(run_, run_.TemplatePath(), key, levels_, texts_);
   run_.OpenPrintFile();
 }
@@ -203,6 +205,8 @@ void Section::Verbatim(long index) {
   Emit({1, false, [this, index] {
           basResOutPrn::PrintLinePrefix(run_, levels_.at(index));
           basResOutPrn::PrintLineCp932(run_, texts_.at(index));
+          Observe({key_, index, basResOutPrn::TemplateLinePrinting::Verbatim, valuesSet_, textsSet_,
+                   0, 0, texts_.at(index)});
         }});
 }
 
@@ -219,17 +223,33 @@ void Section::FilledNow(long index, const std::vector<double>& values,
                         const std::vector<std::string>& texts, const std::vector<int>& decimals,
                         const CheckFields* check, bool column) {
   std::size_t slot = 1;
-  for (double v : values) values_.at(slot++) = v;
+  for (double v : values) {
+    values_.at(slot) = v;
+    valuesSet_.set(slot++);
+  }
   slot = 1;
-  for (const std::string& t : texts) strs_.at(slot++) = t;
+  for (const std::string& t : texts) {
+    strs_.at(slot) = t;
+    textsSet_.set(slot++);
+  }
   const std::string& line = texts_.at(index);
   const std::string text = decimals.empty() ? line : WithDecimals(line, decimals, values_, column);
   if (check != nullptr) {
     const Verdict verdict = CheckOnLine(text, values_, *check);
     strs_.at(check->MarkSlot) = verdict.Mark;
     strs_.at(check->MarkSlot + 1) = verdict.Text;
+    textsSet_.set(check->MarkSlot).set(check->MarkSlot + 1);
   }
   basResOutPrn::PrintTemplateLineCp932(run_, levels_.at(index), text, values_, strs_);
+  if (run_.LineObserver() != nullptr) {
+    const std::string filled = basResOutPrn::FillTemplateLineCp932(text, values_, strs_);
+    Observe({key_, index, basResOutPrn::TemplateLinePrinting::Filled, valuesSet_, textsSet_,
+             values.size(), texts.size(), filled});
+  }
+}
+
+void Section::Observe(const basResOutPrn::PrintedTemplateLine& line) {
+  if (run_.LineObserver() != nullptr) run_.LineObserver()->LinePrinted(line);
 }
 
 void Section::FilledToDecimals(long index, std::initializer_list<double> values,

@@ -15,6 +15,7 @@
 
 #include "print/report_run.h"
 #include "print/report_template.h"
+#include "print/template_line_observer.h"
 
 namespace chapter_frame {
 
@@ -156,14 +157,19 @@ class Section {
   void FilledNow(long index, const std::vector<double>& values,
                  const std::vector<std::string>& texts, const std::vector<int>& decimals = {},
                  const CheckFields* check = nullptr, bool column = false);
+  // Tells the run's observer, if any, of a line as written.
+  void Observe(const basResOutPrn::PrintedTemplateLine& line);
 
   ReportRun& run_;
+  std::string key_;              // the template section's key
   std::vector<HeldLines> held_;  // the lines being collected
   bool holding_ = false;
   basResOutPrn::TemplateLevels levels_{};
   basResOutPrn::TemplateTexts texts_{};  // the section's lines in CP932 bytes
   basResOutPrn::ValueSlots values_{};
   basResOutPrn::TextSlots strs_{};
+  basResOutPrn::SetSlots valuesSet_;  // the slots of values_ and strs_ a line has set
+  basResOutPrn::SetSlots textsSet_;
 };
 
 // Error 9 when a count of cases read from the results is beyond what a calculation makes (`most`,

@@ -95,8 +95,10 @@ std::vector<Writer> ChapterWriters(Chapter chapter, const InputDesign& design) {
 // A report run over the design, its results and the template, with the heading state of a new
 // report.
 ReportRun StartRun(const InputDesign& design, const CalculationResults& results,
-                   const std::string& templatePath, const NumberingSettings& numbering) {
+                   const std::string& templatePath, const NumberingSettings& numbering,
+                   basResOutPrn::TemplateLineObserver* observer) {
   ReportRun run;
+  run.SetLineObserver(observer);
   run.SetDesign(&design);
   run.SetResults(&results);
   run.SetTemplatePath(templatePath);
@@ -240,8 +242,9 @@ void ReplacePrintFile(const std::string& path, const std::string& bytes) {
 
 WholeReport WriteWholeReport(const InputDesign& design, const CalculationResults& results,
                              const std::string& templatePath, const NumberingSettings& numbering,
-                             const PrintFileWriter& writeFile) {
-  ReportRun run = StartRun(design, results, templatePath, numbering);
+                             const PrintFileWriter& writeFile,
+                             basResOutPrn::TemplateLineObserver* observer) {
+  ReportRun run = StartRun(design, results, templatePath, numbering, observer);
   WholeReport report;
   for (Chapter item : kChapters) {
     const std::size_t figuresBefore = run.FigureFailures().size();
@@ -286,8 +289,9 @@ bool CombineChapters(const WholeReport& report, const ByChapter<bool>& ticked, s
 }
 
 SummaryReport WriteSummary(const InputDesign& design, const CalculationResults& results,
-                           const std::string& templatePath, const NumberingSettings& numbering) {
-  ReportRun run = StartRun(design, results, templatePath, numbering);
+                           const std::string& templatePath, const NumberingSettings& numbering,
+                           basResOutPrn::TemplateLineObserver* observer) {
+  ReportRun run = StartRun(design, results, templatePath, numbering, observer);
   SummaryReport summary;
   summary.PrintFile = NewPrintFileOrNone(run);
   summary.Written = !summary.PrintFile.empty() && basResOutIchiran::PrintSummary(run);

@@ -113,10 +113,12 @@ struct WholeReport {
 // counters 0), then joins every chapter the print menu offers into the combined file as
 // CombineChapters does, through writeFile (when empty: through the descriptor that made the new
 // combined file; a join that cannot be written whole removes it). Every writer of a chapter runs
-// even when an earlier one of the same chapter failed.
+// even when an earlier one of the same chapter failed. `observer`, when given, is told of every
+// template line the writers print.
 WholeReport WriteWholeReport(const InputDesign& design, const CalculationResults& results,
                              const std::string& templatePath, const NumberingSettings& numbering,
-                             const PrintFileWriter& writeFile = {});
+                             const PrintFileWriter& writeFile = {},
+                             basResOutPrn::TemplateLineObserver* observer = nullptr);
 
 // Rebuilds report.CombinedFile from the chapters ticked, in print order, with one form feed
 // between two chapters and none before the first or after the last; a ticked chapter with an
@@ -133,9 +135,11 @@ struct SummaryReport {
 };
 
 // Writes the summary 結果一覧 of `design` and its calculated `results` into a new print file, with
-// the heading state set from `numbering` as for the whole report (its heading numbered "Init").
+// the heading state set from `numbering` as for the whole report (its heading numbered "Init"),
+// `observer` as for the whole report.
 SummaryReport WriteSummary(const InputDesign& design, const CalculationResults& results,
-                           const std::string& templatePath, const NumberingSettings& numbering);
+                           const std::string& templatePath, const NumberingSettings& numbering,
+                           basResOutPrn::TemplateLineObserver* observer = nullptr);
 
 // Deletes every file listed; a file already gone or that cannot be deleted is passed over.
 void RemoveReportFiles(const ReportFiles& files);

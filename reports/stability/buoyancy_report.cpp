@@ -5,38 +5,40 @@
 #include "core/input_model.h"
 #include "core/pressure.h"
 #include "design/calculation_results.h"
+#include "print/template_lines/stability.h"
 
 namespace basResOutAntUp {
 namespace {
 
 using chapter_frame::Section;
-
-constexpr const char* kKey = "安定計算_浮力";
+namespace tl = template_lines::buoyancy;
 
 void PrintFigure(chapter_frame::ReportRun& run, const BuoyancyReportData& data, long state,
                  const UpliftFigureEntry& figure) {
-  Section s(run, kKey);
+  Section s(run, tl::kSection);
   const std::string pageFile = figure(run, state, 125, 90);
   // The figure stays with the table of its blocks.
-  chapter_frame::PrintPressurePartsTable(s, data.State[state], {6, 11, 14, 15},
-                                         {2, [&] {
-                                            s.FigureRefLine(pageFile, 90);
-                                            s.Blank();  // its last text clear of the table's rule
-                                          }});
+  chapter_frame::PrintPressurePartsTable(
+      s, data.State[state],
+      {tl::kTableHeadFirst, tl::kRectangleRow, tl::kRowSeparator, tl::kTotalsRule},
+      {2, [&] {
+         s.FigureRefLine(pageFile, 90);
+         s.Blank();  // its last text clear of the table's rule
+       }});
   s.Close();
 }
 
 void PrintCase(chapter_frame::ReportRun& run, const BuoyancyReportData& data, long state,
                const UpliftFigureEntry& figure) {
-  Section s(run, kKey);
+  Section s(run, tl::kSection);
   if (state == 1) {
     s.NewPage();
-    s.Verbatim(1);
+    s.Verbatim(tl::kTitle);
     s.Blank();
-    s.Verbatim(2);
+    s.Verbatim(tl::kMethodNote);
     if (HasSeismicCases(data.KH)) {
       s.Blank(2);
-      s.Verbatim(3);
+      s.Verbatim(tl::kNormalTitle);
     }
   } else {
     if (BuoyancyActs(data.p[1])) {
@@ -44,12 +46,12 @@ void PrintCase(chapter_frame::ReportRun& run, const BuoyancyReportData& data, lo
     } else {
       s.Blank(2);
     }
-    s.Verbatim(4);
+    s.Verbatim(tl::kSeismicTitle);
   }
   const bool acts = BuoyancyActs(data.p[state]);
   if (!acts) {
     s.Blank();
-    s.Verbatim(18);
+    s.Verbatim(tl::kNotActing);
   }
   s.Close();
   if (acts) PrintFigure(run, data, state, figure);

@@ -12,14 +12,15 @@ using chapter_frame::Section;
 using wedge_setup::Frame;
 
 void PrintCrackDepth(chapter_frame::ReportRun& run, double C, double Fai, double Gs, double Zc) {
-  Section s(run, "安定計算_試行くさび_Zc");
+  namespace tl = template_lines::crack_depth;
+  Section s(run, tl::kSection);
   s.KeptTogether([&] {
     s.Blank();
-    s.Verbatim(1);
+    s.Verbatim(tl::kTitle);
     s.Blank();
-    s.Filled(2, {C, Fai});
-    s.Filled(3, {C, Gs, Fai, Zc});
-    s.Filled(4, {Gs});
+    s.Filled(tl::kSoilConstants, {C, Fai});
+    s.Filled(tl::kCrackDepth, {C, Gs, Fai, Zc});
+    s.Filled(tl::kUnitWeight, {Gs});
   });
   s.Close();
 }
@@ -40,9 +41,8 @@ ForceData GatherForce(const SpDistribution& distribution, long maxParts) {
   return d;
 }
 
-void PrintForceBody(Section& s, long firstHeader, Frame frame, const ForceData& data,
-                    const chapter_frame::TableLead& opening) {
-  const long f = firstHeader;
+void PrintForceBody(Section& s, const template_lines::ForceBodyLines& lines, Frame frame,
+                    const ForceData& data, const chapter_frame::TableLead& opening) {
   if (data.Parts.Parts.empty()) {
     // No pressure anywhere (every wedge stands by its cohesion): the table still states its
     // totals, Ph = 0 and My = 0, under its header (whose last line rules them off), rather than
@@ -50,24 +50,28 @@ void PrintForceBody(Section& s, long firstHeader, Frame frame, const ForceData& 
     s.KeptTogether(
         [&] {
           if (opening.Lines) opening.Lines();
-          for (long i = 0; i < 5; ++i) s.Verbatim(f + i);
-          s.Filled(f + 10, {data.Ph, data.My});
-          s.Verbatim(f + 11);
+          for (long line = lines.TableHeadFirst; line <= lines.TableHeadLast; ++line) {
+            s.Verbatim(line);
+          }
+          s.Filled(lines.TotalsRow, {data.Ph, data.My});
+          s.Verbatim(lines.ClosingRule);
         },
         opening.BlanksBefore);
   } else {
-    chapter_frame::PrintPressurePartsTable(s, data.Parts, {f, f + 5, f + 8, f + 9}, opening);
+    chapter_frame::PrintPressurePartsTable(
+        s, data.Parts,
+        {lines.TableHeadFirst, lines.RectangleRow, lines.RowSeparator, lines.TotalsRule}, opening);
   }
   // y = My / Ph, the totals of the table.
   s.KeptTogether([&] {
     s.Blank();
-    s.Verbatim(f + 12);
+    s.Verbatim(lines.LeverArmTitle);
     if (ResultantHasLeverArm(data.Ph)) {
-      s.Filled(f + 13, {data.My});
-      s.Filled(f + 14, {data.y});
-      s.Filled(f + 15, {data.Ph});
+      s.Filled(lines.LeverArmNumerator, {data.My});
+      s.Filled(lines.LeverArm, {data.y});
+      s.Filled(lines.LeverArmDenominator, {data.Ph});
     } else {
-      s.Filled(f + 19, {data.y});
+      s.Filled(lines.NoLeverArm, {data.y});
     }
   });
   if (frame != Frame::Stability) return;
@@ -84,9 +88,10 @@ void PrintForceBody(Section& s, long firstHeader, Frame frame, const ForceData& 
   const int pvDecimals = chapter_frame::Reproduces(pv, data.Pv, d) ? d : 2;
   s.KeptTogether([&] {
     s.Blank();
-    s.Verbatim(f + 16);
-    s.FilledToDecimals(f + 17, {data.Ph, data.Delta, data.Jei, data.Pv}, {0, 0, 0, pvDecimals});
-    s.FilledToDecimals(f + 18, {data.Pv, data.X, data.Mx}, {d, d + 1});
+    s.Verbatim(lines.VerticalTitle);
+    s.FilledToDecimals(lines.VerticalComponent, {data.Ph, data.Delta, data.Jei, data.Pv},
+                       {0, 0, 0, pvDecimals});
+    s.FilledToDecimals(lines.VerticalMoment, {data.Pv, data.X, data.Mx}, {d, d + 1});
   });
 }
 
@@ -94,16 +99,17 @@ void PrintForceSection(chapter_frame::ReportRun& run, const ForceSectionCopy& co
                        long loadState, const ForceData& data, const FigureEntry& figure) {
   constexpr double kFigureWidthMm = 125;
   constexpr double kFigureHeightMm = 80;
-  Section s(run, "安定計算_土圧力");
+  namespace tl = template_lines::earth_pressure_force;
+  Section s(run, tl::kSection);
   if (copy.StartsPage) s.NewPage();
   // The heading stays with its figure, and the figure with the table of its blocks.
   const std::string pageFile = figure(run, frame, loadState, kFigureWidthMm, kFigureHeightMm);
-  PrintForceBody(s, 3, frame, data, {copy.StartsPage ? 0 : 2, [&] {
-                                       s.Verbatim(1);
-                                       s.Blank(copy.StartsPage ? 2 : 1);
-                                       s.FigureRefLine(pageFile, kFigureHeightMm);
-                                       s.Blank();
-                                     }});
+  PrintForceBody(s, tl::kBody, frame, data, {copy.StartsPage ? 0 : 2, [&] {
+                                               s.Verbatim(tl::kTitle);
+                                               s.Blank(copy.StartsPage ? 2 : 1);
+                                               s.FigureRefLine(pageFile, kFigureHeightMm);
+                                               s.Blank();
+                                             }});
   s.Close();
 }
 

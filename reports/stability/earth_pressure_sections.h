@@ -13,6 +13,7 @@
 #include <string>
 
 #include "earth_pressure/wedge_setup.h"
+#include "print/template_lines/earth_pressure.h"
 #include "reports/frame/chapter_frame.h"
 #include "reports/frame/pressure_parts_table.h"
 
@@ -59,11 +60,10 @@ void PrintForceSection(chapter_frame::ReportRun& run, const ForceSectionCopy& co
                        const FigureEntry& figure);
 
 // The figure (with what opens the section: `opening`, kept on one page with the table's head) and
-// what follows it in a section laid out as "安定計算_土圧力" from its line firstHeader on (3
-// there): the table (header lines firstHeader … +4, rows +5 … +7 by kind, separator +8, totals +9,
-// +10, closing +11), the lever arm y = My / Ph (+12 … +15, or +19 for a resultant without one) and,
-// in the stability chapter, the vertical component and its moment (+16 … +18).
-void PrintForceBody(chapter_frame::Section& s, long firstHeader, wedge_setup::Frame frame,
-                    const ForceData& data, const chapter_frame::TableLead& opening);
+// what follows it in a section laid out as "安定計算_土圧力": the table, the lever arm y = My / Ph
+// (or the line of a resultant without one) and, in the stability chapter, the vertical component
+// and its moment, on the section's lines `lines`.
+void PrintForceBody(chapter_frame::Section& s, const template_lines::ForceBodyLines& lines,
+                    wedge_setup::Frame frame, const ForceData& data, const chapter_frame::TableLead& opening);
 
 }  // namespace earth_pressure_sections

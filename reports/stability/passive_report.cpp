@@ -8,6 +8,7 @@
 #include "earth_pressure/coulomb.h"
 #include "print/heading_numbering.h"
 #include "print/report_writer.h"
+#include "print/template_lines/passive.h"
 #include "reports/frame/paged_row_table.h"
 
 namespace basResOutAntSpp {
@@ -24,37 +25,44 @@ const char* StateName(long state) { return state == kNormalState ? "（常時）
 // The head of the passive-resistance sections, and the one line that stands for them when no
 // front soil lies below the ignored depth.
 void PrintHead(chapter_frame::ReportRun& run, const PassiveReportData& data) {
-  Section s(run, "受働抵抗");
+  namespace tl = template_lines::passive_head;
+  Section s(run, tl::kSection);
   s.NewPage();
-  s.Verbatim(1);
+  s.Verbatim(tl::kTitle);
   s.Blank();
   if (!data.HasZone) {
-    s.Filled(4, {data.Hs, data.D});
+    s.Filled(tl::kNoZone, {data.Hs, data.D});
     s.Close();
     return;
   }
-  s.Filled(2, {data.D});
+  s.Filled(tl::kIgnoredDepth, {data.D});
   s.Blank();
-  s.Verbatim(3);
+  s.Verbatim(tl::kMethodNote);
   s.Blank();
   s.Close();
 }
 
 // The explanation of a state: the coefficient and intensity formulas.
 void PrintExplanation(chapter_frame::ReportRun& run, const PassiveReportData& data, long state) {
+  namespace tl = template_lines::passive_normal_explanation;
+  namespace seismic = template_lines::passive_seismic_explanation;
+  static_assert(tl::kStateTitle == seismic::kStateTitle &&
+                tl::kIntensityTitle == seismic::kIntensityTitle &&
+                tl::kFormulaFirst == seismic::kFormulaFirst &&
+                tl::kFormulaLast == seismic::kFormulaLast && tl::kNoteFirst == seismic::kNoteFirst);
   const bool normal = state == kNormalState;
-  Section s(run, normal ? "受働抵抗_常時(1)" : "受働抵抗_地震時(1)");
+  Section s(run, normal ? tl::kSection : seismic::kSection);
   if (!normal) {
     s.NewPage();
-    s.Verbatim(1);
+    s.Verbatim(tl::kStateTitle);
   } else if (data.Seismic) {
-    s.Verbatim(1);  // the state is named only when a second one follows
+    s.Verbatim(tl::kStateTitle);  // the state is named only when a second one follows
   }
   s.Blank();
-  s.Verbatim(2);
+  s.Verbatim(tl::kIntensityTitle);
   s.Blank();
-  for (long line = 3; line <= 7; ++line) s.Verbatim(line);
-  for (long line = 8; line <= (normal ? 14 : 16); ++line) {
+  for (long line = tl::kFormulaFirst; line <= tl::kFormulaLast; ++line) s.Verbatim(line);
+  for (long line = tl::kNoteFirst; line <= (normal ? tl::kNoteLast : seismic::kNoteLast); ++line) {
     s.Blank();
     s.Verbatim(line);
   }
@@ -94,29 +102,32 @@ PassiveReportData GatherPassive(const InputDesign& design, const CalculationResu
 void WriteLayerTable(chapter_frame::ReportRun& run, const PassiveReportData& data, long state) {
   const bool normal = state == kNormalState;
   const std::vector<PassiveLayerRow>& layers = data.State[state].Layers;
-  Section s(run, normal ? "受働抵抗_常時(2)" : "受働抵抗_地震時(2)");
-  const long headerLast = normal ? 6 : 7;
+  namespace tl = template_lines::passive_normal_layers;
+  namespace seismic = template_lines::passive_seismic_layers;
+  static_assert(tl::kTitle == seismic::kTitle && tl::kTableHeadFirst == seismic::kTableHeadFirst);
+  Section s(run, normal ? tl::kSection : seismic::kSection);
+  const long headerLast = normal ? tl::kTableHeadLast : seismic::kTableHeadLast;
   chapter_frame::PagedRowTableLines table;
   table.BlanksBefore = 1;
-  table.Lead = [&] { s.Verbatim(1); };
+  table.Lead = [&] { s.Verbatim(tl::kTitle); };
   table.Header = [&] {
-    for (long line = 2; line <= headerLast; ++line) s.Verbatim(line);
+    for (long line = tl::kTableHeadFirst; line <= headerLast; ++line) s.Verbatim(line);
   };
   table.Row = [&](long row) {
     const PassiveLayerRow& j = layers[row - 1];
     const double number = static_cast<double>(row);  // the position in the table, on any page
     if (normal) {
-      s.Filled(7, {j.GHU, j.PaU});
-      s.Filled(8, {number, j.H, j.Gs, j.GH, j.Fai, j.CU, j.KaU});
-      s.Filled(9, {j.GHL, j.PaL});
+      s.Filled(tl::kTopRow, {j.GHU, j.PaU});
+      s.Filled(tl::kLayerRow, {number, j.H, j.Gs, j.GH, j.Fai, j.CU, j.KaU});
+      s.Filled(tl::kBottomRow, {j.GHL, j.PaL});
     } else {
-      s.Filled(8, {j.GHU, j.KhU, j.TU, j.KaU, j.PaU});
-      s.Filled(9, {number, j.H, j.Gs, j.GH, j.Fai, j.CU});
-      s.Filled(10, {j.GHL, j.KhL, j.TL, j.KaL, j.PaL});
+      s.Filled(seismic::kTopRow, {j.GHU, j.KhU, j.TU, j.KaU, j.PaU});
+      s.Filled(seismic::kLayerRow, {number, j.H, j.Gs, j.GH, j.Fai, j.CU});
+      s.Filled(seismic::kBottomRow, {j.GHL, j.KhL, j.TL, j.KaL, j.PaL});
     }
   };
-  table.Separator = [&] { s.Verbatim(headerLast + 4); };
-  table.Closing = [&] { s.Verbatim(headerLast + 5); };
+  table.Separator = [&] { s.Verbatim(normal ? tl::kRowSeparator : seismic::kRowSeparator); };
+  table.Closing = [&] { s.Verbatim(normal ? tl::kClosingRule : seismic::kClosingRule); };
   chapter_frame::PagedRowTable(s, static_cast<long>(layers.size()), table);
   s.Close();
 }
@@ -124,27 +135,28 @@ void WriteLayerTable(chapter_frame::ReportRun& run, const PassiveReportData& dat
 void WriteHorizontalForce(chapter_frame::ReportRun& run, const PassiveReportData& data, long state,
                           const PassiveFigureEntry& figure) {
   const chapter_frame::PressurePartsData& parts = data.State[state].Parts;
-  Section s(run, "受働抵抗_水平力");
+  namespace tl = template_lines::passive_force;
+  Section s(run, tl::kSection);
   s.NewPage();
-  s.Filled(1, {}, {StateName(state)});
+  s.Filled(tl::kTitle, {}, {StateName(state)});
   s.Blank(2);
   s.FigureRefLine(figure(run, state, 100, 50), 50, kFigureTailIndent);
   chapter_frame::PagedRowTableLines table;
   table.Header = [&] {
-    for (long line = 3; line <= 7; ++line) s.Verbatim(line);
+    for (long line = tl::kTableHeadFirst; line <= tl::kTableHeadLast; ++line) s.Verbatim(line);
   };
   table.Row = [&](long row) {
     const chapter_frame::PressurePartRow& p = parts.Parts[row - 1];
     // A part of another kind has no row line; its label is used up all the same.
     if (p.Section < 0 || p.Section > 2) return;
-    s.Filled(8 + p.Section, {p.H, p.p, p.Pi}, {basResOutPrn::CircledLabel(row)});
+    s.Filled(tl::kRectangleRow + p.Section, {p.H, p.p, p.Pi}, {basResOutPrn::CircledLabel(row)});
   };
-  table.Separator = [&] { s.Verbatim(11); };
+  table.Separator = [&] { s.Verbatim(tl::kRowSeparator); };
   table.Totals = [&] {
-    s.Verbatim(12);
-    s.Filled(13, {data.State[state].Ph});
+    s.Verbatim(tl::kTotalsRule);
+    s.Filled(tl::kTotalsRow, {data.State[state].Ph});
   };
-  table.Closing = [&] { s.Verbatim(14); };
+  table.Closing = [&] { s.Verbatim(tl::kClosingRule); };
   chapter_frame::PagedRowTable(s, static_cast<long>(parts.Parts.size()), table);
   s.Close();
 }

@@ -11,6 +11,7 @@
 #include "core/result_arrays.h"
 #include "design/calculation_results.h"
 #include "design/stability_case.h"
+#include "print/template_lines/stability.h"
 
 namespace basResOutAntAntei {
 namespace {
@@ -116,44 +117,49 @@ SumDecimals ChooseSumDecimals(const StabilityReportData& data, const StabilityCa
 
 void PrintLoadSummary(chapter_frame::ReportRun& run, const StabilityReportData& data,
                       std::size_t caseIndex, const SumDecimals& d) {
+  namespace tl = template_lines::load_summary;
   const StabilityCaseData& c = data.Cases[caseIndex];
-  Section s(run, "安定計算_外力集計");
+  Section s(run, tl::kSection);
   s.NewPage();  // every case starts a page
   if (caseIndex == 0) {
-    s.Verbatim(1);
+    s.Verbatim(tl::kTitle);
     s.Blank();
   }
-  chapter_frame::PrintCaseTitle(s, 2, c.Title, data.Cases.size());
-  s.Verbatim(3);
-  chapter_frame::PrintLoadTable(s, 4, c.LoadRows, {c.V, c.H, c.Mx, c.My}, {d.V, d.H, d.Mx, d.My});
+  chapter_frame::PrintCaseTitle(s, tl::kCaseTitle, c.Title, data.Cases.size());
+  s.Verbatim(tl::kLoadsTitle);
+  chapter_frame::PrintLoadTable(s, tl::kTableHeadFirst, c.LoadRows, {c.V, c.H, c.Mx, c.My},
+                                {d.V, d.H, d.Mx, d.My});
   s.Close();
 }
 
 // Sliding: Fs = (ΣV·μ + c·B' + Pp/2) / |ΣH|, with B' the contact width the calculation used.
 void PrintSliding(chapter_frame::ReportRun& run, const StabilityReportData& data,
                   const StabilityCaseData& c, const SumDecimals& sums) {
+  namespace plain = template_lines::sliding_check;
+  namespace with_pp = template_lines::sliding_check_with_passive;
+  static_assert(plain::kTitle == with_pp::kTitle);
   const bool passive = data.Passive;
-  Section s(run, passive ? "安定計算_滑動照査(2)" : "安定計算_滑動照査(1)");
+  Section s(run, passive ? with_pp::kSection : plain::kSection);
   s.KeptTogether([&] {
     s.Blank();
-    s.Filled(1);
+    s.Filled(plain::kTitle);
     s.Blank();
     if (passive) {
-      for (long line : {2, 3, 4}) s.Filled(line);
+      for (long line : {with_pp::kMethodNote, with_pp::kFormula, with_pp::kSymbols}) s.Filled(line);
       s.Blank();
     }
     if (c.Support == CaseSupport::NoLoad) {
-      s.Filled(passive ? 8 : 5, {}, {kFailedWord});
+      s.Filled(passive ? with_pp::kNoVerticalLoad : plain::kNoVerticalLoad, {}, {kFailedWord});
       return;
     }
     if (passive) {
-      s.FilledToDecimals(5, {c.V, c.Myu, c.C, c.Bx, c.Pp}, {sums.V});
-      s.FilledCheck(6, {c.Fk, c.Fak}, kSliding);
-      s.FilledToDecimals(7, {c.AbsH}, {sums.H});
+      s.FilledToDecimals(with_pp::kNumerator, {c.V, c.Myu, c.C, c.Bx, c.Pp}, {sums.V});
+      s.FilledCheck(with_pp::kSafetyFactorCheck, {c.Fk, c.Fak}, kSliding);
+      s.FilledToDecimals(with_pp::kDenominator, {c.AbsH}, {sums.H});
     } else {
-      s.FilledToDecimals(2, {c.V, c.Myu, c.C, c.Bx}, {sums.V});
-      s.FilledCheck(3, {c.Fk, c.Fak}, kSliding);
-      s.FilledToDecimals(4, {c.AbsH}, {sums.H});
+      s.FilledToDecimals(plain::kNumerator, {c.V, c.Myu, c.C, c.Bx}, {sums.V});
+      s.FilledCheck(plain::kSafetyFactorCheck, {c.Fk, c.Fak}, kSliding);
+      s.FilledToDecimals(plain::kDenominator, {c.AbsH}, {sums.H});
     }
   });
   s.Close();
@@ -162,33 +168,35 @@ void PrintSliding(chapter_frame::ReportRun& run, const StabilityReportData& data
 // Overturning: e = B/2 − X1 ≤ B/n, X1 = (ΣMx − ΣMy) / ΣV.
 void PrintOverturning(chapter_frame::ReportRun& run, const StabilityCaseData& c,
                       const SumDecimals& sums) {
-  Section s(run, "安定計算_転倒照査");
+  namespace tl = template_lines::overturning_check;
+  Section s(run, tl::kSection);
   s.KeptTogether([&] {
     s.Blank();
-    s.Verbatim(1);
+    s.Verbatim(tl::kTitle);
     s.Blank();
     if (c.Support == CaseSupport::NoLoad) {
-      s.Filled(10, {}, {kFailedWord});
+      s.Filled(tl::kNoVerticalLoad, {}, {kFailedWord});
       return;
     }
     if (c.Support == CaseSupport::OffBase) {
       // The check fails because the resultant left the base, whatever e and B/n: say so, as
       // e ＞ B/n would not hold for a resultant beyond the heel.
-      s.Filled(11, {c.E, c.B / 2}, {kFailedWord});
+      s.Filled(tl::kOffBase, {c.E, c.B / 2}, {kFailedWord});
     } else {
       // e ≦ B/n with the signed e: a resultant on the heel side of the middle passes.
-      s.FilledCheck(2, {c.E, c.EaDivisor, c.Ea}, {Requirement::AtMost, {}, 1, 3});
+      s.FilledCheck(tl::kEccentricityCheck, {c.E, c.EaDivisor, c.Ea},
+                    {Requirement::AtMost, {}, 1, 3});
     }
     s.Blank();
-    s.Verbatim(3);
+    s.Verbatim(tl::kEccentricityNote);
     s.Blank();
-    s.Filled(4, {c.B});
-    s.Filled(5, {c.X1, c.E});
-    s.Verbatim(6);
+    s.Filled(tl::kEccentricityNumerator, {c.B});
+    s.Filled(tl::kEccentricity, {c.X1, c.E});
+    s.Verbatim(tl::kEccentricityDenominator);
     s.Blank();
-    s.FilledToDecimals(7, {c.Mx, c.My}, {sums.Mx, sums.My});
-    s.Filled(8, {c.X1});
-    s.FilledToDecimals(9, {c.V}, {sums.V});
+    s.FilledToDecimals(tl::kResultantNumerator, {c.Mx, c.My}, {sums.Mx, sums.My});
+    s.Filled(tl::kResultant, {c.X1});
+    s.FilledToDecimals(tl::kResultantDenominator, {c.V}, {sums.V});
   });
   s.Close();
 }
@@ -197,41 +205,42 @@ void PrintOverturning(chapter_frame::ReportRun& run, const StabilityCaseData& c,
 // resultant is not on the base, each with its own reason.
 void PrintBearing(chapter_frame::ReportRun& run, const StabilityCaseData& c,
                   const SumDecimals& sums) {
-  Section s(run, "安定計算_地盤反力度");
+  namespace tl = template_lines::bearing_check;
+  Section s(run, tl::kSection);
   s.KeptTogether([&] {
     s.Blank();
-    s.Verbatim(1);
+    s.Verbatim(tl::kTitle);
     s.Blank();
     if (c.Support == CaseSupport::NoLoad) {
-      s.Filled(21, {}, {kFailedWord});
+      s.Filled(tl::kNoVerticalLoad, {}, {kFailedWord});
     } else if (c.Support == CaseSupport::OffBase) {
-      s.Filled(18, {}, {kFailedWord});
+      s.Filled(tl::kOffBase, {}, {kFailedWord});
     } else if (c.Keijyo == 0) {
       // p1, p2 = ΣV/B·(1 ± 6·e/B): the substituted fraction, then each edge with its verdict.
-      s.FilledToDecimals(2, {c.V, c.E}, {sums.V});
-      s.Verbatim(3);
-      s.Filled(4, {c.B, c.B});
+      s.FilledToDecimals(tl::kTrapezoidNumerator, {c.V, c.E}, {sums.V});
+      s.Verbatim(tl::kTrapezoidFormula);
+      s.Filled(tl::kTrapezoidDenominator, {c.B, c.B});
       s.Blank();
-      s.FilledCheck(19, {c.p1, c.Pa}, kBearing);
-      s.FilledCheck(20, {c.p2, c.Pa}, kBearing);
+      s.FilledCheck(tl::kToeCheck, {c.p1, c.Pa}, kBearing);
+      s.FilledCheck(tl::kHeelCheck, {c.p2, c.Pa}, kBearing);
     } else if (c.Keijyo == 1) {
-      s.FilledToDecimals(5, {c.V}, {sums.V});
-      s.FilledCheck(6, {c.p1, c.Pa}, kBearing);
-      s.Filled(7, {c.X1});
+      s.FilledToDecimals(tl::kToeTriangleNumerator, {c.V}, {sums.V});
+      s.FilledCheck(tl::kToeTriangleCheck, {c.p1, c.Pa}, kBearing);
+      s.Filled(tl::kToeTriangleDenominator, {c.X1});
       s.Blank();
-      s.Verbatim(8);
+      s.Verbatim(tl::kToeTriangleNote);
       s.Blank();
-      s.Filled(9, {c.X1, c.Bx});
+      s.Filled(tl::kToeTriangleWidth, {c.X1, c.Bx});
     } else {
-      s.Verbatim(10);
+      s.Verbatim(tl::kHeelTriangleNote);
       s.Blank();
-      s.FilledToDecimals(11, {c.V}, {sums.V});
-      s.FilledCheck(12, {c.p2, c.Pa}, kBearing);
-      s.Filled(13, {c.B, c.X1});
+      s.FilledToDecimals(tl::kHeelTriangleNumerator, {c.V}, {sums.V});
+      s.FilledCheck(tl::kHeelTriangleCheck, {c.p2, c.Pa}, kBearing);
+      s.Filled(tl::kHeelTriangleDenominator, {c.B, c.X1});
       s.Blank();
-      s.Filled(14, {c.B, c.X1, c.Bx});
+      s.Filled(tl::kHeelTriangleWidth, {c.B, c.X1, c.Bx});
     }
-    for (long line : {15, 16, 17}) {
+    for (long line = tl::kSymbolsFirst; line <= tl::kSymbolsLast; ++line) {
       s.Blank();
       s.Verbatim(line);
     }

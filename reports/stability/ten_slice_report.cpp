@@ -9,6 +9,7 @@
 #include "earth_pressure/sp_distribution.h"
 #include "earth_pressure/ten_slice.h"
 #include "earth_pressure/trial_wedge.h"
+#include "print/template_lines/earth_pressure.h"
 
 namespace basResOutAntSpTryX {
 
@@ -19,45 +20,48 @@ namespace {
 using chapter_frame::Section;
 
 void PrintSlices(chapter_frame::ReportRun& run, const TenSliceReportData& data, long state) {
+  namespace tl = template_lines::ten_slices;
   const TenSliceCase& c = data.Case[state];
-  Section s(run, "安定計算_試行くさび_非線形分布");
+  Section s(run, tl::kSection);
   s.NewPage();
   if (state == kNormalState) {
-    s.Verbatim(1);
+    s.Verbatim(tl::kTitle);
     s.Blank();
-    s.Verbatim(2);
-    s.Verbatim(3);
+    s.Verbatim(tl::kMethodFirst);
+    s.Verbatim(tl::kMethodSecond);
     if (data.Printed[kSeismicState]) {
       s.Blank();
-      s.Verbatim(4);
+      s.Verbatim(tl::kNormalTitle);
     }
   } else {
-    s.Verbatim(5);
+    s.Verbatim(tl::kSeismicTitle);
   }
   s.Blank();
-  for (long line = 6; line <= 11; ++line) s.Verbatim(line);
+  for (long line = tl::kTableTitle; line <= tl::kTableHeadLast; ++line) s.Verbatim(line);
   for (std::size_t r = 0; r < c.Slices.size(); ++r) {
     const SliceRow& x = c.Slices[r];
-    s.Filled(12, {static_cast<double>(r), x.y, x.H, x.Omega, x.W, x.U, x.CL, x.Pa, x.Pah,
-                  x.DeltaPah, x.phi});
-    if (r + 1 < c.Slices.size()) s.Verbatim(13);
+    s.Filled(tl::kSliceRow, {static_cast<double>(r), x.y, x.H, x.Omega, x.W, x.U, x.CL, x.Pa, x.Pah,
+                             x.DeltaPah, x.phi});
+    if (r + 1 < c.Slices.size()) s.Verbatim(tl::kRowSeparator);
   }
-  s.Verbatim(14);
-  for (long line = 15; line <= 18; ++line) s.Verbatim(line);
+  s.Verbatim(tl::kClosingRule);
+  for (long line = tl::kSymbolsFirst; line <= tl::kSymbolsLast; ++line) s.Verbatim(line);
   // Pa = ((W − U)·sin(ω − φ) − C·L·cos φ) / cos(ω − φ − δ − α), or with We·sin(ω − φ + θ).
   s.KeptTogether([&] {
     s.Blank();
     if (!c.SeismicForm) {
-      for (long line : {19, 20, 21}) s.Verbatim(line);
+      for (long line = tl::kFormulaFirst; line <= tl::kFormulaLast; ++line) s.Verbatim(line);
     } else {
-      for (long line : {22, 23, 24}) s.Verbatim(line);
-      s.Filled(25, {c.KH, c.Theta});
+      for (long line = tl::kSeismicFormulaFirst; line <= tl::kSeismicFormulaLast; ++line) {
+        s.Verbatim(line);
+      }
+      s.Filled(tl::kSeismicAngle, {c.KH, c.Theta});
     }
-    s.Filled(26, {c.Fai, c.Force.Delta, c.Force.Jei});
-    s.Verbatim(27);
+    s.Filled(tl::kAngles, {c.Fai, c.Force.Delta, c.Force.Jei});
+    s.Verbatim(tl::kAngleNote);
     if (c.CutSlope) {
-      s.Verbatim(28);
-      s.Verbatim(29);
+      s.Verbatim(tl::kCutSlopeNoteFirst);
+      s.Verbatim(tl::kCutSlopeNoteSecond);
     }
   });
   s.Close();

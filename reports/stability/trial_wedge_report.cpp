@@ -12,6 +12,7 @@
 #include "design/calculation_results.h"
 #include "earth_pressure/sp_distribution.h"
 #include "earth_pressure/trial_wedge.h"
+#include "print/template_lines/earth_pressure.h"
 #include "reports/frame/paged_row_table.h"
 #include "reports/frame/pressure_parts_table.h"
 
@@ -159,18 +160,27 @@ WedgePictures ChooseWedgePictures(const WedgeTerms& w, bool seismic, double thet
 
 // Every trial table opens a page: the section heading and what the method does with the normal
 // state, the state's heading when the design has a seismic one; the seismic state's heading.
+// The three trial sections number these lines alike.
 void PrintOpening(Section& s, const TrialWedgeReportData& data, long state) {
+  namespace tl = template_lines::wedge_trials;
+  namespace at_heel = template_lines::wedge_trials_cut_at_heel;
+  namespace behind = template_lines::wedge_trials_cut_behind;
+  static_assert(
+      tl::kTitle == at_heel::kTitle && tl::kTitle == behind::kTitle &&
+      tl::kMethodNote == at_heel::kMethodNote && tl::kMethodNote == behind::kMethodNote &&
+      tl::kNormalTitle == at_heel::kNormalTitle && tl::kNormalTitle == behind::kNormalTitle &&
+      tl::kSeismicTitle == at_heel::kSeismicTitle && tl::kSeismicTitle == behind::kSeismicTitle);
   s.NewPage();
   if (state == kNormalState) {
-    s.Verbatim(1);
+    s.Verbatim(tl::kTitle);
     s.Blank();
-    s.Verbatim(2);
+    s.Verbatim(tl::kMethodNote);
     if (data.Printed[kSeismicState]) {
       s.Blank();
-      s.Verbatim(3);
+      s.Verbatim(tl::kNormalTitle);
     }
   } else {
-    s.Verbatim(4);
+    s.Verbatim(tl::kSeismicTitle);
   }
 }
 
@@ -278,17 +288,19 @@ StatePictures ChoosePictures(const TrialWedgeCase& c) {
 
 void PrintTrialsNoCut(chapter_frame::ReportRun& run, const TrialWedgeReportData& data, long state,
                       const StatePictures& pic) {
+  namespace tl = template_lines::wedge_trials;
   const TrialWedgeCase& c = data.Case[state];
-  Section s(run, "安定計算_試行くさび_土圧");
+  Section s(run, tl::kSection);
   PrintOpening(s, data, state);
-  for (long line = 5; line <= 10; ++line) s.Verbatim(line);
+  for (long line = tl::kTableTitle; line <= tl::kTableHeadLast; ++line) s.Verbatim(line);
   for (std::size_t r = 0; r < c.Trials.size(); ++r) {
     const TrialRow& row = c.Trials[r];
-    PrintRow(s, row.Governing ? 12 : 11, row, pic.Lower.TableForces, pic.Lower.Pa);
-    if (r + 1 < c.Trials.size()) s.Verbatim(13);
+    PrintRow(s, row.Governing ? tl::kGoverningTrialRow : tl::kTrialRow, row, pic.Lower.TableForces,
+             pic.Lower.Pa);
+    if (r + 1 < c.Trials.size()) s.Verbatim(tl::kRowSeparator);
   }
-  s.Verbatim(14);
-  s.Verbatim(15);
+  s.Verbatim(tl::kClosingRule);
+  s.Verbatim(tl::kLegend);
   s.Close();
 }
 
@@ -296,42 +308,50 @@ void PrintTrialsCutAtHeel(chapter_frame::ReportRun& run, const TrialWedgeReportD
                           long state, const StatePictures& pic) {
   const TrialWedgeCase& c = data.Case[state];
   const auto mark = [](const TrialRow& r) { return std::string(r.Governing ? "＊" : ""); };
-  Section s(run, "安定計算_試行くさび_土圧(切土部／Ｘ＝０)");
+  namespace tl = template_lines::wedge_trials_cut_at_heel;
+  Section s(run, tl::kSection);
   PrintOpening(s, data, state);
-  for (long line = 5; line <= 12; ++line) s.Verbatim(line);
-  PrintRow(s, 13, c.Trials.front(), pic.Lower.TableForces, pic.Lower.Pa, {mark(c.Trials.front())});
-  for (long line = 14; line <= 16; ++line) s.Verbatim(line);
-  for (std::size_t r = 1; r < c.Trials.size(); ++r) {
-    PrintRow(s, 17, c.Trials[r], pic.Lower.TableForces, pic.Lower.Pa, {mark(c.Trials[r])});
-    if (r + 1 < c.Trials.size()) s.Verbatim(18);
+  for (long line = tl::kTableTitle; line <= tl::kCutFaceCaption; ++line) s.Verbatim(line);
+  PrintRow(s, tl::kCutFaceRow, c.Trials.front(), pic.Lower.TableForces, pic.Lower.Pa,
+           {mark(c.Trials.front())});
+  for (long line = tl::kBackfillCaptionFirst; line <= tl::kBackfillCaptionLast; ++line) {
+    s.Verbatim(line);
   }
-  s.Verbatim(19);
-  s.Verbatim(20);
+  for (std::size_t r = 1; r < c.Trials.size(); ++r) {
+    PrintRow(s, tl::kBackfillRow, c.Trials[r], pic.Lower.TableForces, pic.Lower.Pa,
+             {mark(c.Trials[r])});
+    if (r + 1 < c.Trials.size()) s.Verbatim(tl::kRowSeparator);
+  }
+  s.Verbatim(tl::kClosingRule);
+  s.Verbatim(tl::kLegend);
   s.Close();
 }
 
 // Each trial in three lines: the lower wedge, the slip angle, the upper wedge (its thrust E).
 void PrintTrialsCutBehind(chapter_frame::ReportRun& run, const TrialWedgeReportData& data,
                           long state, const StatePictures& pic) {
+  namespace tl = template_lines::wedge_trials_cut_behind;
   const TrialWedgeCase& c = data.Case[state];
-  Section s(run, "安定計算_試行くさび_土圧(切土部／Ｘ＞０)");
+  Section s(run, tl::kSection);
   PrintOpening(s, data, state);
-  for (long line = 5; line <= 10; ++line) s.Verbatim(line);
+  for (long line = tl::kTableTitle; line <= tl::kTableHeadLast; ++line) s.Verbatim(line);
   const int f = pic.Lower.TableForces;
   const int fu = pic.Upper.TableForces;
   for (std::size_t r = 0; r < c.Trials.size(); ++r) {
     const TrialRow& lower = c.Trials[r];
     const TrialRow& upper = c.UpperTrials[r];
-    const long first = lower.Governing ? 14 : 11;
-    s.FilledRow(first, {lower.Wsa, lower.Wsw, lower.U, lower.Wq, lower.W, lower.CL, lower.Pa},
+    const bool governing = lower.Governing;
+    s.FilledRow(governing ? tl::kGoverningLowerWedgeRow : tl::kLowerWedgeRow,
+                {lower.Wsa, lower.Wsw, lower.U, lower.Wq, lower.W, lower.CL, lower.Pa},
                 {f, f, f, f, f, f, pic.Lower.Pa});
-    s.Filled(first + 1, {lower.Omega});
-    s.FilledRow(first + 2, {upper.Wsa, upper.Wsw, upper.U, upper.Wq, upper.W, upper.CL, upper.Pa},
+    s.Filled(governing ? tl::kGoverningSlipAngle : tl::kSlipAngle, {lower.Omega});
+    s.FilledRow(governing ? tl::kGoverningUpperWedgeRow : tl::kUpperWedgeRow,
+                {upper.Wsa, upper.Wsw, upper.U, upper.Wq, upper.W, upper.CL, upper.Pa},
                 {fu, fu, fu, fu, fu, fu, pic.Upper.Pa});
-    if (r + 1 < c.Trials.size()) s.Verbatim(17);
+    if (r + 1 < c.Trials.size()) s.Verbatim(tl::kRowSeparator);
   }
-  s.Verbatim(18);
-  s.Verbatim(19);
+  s.Verbatim(tl::kClosingRule);
+  s.Verbatim(tl::kLegend);
   s.Close();
 }
 
@@ -352,87 +372,102 @@ void PrintThrust(chapter_frame::ReportRun& run, const TrialWedgeCase& c, const S
                        {p.WeLineForces, p.WeLineForces, p.WeLineTheta, p.WeResult});
   };
   if (c.KiridoType != kCutBehindHeel) {
-    Section s(run, "安定計算_試行くさび_Pa");
+    namespace tl = template_lines::wedge_thrust;
+    Section s(run, tl::kSection);
     s.KeptTogether([&] {
       s.Blank();
-      s.Verbatim(1);
+      s.Verbatim(tl::kTitle);
       s.Blank();
       if (!seismic) {
-        for (long line : {2, 3, 4}) s.Verbatim(line);
+        for (long line = tl::kFormulaFirst; line <= tl::kFormulaLast; ++line) s.Verbatim(line);
         s.Blank();
-        s.FilledToDecimals(5, {g.W, g.U, g.Omega, g.Fai, g.CL, g.Fai}, {f, f, 0, 0, f});
-        s.FilledToDecimals(6, {c.Pa}, {lw.Pa});
-        s.Filled(7, denominator);
+        s.FilledToDecimals(tl::kNumerator, {g.W, g.U, g.Omega, g.Fai, g.CL, g.Fai},
+                           {f, f, 0, 0, f});
+        s.FilledToDecimals(tl::kResult, {c.Pa}, {lw.Pa});
+        s.Filled(tl::kDenominator, denominator);
       } else {
-        for (long line : {8, 9, 10}) s.Verbatim(line);
+        for (long line = tl::kSeismicFormulaFirst; line <= tl::kSeismicFormulaLast; ++line) {
+          s.Verbatim(line);
+        }
         s.Blank();
-        s.FilledToDecimals(11, {g.We, g.Omega, g.Fai, c.Theta, g.CL, g.Fai},
+        s.FilledToDecimals(tl::kSeismicNumerator, {g.We, g.Omega, g.Fai, c.Theta, g.CL, g.Fai},
                            {lw.ThrustWe, 0, 0, lw.ThrustTheta, f});
-        s.FilledToDecimals(12, {c.Pa}, {lw.Pa});
-        s.Filled(13, denominator);
+        s.FilledToDecimals(tl::kSeismicResult, {c.Pa}, {lw.Pa});
+        s.Filled(tl::kSeismicDenominator, denominator);
         s.Blank();
-        printWe(s, 14, g, lw);
-        s.FilledToDecimals(15, {c.KH, c.Theta}, {0, lw.ThetaResult});
+        printWe(s, tl::kSeismicWeight, g, lw);
+        s.FilledToDecimals(tl::kSeismicAngle, {c.KH, c.Theta}, {0, lw.ThetaResult});
       }
       s.Blank();
-      s.Verbatim(16);
+      s.Verbatim(tl::kSymbols);
     });
     s.Close();
     return;
   }
   // The upper wedge slides on the cut face, with no wall friction and no back-face angle.
   const int fu = uw.ThrustForces;
-  Section s(run, "安定計算_試行くさび_Pa(X>0)");
+  namespace tl = template_lines::two_wedge_thrust;
+  Section s(run, tl::kSection);
   s.KeptTogether([&] {
     s.Blank();
-    s.Verbatim(1);
+    s.Verbatim(tl::kTitle);
     s.Blank();
     if (!seismic) {
-      for (long line : {2, 3, 4}) s.Verbatim(line);
+      for (long line = tl::kFormulaFirst; line <= tl::kFormulaLast; ++line) s.Verbatim(line);
       s.Blank();
-      s.FilledToDecimals(5, {g.W, g.U, g.Omega, g.Fai}, {f, f});
-      s.FilledToDecimals(6, {g.CL, g.Fai, u.Pa, g.Omega, g.Fai}, {f, 0, f});
-      s.FilledToDecimals(7, {c.Pa}, {lw.Pa});
-      s.Filled(8, denominator);
+      s.FilledToDecimals(tl::kNumerator, {g.W, g.U, g.Omega, g.Fai}, {f, f});
+      s.FilledToDecimals(tl::kNumeratorContinued, {g.CL, g.Fai, u.Pa, g.Omega, g.Fai}, {f, 0, f});
+      s.FilledToDecimals(tl::kResult, {c.Pa}, {lw.Pa});
+      s.Filled(tl::kDenominator, denominator);
     } else {
-      for (long line : {15, 16, 17}) s.Verbatim(line);
+      for (long line = tl::kSeismicFormulaFirst; line <= tl::kSeismicFormulaLast; ++line) {
+        s.Verbatim(line);
+      }
       s.Blank();
-      s.FilledToDecimals(18, {g.We, g.Omega, g.Fai, c.Theta}, {lw.ThrustWe, 0, 0, lw.ThrustTheta});
-      s.FilledToDecimals(19, {g.CL, g.Fai, u.Pa, g.Omega, g.Fai}, {f, 0, f});
-      s.FilledToDecimals(20, {c.Pa}, {lw.Pa});
-      s.Filled(21, denominator);
+      s.FilledToDecimals(tl::kSeismicNumerator, {g.We, g.Omega, g.Fai, c.Theta},
+                         {lw.ThrustWe, 0, 0, lw.ThrustTheta});
+      s.FilledToDecimals(tl::kSeismicNumeratorContinued, {g.CL, g.Fai, u.Pa, g.Omega, g.Fai},
+                         {f, 0, f});
+      s.FilledToDecimals(tl::kSeismicResult, {c.Pa}, {lw.Pa});
+      s.Filled(tl::kSeismicDenominator, denominator);
     }
   });
   s.KeptTogether([&] {
     s.Blank();
     if (!c.TwoWedges) {
-      s.Filled(34, {u.Pa});
+      s.Filled(tl::kSingleWedge, {u.Pa});
     } else if (!seismic) {
-      for (long line : {9, 10, 11}) s.Verbatim(line);
+      for (long line = tl::kUpperFormulaFirst; line <= tl::kUpperFormulaLast; ++line) {
+        s.Verbatim(line);
+      }
       s.Blank();
-      s.FilledToDecimals(12, {u.W, u.U, u.Omega, u.Fai, u.CL, u.Fai}, {fu, fu, 0, 0, fu});
-      s.FilledToDecimals(13, {u.Pa}, {uw.Pa});
-      s.Filled(14, {u.Omega, u.Fai});
+      s.FilledToDecimals(tl::kUpperNumerator, {u.W, u.U, u.Omega, u.Fai, u.CL, u.Fai},
+                         {fu, fu, 0, 0, fu});
+      s.FilledToDecimals(tl::kUpperResult, {u.Pa}, {uw.Pa});
+      s.Filled(tl::kUpperDenominator, {u.Omega, u.Fai});
     } else {
-      for (long line : {22, 23, 24}) s.Verbatim(line);
+      for (long line = tl::kUpperSeismicFormulaFirst; line <= tl::kUpperSeismicFormulaLast;
+           ++line) {
+        s.Verbatim(line);
+      }
       s.Blank();
-      s.FilledToDecimals(25, {u.We, u.Omega, u.Fai, c.Theta, u.CL, u.Fai},
+      s.FilledToDecimals(tl::kUpperSeismicNumerator, {u.We, u.Omega, u.Fai, c.Theta, u.CL, u.Fai},
                          {uw.ThrustWe, 0, 0, uw.ThrustTheta, fu});
-      s.FilledToDecimals(26, {u.Pa}, {uw.Pa});
-      s.Filled(27, {u.Omega, u.Fai});
+      s.FilledToDecimals(tl::kUpperSeismicResult, {u.Pa}, {uw.Pa});
+      s.Filled(tl::kUpperSeismicDenominator, {u.Omega, u.Fai});
     }
   });
   s.KeptTogether([&] {
     if (seismic) {
       s.Blank();
-      printWe(s, 28, g, lw);
-      if (c.TwoWedges) printWe(s, 29, u, uw);
+      printWe(s, tl::kSeismicWeight, g, lw);
+      if (c.TwoWedges) printWe(s, tl::kUpperSeismicWeight, u, uw);
       // θ's own line with the most decimals a wedge takes it with.
       const int theta = std::max(lw.ThetaResult, c.TwoWedges ? uw.ThetaResult : 0);
-      s.FilledToDecimals(30, {c.KH, c.Theta}, {0, theta});
+      s.FilledToDecimals(tl::kSeismicAngle, {c.KH, c.Theta}, {0, theta});
     }
     s.Blank();
-    for (long line : {31, 32, 33}) s.Verbatim(line);
+    for (long line = tl::kSymbolsFirst; line <= tl::kSymbolsLast; ++line) s.Verbatim(line);
   });
   s.Close();
 }
@@ -441,30 +476,34 @@ void PrintThrust(chapter_frame::ReportRun& run, const TrialWedgeCase& c, const S
 // Ka = 2·Pa / (h1·(2·q + γ·h1) + h2·(2·q + 2·γ·h1 + γ'·h2)).
 void PrintCoefficient(chapter_frame::ReportRun& run, const TrialWedgeCase& c,
                       const DistributionPictures& pic) {
-  Section s(run, "安定計算_試行くさび_Ka");
+  namespace tl = template_lines::wedge_coefficient;
+  Section s(run, tl::kSection);
   s.KeptTogether([&] {
     s.Blank();
-    s.Verbatim(1);
+    s.Verbatim(tl::kTitle);
     s.Blank();
     if (c.Bunpu == 1) {
-      for (long line : {2, 3, 4}) s.Verbatim(line);
+      for (long line = tl::kFormulaFirst; line <= tl::kFormulaLast; ++line) s.Verbatim(line);
       s.Blank();
-      s.FilledToDecimals(5, {c.Pa}, {pic.PaInKa});
-      s.Verbatim(6);
-      s.Filled(7, {c.Gs, c.H1, c.Gs, c.H1, c.H2, c.Gsd, c.H2});
-      s.FilledToDecimals(8, {c.Ka}, {pic.Ka});
+      s.FilledToDecimals(tl::kNumerator, {c.Pa}, {pic.PaInKa});
+      s.Verbatim(tl::kFractionBar);
+      s.Filled(tl::kDenominator, {c.Gs, c.H1, c.Gs, c.H1, c.H2, c.Gsd, c.H2});
+      s.FilledToDecimals(tl::kResult, {c.Ka}, {pic.Ka});
     } else {
-      for (long line : {9, 10, 11}) s.Verbatim(line);
+      for (long line = tl::kSurchargeFormulaFirst; line <= tl::kSurchargeFormulaLast; ++line) {
+        s.Verbatim(line);
+      }
       s.Blank();
-      s.FilledToDecimals(12, {c.Pa}, {pic.PaInKa});
-      s.Verbatim(13);
-      s.Filled(14, {c.H1, c.Q1, c.Gs, c.H1});
-      s.Filled(15, {c.H2, c.Q1, c.Gs, c.H1, c.Gsd, c.H2});
-      s.FilledToDecimals(16, {c.Ka}, {pic.Ka});
+      s.FilledToDecimals(tl::kSurchargeNumerator, {c.Pa}, {pic.PaInKa});
+      s.Verbatim(tl::kSurchargeFractionBar);
+      s.Filled(tl::kSurchargeDenominator, {c.H1, c.Q1, c.Gs, c.H1});
+      s.Filled(tl::kSurchargeDenominatorContinued, {c.H2, c.Q1, c.Gs, c.H1, c.Gsd, c.H2});
+      s.FilledToDecimals(tl::kSurchargeResult, {c.Ka}, {pic.Ka});
     }
     s.Blank();
-    s.Verbatim(17);
-    s.Verbatim(c.Bunpu == 1 ? 18 : 19);  // the surcharge q only where the formula has it
+    s.Verbatim(tl::kSymbols);
+    // The surcharge q only where the formula has it.
+    s.Verbatim(c.Bunpu == 1 ? tl::kSubmergedWeightSymbol : tl::kSubmergedWeightAndSurchargeSymbols);
   });
   s.Close();
 }
@@ -473,27 +512,29 @@ void PrintCoefficient(chapter_frame::ReportRun& run, const TrialWedgeCase& c,
 // bottom; then how K follows from Ka.
 void PrintDistribution(chapter_frame::ReportRun& run, const TrialWedgeCase& c,
                        const DistributionPictures& pic) {
-  Section s(run, "安定計算_試行くさび_土圧分布");
+  namespace tl = template_lines::wedge_distribution;
+  Section s(run, tl::kSection);
   s.NewPage();
   chapter_frame::PagedRowTableLines table;
-  table.Lead = [&] { s.Verbatim(1); };
+  table.Lead = [&] { s.Verbatim(tl::kTitle); };
   table.Header = [&] {
-    for (long line = 2; line <= 6; ++line) s.Verbatim(line);
+    for (long line = tl::kTableHeadFirst; line <= tl::kTableHeadLast; ++line) s.Verbatim(line);
   };
   table.Row = [&](long row) {
     const LayerRow& l = c.Layers[row - 1];
-    s.FilledRow(7, {l.GHU, l.PaU}, {pic.Stress, pic.Intensity});
-    s.FilledRow(8, {static_cast<double>(row), l.H, l.Gs, l.GH, l.KaU}, {0, 0, 0, 0, pic.K});
-    s.FilledRow(9, {l.GHL, l.PaL}, {pic.Stress, pic.Intensity});
+    s.FilledRow(tl::kTopRow, {l.GHU, l.PaU}, {pic.Stress, pic.Intensity});
+    s.FilledRow(tl::kLayerRow, {static_cast<double>(row), l.H, l.Gs, l.GH, l.KaU},
+                {0, 0, 0, 0, pic.K});
+    s.FilledRow(tl::kBottomRow, {l.GHL, l.PaL}, {pic.Stress, pic.Intensity});
   };
-  table.Separator = [&] { s.Verbatim(10); };
-  table.Closing = [&] { s.Verbatim(11); };
+  table.Separator = [&] { s.Verbatim(tl::kRowSeparator); };
+  table.Closing = [&] { s.Verbatim(tl::kClosingRule); };
   chapter_frame::PagedRowTable(s, static_cast<long>(c.Layers.size()), table);
   if (!c.Layers.empty()) {
     // K = Ka·cos(δ + α), the one coefficient of every layer.
-    s.FilledToDecimals(12, {c.Ka, c.Delta, c.Jei, c.Layers.front().KaU},
+    s.FilledToDecimals(tl::kHorizontalCoefficient, {c.Ka, c.Delta, c.Jei, c.Layers.front().KaU},
                        {pic.KaInK, 0, 0, pic.KResult});
-    s.Verbatim(13);
+    s.Verbatim(tl::kVerticalStressNote);
   }
   s.Close();
 }

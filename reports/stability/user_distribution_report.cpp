@@ -18,24 +18,25 @@ void PrintCase(chapter_frame::ReportRun& run, const UserDistributionReportData& 
                const earth_pressure_sections::FigureEntry& figure) {
   constexpr double kFigureWidthMm = 125;
   constexpr double kFigureHeightMm = 90;
-  Section s(run, "安定計算_直接入力");
+  namespace tl = template_lines::user_distribution;
+  Section s(run, tl::kSection);
   s.NewPage();
   if (state == kNormalState) {
-    s.Verbatim(1);
+    s.Verbatim(tl::kTitle);
     s.Blank();
-    s.Verbatim(4);
+    s.Verbatim(tl::kMethodNote);
     if (data.Printed[kSeismicState]) {
       s.Blank();
-      s.Verbatim(2);
+      s.Verbatim(tl::kNormalTitle);
     }
   } else {
-    s.Verbatim(3);
+    s.Verbatim(tl::kSeismicTitle);
   }
   const std::string pageFile = figure(run, data.Frame, state, kFigureWidthMm, kFigureHeightMm);
   // The figure stays with the table of its blocks.
-  earth_pressure_sections::PrintForceBody(s, 5, data.Frame, data.Case[state],
+  earth_pressure_sections::PrintForceBody(s, tl::kBody, data.Frame, data.Case[state],
                                           {0, [&] {
-                                             s.Verbatim(25);
+                                             s.Verbatim(tl::kFigureTitle);
                                              s.Blank(2);
                                              s.FigureRefLine(pageFile, kFigureHeightMm);
                                              s.Blank();

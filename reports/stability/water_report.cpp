@@ -6,6 +6,7 @@
 #include "core/pressure.h"
 #include "design/calculation_results.h"
 #include "design/residual_water.h"
+#include "print/template_lines/stability.h"
 
 namespace basResOutAntWp {
 
@@ -14,8 +15,7 @@ using wedge_setup::Frame;
 namespace {
 
 using chapter_frame::Section;
-
-constexpr const char* kKey = "安定計算_残留水圧";
+namespace tl = template_lines::residual_water;
 
 // Whether a state ends with its figure and table: its water acts, and the distribution has
 // pressure within the reported height (the stem's may lie wholly below the stem base).
@@ -23,27 +23,29 @@ bool ShowsFigure(const WaterStateData& s) { return s.Acts && !s.Parts.Parts.empt
 
 void PrintFigure(chapter_frame::ReportRun& run, const WaterReportData& data, long state,
                  const WaterFigureEntry& figure) {
-  Section s(run, kKey);
+  Section s(run, tl::kSection);
   const std::string pageFile = figure(run, data.Frame, state, 125, 90);
   // The figure stays with the table of its blocks.
-  chapter_frame::PrintPressurePartsTable(s, data.State[state].Parts, {8, 13, 16, 17},
-                                         {2, [&] {
-                                            s.FigureRefLine(pageFile, 90);
-                                            s.Blank();  // its last text clear of the table's rule
-                                          }});
+  chapter_frame::PrintPressurePartsTable(
+      s, data.State[state].Parts,
+      {tl::kTableHeadFirst, tl::kRectangleRow, tl::kRowSeparator, tl::kTotalsRule},
+      {2, [&] {
+         s.FigureRefLine(pageFile, 90);
+         s.Blank();  // its last text clear of the table's rule
+       }});
   s.Close();
 }
 
 void PrintCase(chapter_frame::ReportRun& run, const WaterReportData& data, long state,
                const WaterFigureEntry& figure) {
   const WaterStateData& d = data.State[state];
-  Section s(run, kKey);
+  Section s(run, tl::kSection);
   if (state == 1) {
     s.NewPage();
-    s.Verbatim(1);
+    s.Verbatim(tl::kTitle);
     if (HasSeismicCases(data.KH)) {
       s.Blank();
-      s.Verbatim(2);
+      s.Verbatim(tl::kNormalTitle);
     }
   } else {
     if (ShowsFigure(data.State[1])) {
@@ -51,21 +53,21 @@ void PrintCase(chapter_frame::ReportRun& run, const WaterReportData& data, long 
     } else {
       s.Blank();
     }
-    s.Verbatim(3);
+    s.Verbatim(tl::kSeismicTitle);
   }
   s.Blank();
-  s.Filled(4, {d.ELRWL, d.ELLWL, d.DH});
+  s.Filled(tl::kHeadDifference, {d.ELRWL, d.ELLWL, d.DH});
   s.Blank();
-  s.Verbatim(5);
+  s.Verbatim(tl::kDistributionNote);
   s.Blank();
   if (d.Acts) {
-    s.Filled(6, {d.Gw, d.DH, d.Pw});
+    s.Filled(tl::kIntensity, {d.Gw, d.DH, d.Pw});
   } else {
-    s.Filled(20, {d.Pw});
+    s.Filled(tl::kIntensityNotActing, {d.Pw});
   }
   if (d.Acts && !ShowsFigure(d)) {
     s.Blank();
-    s.Verbatim(21);
+    s.Verbatim(tl::kNoHeadAboveSection);
   }
   s.Close();
   if (ShowsFigure(d)) PrintFigure(run, data, state, figure);

@@ -8,25 +8,24 @@
 #include "design/toe_soil_weight.h"
 #include "design/wall_weight.h"
 #include "design/weight_item.h"
+#include "print/template_lines/stability.h"
 
 namespace basResOutAntWeight {
 namespace {
 
 using chapter_frame::Section;
 
-// The head lines of the table run from line 7 to headLast.
-chapter_frame::WeightTableLines Layout(long headLast, bool seismic) {
-  return {7, headLast, seismic};
-}
-
 // The wall body's table, named when the soil over the toe has a table too, with its weight and
 // centroid.
+// The two sections number these lines alike.
 void PrintBodyTable(Section& s, const WeightReportData& data,
                     const chapter_frame::WeightTableLines& layout) {
+  namespace tl = template_lines::normal_weights;
+  static_assert(tl::kBodyTitle == template_lines::seismic_weights::kBodyTitle);
   if (data.Wsf.Rows.empty()) {
     chapter_frame::PrintWeightTable(s, data.Wc, layout);
   } else {
-    chapter_frame::PrintWeightTable(s, data.Wc, layout, 5, 1);
+    chapter_frame::PrintWeightTable(s, data.Wc, layout, tl::kBodyTitle, 1);
   }
   chapter_frame::PrintTotalWeight(s, data.Wc, layout);
   chapter_frame::PrintCentroid(s, data.Wc, layout, data.KH, data.WcHe);
@@ -36,16 +35,22 @@ void PrintBodyTable(Section& s, const WeightReportData& data,
 // the same page when they fit there.
 void PrintSoilTable(Section& s, const WeightReportData& data,
                     const chapter_frame::WeightTableLines& layout) {
+  namespace tl = template_lines::normal_weights;
+  static_assert(tl::kFrontSoilTitle == template_lines::seismic_weights::kFrontSoilTitle);
   if (data.Wsf.Rows.empty()) return;
-  chapter_frame::PrintWeightTable(s, data.Wsf, layout, 6, 2);
+  chapter_frame::PrintWeightTable(s, data.Wsf, layout, tl::kFrontSoilTitle, 2);
   chapter_frame::PrintTotalWeight(s, data.Wsf, layout);
 }
 
-// The chapter's and the section's headings: the weight tables open the stability chapter.
+// The chapter's and the section's headings: the weight tables open the stability chapter. The
+// two sections number these lines alike.
 void PrintChapterHead(Section& s) {
-  s.Verbatim(1);
+  namespace tl = template_lines::normal_weights;
+  static_assert(tl::kChapterTitle == template_lines::seismic_weights::kChapterTitle &&
+                tl::kSectionTitle == template_lines::seismic_weights::kSectionTitle);
+  s.Verbatim(tl::kChapterTitle);
   s.Blank();
-  s.Verbatim(2);
+  s.Verbatim(tl::kSectionTitle);
 }
 
 }  // namespace
@@ -68,15 +73,16 @@ WeightTablesPrinted DecideWeightTables(const InputDesign& design) {
 
 void WriteNormalWeights(chapter_frame::ReportRun& run, const WeightReportData& data,
                         bool seismicFollows, const BlockFigureEntry& figure) {
-  const auto layout = Layout(11, false);
-  Section s(run, "安定計算_重量(1)");
+  namespace tl = template_lines::normal_weights;
+  const chapter_frame::WeightTableLines layout{tl::kTableHeadFirst, tl::kTableHeadLast, false};
+  Section s(run, tl::kSection);
   PrintChapterHead(s);
   if (seismicFollows) {
     s.Blank();
-    s.Verbatim(3);
+    s.Verbatim(tl::kStateTitle);
   }
   s.Blank();
-  s.Verbatim(4);
+  s.Verbatim(tl::kMethodNote);
   s.Blank(2);
   s.FigureRefLine(figure(run, 1, 120, 100), 100);
   s.Blank();
@@ -87,16 +93,17 @@ void WriteNormalWeights(chapter_frame::ReportRun& run, const WeightReportData& d
 
 void WriteSeismicWeights(chapter_frame::ReportRun& run, const WeightReportData& data,
                          bool normalWritten, const BlockFigureEntry& figure) {
-  const auto layout = Layout(12, true);
-  Section s(run, "安定計算_重量(2)");
+  namespace tl = template_lines::seismic_weights;
+  const chapter_frame::WeightTableLines layout{tl::kTableHeadFirst, tl::kTableHeadLast, true};
+  Section s(run, tl::kSection);
   if (normalWritten) {
     s.NewPage();
-    s.Verbatim(3);
+    s.Verbatim(tl::kStateTitle);
   } else {
     PrintChapterHead(s);
   }
   s.Blank();
-  s.Verbatim(4);
+  s.Verbatim(tl::kMethodNote);
   s.Blank(2);
   s.FigureRefLine(figure(run, 2, 120, 100), 100);
   PrintBodyTable(s, data, layout);

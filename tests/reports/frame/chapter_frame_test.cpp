@@ -4,11 +4,17 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <initializer_list>
+#include <iterator>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "core/cp932.h"
 #include "core/rounding.h"
 #include "core/run_time_error.h"
+#include "print/template_line_observer.h"
 #include "reports/frame/paged_row_table.h"
 #include "tests/reports/frame/chapter_test_support.h"
 
@@ -53,6 +59,91 @@ TEST_F(FrameTest, SlotsKeepWhatAnEarlierLineOfTheSameSectionPutThere) {
             "        ?FG;000;000;\r\n");
   EXPECT_EQ(run.PageLineCount(), 8) << "every line counts, the figure line too";
   EXPECT_EQ(run.LinesPerPage(), 62);
+}
+
+namespace {
+
+// What an observer of a run heard, one entry a section or a line.
+class RecordingObserver : public basResOutPrn::TemplateLineObserver {
+ public:
+  struct Line {
+    std::string Section;
+    long Index;
+    basResOutPrn::TemplateLinePrinting Printing;
+    std::string ValueSlots;  // the slots set, as bits from slot 20 down to slot 0
+    std::string TextSlots;
+    std::size_t ValuesGiven, TextsGiven;
+    std::string Text;  // UTF-8
+  };
+  void SectionOpened(std::string_view key) override { sections.emplace_back(key); }
+  void LinePrinted(const basResOutPrn::PrintedTemplateLine& l) override {
+    lines.push_back({std::string(l.Section), l.Index, l.Printing, l.ValueSlotsSet.to_string(),
+                     l.TextSlotsSet.to_string(), l.ValuesGiven, l.TextsGiven,
+                     cp932::Decode(l.TextCp932)});
+  }
+  std::vector<std::string> sections;
+  std::vector<Line> lines;
+};
+
+// The bits of slots `set` as SetSlots::to_string prints them.
+std::string Slots(std::initializer_list<std::size_t> set) {
+  basResOutPrn::SetSlots bits;
+  for (std::size_t j : set) bits.set(j);
+  return bits.to_string();
+}
+
+}  // namespace
+
+TEST_F(FrameTest, AnObserverHearsEveryLineAsWrittenAndTheFileIsTheSame) {
+  const auto write = [&] {
+    return RunWriter(run, kLinesPerPage, [&] {
+      Section s(run, "試験_節");
+      s.Verbatim(1);
+      s.Filled(3);  // no slot set yet
+      // Lines kept together are heard when they are written, counted lines never.
+      s.LinesOf([&] { s.Verbatim(4); });
+      s.KeptTogether([&] { s.Filled(2, {1.25, 2.5}, {"常時"}); });
+      s.Filled(3, {7});
+      s.Close();
+    });
+  };
+  ASSERT_TRUE(write());
+  const std::string unobserved = Bytes();
+  EmptyPrintFile();
+  RecordingObserver observer;
+  run.SetLineObserver(&observer);
+  ASSERT_TRUE(write());
+  run.SetLineObserver(nullptr);
+  EXPECT_EQ(Bytes(), unobserved) << "observing changes nothing written";
+
+  using enum basResOutPrn::TemplateLinePrinting;
+  EXPECT_EQ(observer.sections, std::vector<std::string>{"試験_節"});
+  const struct {
+    long index;
+    basResOutPrn::TemplateLinePrinting printing;
+    std::string valueSlots, textSlots;
+    std::size_t valuesGiven, textsGiven;
+    std::string text;  // as the print file shows it after the line's indent
+  } want[] = {
+      {1, Verbatim, Slots({}), Slots({}), 0, 0, "見出し"},
+      {3, Filled, Slots({}), Slots({}), 0, 0, "B=  0.0     "},
+      {2, Filled, Slots({1, 2}), Slots({1}), 2, 1, "A=  1.3 B=  2.5 常時"},
+      {3, Filled, Slots({1, 2}), Slots({1}), 1, 0, "B=  7.0 常時"},
+  };
+  ASSERT_EQ(observer.lines.size(), std::size(want));
+  for (std::size_t i = 0; i < std::size(want); ++i) {
+    SCOPED_TRACE(i);
+    const RecordingObserver::Line& got = observer.lines[i];
+    EXPECT_EQ(got.Section, "試験_節");
+    EXPECT_EQ(got.Index, want[i].index);
+    EXPECT_EQ(got.Printing, want[i].printing);
+    EXPECT_EQ(got.ValueSlots, want[i].valueSlots);
+    EXPECT_EQ(got.TextSlots, want[i].textSlots);
+    EXPECT_EQ(got.ValuesGiven, want[i].valuesGiven);
+    EXPECT_EQ(got.TextsGiven, want[i].textsGiven);
+    EXPECT_EQ(got.Text, want[i].text);
+    EXPECT_NE(Text().find(want[i].text + "\r\n"), std::string::npos) << "as written";
+  }
 }
 
 TEST_F(FrameTest, AFigureCountsTheLinesItCoversAndStartsAPageWhenItDoesNotFit) {
