@@ -64,6 +64,7 @@ void PrintForceSection(chapter_frame::ReportRun& run, const ForceSectionCopy& co
 // (or the line of a resultant without one) and, in the stability chapter, the vertical component
 // and its moment, on the section's lines `lines`.
 void PrintForceBody(chapter_frame::Section& s, const template_lines::ForceBodyLines& lines,
-                    wedge_setup::Frame frame, const ForceData& data, const chapter_frame::TableLead& opening);
+                    wedge_setup::Frame frame, const ForceData& data,
+                    const chapter_frame::TableLead& opening);
 
 }  // namespace earth_pressure_sections
