@@ -5,6 +5,8 @@
 // prints; a run of lines printed one after another is named by its first and last.
 #pragma once
 
+#include "print/template_lines/tables.h"
+
 // The trials of the wedge with no cut slope, the governing one marked. The three trial sections
 // open alike (kTitle … kSeismicTitle).
 namespace template_lines::wedge_trials {
@@ -193,13 +195,7 @@ namespace template_lines {
 // The lines of an earth-pressure force as two sections lay it out: the parts' table, the lever arm
 // y = My / Ph and, in the stability chapter, the vertical component and its moment.
 struct ForceBodyLines {
-  long TableHeadFirst;
-  long TableHeadLast;
-  long RectangleRow;  // the two triangles' rows follow
-  long RowSeparator;
-  long TotalsRule;
-  long TotalsRow;  // Ph and My
-  long ClosingRule;
+  PressurePartsLines Table;  // its totals Ph and My
   long LeverArmTitle;
   long LeverArmNumerator;  // y = My / Ph, three lines
   long LeverArm;
@@ -216,7 +212,8 @@ struct ForceBodyLines {
 namespace template_lines::earth_pressure_force {
 inline constexpr const char* kSection = "安定計算_土圧力";
 inline constexpr long kTitle = 1;
-inline constexpr ForceBodyLines kBody{3, 7, 8, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22};
+inline constexpr ForceBodyLines kBody{
+    {3, 7, 8, 9, 10, 11, 12, 13, 14}, 15, 16, 17, 18, 19, 20, 21, 22};
 }  // namespace template_lines::earth_pressure_force
 
 // The earth pressure of a distribution the engineer entered: its heading, the figure and the
@@ -227,6 +224,7 @@ inline constexpr long kTitle = 1;
 inline constexpr long kNormalTitle = 2;
 inline constexpr long kSeismicTitle = 3;
 inline constexpr long kMethodNote = 4;
-inline constexpr ForceBodyLines kBody{5, 9, 10, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24};
+inline constexpr ForceBodyLines kBody{
+    {5, 9, 10, 11, 12, 13, 14, 15, 16}, 17, 18, 19, 20, 21, 22, 23, 24};
 inline constexpr long kFigureTitle = 25;
 }  // namespace template_lines::user_distribution

@@ -2,9 +2,11 @@
 // つま先版) and of the summary 結果一覧, by name: one namespace per template section, its key once
 // as kSection, then the index of every line its writer prints. A writer opens the section by
 // kSection and prints its lines by these names; the template file (data/Kelvadoran.FMT) holds the
-// lines under the same indexes. The table lines a frame helper prints after a header (weight,
-// load and pressure-part tables) are laid out by that helper; only the lines it is given are here.
+// lines under the same indexes. A table a shared writer prints (tables.h) is named whole, as
+// kTable.
 #pragma once
+
+#include "print/template_lines/tables.h"
 
 namespace template_lines::shear_key_data {  // the key's dimensions and how it is checked
 inline constexpr const char* kSection = "突起_突起諸元";
@@ -70,8 +72,18 @@ inline constexpr const char* kSection = "たて壁_重量(1)";
 inline constexpr long kChapterTitle = 1;
 inline constexpr long kHeading = 2;
 inline constexpr long kMethod = 3;
-inline constexpr long kFirstHeader = 4;  // the weight table's header lines, repeated on a new page
-inline constexpr long kLastHeader = 8;
+inline constexpr WeightTableLines kTable{.HeadFirst = 4,
+                                         .HeadLast = 8,
+                                         .RectangleRow = 9,
+                                         .TriangleRow = 10,
+                                         .RowSeparator = 11,
+                                         .TotalsRule = 12,
+                                         .TotalsRow = 13,
+                                         .ClosingRule = 14,
+                                         .Weight = 15,
+                                         .LeverArmNumerator = 16,
+                                         .LeverArm = 17,
+                                         .LeverArmDenominator = 18};
 }  // namespace template_lines::stem_weights_normal
 
 namespace template_lines::stem_weights_seismic {  // the same with the centroid heights and He
@@ -79,8 +91,23 @@ inline constexpr const char* kSection = "たて壁_重量(2)";
 inline constexpr long kChapterTitle = 1;
 inline constexpr long kHeading = 2;
 inline constexpr long kMethod = 3;
-inline constexpr long kFirstHeader = 4;  // from the note on x and y
-inline constexpr long kLastHeader = 9;
+inline constexpr WeightTableLines kTable{.Seismic = true,
+                                         .HeadFirst = 4,  // from the note on x and y
+                                         .HeadLast = 9,
+                                         .RectangleRow = 10,
+                                         .TriangleRow = 11,
+                                         .RowSeparator = 12,
+                                         .TotalsRule = 13,
+                                         .TotalsRow = 14,
+                                         .ClosingRule = 15,
+                                         .Weight = 16,
+                                         .InertiaForce = 17,
+                                         .LeverArmNumerator = 18,
+                                         .LeverArm = 19,
+                                         .LeverArmDenominator = 20,
+                                         .HeightNumerator = 21,
+                                         .Height = 22,
+                                         .HeightDenominator = 23};
 }  // namespace template_lines::stem_weights_seismic
 
 namespace template_lines::stem_stress_loads {  // the loads on the stem base of one case
@@ -88,7 +115,13 @@ inline constexpr const char* kSection = "たて壁_応力度(1)";
 inline constexpr long kHeading = 1;
 inline constexpr long kCaseTitle = 2;
 inline constexpr long kLoadsHeading = 3;
-inline constexpr long kFirstHeader = 4;  // the load table's four header lines
+inline constexpr LoadTableLines kTable{.HeadFirst = 4,
+                                       .HeadLast = 7,
+                                       .Row = 8,
+                                       .RowSeparator = 9,
+                                       .TotalsRule = 10,
+                                       .TotalsRow = 11,
+                                       .ClosingRule = 12};
 }  // namespace template_lines::stem_stress_loads
 
 namespace template_lines::stem_stress_resultant {  // the resultant and the section forces
@@ -130,12 +163,16 @@ inline constexpr long kChapterTitle = 1;
 inline constexpr long kCaseTitle = 2;
 inline constexpr long kDesignLoadsHeading = 3;
 inline constexpr long kSectionForcesHeading = 4;
-// The pressure-part table: its header lines from kFirstHeader, the row of a rectangle (a
-// triangle's two rows follow it), the dashed separator and the rule above the totals.
-inline constexpr long kFirstHeader = 6;
-inline constexpr long kRectangleRow = 11;
-inline constexpr long kSeparator = 14;
-inline constexpr long kTotalHeader = 15;
+// The parts of the design load: S and M at the section.
+inline constexpr PressurePartsLines kTable{.HeadFirst = 6,
+                                           .HeadLast = 10,
+                                           .RectangleRow = 11,
+                                           .UpperTriangleRow = 12,
+                                           .LowerTriangleRow = 13,
+                                           .RowSeparator = 14,
+                                           .TotalsRule = 15,
+                                           .TotalsRow = 16,
+                                           .ClosingRule = 17};
 // A case without a ground reaction: why it has no design load.
 inline constexpr long kOffBaseReason = 18;
 inline constexpr long kUpliftReason = 19;

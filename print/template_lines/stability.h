@@ -1,9 +1,10 @@
 // The lines of the report template's sections of the chapter 安定計算 that its writers print by
 // name: the weights, the residual water, the buoyancy and the stability checks. One namespace per
-// template section: its key (kSection) and the indexes of the lines its writer prints. A table the
-// frame prints from its first line (weight_block_table.h, pressure_parts_table.h, load_table.h)
-// is named by that line; the frame counts the rest.
+// template section: its key (kSection) and the indexes of the lines its writer prints; a table a
+// shared writer prints (tables.h) is named whole, as kTable.
 #pragma once
+
+#include "print/template_lines/tables.h"
 
 // Weights of the wall body and the soil over the toe in the normal state.
 namespace template_lines::normal_weights {
@@ -14,8 +15,18 @@ inline constexpr long kStateTitle = 3;
 inline constexpr long kMethodNote = 4;
 inline constexpr long kBodyTitle = 5;
 inline constexpr long kFrontSoilTitle = 6;
-inline constexpr long kTableHeadFirst = 7;  // the block table's head, to kTableHeadLast
-inline constexpr long kTableHeadLast = 11;
+inline constexpr WeightTableLines kTable{.HeadFirst = 7,
+                                         .HeadLast = 11,
+                                         .RectangleRow = 12,
+                                         .TriangleRow = 13,
+                                         .RowSeparator = 14,
+                                         .TotalsRule = 15,
+                                         .TotalsRow = 16,
+                                         .ClosingRule = 17,
+                                         .Weight = 18,
+                                         .LeverArmNumerator = 19,
+                                         .LeverArm = 20,
+                                         .LeverArmDenominator = 21};
 }  // namespace template_lines::normal_weights
 
 // Weights, inertia forces and centroid heights in the seismic state.
@@ -27,8 +38,23 @@ inline constexpr long kStateTitle = 3;
 inline constexpr long kMethodNote = 4;
 inline constexpr long kBodyTitle = 5;
 inline constexpr long kFrontSoilTitle = 6;
-inline constexpr long kTableHeadFirst = 7;
-inline constexpr long kTableHeadLast = 12;
+inline constexpr WeightTableLines kTable{.Seismic = true,
+                                         .HeadFirst = 7,  // from the note on x and y
+                                         .HeadLast = 12,
+                                         .RectangleRow = 13,
+                                         .TriangleRow = 14,
+                                         .RowSeparator = 15,
+                                         .TotalsRule = 16,
+                                         .TotalsRow = 17,
+                                         .ClosingRule = 18,
+                                         .Weight = 19,
+                                         .InertiaForce = 20,
+                                         .LeverArmNumerator = 21,
+                                         .LeverArm = 22,
+                                         .LeverArmDenominator = 23,
+                                         .HeightNumerator = 24,
+                                         .Height = 25,
+                                         .HeightDenominator = 26};
 }  // namespace template_lines::seismic_weights
 
 // Residual water pressure of a state: the head difference, the intensity and its parts' table.
@@ -40,10 +66,15 @@ inline constexpr long kSeismicTitle = 3;
 inline constexpr long kHeadDifference = 4;  // ΔH = back − front water level
 inline constexpr long kDistributionNote = 5;
 inline constexpr long kIntensity = 6;  // Pw = γw·ΔH
-inline constexpr long kTableHeadFirst = 8;
-inline constexpr long kRectangleRow = 13;
-inline constexpr long kRowSeparator = 16;
-inline constexpr long kTotalsRule = 17;
+inline constexpr PressurePartsLines kTable{.HeadFirst = 8,
+                                           .HeadLast = 12,
+                                           .RectangleRow = 13,
+                                           .UpperTriangleRow = 14,
+                                           .LowerTriangleRow = 15,
+                                           .RowSeparator = 16,
+                                           .TotalsRule = 17,
+                                           .TotalsRow = 18,
+                                           .ClosingRule = 19};
 inline constexpr long kIntensityNotActing = 20;
 inline constexpr long kNoHeadAboveSection = 21;
 }  // namespace template_lines::residual_water
@@ -55,10 +86,15 @@ inline constexpr long kTitle = 1;
 inline constexpr long kMethodNote = 2;
 inline constexpr long kNormalTitle = 3;
 inline constexpr long kSeismicTitle = 4;
-inline constexpr long kTableHeadFirst = 6;
-inline constexpr long kRectangleRow = 11;
-inline constexpr long kRowSeparator = 14;
-inline constexpr long kTotalsRule = 15;
+inline constexpr PressurePartsLines kTable{.HeadFirst = 6,
+                                           .HeadLast = 10,
+                                           .RectangleRow = 11,
+                                           .UpperTriangleRow = 12,
+                                           .LowerTriangleRow = 13,
+                                           .RowSeparator = 14,
+                                           .TotalsRule = 15,
+                                           .TotalsRow = 16,
+                                           .ClosingRule = 17};
 inline constexpr long kNotActing = 18;
 }  // namespace template_lines::buoyancy
 
@@ -68,7 +104,13 @@ inline constexpr const char* kSection = "安定計算_外力集計";
 inline constexpr long kTitle = 1;
 inline constexpr long kCaseTitle = 2;
 inline constexpr long kLoadsTitle = 3;
-inline constexpr long kTableHeadFirst = 4;  // the load table's head, four lines
+inline constexpr LoadTableLines kTable{.HeadFirst = 4,
+                                       .HeadLast = 7,
+                                       .Row = 8,
+                                       .RowSeparator = 9,
+                                       .TotalsRule = 10,
+                                       .TotalsRow = 11,
+                                       .ClosingRule = 12};
 }  // namespace template_lines::load_summary
 
 // Sliding without passive resistance: Fs = (ΣV·μ + c·B') / |ΣH|.

@@ -14,23 +14,23 @@ std::vector<LoadRow> GatherLoadRows(const colAnteiKajyu& rows) {
   return gathered;
 }
 
-void PrintLoadTable(Section& s, long firstHeader, const std::vector<LoadRow>& rows,
-                    const LoadSums& sums, const std::vector<int>& decimals) {
-  const long rowLine = firstHeader + 4;
+void PrintLoadTable(Section& s, const template_lines::LoadTableLines& lines,
+                    const std::vector<LoadRow>& rows, const LoadSums& sums,
+                    const std::vector<int>& decimals) {
   PagedRowTableLines table;
   table.Header = [&] {
-    for (long line = firstHeader; line < rowLine; ++line) s.Verbatim(line);
+    for (long line = lines.HeadFirst; line <= lines.HeadLast; ++line) s.Verbatim(line);
   };
   table.Row = [&](long j) {
     const LoadRow& row = rows[j - 1];
-    s.FilledRow(rowLine, {row.V, row.H, row.Mx, row.My}, decimals, {row.Title});
+    s.FilledRow(lines.Row, {row.V, row.H, row.Mx, row.My}, decimals, {row.Title});
   };
-  table.Separator = [&] { s.Verbatim(rowLine + 1); };
+  table.Separator = [&] { s.Verbatim(lines.RowSeparator); };
   table.Totals = [&] {
-    s.Verbatim(rowLine + 2);
-    s.FilledRow(rowLine + 3, {sums.V, sums.H, sums.Mx, sums.My}, decimals);
+    s.Verbatim(lines.TotalsRule);
+    s.FilledRow(lines.TotalsRow, {sums.V, sums.H, sums.Mx, sums.My}, decimals);
   };
-  table.Closing = [&] { s.Verbatim(rowLine + 4); };
+  table.Closing = [&] { s.Verbatim(lines.ClosingRule); };
   PagedRowTable(s, static_cast<long>(rows.size()), table);
 }
 

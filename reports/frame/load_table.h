@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "design/stability_case.h"
+#include "print/template_lines/tables.h"
 #include "reports/frame/chapter_frame.h"
 
 namespace chapter_frame {
@@ -30,12 +31,11 @@ struct LoadSums {
 // The rows of a case. Error 9 for more than kMaxLoadRows.
 std::vector<LoadRow> GatherLoadRows(const colAnteiKajyu& rows);
 
-// The table of a section whose header lines are firstHeader … firstHeader + 3, followed by the
-// row line, the separator, the rule above the sums, the sums and the closing rule; paged as every
-// table is (the header again on every further page). The columns V, H, Mx and My, rows and sums,
-// print to `decimals` (one each) where more than 2: as many as the formulas that take the sums
-// need.
-void PrintLoadTable(Section& s, long firstHeader, const std::vector<LoadRow>& rows,
-                    const LoadSums& sums, const std::vector<int>& decimals = {});
+// The table on the section's `lines`, paged as every table is (the header again on every further
+// page). The columns V, H, Mx and My, rows and sums, print to `decimals` (one each) where more
+// than 2: as many as the formulas that take the sums need.
+void PrintLoadTable(Section& s, const template_lines::LoadTableLines& lines,
+                    const std::vector<LoadRow>& rows, const LoadSums& sums,
+                    const std::vector<int>& decimals = {});
 
 }  // namespace chapter_frame

@@ -8,6 +8,23 @@
 #include "reports/frame/paged_row_table.h"
 
 namespace chapter_frame {
+namespace {
+
+// The row line of a part of the kind `section`; 0 for a kind the table has no row for.
+long RowLine(const template_lines::PressurePartsLines& lines, long section) {
+  switch (section) {
+    case kPartRectangle:
+      return lines.RectangleRow;
+    case kPartTriangleUpper:
+      return lines.UpperTriangleRow;
+    case kPartTriangleLower:
+      return lines.LowerTriangleRow;
+    default:
+      return 0;
+  }
+}
+
+}  // namespace
 
 PressurePartsData GatherPressureParts(const clsPressure& pressure, long maxParts) {
   if (pressure.Detail.Count() > maxParts) {
@@ -39,28 +56,30 @@ PartDecimals PartColumnDecimals(const PressurePartsData& data) {
 }
 
 void PrintPressurePartsTable(Section& s, const PressurePartsData& data,
-                             const PressurePartsLines& lines, const TableLead& lead) {
+                             const template_lines::PressurePartsLines& lines,
+                             const TableLead& lead) {
   const PartDecimals decimals = PartColumnDecimals(data);
   PagedRowTableLines table;
   table.BlanksBefore = lead.BlanksBefore;
   table.Lead = lead.Lines;
   table.Header = [&] {
-    for (long i = 0; i < 5; ++i) s.Verbatim(lines.FirstHeader + i);
+    for (long line = lines.HeadFirst; line <= lines.HeadLast; ++line) s.Verbatim(line);
   };
   table.Row = [&](long row) {
     const PressurePartRow& r = data.Parts[row - 1];
+    const long line = RowLine(lines, r.Section);
     // A part of another kind has no row line; its label is used up all the same.
-    if (r.Section < 0 || r.Section > 2) return;
-    s.FilledRow(lines.Rectangle + r.Section, {r.H, r.p, r.Pi, r.y, r.H, r.Yi, r.Mi},
+    if (line == 0) return;
+    s.FilledRow(line, {r.H, r.p, r.Pi, r.y, r.H, r.Yi, r.Mi},
                 {decimals.Length, decimals.Intensity, 0, 0, decimals.Length},
                 {row <= basResOutPrn::kCircledLabels ? basResOutPrn::CircledLabel(row) : ""});
   };
-  table.Separator = [&] { s.Verbatim(lines.Separator); };
+  table.Separator = [&] { s.Verbatim(lines.RowSeparator); };
   table.Totals = [&] {
-    s.Verbatim(lines.TotalHeader);
-    s.Filled(lines.TotalHeader + 1, {data.p, data.M});
+    s.Verbatim(lines.TotalsRule);
+    s.Filled(lines.TotalsRow, {data.p, data.M});
   };
-  table.Closing = [&] { s.Verbatim(lines.TotalHeader + 2); };
+  table.Closing = [&] { s.Verbatim(lines.ClosingRule); };
   PagedRowTable(s, static_cast<long>(data.Parts.size()), table);
 }
 

@@ -8,6 +8,7 @@
 #include <functional>
 #include <vector>
 
+#include "print/template_lines/tables.h"
 #include "reports/frame/chapter_frame.h"
 
 class clsPressure;
@@ -32,14 +33,6 @@ struct PressurePartsData {
 PressurePartsData GatherPressureParts(const clsPressure& pressure,
                                       long maxParts = kMaxPressureParts);
 
-// The line indexes of one section's table.
-struct PressurePartsLines {
-  long FirstHeader;  // header lines FirstHeader … FirstHeader + 4
-  long Rectangle;    // row line of kind 0; kinds 1 and 2 the next two lines
-  long Separator;
-  long TotalHeader;  // then the totals line, then the closing line
-};
-
 // The decimals of the intensity and the length columns: the calculation keeps intensities (and
 // the lengths of some parts) unrounded and rounds each part's force H·p (× 1/2 for a triangle),
 // so the table prints them to the digits at which every row's product gives its printed force:
@@ -60,9 +53,11 @@ struct TableLead {
   std::function<void()> Lines;  // empty: none
 };
 
-// Writes `lead`, the header and the rows as a paged table, then the totals and the closing line.
-// Rows past the twentieth, which have no circled label, are printed without one.
+// Writes `lead`, the header and the rows as a paged table on the section's `lines`, then the
+// totals and the closing line. Rows past the twentieth, which have no circled label, are printed
+// without one.
 void PrintPressurePartsTable(Section& s, const PressurePartsData& data,
-                             const PressurePartsLines& lines, const TableLead& lead = {});
+                             const template_lines::PressurePartsLines& lines,
+                             const TableLead& lead = {});
 
 }  // namespace chapter_frame

@@ -31,8 +31,9 @@ WeightTable GatherWeightTable(const colWeightItem& list) {
   return t;
 }
 
-void PrintWeightTable(Section& s, const WeightTable& t, const WeightTableLines& lines,
-                      long titleLine, long blanksBefore) {
+void PrintWeightTable(Section& s, const WeightTable& t,
+                      const template_lines::WeightTableLines& lines, long titleLine,
+                      long blanksBefore) {
   PagedRowTableLines table;
   table.BlanksBefore = blanksBefore;
   if (titleLine > 0) table.Lead = [&] { s.Verbatim(titleLine); };
@@ -41,47 +42,47 @@ void PrintWeightTable(Section& s, const WeightTable& t, const WeightTableLines& 
   };
   table.Row = [&](long row) {
     const WeightBlockRow& r = t.Rows[row - 1];
-    const long line = r.SectType == 1 ? lines.Row() : lines.Row() + 1;
+    const long line = r.SectType == 1 ? lines.RectangleRow : lines.TriangleRow;
     if (lines.Seismic) {
       s.Filled(line, {r.Size1, r.Size2, r.Vol, r.G, r.Weight, r.X, r.y, r.Mx, r.My}, {r.Title});
     } else {
       s.Filled(line, {r.Size1, r.Size2, r.Vol, r.G, r.Weight, r.X, r.Mx}, {r.Title});
     }
   };
-  table.Separator = [&] { s.Verbatim(lines.Separator()); };
+  table.Separator = [&] { s.Verbatim(lines.RowSeparator); };
   table.Totals = [&] {
-    s.Verbatim(lines.TotalHead());
+    s.Verbatim(lines.TotalsRule);
     if (lines.Seismic) {
-      s.Filled(lines.TotalHead() + 1, {t.Vol, t.Weight, t.Mx, t.My});
+      s.Filled(lines.TotalsRow, {t.Vol, t.Weight, t.Mx, t.My});
     } else {
-      s.Filled(lines.TotalHead() + 1, {t.Vol, t.Weight, t.Mx});
+      s.Filled(lines.TotalsRow, {t.Vol, t.Weight, t.Mx});
     }
   };
-  table.Closing = [&] { s.Verbatim(lines.TotalHead() + 2); };
+  table.Closing = [&] { s.Verbatim(lines.ClosingRule); };
   PagedRowTable(s, static_cast<long>(t.Rows.size()), table);
 }
 
-void PrintTotalWeight(Section& s, const WeightTable& t, const WeightTableLines& lines) {
+void PrintTotalWeight(Section& s, const WeightTable& t,
+                      const template_lines::WeightTableLines& lines) {
   s.Blank();
-  s.Filled(lines.Weight(), {t.Weight});
+  s.Filled(lines.Weight, {t.Weight});
 }
 
-void PrintCentroid(Section& s, const WeightTable& t, const WeightTableLines& lines, double kH,
-                   double He) {
-  long line = lines.Weight() + 1;
+void PrintCentroid(Section& s, const WeightTable& t, const template_lines::WeightTableLines& lines,
+                   double kH, double He) {
   if (lines.Seismic) {
     s.Blank();
-    s.Filled(line++, {t.Weight, kH, He});
+    s.Filled(lines.InertiaForce, {t.Weight, kH, He});
   }
   s.Blank();
-  s.Filled(line++, {t.Mx});
-  s.Filled(line++, {t.X});
-  s.Filled(line++, {t.Weight});
+  s.Filled(lines.LeverArmNumerator, {t.Mx});
+  s.Filled(lines.LeverArm, {t.X});
+  s.Filled(lines.LeverArmDenominator, {t.Weight});
   if (lines.Seismic) {
     s.Blank();
-    s.Filled(line++, {t.My});
-    s.Filled(line++, {t.y});
-    s.Filled(line, {t.Weight});
+    s.Filled(lines.HeightNumerator, {t.My});
+    s.Filled(lines.Height, {t.y});
+    s.Filled(lines.HeightDenominator, {t.Weight});
   }
 }
 

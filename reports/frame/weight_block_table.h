@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "print/template_lines/tables.h"
 #include "reports/frame/chapter_frame.h"
 
 class colWeightItem;
@@ -36,32 +37,20 @@ struct WeightTable {
 // for more than 20 block rows, 91 for a list without its row "単位幅当り".
 WeightTable GatherWeightTable(const colWeightItem& list);
 
-// The line indexes of one section's table: header lines HeadFirst … HeadLast (repeated on every
-// further page), then the rectangle row, the triangle row, the separator, the rule above the
-// totals, the totals and the closing rule; after a blank line W = ΣW, and in the seismic table
-// He = W·kH, each after a blank line, then x = ΣW·x / W (three lines) and in the seismic table
-// y = ΣW·y / W (three lines).
-struct WeightTableLines {
-  long HeadFirst;
-  long HeadLast;
-  bool Seismic;  // rows and totals with the centroid heights and My
-  long Row() const { return HeadLast + 1; }
-  long Separator() const { return HeadLast + 3; }
-  long TotalHead() const { return HeadLast + 4; }
-  long Weight() const { return HeadLast + 7; }
-};
-
 // Writes the title line `titleLine` (0: none) after `blanksBefore` empty lines, the header and the
-// rows, paged, then the totals and the closing rule; the title and the header stay on one page
-// with the first rows, and the empty lines are left out where the table starts a page.
-void PrintWeightTable(Section& s, const WeightTable& t, const WeightTableLines& lines,
-                      long titleLine = 0, long blanksBefore = 0);
+// rows on the section's `lines`, paged, then the totals and the closing rule; the title and the
+// header stay on one page with the first rows, and the empty lines are left out where the table
+// starts a page.
+void PrintWeightTable(Section& s, const WeightTable& t,
+                      const template_lines::WeightTableLines& lines, long titleLine = 0,
+                      long blanksBefore = 0);
 // W = ΣW below the table, after a blank line.
-void PrintTotalWeight(Section& s, const WeightTable& t, const WeightTableLines& lines);
+void PrintTotalWeight(Section& s, const WeightTable& t,
+                      const template_lines::WeightTableLines& lines);
 // What follows W, each group after a blank line: in the seismic table the inertia force
 // He = W·kH (kN), then the centroid's lever arm x = ΣW·x / W and in the seismic table its height
 // y = ΣW·y / W.
-void PrintCentroid(Section& s, const WeightTable& t, const WeightTableLines& lines, double kH,
-                   double He);
+void PrintCentroid(Section& s, const WeightTable& t, const template_lines::WeightTableLines& lines,
+                   double kH, double He);
 
 }  // namespace chapter_frame

@@ -28,7 +28,7 @@ void PrintStressLoads(chapter_frame::ReportRun& run, const StemStressReportData&
   }
   chapter_frame::PrintCaseTitle(s, tl::kCaseTitle, c.Title, data.Cases.size(), 0);
   s.Verbatim(tl::kLoadsHeading);
-  chapter_frame::PrintLoadTable(s, tl::kFirstHeader, c.LoadRows, {c.Vo, c.Ho, c.Mx, c.My});
+  chapter_frame::PrintLoadTable(s, tl::kTable, c.LoadRows, {c.Vo, c.Ho, c.Mx, c.My});
   s.Close();
 }
 

@@ -17,20 +17,14 @@ using chapter_frame::Section;
 struct StemWeightSection {
   const char* Key;
   long ChapterTitle, Heading, Method;
-  chapter_frame::WeightTableLines Table;
+  template_lines::WeightTableLines Table;
 };
 namespace normal = template_lines::stem_weights_normal;
 namespace seismic = template_lines::stem_weights_seismic;
-constexpr StemWeightSection kNormalSection{normal::kSection,
-                                           normal::kChapterTitle,
-                                           normal::kHeading,
-                                           normal::kMethod,
-                                           {normal::kFirstHeader, normal::kLastHeader, false}};
-constexpr StemWeightSection kSeismicSection{seismic::kSection,
-                                            seismic::kChapterTitle,
-                                            seismic::kHeading,
-                                            seismic::kMethod,
-                                            {seismic::kFirstHeader, seismic::kLastHeader, true}};
+constexpr StemWeightSection kNormalSection{normal::kSection, normal::kChapterTitle,
+                                           normal::kHeading, normal::kMethod, normal::kTable};
+constexpr StemWeightSection kSeismicSection{seismic::kSection, seismic::kChapterTitle,
+                                            seismic::kHeading, seismic::kMethod, seismic::kTable};
 
 void PrintHead(Section& s, const StemWeightSection& lines, const StemWeightReportData& data,
                const StemFigureEntry& figure) {
@@ -62,7 +56,7 @@ void WriteStemWeights(chapter_frame::ReportRun& run, const StemWeightReportData&
   // W = ΣW; x = ΣW·x / W from the stem's front face; seismic: He = W·kH, y = ΣW·y / W above the
   // stem base.
   const StemWeightSection& lines = data.Seismic ? kSeismicSection : kNormalSection;
-  const chapter_frame::WeightTableLines& layout = lines.Table;
+  const template_lines::WeightTableLines& layout = lines.Table;
   Section s(run, lines.Key);
   PrintHead(s, lines, data, figure);
   chapter_frame::PrintWeightTable(s, data.Blocks, layout);

@@ -48,13 +48,12 @@ void PrintToeSectionForces(chapter_frame::ReportRun& run, const ToeSlabReportDat
   });
   s.NewPage();
   const std::string pageFile = loadBlocks(run, caseNumber, 80, 80);
-  chapter_frame::PrintPressurePartsTable(
-      s, c.Loads, {tl::kFirstHeader, tl::kRectangleRow, tl::kSeparator, tl::kTotalHeader},
-      {0, [&] {
-         s.Verbatim(tl::kSectionForcesHeading);
-         s.Blank();
-         s.FigureRefLine(pageFile, 80);
-       }});
+  chapter_frame::PrintPressurePartsTable(s, c.Loads, tl::kTable,
+                                         {0, [&] {
+                                            s.Verbatim(tl::kSectionForcesHeading);
+                                            s.Blank();
+                                            s.FigureRefLine(pageFile, 80);
+                                          }});
   s.Close();
 }
 

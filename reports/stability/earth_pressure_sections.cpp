@@ -50,17 +50,15 @@ void PrintForceBody(Section& s, const template_lines::ForceBodyLines& lines, Fra
     s.KeptTogether(
         [&] {
           if (opening.Lines) opening.Lines();
-          for (long line = lines.TableHeadFirst; line <= lines.TableHeadLast; ++line) {
+          for (long line = lines.Table.HeadFirst; line <= lines.Table.HeadLast; ++line) {
             s.Verbatim(line);
           }
-          s.Filled(lines.TotalsRow, {data.Ph, data.My});
-          s.Verbatim(lines.ClosingRule);
+          s.Filled(lines.Table.TotalsRow, {data.Ph, data.My});
+          s.Verbatim(lines.Table.ClosingRule);
         },
         opening.BlanksBefore);
   } else {
-    chapter_frame::PrintPressurePartsTable(
-        s, data.Parts,
-        {lines.TableHeadFirst, lines.RectangleRow, lines.RowSeparator, lines.TotalsRule}, opening);
+    chapter_frame::PrintPressurePartsTable(s, data.Parts, lines.Table, opening);
   }
   // y = My / Ph, the totals of the table.
   s.KeptTogether([&] {

@@ -127,7 +127,7 @@ void PrintLoadSummary(chapter_frame::ReportRun& run, const StabilityReportData& 
   }
   chapter_frame::PrintCaseTitle(s, tl::kCaseTitle, c.Title, data.Cases.size());
   s.Verbatim(tl::kLoadsTitle);
-  chapter_frame::PrintLoadTable(s, tl::kTableHeadFirst, c.LoadRows, {c.V, c.H, c.Mx, c.My},
+  chapter_frame::PrintLoadTable(s, tl::kTable, c.LoadRows, {c.V, c.H, c.Mx, c.My},
                                 {d.V, d.H, d.Mx, d.My});
   s.Close();
 }

@@ -26,13 +26,11 @@ void PrintFigure(chapter_frame::ReportRun& run, const WaterReportData& data, lon
   Section s(run, tl::kSection);
   const std::string pageFile = figure(run, data.Frame, state, 125, 90);
   // The figure stays with the table of its blocks.
-  chapter_frame::PrintPressurePartsTable(
-      s, data.State[state].Parts,
-      {tl::kTableHeadFirst, tl::kRectangleRow, tl::kRowSeparator, tl::kTotalsRule},
-      {2, [&] {
-         s.FigureRefLine(pageFile, 90);
-         s.Blank();  // its last text clear of the table's rule
-       }});
+  chapter_frame::PrintPressurePartsTable(s, data.State[state].Parts, tl::kTable,
+                                         {2, [&] {
+                                            s.FigureRefLine(pageFile, 90);
+                                            s.Blank();  // its last text clear of the table's rule
+                                          }});
   s.Close();
 }
 

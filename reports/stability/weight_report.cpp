@@ -19,7 +19,7 @@ using chapter_frame::Section;
 // centroid.
 // The two sections number these lines alike.
 void PrintBodyTable(Section& s, const WeightReportData& data,
-                    const chapter_frame::WeightTableLines& layout) {
+                    const template_lines::WeightTableLines& layout) {
   namespace tl = template_lines::normal_weights;
   static_assert(tl::kBodyTitle == template_lines::seismic_weights::kBodyTitle);
   if (data.Wsf.Rows.empty()) {
@@ -34,7 +34,7 @@ void PrintBodyTable(Section& s, const WeightReportData& data,
 // The soil over the toe, when there is any: its table and its weight, after the wall body's on
 // the same page when they fit there.
 void PrintSoilTable(Section& s, const WeightReportData& data,
-                    const chapter_frame::WeightTableLines& layout) {
+                    const template_lines::WeightTableLines& layout) {
   namespace tl = template_lines::normal_weights;
   static_assert(tl::kFrontSoilTitle == template_lines::seismic_weights::kFrontSoilTitle);
   if (data.Wsf.Rows.empty()) return;
@@ -74,7 +74,6 @@ WeightTablesPrinted DecideWeightTables(const InputDesign& design) {
 void WriteNormalWeights(chapter_frame::ReportRun& run, const WeightReportData& data,
                         bool seismicFollows, const BlockFigureEntry& figure) {
   namespace tl = template_lines::normal_weights;
-  const chapter_frame::WeightTableLines layout{tl::kTableHeadFirst, tl::kTableHeadLast, false};
   Section s(run, tl::kSection);
   PrintChapterHead(s);
   if (seismicFollows) {
@@ -86,15 +85,14 @@ void WriteNormalWeights(chapter_frame::ReportRun& run, const WeightReportData& d
   s.Blank(2);
   s.FigureRefLine(figure(run, 1, 120, 100), 100);
   s.Blank();
-  PrintBodyTable(s, data, layout);
-  PrintSoilTable(s, data, layout);
+  PrintBodyTable(s, data, tl::kTable);
+  PrintSoilTable(s, data, tl::kTable);
   s.Close();
 }
 
 void WriteSeismicWeights(chapter_frame::ReportRun& run, const WeightReportData& data,
                          bool normalWritten, const BlockFigureEntry& figure) {
   namespace tl = template_lines::seismic_weights;
-  const chapter_frame::WeightTableLines layout{tl::kTableHeadFirst, tl::kTableHeadLast, true};
   Section s(run, tl::kSection);
   if (normalWritten) {
     s.NewPage();
@@ -106,8 +104,8 @@ void WriteSeismicWeights(chapter_frame::ReportRun& run, const WeightReportData& 
   s.Verbatim(tl::kMethodNote);
   s.Blank(2);
   s.FigureRefLine(figure(run, 2, 120, 100), 100);
-  PrintBodyTable(s, data, layout);
-  PrintSoilTable(s, data, layout);
+  PrintBodyTable(s, data, tl::kTable);
+  PrintSoilTable(s, data, tl::kTable);
   s.Close();
 }
 

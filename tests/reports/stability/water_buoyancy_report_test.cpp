@@ -9,6 +9,7 @@
 #include "core/pressure.h"
 #include "design/residual_water.h"
 #include "earth_pressure/wedge_setup.h"
+#include "print/template_lines/stability.h"
 #include "reports/stability/buoyancy_report.h"
 #include "reports/stability/water_report.h"
 #include "tests/reports/frame/chapter_test_support.h"
@@ -258,7 +259,7 @@ class PressurePartsTableTest : public ChapterTest {
     const chapter_frame::PressurePartsData parts = chapter_frame::GatherPressureParts(pressure);
     EXPECT_TRUE(chapter_frame::RunWriter(run, chapter_frame::kLinesPerPage, [&] {
       chapter_frame::Section s(run, "安定計算_浮力");
-      chapter_frame::PrintPressurePartsTable(s, parts, {6, 11, 14, 15});
+      chapter_frame::PrintPressurePartsTable(s, parts, template_lines::buoyancy::kTable);
       s.Close();
     }));
     return Text();
