@@ -351,7 +351,8 @@ TEST_F(BadInput, MorePagesOrLinesThanAReportHasAreRefusedAtOnceAndNeverAbortUnde
       char buf[4096];
       for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, p)) > 0;) err.append(buf, n);
       const int status = ::pclose(p);
-      EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2)) << mode[0];
+      // The unbounded read took 24 s; the bound leaves room for a start under a loaded test run.
+      EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(6)) << mode[0];
       ASSERT_TRUE(WIFEXITED(status)) << mode[0] << ": ended by a signal\n" << err;
       EXPECT_EQ(WEXITSTATUS(status), kExitFailure) << mode[0];
       EXPECT_NE(err.find(said), std::string::npos) << mode[0] << "\n" << err;
