@@ -4,6 +4,8 @@
 // lines its writer prints.
 #pragma once
 
+#include "print/template_lines/tables.h"
+
 // The head: the depth left out, or why no passive resistance acts.
 namespace template_lines::passive_head {
 inline constexpr const char* kSection = "受働抵抗";
@@ -66,11 +68,14 @@ inline constexpr long kClosingRule = 12;
 namespace template_lines::passive_force {
 inline constexpr const char* kSection = "受働抵抗_水平力";
 inline constexpr long kTitle = 1;  // with the state's name
-inline constexpr long kTableHeadFirst = 3;
-inline constexpr long kTableHeadLast = 7;
-inline constexpr long kRectangleRow = 8;  // the two triangles' rows follow
-inline constexpr long kRowSeparator = 11;
-inline constexpr long kTotalsRule = 12;
-inline constexpr long kTotalsRow = 13;
-inline constexpr long kClosingRule = 14;
+// The parts table, laid out as every parts table is; its rows print H, p and P of a part.
+inline constexpr PressurePartsLines kTable{.HeadFirst = 3,
+                                           .HeadLast = 7,
+                                           .RectangleRow = 8,
+                                           .UpperTriangleRow = 9,
+                                           .LowerTriangleRow = 10,
+                                           .RowSeparator = 11,
+                                           .TotalsRule = 12,
+                                           .TotalsRow = 13,
+                                           .ClosingRule = 14};
 }  // namespace template_lines::passive_force

@@ -8,10 +8,8 @@
 #include "reports/frame/paged_row_table.h"
 
 namespace chapter_frame {
-namespace {
 
-// The row line of a part of the kind `section`; 0 for a kind the table has no row for.
-long RowLine(const template_lines::PressurePartsLines& lines, long section) {
+long PartRowLine(const template_lines::PressurePartsLines& lines, long section) {
   switch (section) {
     case kPartRectangle:
       return lines.RectangleRow;
@@ -23,8 +21,6 @@ long RowLine(const template_lines::PressurePartsLines& lines, long section) {
       return 0;
   }
 }
-
-}  // namespace
 
 PressurePartsData GatherPressureParts(const clsPressure& pressure, long maxParts) {
   if (pressure.Detail.Count() > maxParts) {
@@ -67,7 +63,7 @@ void PrintPressurePartsTable(Section& s, const PressurePartsData& data,
   };
   table.Row = [&](long row) {
     const PressurePartRow& r = data.Parts[row - 1];
-    const long line = RowLine(lines, r.Section);
+    const long line = PartRowLine(lines, r.Section);
     // A part of another kind has no row line; its label is used up all the same.
     if (line == 0) return;
     s.FilledRow(line, {r.H, r.p, r.Pi, r.y, r.H, r.Yi, r.Mi},

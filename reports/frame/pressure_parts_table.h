@@ -56,6 +56,10 @@ struct TableLead {
 // Writes `lead`, the header and the rows as a paged table on the section's `lines`, then the
 // totals and the closing line. Rows past the twentieth, which have no circled label, are printed
 // without one.
+// The row line of a part of the kind `section` (core/pressure.h); 0 for a kind the table has no
+// row for.
+long PartRowLine(const template_lines::PressurePartsLines& lines, long section);
+
 void PrintPressurePartsTable(Section& s, const PressurePartsData& data,
                              const template_lines::PressurePartsLines& lines,
                              const TableLead& lead = {});

@@ -143,20 +143,21 @@ void WriteHorizontalForce(chapter_frame::ReportRun& run, const PassiveReportData
   s.FigureRefLine(figure(run, state, 100, 50), 50, kFigureTailIndent);
   chapter_frame::PagedRowTableLines table;
   table.Header = [&] {
-    for (long line = tl::kTableHeadFirst; line <= tl::kTableHeadLast; ++line) s.Verbatim(line);
+    for (long line = tl::kTable.HeadFirst; line <= tl::kTable.HeadLast; ++line) s.Verbatim(line);
   };
   table.Row = [&](long row) {
     const chapter_frame::PressurePartRow& p = parts.Parts[row - 1];
     // A part of another kind has no row line; its label is used up all the same.
-    if (p.Section < 0 || p.Section > 2) return;
-    s.Filled(tl::kRectangleRow + p.Section, {p.H, p.p, p.Pi}, {basResOutPrn::CircledLabel(row)});
+    const long line = chapter_frame::PartRowLine(tl::kTable, p.Section);
+    if (line == 0) return;
+    s.Filled(line, {p.H, p.p, p.Pi}, {basResOutPrn::CircledLabel(row)});
   };
-  table.Separator = [&] { s.Verbatim(tl::kRowSeparator); };
+  table.Separator = [&] { s.Verbatim(tl::kTable.RowSeparator); };
   table.Totals = [&] {
-    s.Verbatim(tl::kTotalsRule);
-    s.Filled(tl::kTotalsRow, {data.State[state].Ph});
+    s.Verbatim(tl::kTable.TotalsRule);
+    s.Filled(tl::kTable.TotalsRow, {data.State[state].Ph});
   };
-  table.Closing = [&] { s.Verbatim(tl::kClosingRule); };
+  table.Closing = [&] { s.Verbatim(tl::kTable.ClosingRule); };
   chapter_frame::PagedRowTable(s, static_cast<long>(parts.Parts.size()), table);
   s.Close();
 }
