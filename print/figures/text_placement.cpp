@@ -149,8 +149,11 @@ class CellIndex {
   void Build(const TextBox& bounds, double cell, std::size_t count, CellsOf cellsOf) {
     bounds_ = bounds;
     cell_ = cell;
+    perCell_ = 1 / cell;
     nx_ = std::max<long>(1, static_cast<long>(std::ceil((bounds.X1 - bounds.X0) / cell)));
     ny_ = std::max<long>(1, static_cast<long>(std::ceil((bounds.Y1 - bounds.Y0) / cell)));
+    lastColumn_ = static_cast<double>(nx_ - 1);
+    lastRow_ = static_cast<double>(ny_ - 1);
     // Counted first, then filled: the entries of all cells in one array.
     start_.assign(static_cast<std::size_t>(nx_ * ny_) + 1, 0);
     for (std::size_t i = 0; i < count; ++i) cellsOf(i, [&](long c) { ++start_[c + 1]; });
@@ -201,8 +204,10 @@ class CellIndex {
     return {Column(std::min(b.X0, b.X1)), Column(std::max(b.X0, b.X1)), Row(std::min(b.Y0, b.Y1)),
             Row(std::max(b.Y0, b.Y1))};
   }
-  long Column(double x) const { return Clamped(std::floor((x - bounds_.X0) / cell_), nx_); }
-  long Row(double y) const { return Clamped(std::floor((y - bounds_.Y0) / cell_), ny_); }
+  // Scaled by the inverse of the cell: still in the order of the coordinates, which is all the
+  // filing and the queries rely on.
+  long Column(double x) const { return Clamped((x - bounds_.X0) * perCell_, lastColumn_); }
+  long Row(double y) const { return Clamped((y - bounds_.Y0) * perCell_, lastRow_); }
   long Cell(long i, long j) const { return j * nx_ + i; }
   // Calls each(cell) for every cell box covers.
   template <class Each>
@@ -215,13 +220,16 @@ class CellIndex {
   double ColumnLeft(long i) const { return bounds_.X0 + i * cell_; }
 
  private:
-  static long Clamped(double k, long n) {
-    return k < 0 ? 0L : k >= n ? n - 1 : static_cast<long>(k);
+  // The cell of coordinate k (in cells): truncation is its floor where it is not clamped.
+  static long Clamped(double k, double last) {
+    return static_cast<long>(std::min(std::max(k, 0.0), last));
   }
 
   TextBox bounds_;
   double cell_ = 1;
+  double perCell_ = 1;  // cells per mm
   long nx_ = 1, ny_ = 1;
+  double lastColumn_ = 0, lastRow_ = 0;  // nx_ - 1, ny_ - 1
   std::vector<std::size_t> start_;    // by cell: where its entries start in entries_
   std::vector<std::size_t> entries_;  // the entries of every cell, cell by cell
   std::vector<std::size_t> added_;    // entries added since Build
@@ -273,13 +281,30 @@ bool InsidePolygon(const std::vector<FigPoint>& poly, const FigPoint& p) {
   return inside;
 }
 
+// Whether points (x0, y) and (x1, y) lie inside the polygon, as InsidePolygon takes each: both
+// in one pass, where an edge crosses their level at one x for both.
+struct InsidePair {
+  bool First = false;
+  bool Second = false;
+};
+InsidePair InsidePolygon(const std::vector<FigPoint>& poly, double y, double x0, double x1) {
+  InsidePair inside;
+  if (poly.empty()) return inside;
+  for (std::size_t i = 0, j = poly.size() - 1; i < poly.size(); j = i++) {
+    const FigPoint& a = poly[i];
+    const FigPoint& b = poly[j];
+    if ((a.Y > y) != (b.Y > y)) {
+      const double x = (b.X - a.X) * (y - a.Y) / (b.Y - a.Y) + a.X;
+      if (x0 < x) inside.First = !inside.First;
+      if (x1 < x) inside.Second = !inside.Second;
+    }
+  }
+  return inside;
+}
+
 // Whether boxes a and b overlap or touch.
 bool Touch(const TextBox& a, const TextBox& b) {
   return a.X0 <= b.X1 && b.X0 <= a.X1 && a.Y0 <= b.Y1 && b.Y0 <= a.Y1;
-}
-
-FigPoint Corner(const TextBox& b, int k) {
-  return {k == 0 || k == 3 ? b.X0 : b.X1, k < 2 ? b.Y0 : b.Y1};
 }
 
 bool EdgeCrosses(const std::vector<FigPoint>& poly, const TextBox& b) {
@@ -458,9 +483,17 @@ class Settler {
   }
 
  private:
+  // Whether the texts, lines and arrows are filed by where they lie: they are once the drawing has
+  // been looked over a few times (a drawing settled in a few looks is cheaper looked over whole).
+  bool Indexed() const {
+    constexpr int kLooksBeforeIndex = 400;
+    if (!indexed_ && ++looks_ > kLooksBeforeIndex) IndexWhereThingsLie();
+    return indexed_;
+  }
+
   // Files the texts, lines and arrows of the drawing by where they lie, over their extent and some
   // room around it for texts that move out. Made when a text first looks away from its place
-  // (that look tries hundreds of places); the few tries of other texts look at everything.
+  // (that look tries hundreds of places), or after a few looks (Indexed).
   void IndexWhereThingsLie() const {
     if (indexed_) return;
     indexed_ = true;
@@ -529,7 +562,7 @@ class Settler {
   // Whether test holds for a text (by its number in texts_) that may meet box b.
   template <class Test>
   bool AnyTextNear(const TextBox& b, Test test) const {
-    if (indexed_) return textCells_.Any(b, test);
+    if (Indexed()) return textCells_.Any(b, test);
     for (std::size_t i = 0; i < texts_.size(); ++i) {
       if (test(i)) return true;
     }
@@ -539,7 +572,7 @@ class Settler {
   // Whether test holds for a line (by its number in segments_, from 0) that may meet box b.
   template <class Test>
   bool AnyLineNear(const TextBox& b, Test test) const {
-    if (indexed_) return segmentCells_.Any(b, test);
+    if (Indexed()) return segmentCells_.Any(b, test);
     for (std::size_t i = 0; i < segments_.size(); ++i) {
       if (test(i)) return true;
     }
@@ -630,7 +663,7 @@ class Settler {
   template <class Each>
   void ForEachCrossing(const TextBox& b, Each each) const {
     const TextBox glyphs = Inset(b, inset_);
-    if (!indexed_) {
+    if (!Indexed()) {
       for (std::size_t i = 0; i < segments_.size(); ++i) {
         if (Crosses(segments_[i], glyphs) && !each(segments_[i])) return;
       }
@@ -644,7 +677,7 @@ class Settler {
 
   bool ClearOfArrows(const TextBox& b) const {
     const TextBox glyphs = Inset(b, inset_);
-    if (indexed_) {
+    if (Indexed()) {
       return !arrowCells_.Any(glyphs, [&](std::size_t i) { return glyphs.Overlaps(arrows_[i]); });
     }
     return std::none_of(arrows_.begin(), arrows_.end(),
@@ -666,8 +699,9 @@ class Settler {
 
   bool InsidePart(const TextBox& b, const std::vector<FigPoint>& part) const {
     const TextBox glyphs = Inset(b, inset_);
-    for (int k = 0; k < 4; ++k) {
-      if (!InsidePolygon(part, Corner(glyphs, k))) return false;
+    for (const double y : {glyphs.Y0, glyphs.Y1}) {
+      const InsidePair corners = InsidePolygon(part, y, glyphs.X0, glyphs.X1);
+      if (!corners.First || !corners.Second) return false;
     }
     return !EdgeCrosses(part, glyphs);
   }
@@ -680,8 +714,9 @@ class Settler {
       if (m == own || (own && own->Deducted && !m->Deducted)) continue;
       if (!Touch(b, partExtents_[i])) continue;
       const std::vector<FigPoint>* part = &m->Part;
-      for (int k = 0; k < 4; ++k) {
-        if (InsidePolygon(*part, Corner(b, k))) return true;
+      for (const double y : {b.Y0, b.Y1}) {
+        const InsidePair corners = InsidePolygon(*part, y, b.X0, b.X1);
+        if (corners.First || corners.Second) return true;
       }
       for (const FigPoint& v : *part) {
         if (Contains(b, v)) return true;
@@ -1190,7 +1225,8 @@ class Settler {
   std::vector<Segment> barriers_;          // lines no leader crosses
   std::vector<const MovableText*> parts_;  // the labels, with their parts
   std::vector<TextBox> partExtents_;       // the extent of each of those parts
-  mutable bool indexed_ = false;           // the two below are made
+  mutable int looks_ = 0;                  // over the drawing before it is indexed
+  mutable bool indexed_ = false;           // the three below are made
   mutable CellIndex textCells_;            // texts_ by where they lie
   mutable CellIndex segmentCells_;         // segments_ by where they lie
   mutable CellIndex arrowCells_;           // arrows_ by where they lie
