@@ -6,7 +6,6 @@
 #include <functional>
 #include <limits>
 #include <optional>
-#include <queue>
 #include <string>
 #include <utility>
 #include <vector>
@@ -434,6 +433,14 @@ class Settler {
         movable_(movable),
         leaderStyle_(leaderStyle),
         area_(area) {
+    // Room for every text and line the settling may add (each movable text settled, a leader
+    // each, a line broken for each dimension's text), so that they are seldom moved.
+    const std::size_t grows = movable.size() + dimensions_.size();
+    fixed_.reserve(moves.size());
+    texts_.reserve(moves.size() + movable.size());
+    segments_.reserve(fig_.Lines().size() + grows);
+    extensionOf_.reserve(fig_.Lines().size() + 1 + grows);
+    arrows_.reserve(fig_.Arrows().size());
     for (std::size_t i = 0; i < moves.size(); ++i) {
       if (!moves[i] && !fig_.Texts()[i].Text.empty()) {
         fixed_.push_back(static_cast<long>(i) + 1);
@@ -775,12 +782,15 @@ class Settler {
       double X, Y;  // offset of the box from its own place
       bool operator>(const Candidate& o) const { return R != o.R ? R > o.R : Order > o.Order; }
     };
-    std::priority_queue<Candidate, std::vector<Candidate>, std::greater<>> next;
+    // A heap, nearest on top; its room kept from one look to the next.
+    thread_local std::vector<Candidate> next;
+    next.clear();
     const auto add = [&](long i, long j) {
       if (i < 0 || i >= nx || j < 0 || j >= ny) return;
       const double dx = x0 + i * step - inset_.X - own.Box.X0;
       const double dy = y0 + j * step - inset_.Y - own.Box.Y0;
-      next.push({std::sqrt(dx * dx + dy * dy), j * nx + i, dx, dy});
+      next.push_back({std::sqrt(dx * dx + dy * dy), j * nx + i, dx, dy});
+      std::push_heap(next.begin(), next.end(), std::greater<>());
     };
     const long rings = std::max({ci, nx - 1 - ci, cj, ny - 1 - cj});
     for (long k = 0; k <= rings; ++k) {
@@ -794,9 +804,10 @@ class Settler {
       }
       // Every point of the rings further out lies at least k + 0.5 steps away.
       const double bound = k < rings ? (k + 0.5) * step : std::numeric_limits<double>::infinity();
-      while (!next.empty() && next.top().R < bound) {
-        const Candidate c = next.top();
-        next.pop();
+      while (!next.empty() && next.front().R < bound) {
+        std::pop_heap(next.begin(), next.end(), std::greater<>());
+        const Candidate c = next.back();
+        next.pop_back();
         const Place p = PlaceAt({own.Ref.X + c.X, own.Ref.Y + c.Y});
         if (accept(p.Box)) return p;
       }
@@ -1015,9 +1026,9 @@ class Settler {
   }
 
   Place SettleValue(const Place& own, const MovableText& m) {
-    std::vector<Place> places{own};
-    for (const FigPoint& a : m.Alternatives) places.push_back(PlaceAt(a));
-    for (const Place& p : places) {
+    if (Clear(own.Box)) return own;
+    for (const FigPoint& a : m.Alternatives) {
+      const Place p = PlaceAt(a);
       if (Clear(p.Box)) return p;
     }
     const auto clear = [&](const TextBox& b) { return Clear(b); };
