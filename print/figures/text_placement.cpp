@@ -170,7 +170,14 @@ class CellIndex {
   // tested more than once).
   template <class Test>
   bool Any(const TextBox& box, Test test) const {
-    const Range r = RangeOf(box);
+    return AnyIn(RangeOf(box), test);
+  }
+
+  // The same over the cells of range r (RangeOf a box, of this index or of one over the same
+  // bounds and cells).
+  struct Range;
+  template <class Test>
+  bool AnyIn(const Range& r, Test test) const {
     for (long j = r.J0; j <= r.J1; ++j) {
       for (long i = r.I0; i <= r.I1; ++i) {
         const std::size_t c = static_cast<std::size_t>(j * nx_ + i);
@@ -693,8 +700,14 @@ class Settler {
 
   bool ClearOfLines(const TextBox& b) const {
     const TextBox glyphs = Inset(b, inset_);
-    return !AnyLineNear(glyphs, [&](std::size_t i) { return Crosses(segments_[i], glyphs); }) &&
-           ClearOfArrows(b);
+    const auto crosses = [&](std::size_t i) { return Crosses(segments_[i], glyphs); };
+    if (Indexed()) {
+      // The lines and the arrows are filed over the same cells.
+      const CellIndex::Range r = segmentCells_.RangeOf(glyphs);
+      return !segmentCells_.AnyIn(r, crosses) &&
+             !arrowCells_.AnyIn(r, [&](std::size_t i) { return glyphs.Overlaps(arrows_[i]); });
+    }
+    return !AnyLineNear(glyphs, crosses) && ClearOfArrows(b);
   }
 
   bool InArea(const TextBox& b) const {
@@ -1069,6 +1082,7 @@ class Settler {
   Place Away(const Place& own, const FigPoint& target, double reach, ClearOfTextsAt clearOfTexts,
              Fits fits, LeaderFits leaderFits) const {
     IndexWhereThingsLie();
+    const TextsOverTarget over(*this, target);
     std::optional<Place> leaderClear, acrossTexts, clear, clearOfTextsInArea, clearOfTextsOnly;
     double leaderClearAt = 0;  // how far from `own` leaderClear lies, mm
     const auto keep = [](std::optional<Place>& kept, const Place& p) {
@@ -1094,11 +1108,12 @@ class Settler {
       keep(clear, p);
       if (!fits(p.Box)) continue;
       if (d.R > reach) continue;
-      if (LeaderClear(p.Box, target, true)) {
+      const LeaderWay way = LeaderFrom(p.Box, target);
+      if (way == LeaderWay::kClear) {
         if (leaderFits(p.Box)) return p;
         if (!leaderClear) leaderClearAt = d.R;
         keep(leaderClear, p);
-      } else if (LeaderClear(p.Box, target, false)) {
+      } else if (way == LeaderWay::kAcrossTexts) {
         keep(acrossTexts, p);
       }
     }
@@ -1141,8 +1156,8 @@ class Settler {
     const double dy = centre.Y - start.Y;
     const double length = std::hypot(dx, dy);
     double t = 1;
-    for (const TextBox& o : texts_) {
-      if (!Contains(o, centre) || Contains(o, start)) continue;
+    const auto shorten = [&](const TextBox& o) {
+      if (Contains(o, start)) return;
       // Where the leader enters o: the largest of the entry parameters of its sides.
       double entry = 0;
       const double p[4] = {-dx, dx, -dy, dy};
@@ -1151,28 +1166,53 @@ class Settler {
         if (p[i] < 0) entry = std::max(entry, q[i] / p[i]);
       }
       t = std::min(t, entry - kTextClearance / std::max(length, kTextClearance));
+    };
+    if (overTarget_ && centre.X == target_.X && centre.Y == target_.Y) {
+      for (std::size_t i : *overTarget_) shorten(texts_[i]);
+    } else {
+      for (const TextBox& o : texts_) {
+        if (Contains(o, centre)) shorten(o);
+      }
     }
     t = std::max(t, 0.0);
     return {start.X + t * dx, start.Y + t * dy};
   }
 
-  // Whether the leader from box b toward the text's own centre keeps to the side of the barrier
-  // lines it starts on and, with clearOfTexts, crosses no text.
-  bool LeaderClear(const TextBox& b, const FigPoint& centre, bool clearOfTexts) const {
+  // How the leader from box b toward the text's own centre runs: clear (to the side of the
+  // barrier lines it starts on, along no line, across no text), across texts only, or blocked.
+  enum class LeaderWay { kClear, kAcrossTexts, kBlocked };
+  LeaderWay LeaderFrom(const TextBox& b, const FigPoint& centre) const {
     const FigPoint start = LeaderStart(b, centre);
     const FigPoint end = LeaderEnd(start, centre);
     const bool crossesBarrier =
         std::any_of(barriers_.begin(), barriers_.end(),
                     [&](const Segment& line) { return SegmentsCross(start, end, line.A, line.B); });
-    if (crossesBarrier) return false;
-    if (clearOfTexts) {
-      if (AnyTextNear(SegmentBox({start, end, 0}),
-                      [&](std::size_t i) { return texts_[i].CrossedBy(start, end); })) {
-        return false;
-      }
-    }
-    return !RunsAlongALine(start, end);
+    if (crossesBarrier || RunsAlongALine(start, end)) return LeaderWay::kBlocked;
+    const bool acrossTexts = AnyTextNear(SegmentBox({start, end, 0}), [&](std::size_t i) {
+      return texts_[i].CrossedBy(start, end);
+    });
+    return acrossTexts ? LeaderWay::kAcrossTexts : LeaderWay::kClear;
   }
+
+  // The texts over the target of the leaders looked at while a text looks away from its place
+  // (the texts stand still meanwhile): LeaderEnd looks at those only.
+  class TextsOverTarget {
+   public:
+    TextsOverTarget(const Settler& s, const FigPoint& target) : s_(s) {
+      for (std::size_t i = 0; i < s.texts_.size(); ++i) {
+        if (Contains(s.texts_[i], target)) over_.push_back(i);
+      }
+      s.target_ = target;
+      s.overTarget_ = &over_;
+    }
+    ~TextsOverTarget() { s_.overTarget_ = nullptr; }
+    TextsOverTarget(const TextsOverTarget&) = delete;
+    TextsOverTarget& operator=(const TextsOverTarget&) = delete;
+
+   private:
+    const Settler& s_;
+    std::vector<std::size_t> over_;
+  };
 
   // Whether the piece from a to b runs along a line of the drawing, closer to it than a text's
   // clearance for a length that shows: a leader there would not be told from the line.
@@ -1236,6 +1276,8 @@ class Settler {
   std::vector<Segment> barriers_;          // lines no leader crosses
   std::vector<const MovableText*> parts_;  // the labels, with their parts
   std::vector<TextBox> partExtents_;       // the extent of each of those parts
+  mutable FigPoint target_;                // of the leaders looked at, while overTarget_ is set
+  mutable const std::vector<std::size_t>* overTarget_ = nullptr;  // texts_ over it
   mutable int looks_ = 0;                  // over the drawing before it is indexed
   mutable bool indexed_ = false;           // the three below are made
   mutable CellIndex textCells_;            // texts_ by where they lie
