@@ -1102,11 +1102,17 @@ class Settler {
         if (!clearOfTextsOnly && clearOfTexts(p.Box)) clearOfTextsOnly = p;
         continue;
       }
-      if (!clearOfTexts(p.Box)) continue;
-      keep(clearOfTextsInArea, p);
-      if (!ClearOfLines(p.Box)) continue;
-      keep(clear, p);
-      if (!fits(p.Box)) continue;
+      if (clear) {
+        // Every fallback is kept: only a place that passes every test matters now, in any order
+        // of the tests, and most places near a part's label fail to fit.
+        if (!fits(p.Box) || !clearOfTexts(p.Box) || !ClearOfLines(p.Box)) continue;
+      } else {
+        if (!clearOfTexts(p.Box)) continue;
+        keep(clearOfTextsInArea, p);
+        if (!ClearOfLines(p.Box)) continue;
+        keep(clear, p);
+        if (!fits(p.Box)) continue;
+      }
       if (d.R > reach) continue;
       const LeaderWay way = LeaderFrom(p.Box, target);
       if (way == LeaderWay::kClear) {
