@@ -1050,8 +1050,9 @@ class Settler {
   }
 
   Place SettleLabel(const Place& own, const MovableText& m) {
+    // Asked first whether it touches another part: most places looked at near a part's edge do.
     const auto inside = [&](const TextBox& b) {
-      return InsidePart(b, m.Part) && Clear(b) && !TouchesAPart(Inset(b, kGlyphInset), &m);
+      return !TouchesAPart(Inset(b, kGlyphInset), &m) && InsidePart(b, m.Part) && Clear(b);
     };
     if (inside(own.Box)) return own;
     if (auto p = WithinPart(own, m.Part, inside)) return *p;
