@@ -1115,7 +1115,7 @@ class Settler {
         if (!fits(p.Box)) continue;
       }
       if (d.R > reach) continue;
-      const LeaderWay way = LeaderFrom(p.Box, target);
+      const LeaderWay way = LeaderFrom(p.Box, target, !acrossTexts);
       if (way == LeaderWay::kClear) {
         if (leaderFits(p.Box)) return p;
         if (!leaderClear) leaderClearAt = d.R;
@@ -1187,18 +1187,24 @@ class Settler {
 
   // How the leader from box b toward the text's own centre runs: clear (to the side of the
   // barrier lines it starts on, along no line, across no text), across texts only, or blocked.
+  // Without acrossTextsAsked, one that crosses a text may be told across texts where it is
+  // blocked (the caller then only asks whether it is clear).
   enum class LeaderWay { kClear, kAcrossTexts, kBlocked };
-  LeaderWay LeaderFrom(const TextBox& b, const FigPoint& centre) const {
+  LeaderWay LeaderFrom(const TextBox& b, const FigPoint& centre, bool acrossTextsAsked) const {
     const FigPoint start = LeaderStart(b, centre);
     const FigPoint end = LeaderEnd(start, centre);
     const bool crossesBarrier =
         std::any_of(barriers_.begin(), barriers_.end(),
                     [&](const Segment& line) { return SegmentsCross(start, end, line.A, line.B); });
-    if (crossesBarrier || RunsAlongALine(start, end)) return LeaderWay::kBlocked;
-    const bool acrossTexts = AnyTextNear(SegmentBox({start, end, 0}), [&](std::size_t i) {
-      return texts_[i].CrossedBy(start, end);
-    });
-    return acrossTexts ? LeaderWay::kAcrossTexts : LeaderWay::kClear;
+    if (crossesBarrier) return LeaderWay::kBlocked;
+    const auto acrossTexts = [&] {
+      return AnyTextNear(SegmentBox({start, end, 0}),
+                         [&](std::size_t i) { return texts_[i].CrossedBy(start, end); });
+    };
+    if (!acrossTextsAsked && acrossTexts()) return LeaderWay::kAcrossTexts;
+    if (RunsAlongALine(start, end)) return LeaderWay::kBlocked;
+    if (!acrossTextsAsked) return LeaderWay::kClear;
+    return acrossTexts() ? LeaderWay::kAcrossTexts : LeaderWay::kClear;
   }
 
   // The texts over the target of the leaders looked at while a text looks away from its place
@@ -1243,15 +1249,22 @@ class Settler {
       const auto off = [&](const FigPoint& p) {
         return (dx * (p.Y - a.Y) - dy * (p.X - a.X)) / length;
       };
+      // Both ends well beyond the clearance on one side: o keeps off the piece all along (the
+      // margin far exceeds the rounding of the distances between its ends below).
+      constexpr double kWellBeyond = kTextClearance + 1e-6;
+      const double offA = off(o.A);
+      const double offB = off(o.B);
+      if ((offA >= kWellBeyond && offB >= kWellBeyond) ||
+          (offA <= -kWellBeyond && offB <= -kWellBeyond)) {
+        return false;
+      }
       const double pa = along(o.A);
       const double pb = along(o.B);
       const double from = std::max(0.0, std::min(pa, pb));
       const double to = std::min(length, std::max(pa, pb));
       if (to - from < kShortestLeader) return false;
       // o's distance from the piece where they overlap, at both ends of the overlap.
-      const auto offAt = [&](double t) {
-        return off(o.A) + (off(o.B) - off(o.A)) * (t - pa) / (pb - pa);
-      };
+      const auto offAt = [&](double t) { return offA + (offB - offA) * (t - pa) / (pb - pa); };
       return std::fabs(offAt(from)) < kTextClearance && std::fabs(offAt(to)) < kTextClearance;
     });
   }
