@@ -331,8 +331,8 @@ struct RowText {
 
 // Spreads the texts of one line (sorted by centre) that overlap: neighbours closer than
 // kRowSpacing are joined into a cluster laid end to end about the mean of their centres, and
-// clusters that then meet are joined in turn. Returns the new start of each text, in order.
-std::vector<double> SpreadAlongLine(const std::vector<RowText>& texts) {
+// clusters that then meet are joined in turn. Sets the new start of each text, in order.
+void SpreadAlongLine(const std::vector<RowText>& texts, std::vector<double>& starts) {
   struct Cluster {
     std::size_t first, count;  // texts[first .. first + count)
     double centreSum;          // sum of the texts' own centres
@@ -341,7 +341,8 @@ std::vector<double> SpreadAlongLine(const std::vector<RowText>& texts) {
     double Start() const { return count == 1 ? ownStart : centreSum / count - length / 2; }
     double End() const { return Start() + length; }
   };
-  std::vector<Cluster> clusters;
+  thread_local std::vector<Cluster> clusters;  // its room kept from one line to the next
+  clusters.clear();
   for (std::size_t i = 0; i < texts.size(); ++i) {
     clusters.push_back({i, 1, texts[i].centre(), texts[i].length, texts[i].start});
     while (clusters.size() > 1) {
@@ -354,7 +355,7 @@ std::vector<double> SpreadAlongLine(const std::vector<RowText>& texts) {
       clusters.pop_back();
     }
   }
-  std::vector<double> starts(texts.size());
+  starts.assign(texts.size(), 0);
   for (const Cluster& c : clusters) {
     double at = c.Start();
     for (std::size_t i = c.first; i < c.first + c.count; ++i) {
@@ -362,7 +363,6 @@ std::vector<double> SpreadAlongLine(const std::vector<RowText>& texts) {
       at += texts[i].length + kRowSpacing;
     }
   }
-  return starts;
 }
 
 // Spreads apart, along their line, the fixed texts that stand on one line (one anchor, baselines
@@ -381,8 +381,10 @@ void SpreadFixedRows(FigureBuffer& fig, const TextStyleTable& styles,
     if (at(a).Anchor != at(b).Anchor) return at(a).Anchor < at(b).Anchor;
     return baseline(at(a)) < baseline(at(b));
   });
+  std::vector<RowText> line;
+  std::vector<double> starts;
   for (std::size_t first = 0; first < order.size();) {
-    const FigText head = at(order[first]);
+    const FigText& head = at(order[first]);
     std::size_t next = first + 1;
     while (next < order.size() && at(order[next]).Anchor == head.Anchor &&
            baseline(at(order[next])) - baseline(head) < 1e-6) {
@@ -390,14 +392,14 @@ void SpreadFixedRows(FigureBuffer& fig, const TextStyleTable& styles,
     }
     // A vertical text extends along y, a horizontal one along x, by its width.
     const bool alongY = head.Anchor == kTextVertical;
-    std::vector<RowText> line;
+    line.clear();
     for (std::size_t k = first; k < next; ++k) {
       const FigText& t = at(order[k]);
       line.push_back({order[k], alongY ? t.Y : t.X, TextWidthMm(styles, t.Style, t.Text)});
     }
     std::sort(line.begin(), line.end(),
               [](const RowText& a, const RowText& b) { return a.centre() < b.centre(); });
-    const std::vector<double> starts = SpreadAlongLine(line);
+    SpreadAlongLine(line, starts);
     for (std::size_t k = 0; k < line.size(); ++k) {
       const FigText& t = at(line[k].text);
       fig.MoveText(line[k].text, alongY ? t.X : starts[k], alongY ? starts[k] : t.Y);
