@@ -233,9 +233,9 @@ class CellIndex {
 
   TextBox bounds_;
   double cell_ = 1;
-  double perCell_ = 1;  // cells per mm
+  // Cells per mm; the last column and row, nx_ - 1 and ny_ - 1.
+  double perCell_ = 1, lastColumn_ = 0, lastRow_ = 0;
   long nx_ = 1, ny_ = 1;
-  double lastColumn_ = 0, lastRow_ = 0;  // nx_ - 1, ny_ - 1
   std::vector<std::size_t> start_;    // by cell: where its entries start in entries_
   std::vector<std::size_t> entries_;  // the entries of every cell, cell by cell
   std::vector<std::size_t> added_;    // entries added since Build
@@ -751,7 +751,8 @@ class Settler {
   // The nearest place around `from` within reach (mm) that `accept` takes.
   template <class Accept>
   std::optional<Place> Around(const Place& from, double reach, Accept accept) const {
-    for (std::size_t k = 0; const Offset* o = OffsetsAround().At(k); ++k) {
+    NearestOffsets& offsets = OffsetsAround();
+    for (std::size_t k = 0; const Offset* o = offsets.At(k); ++k) {
       const Offset& d = *o;
       if (d.R > reach) break;
       const Place p = PlaceAt({from.Ref.X + d.X, from.Ref.Y + d.Y});
@@ -1091,7 +1092,8 @@ class Settler {
     const auto keep = [](std::optional<Place>& kept, const Place& p) {
       if (!kept) kept = p;
     };
-    for (std::size_t k = 0; const Offset* o = OffsetsAround().At(k); ++k) {
+    NearestOffsets& offsets = OffsetsAround();
+    for (std::size_t k = 0; const Offset* o = offsets.At(k); ++k) {
       const Offset& d = *o;
       // Past a leader's reach nothing is better than a clear place already found; a leader that
       // runs through no other part is worth a little further look only.
@@ -1298,17 +1300,18 @@ class Settler {
   std::vector<Segment> barriers_;          // lines no leader crosses
   std::vector<const MovableText*> parts_;  // the labels, with their parts
   std::vector<TextBox> partExtents_;       // the extent of each of those parts
-  mutable FigPoint target_;                // of the leaders looked at, while overTarget_ is set
-  mutable const std::vector<std::size_t>* overTarget_ = nullptr;  // texts_ over it
-  mutable int looks_ = 0;                  // over the drawing before it is indexed
-  mutable bool indexed_ = false;           // the three below are made
-  mutable CellIndex textCells_;            // texts_ by where they lie
-  mutable CellIndex segmentCells_;         // segments_ by where they lie
-  mutable CellIndex arrowCells_;           // arrows_ by where they lie
-  double textHeight_ = 0;                  // of the text being settled
-  TextBox fromRef_;                        // its box less its reference point
-  GlyphMargin inset_;                      // how far inside its box its glyphs keep
-  bool alongX_ = true;                     // a dimension's text being settled: its line is level
+  // While a text looks away from its place: the target of its leaders, and the texts_ over it.
+  mutable FigPoint target_;
+  mutable const std::vector<std::size_t>* overTarget_ = nullptr;
+  mutable int looks_ = 0;           // over the drawing before it is indexed
+  mutable bool indexed_ = false;    // the three below are made
+  mutable CellIndex textCells_;     // texts_ by where they lie
+  mutable CellIndex segmentCells_;  // segments_ by where they lie
+  mutable CellIndex arrowCells_;    // arrows_ by where they lie
+  double textHeight_ = 0;           // of the text being settled
+  TextBox fromRef_;                 // its box less its reference point
+  GlyphMargin inset_;               // how far inside its box its glyphs keep
+  bool alongX_ = true;              // a dimension's text being settled: its line is level
 };
 
 }  // namespace
