@@ -1,5 +1,6 @@
 #include "print/figure_buffer.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -9,12 +10,15 @@
 namespace basResOutPrnZ {
 namespace {
 
-// Appends row to list unless the list is full; the number of the new row.
+// Appends row to list unless the list is full; the number of the new row. The first row makes
+// room for as many as a figure commonly holds, so that a figure grows its lists a few times only.
 template <class Row>
 long Append(std::vector<Row>& list, long bound, Row row) {
   if (static_cast<long>(list.size()) >= bound) {
     throw RunTimeError(kErrSubscriptOutOfRange, "figure buffer full");
   }
+  constexpr long kFirstRoom = 64;
+  if (list.capacity() == 0) list.reserve(static_cast<std::size_t>(std::min(bound, kFirstRoom)));
   list.push_back(std::move(row));
   return static_cast<long>(list.size());
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <string>
 
 #include "core/polygon.h"
@@ -28,6 +29,14 @@ std::string Trimmed(double x, const std::string& picture) {
 }  // namespace
 
 std::string ValueText(double x, int decimals) {
+  // The pictures of the common decimals made once: a figure writes hundreds of values.
+  static const std::string kPictures[] = {"##############0.",      "##############0.0",
+                                          "##############0.00",    "##############0.000",
+                                          "##############0.0000",  "##############0.00000",
+                                          "##############0.000000"};
+  if (decimals >= 0 && decimals < static_cast<int>(std::size(kPictures))) {
+    return Trimmed(x, kPictures[decimals]);
+  }
   return Trimmed(x, "##############0." + std::string(decimals, '0'));
 }
 

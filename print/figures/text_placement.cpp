@@ -6,7 +6,6 @@
 #include <functional>
 #include <limits>
 #include <optional>
-#include <queue>
 #include <string>
 #include <utility>
 #include <vector>
@@ -149,8 +148,11 @@ class CellIndex {
   void Build(const TextBox& bounds, double cell, std::size_t count, CellsOf cellsOf) {
     bounds_ = bounds;
     cell_ = cell;
+    perCell_ = 1 / cell;
     nx_ = std::max<long>(1, static_cast<long>(std::ceil((bounds.X1 - bounds.X0) / cell)));
     ny_ = std::max<long>(1, static_cast<long>(std::ceil((bounds.Y1 - bounds.Y0) / cell)));
+    lastColumn_ = static_cast<double>(nx_ - 1);
+    lastRow_ = static_cast<double>(ny_ - 1);
     // Counted first, then filled: the entries of all cells in one array.
     start_.assign(static_cast<std::size_t>(nx_ * ny_) + 1, 0);
     for (std::size_t i = 0; i < count; ++i) cellsOf(i, [&](long c) { ++start_[c + 1]; });
@@ -168,7 +170,14 @@ class CellIndex {
   // tested more than once).
   template <class Test>
   bool Any(const TextBox& box, Test test) const {
-    const Range r = RangeOf(box);
+    return AnyIn(RangeOf(box), test);
+  }
+
+  // The same over the cells of range r (RangeOf a box, of this index or of one over the same
+  // bounds and cells).
+  struct Range;
+  template <class Test>
+  bool AnyIn(const Range& r, Test test) const {
     for (long j = r.J0; j <= r.J1; ++j) {
       for (long i = r.I0; i <= r.I1; ++i) {
         const std::size_t c = static_cast<std::size_t>(j * nx_ + i);
@@ -201,8 +210,10 @@ class CellIndex {
     return {Column(std::min(b.X0, b.X1)), Column(std::max(b.X0, b.X1)), Row(std::min(b.Y0, b.Y1)),
             Row(std::max(b.Y0, b.Y1))};
   }
-  long Column(double x) const { return Clamped(std::floor((x - bounds_.X0) / cell_), nx_); }
-  long Row(double y) const { return Clamped(std::floor((y - bounds_.Y0) / cell_), ny_); }
+  // Scaled by the inverse of the cell: still in the order of the coordinates, which is all the
+  // filing and the queries rely on.
+  long Column(double x) const { return Clamped((x - bounds_.X0) * perCell_, lastColumn_); }
+  long Row(double y) const { return Clamped((y - bounds_.Y0) * perCell_, lastRow_); }
   long Cell(long i, long j) const { return j * nx_ + i; }
   // Calls each(cell) for every cell box covers.
   template <class Each>
@@ -215,12 +226,15 @@ class CellIndex {
   double ColumnLeft(long i) const { return bounds_.X0 + i * cell_; }
 
  private:
-  static long Clamped(double k, long n) {
-    return k < 0 ? 0L : k >= n ? n - 1 : static_cast<long>(k);
+  // The cell of coordinate k (in cells): truncation is its floor where it is not clamped.
+  static long Clamped(double k, double last) {
+    return static_cast<long>(std::min(std::max(k, 0.0), last));
   }
 
   TextBox bounds_;
   double cell_ = 1;
+  // Cells per mm; the last column and row, nx_ - 1 and ny_ - 1.
+  double perCell_ = 1, lastColumn_ = 0, lastRow_ = 0;
   long nx_ = 1, ny_ = 1;
   std::vector<std::size_t> start_;    // by cell: where its entries start in entries_
   std::vector<std::size_t> entries_;  // the entries of every cell, cell by cell
@@ -273,13 +287,30 @@ bool InsidePolygon(const std::vector<FigPoint>& poly, const FigPoint& p) {
   return inside;
 }
 
+// Whether points (x0, y) and (x1, y) lie inside the polygon, as InsidePolygon takes each: both
+// in one pass, where an edge crosses their level at one x for both.
+struct InsidePair {
+  bool First = false;
+  bool Second = false;
+};
+InsidePair InsidePolygon(const std::vector<FigPoint>& poly, double y, double x0, double x1) {
+  InsidePair inside;
+  if (poly.empty()) return inside;
+  for (std::size_t i = 0, j = poly.size() - 1; i < poly.size(); j = i++) {
+    const FigPoint& a = poly[i];
+    const FigPoint& b = poly[j];
+    if ((a.Y > y) != (b.Y > y)) {
+      const double x = (b.X - a.X) * (y - a.Y) / (b.Y - a.Y) + a.X;
+      if (x0 < x) inside.First = !inside.First;
+      if (x1 < x) inside.Second = !inside.Second;
+    }
+  }
+  return inside;
+}
+
 // Whether boxes a and b overlap or touch.
 bool Touch(const TextBox& a, const TextBox& b) {
   return a.X0 <= b.X1 && b.X0 <= a.X1 && a.Y0 <= b.Y1 && b.Y0 <= a.Y1;
-}
-
-FigPoint Corner(const TextBox& b, int k) {
-  return {k == 0 || k == 3 ? b.X0 : b.X1, k < 2 ? b.Y0 : b.Y1};
 }
 
 bool EdgeCrosses(const std::vector<FigPoint>& poly, const TextBox& b) {
@@ -300,8 +331,8 @@ struct RowText {
 
 // Spreads the texts of one line (sorted by centre) that overlap: neighbours closer than
 // kRowSpacing are joined into a cluster laid end to end about the mean of their centres, and
-// clusters that then meet are joined in turn. Returns the new start of each text, in order.
-std::vector<double> SpreadAlongLine(const std::vector<RowText>& texts) {
+// clusters that then meet are joined in turn. Sets the new start of each text, in order.
+void SpreadAlongLine(const std::vector<RowText>& texts, std::vector<double>& starts) {
   struct Cluster {
     std::size_t first, count;  // texts[first .. first + count)
     double centreSum;          // sum of the texts' own centres
@@ -310,7 +341,8 @@ std::vector<double> SpreadAlongLine(const std::vector<RowText>& texts) {
     double Start() const { return count == 1 ? ownStart : centreSum / count - length / 2; }
     double End() const { return Start() + length; }
   };
-  std::vector<Cluster> clusters;
+  thread_local std::vector<Cluster> clusters;  // its room kept from one line to the next
+  clusters.clear();
   for (std::size_t i = 0; i < texts.size(); ++i) {
     clusters.push_back({i, 1, texts[i].centre(), texts[i].length, texts[i].start});
     while (clusters.size() > 1) {
@@ -323,7 +355,7 @@ std::vector<double> SpreadAlongLine(const std::vector<RowText>& texts) {
       clusters.pop_back();
     }
   }
-  std::vector<double> starts(texts.size());
+  starts.assign(texts.size(), 0);
   for (const Cluster& c : clusters) {
     double at = c.Start();
     for (std::size_t i = c.first; i < c.first + c.count; ++i) {
@@ -331,7 +363,6 @@ std::vector<double> SpreadAlongLine(const std::vector<RowText>& texts) {
       at += texts[i].length + kRowSpacing;
     }
   }
-  return starts;
 }
 
 // Spreads apart, along their line, the fixed texts that stand on one line (one anchor, baselines
@@ -350,8 +381,10 @@ void SpreadFixedRows(FigureBuffer& fig, const TextStyleTable& styles,
     if (at(a).Anchor != at(b).Anchor) return at(a).Anchor < at(b).Anchor;
     return baseline(at(a)) < baseline(at(b));
   });
+  std::vector<RowText> line;
+  std::vector<double> starts;
   for (std::size_t first = 0; first < order.size();) {
-    const FigText head = at(order[first]);
+    const FigText& head = at(order[first]);
     std::size_t next = first + 1;
     while (next < order.size() && at(order[next]).Anchor == head.Anchor &&
            baseline(at(order[next])) - baseline(head) < 1e-6) {
@@ -359,14 +392,14 @@ void SpreadFixedRows(FigureBuffer& fig, const TextStyleTable& styles,
     }
     // A vertical text extends along y, a horizontal one along x, by its width.
     const bool alongY = head.Anchor == kTextVertical;
-    std::vector<RowText> line;
+    line.clear();
     for (std::size_t k = first; k < next; ++k) {
       const FigText& t = at(order[k]);
       line.push_back({order[k], alongY ? t.Y : t.X, TextWidthMm(styles, t.Style, t.Text)});
     }
     std::sort(line.begin(), line.end(),
               [](const RowText& a, const RowText& b) { return a.centre() < b.centre(); });
-    const std::vector<double> starts = SpreadAlongLine(line);
+    SpreadAlongLine(line, starts);
     for (std::size_t k = 0; k < line.size(); ++k) {
       const FigText& t = at(line[k].text);
       fig.MoveText(line[k].text, alongY ? t.X : starts[k], alongY ? starts[k] : t.Y);
@@ -409,6 +442,14 @@ class Settler {
         movable_(movable),
         leaderStyle_(leaderStyle),
         area_(area) {
+    // Room for every text and line the settling may add (each movable text settled, a leader
+    // each, a line broken for each dimension's text), so that they are seldom moved.
+    const std::size_t grows = movable.size() + dimensions_.size();
+    fixed_.reserve(moves.size());
+    texts_.reserve(moves.size() + movable.size());
+    segments_.reserve(fig_.Lines().size() + grows);
+    extensionOf_.reserve(fig_.Lines().size() + 1 + grows);
+    arrows_.reserve(fig_.Arrows().size());
     for (std::size_t i = 0; i < moves.size(); ++i) {
       if (!moves[i] && !fig_.Texts()[i].Text.empty()) {
         fixed_.push_back(static_cast<long>(i) + 1);
@@ -458,9 +499,17 @@ class Settler {
   }
 
  private:
+  // Whether the texts, lines and arrows are filed by where they lie: they are once the drawing has
+  // been looked over a few times (a drawing settled in a few looks is cheaper looked over whole).
+  bool Indexed() const {
+    constexpr int kLooksBeforeIndex = 400;
+    if (!indexed_ && ++looks_ > kLooksBeforeIndex) IndexWhereThingsLie();
+    return indexed_;
+  }
+
   // Files the texts, lines and arrows of the drawing by where they lie, over their extent and some
   // room around it for texts that move out. Made when a text first looks away from its place
-  // (that look tries hundreds of places); the few tries of other texts look at everything.
+  // (that look tries hundreds of places), or after a few looks (Indexed).
   void IndexWhereThingsLie() const {
     if (indexed_) return;
     indexed_ = true;
@@ -529,7 +578,7 @@ class Settler {
   // Whether test holds for a text (by its number in texts_) that may meet box b.
   template <class Test>
   bool AnyTextNear(const TextBox& b, Test test) const {
-    if (indexed_) return textCells_.Any(b, test);
+    if (Indexed()) return textCells_.Any(b, test);
     for (std::size_t i = 0; i < texts_.size(); ++i) {
       if (test(i)) return true;
     }
@@ -539,7 +588,7 @@ class Settler {
   // Whether test holds for a line (by its number in segments_, from 0) that may meet box b.
   template <class Test>
   bool AnyLineNear(const TextBox& b, Test test) const {
-    if (indexed_) return segmentCells_.Any(b, test);
+    if (Indexed()) return segmentCells_.Any(b, test);
     for (std::size_t i = 0; i < segments_.size(); ++i) {
       if (test(i)) return true;
     }
@@ -630,7 +679,7 @@ class Settler {
   template <class Each>
   void ForEachCrossing(const TextBox& b, Each each) const {
     const TextBox glyphs = Inset(b, inset_);
-    if (!indexed_) {
+    if (!Indexed()) {
       for (std::size_t i = 0; i < segments_.size(); ++i) {
         if (Crosses(segments_[i], glyphs) && !each(segments_[i])) return;
       }
@@ -644,7 +693,7 @@ class Settler {
 
   bool ClearOfArrows(const TextBox& b) const {
     const TextBox glyphs = Inset(b, inset_);
-    if (indexed_) {
+    if (Indexed()) {
       return !arrowCells_.Any(glyphs, [&](std::size_t i) { return glyphs.Overlaps(arrows_[i]); });
     }
     return std::none_of(arrows_.begin(), arrows_.end(),
@@ -653,8 +702,14 @@ class Settler {
 
   bool ClearOfLines(const TextBox& b) const {
     const TextBox glyphs = Inset(b, inset_);
-    return !AnyLineNear(glyphs, [&](std::size_t i) { return Crosses(segments_[i], glyphs); }) &&
-           ClearOfArrows(b);
+    const auto crosses = [&](std::size_t i) { return Crosses(segments_[i], glyphs); };
+    if (Indexed()) {
+      // The lines and the arrows are filed over the same cells.
+      const CellIndex::Range r = segmentCells_.RangeOf(glyphs);
+      return !segmentCells_.AnyIn(r, crosses) &&
+             !arrowCells_.AnyIn(r, [&](std::size_t i) { return glyphs.Overlaps(arrows_[i]); });
+    }
+    return !AnyLineNear(glyphs, crosses) && ClearOfArrows(b);
   }
 
   bool InArea(const TextBox& b) const {
@@ -666,8 +721,9 @@ class Settler {
 
   bool InsidePart(const TextBox& b, const std::vector<FigPoint>& part) const {
     const TextBox glyphs = Inset(b, inset_);
-    for (int k = 0; k < 4; ++k) {
-      if (!InsidePolygon(part, Corner(glyphs, k))) return false;
+    for (const double y : {glyphs.Y0, glyphs.Y1}) {
+      const InsidePair corners = InsidePolygon(part, y, glyphs.X0, glyphs.X1);
+      if (!corners.First || !corners.Second) return false;
     }
     return !EdgeCrosses(part, glyphs);
   }
@@ -680,8 +736,9 @@ class Settler {
       if (m == own || (own && own->Deducted && !m->Deducted)) continue;
       if (!Touch(b, partExtents_[i])) continue;
       const std::vector<FigPoint>* part = &m->Part;
-      for (int k = 0; k < 4; ++k) {
-        if (InsidePolygon(*part, Corner(b, k))) return true;
+      for (const double y : {b.Y0, b.Y1}) {
+        const InsidePair corners = InsidePolygon(*part, y, b.X0, b.X1);
+        if (corners.First || corners.Second) return true;
       }
       for (const FigPoint& v : *part) {
         if (Contains(b, v)) return true;
@@ -694,7 +751,8 @@ class Settler {
   // The nearest place around `from` within reach (mm) that `accept` takes.
   template <class Accept>
   std::optional<Place> Around(const Place& from, double reach, Accept accept) const {
-    for (std::size_t k = 0; const Offset* o = OffsetsAround().At(k); ++k) {
+    NearestOffsets& offsets = OffsetsAround();
+    for (std::size_t k = 0; const Offset* o = offsets.At(k); ++k) {
       const Offset& d = *o;
       if (d.R > reach) break;
       const Place p = PlaceAt({from.Ref.X + d.X, from.Ref.Y + d.Y});
@@ -740,12 +798,15 @@ class Settler {
       double X, Y;  // offset of the box from its own place
       bool operator>(const Candidate& o) const { return R != o.R ? R > o.R : Order > o.Order; }
     };
-    std::priority_queue<Candidate, std::vector<Candidate>, std::greater<>> next;
+    // A heap, nearest on top; its room kept from one look to the next.
+    thread_local std::vector<Candidate> next;
+    next.clear();
     const auto add = [&](long i, long j) {
       if (i < 0 || i >= nx || j < 0 || j >= ny) return;
       const double dx = x0 + i * step - inset_.X - own.Box.X0;
       const double dy = y0 + j * step - inset_.Y - own.Box.Y0;
-      next.push({std::sqrt(dx * dx + dy * dy), j * nx + i, dx, dy});
+      next.push_back({std::sqrt(dx * dx + dy * dy), j * nx + i, dx, dy});
+      std::push_heap(next.begin(), next.end(), std::greater<>());
     };
     const long rings = std::max({ci, nx - 1 - ci, cj, ny - 1 - cj});
     for (long k = 0; k <= rings; ++k) {
@@ -759,9 +820,10 @@ class Settler {
       }
       // Every point of the rings further out lies at least k + 0.5 steps away.
       const double bound = k < rings ? (k + 0.5) * step : std::numeric_limits<double>::infinity();
-      while (!next.empty() && next.top().R < bound) {
-        const Candidate c = next.top();
-        next.pop();
+      while (!next.empty() && next.front().R < bound) {
+        std::pop_heap(next.begin(), next.end(), std::greater<>());
+        const Candidate c = next.back();
+        next.pop_back();
         const Place p = PlaceAt({own.Ref.X + c.X, own.Ref.Y + c.Y});
         if (accept(p.Box)) return p;
       }
@@ -980,9 +1042,9 @@ class Settler {
   }
 
   Place SettleValue(const Place& own, const MovableText& m) {
-    std::vector<Place> places{own};
-    for (const FigPoint& a : m.Alternatives) places.push_back(PlaceAt(a));
-    for (const Place& p : places) {
+    if (Clear(own.Box)) return own;
+    for (const FigPoint& a : m.Alternatives) {
+      const Place p = PlaceAt(a);
       if (Clear(p.Box)) return p;
     }
     const auto clear = [&](const TextBox& b) { return Clear(b); };
@@ -991,8 +1053,9 @@ class Settler {
   }
 
   Place SettleLabel(const Place& own, const MovableText& m) {
+    // Asked first whether it touches another part: most places looked at near a part's edge do.
     const auto inside = [&](const TextBox& b) {
-      return InsidePart(b, m.Part) && Clear(b) && !TouchesAPart(Inset(b, kGlyphInset), &m);
+      return !TouchesAPart(Inset(b, kGlyphInset), &m) && InsidePart(b, m.Part) && Clear(b);
     };
     if (inside(own.Box)) return own;
     if (auto p = WithinPart(own, m.Part, inside)) return *p;
@@ -1023,12 +1086,14 @@ class Settler {
   Place Away(const Place& own, const FigPoint& target, double reach, ClearOfTextsAt clearOfTexts,
              Fits fits, LeaderFits leaderFits) const {
     IndexWhereThingsLie();
+    const TextsOverTarget over(*this, target);
     std::optional<Place> leaderClear, acrossTexts, clear, clearOfTextsInArea, clearOfTextsOnly;
     double leaderClearAt = 0;  // how far from `own` leaderClear lies, mm
     const auto keep = [](std::optional<Place>& kept, const Place& p) {
       if (!kept) kept = p;
     };
-    for (std::size_t k = 0; const Offset* o = OffsetsAround().At(k); ++k) {
+    NearestOffsets& offsets = OffsetsAround();
+    for (std::size_t k = 0; const Offset* o = offsets.At(k); ++k) {
       const Offset& d = *o;
       // Past a leader's reach nothing is better than a clear place already found; a leader that
       // runs through no other part is worth a little further look only.
@@ -1042,17 +1107,24 @@ class Settler {
         if (!clearOfTextsOnly && clearOfTexts(p.Box)) clearOfTextsOnly = p;
         continue;
       }
-      if (!clearOfTexts(p.Box)) continue;
-      keep(clearOfTextsInArea, p);
-      if (!ClearOfLines(p.Box)) continue;
-      keep(clear, p);
-      if (!fits(p.Box)) continue;
+      if (clear) {
+        // Every fallback is kept: only a place that passes every test matters now, in any order
+        // of the tests, and most places near a part's label fail to fit.
+        if (!fits(p.Box) || !clearOfTexts(p.Box) || !ClearOfLines(p.Box)) continue;
+      } else {
+        if (!clearOfTexts(p.Box)) continue;
+        keep(clearOfTextsInArea, p);
+        if (!ClearOfLines(p.Box)) continue;
+        keep(clear, p);
+        if (!fits(p.Box)) continue;
+      }
       if (d.R > reach) continue;
-      if (LeaderClear(p.Box, target, true)) {
+      const LeaderWay way = LeaderFrom(p.Box, target, !acrossTexts);
+      if (way == LeaderWay::kClear) {
         if (leaderFits(p.Box)) return p;
         if (!leaderClear) leaderClearAt = d.R;
         keep(leaderClear, p);
-      } else if (LeaderClear(p.Box, target, false)) {
+      } else if (way == LeaderWay::kAcrossTexts) {
         keep(acrossTexts, p);
       }
     }
@@ -1095,8 +1167,8 @@ class Settler {
     const double dy = centre.Y - start.Y;
     const double length = std::hypot(dx, dy);
     double t = 1;
-    for (const TextBox& o : texts_) {
-      if (!Contains(o, centre) || Contains(o, start)) continue;
+    const auto shorten = [&](const TextBox& o) {
+      if (Contains(o, start)) return;
       // Where the leader enters o: the largest of the entry parameters of its sides.
       double entry = 0;
       const double p[4] = {-dx, dx, -dy, dy};
@@ -1105,28 +1177,59 @@ class Settler {
         if (p[i] < 0) entry = std::max(entry, q[i] / p[i]);
       }
       t = std::min(t, entry - kTextClearance / std::max(length, kTextClearance));
+    };
+    if (overTarget_ && centre.X == target_.X && centre.Y == target_.Y) {
+      for (std::size_t i : *overTarget_) shorten(texts_[i]);
+    } else {
+      for (const TextBox& o : texts_) {
+        if (Contains(o, centre)) shorten(o);
+      }
     }
     t = std::max(t, 0.0);
     return {start.X + t * dx, start.Y + t * dy};
   }
 
-  // Whether the leader from box b toward the text's own centre keeps to the side of the barrier
-  // lines it starts on and, with clearOfTexts, crosses no text.
-  bool LeaderClear(const TextBox& b, const FigPoint& centre, bool clearOfTexts) const {
+  // How the leader from box b toward the text's own centre runs: clear (to the side of the
+  // barrier lines it starts on, along no line, across no text), across texts only, or blocked.
+  // Without acrossTextsAsked, one that crosses a text may be told across texts where it is
+  // blocked (the caller then only asks whether it is clear).
+  enum class LeaderWay { kClear, kAcrossTexts, kBlocked };
+  LeaderWay LeaderFrom(const TextBox& b, const FigPoint& centre, bool acrossTextsAsked) const {
     const FigPoint start = LeaderStart(b, centre);
     const FigPoint end = LeaderEnd(start, centre);
     const bool crossesBarrier =
         std::any_of(barriers_.begin(), barriers_.end(),
                     [&](const Segment& line) { return SegmentsCross(start, end, line.A, line.B); });
-    if (crossesBarrier) return false;
-    if (clearOfTexts) {
-      if (AnyTextNear(SegmentBox({start, end, 0}),
-                      [&](std::size_t i) { return texts_[i].CrossedBy(start, end); })) {
-        return false;
-      }
-    }
-    return !RunsAlongALine(start, end);
+    if (crossesBarrier) return LeaderWay::kBlocked;
+    const auto acrossTexts = [&] {
+      return AnyTextNear(SegmentBox({start, end, 0}),
+                         [&](std::size_t i) { return texts_[i].CrossedBy(start, end); });
+    };
+    if (!acrossTextsAsked && acrossTexts()) return LeaderWay::kAcrossTexts;
+    if (RunsAlongALine(start, end)) return LeaderWay::kBlocked;
+    if (!acrossTextsAsked) return LeaderWay::kClear;
+    return acrossTexts() ? LeaderWay::kAcrossTexts : LeaderWay::kClear;
   }
+
+  // The texts over the target of the leaders looked at while a text looks away from its place
+  // (the texts stand still meanwhile): LeaderEnd looks at those only.
+  class TextsOverTarget {
+   public:
+    TextsOverTarget(const Settler& s, const FigPoint& target) : s_(s) {
+      for (std::size_t i = 0; i < s.texts_.size(); ++i) {
+        if (Contains(s.texts_[i], target)) over_.push_back(i);
+      }
+      s.target_ = target;
+      s.overTarget_ = &over_;
+    }
+    ~TextsOverTarget() { s_.overTarget_ = nullptr; }
+    TextsOverTarget(const TextsOverTarget&) = delete;
+    TextsOverTarget& operator=(const TextsOverTarget&) = delete;
+
+   private:
+    const Settler& s_;
+    std::vector<std::size_t> over_;
+  };
 
   // Whether the piece from a to b runs along a line of the drawing, closer to it than a text's
   // clearance for a length that shows: a leader there would not be told from the line.
@@ -1150,15 +1253,22 @@ class Settler {
       const auto off = [&](const FigPoint& p) {
         return (dx * (p.Y - a.Y) - dy * (p.X - a.X)) / length;
       };
+      // Both ends well beyond the clearance on one side: o keeps off the piece all along (the
+      // margin far exceeds the rounding of the distances between its ends below).
+      constexpr double kWellBeyond = kTextClearance + 1e-6;
+      const double offA = off(o.A);
+      const double offB = off(o.B);
+      if ((offA >= kWellBeyond && offB >= kWellBeyond) ||
+          (offA <= -kWellBeyond && offB <= -kWellBeyond)) {
+        return false;
+      }
       const double pa = along(o.A);
       const double pb = along(o.B);
       const double from = std::max(0.0, std::min(pa, pb));
       const double to = std::min(length, std::max(pa, pb));
       if (to - from < kShortestLeader) return false;
       // o's distance from the piece where they overlap, at both ends of the overlap.
-      const auto offAt = [&](double t) {
-        return off(o.A) + (off(o.B) - off(o.A)) * (t - pa) / (pb - pa);
-      };
+      const auto offAt = [&](double t) { return offA + (offB - offA) * (t - pa) / (pb - pa); };
       return std::fabs(offAt(from)) < kTextClearance && std::fabs(offAt(to)) < kTextClearance;
     });
   }
@@ -1190,14 +1300,18 @@ class Settler {
   std::vector<Segment> barriers_;          // lines no leader crosses
   std::vector<const MovableText*> parts_;  // the labels, with their parts
   std::vector<TextBox> partExtents_;       // the extent of each of those parts
-  mutable bool indexed_ = false;           // the two below are made
-  mutable CellIndex textCells_;            // texts_ by where they lie
-  mutable CellIndex segmentCells_;         // segments_ by where they lie
-  mutable CellIndex arrowCells_;           // arrows_ by where they lie
-  double textHeight_ = 0;                  // of the text being settled
-  TextBox fromRef_;                        // its box less its reference point
-  GlyphMargin inset_;                      // how far inside its box its glyphs keep
-  bool alongX_ = true;                     // a dimension's text being settled: its line is level
+  // While a text looks away from its place: the target of its leaders, and the texts_ over it.
+  mutable FigPoint target_;
+  mutable const std::vector<std::size_t>* overTarget_ = nullptr;
+  mutable int looks_ = 0;           // over the drawing before it is indexed
+  mutable bool indexed_ = false;    // the three below are made
+  mutable CellIndex textCells_;     // texts_ by where they lie
+  mutable CellIndex segmentCells_;  // segments_ by where they lie
+  mutable CellIndex arrowCells_;    // arrows_ by where they lie
+  double textHeight_ = 0;           // of the text being settled
+  TextBox fromRef_;                 // its box less its reference point
+  GlyphMargin inset_;               // how far inside its box its glyphs keep
+  bool alongX_ = true;              // a dimension's text being settled: its line is level
 };
 
 }  // namespace
