@@ -46,7 +46,7 @@ struct FigureFailure {
 
 class ReportRun {
  public:
-  // What the run reports on, set by the window that starts it ---------------------------------
+  // What the run reports on, set by the window that starts it:
 
   // The design and the results of its calculation; the window keeps both alive for as long as the
   // run. Null until set.
@@ -71,7 +71,7 @@ class ReportRun {
   void SetFigureProducer(std::string producer) { figureProducer_ = std::move(producer); }
   const std::string& FigureProducer() const { return figureProducer_; }
 
-  // Files made in this run ----------------------------------------------------------------------
+  // Files made in this run:
 
   // Paths of the print files made in this run, in creation order (at most kMaxPrintFiles).
   const std::vector<std::string>& PrintFiles() const { return printFiles_; }
@@ -104,7 +104,7 @@ class ReportRun {
   // and the failure raised (61, or 5 when no file can be made).
   std::string WriteNewFigureFile(std::string_view bytes);
 
-  // The print file being written ------------------------------------------------------------------
+  // The print file being written:
 
   // Path of the print file the report writers append to (a chapter's or the summary's). Setting
   // it starts the file's first page: nothing stands on it yet, and no form feed goes before it.
@@ -137,7 +137,7 @@ class ReportRun {
   // open section file, if any, is left alone).
   void AppendFormFeed();
 
-  // Pages of the print file ---------------------------------------------------------------------
+  // Pages of the print file:
 
   // Counted lines a page of the print file holds: set by each report writer before it writes (72
   // in the design-condition chapter, 62 elsewhere).
@@ -156,7 +156,7 @@ class ReportRun {
     pageRanOver_ = ranOver;
   }
 
-  // Heading numbers -----------------------------------------------------------------------------
+  // Heading numbers:
 
   // Sets the heading state at the start of a report run from the numbering settings: method, and
   // the style and margin of levels 1–4 (element 0 is level 1). The first heading of level 1 gets
@@ -179,7 +179,7 @@ class ReportRun {
   long HeadingStyle(long level) const;
   long HeadingMargin(long level) const;
 
-  // What a run reads once ---------------------------------------------------------------------
+  // What a run reads once:
 
   // The report template file as the first section of this run read it: every later section is
   // taken from this copy, so a run reads and decodes the file once (null until kept).
@@ -194,7 +194,7 @@ class ReportRun {
     styles_ = std::move(styles);
   }
 
-  // Figures that failed -------------------------------------------------------------------------
+  // Figures that failed:
 
   // The figures of this run that failed, in order.
   const std::vector<FigureFailure>& FigureFailures() const { return figureFailures_; }
@@ -202,7 +202,7 @@ class ReportRun {
   // Hands the failures recorded so far over to the caller: the run lists none then.
   std::vector<FigureFailure> TakeFigureFailures() { return std::exchange(figureFailures_, {}); }
 
-  // Template lines --------------------------------------------------------------------------------
+  // Template lines:
 
   // Told of every template section and line this run's sections print; null (the program's runs)
   // when nobody listens. Observing changes nothing the run writes.
