@@ -1,10 +1,14 @@
 // Everything one figure entry works on while it draws a page: the drawing, the style tables, the
 // drawings already written for the page and the dimension settings. Each entry starts its own
-// (StartFigure), so nothing carries over from one figure to the next. Lengths in mm on paper.
+// (StartFigure), so nothing carries over from one figure to the next but the copy of a drawing
+// made from the very same inputs (DrawnFigure). Lengths in mm on paper.
 #pragma once
 
+#include <memory>
+#include <string>
 #include <vector>
 
+#include "core/input_model.h"
 #include "print/figure_buffer.h"
 #include "print/page_file.h"
 #include "print/style_tables.h"
@@ -51,6 +55,17 @@ struct FigureState {
     Fig.Clear();
     Dimensions.clear();
   }
+};
+
+// A drawing as a figure left it before writing it out, with what it was drawn from: a run keeps
+// the last one (ReportRun::KeptDrawing), so that a figure drawn again from the same inputs in the
+// same run takes a copy instead of drawing and settling its texts anew.
+struct DrawnFigure {
+  std::string Key;   // the figure and its inputs besides the shape, as the figure spells them
+  CInpKeijyo Shape;  // the wall it was drawn from
+  std::shared_ptr<const StyleTables> Styles;  // the run's style tables it was drawn with
+  std::string StyleFolder;                    // and where they were read from
+  FigureState State;
 };
 
 }  // namespace basResOutPrnZ

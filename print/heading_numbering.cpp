@@ -1,6 +1,8 @@
 #include "print/heading_numbering.h"
 
+#include <charconv>
 #include <iterator>
+#include <string>
 
 #include "core/number_text.h"
 #include "core/run_time_error.h"
@@ -38,7 +40,12 @@ std::string FormatHeadingNumber(long style, long& n) {
   if (n < 1) return "";
   const long limit = StyleLimit(style);
   if (limit > 0 && n > limit) n = 1;
-  const std::string digits = number_text::General(static_cast<double>(n));
+  // Below 10^15 General's form of a whole number is its digits: written straight from n.
+  constexpr long kAllDigits = 1000000000000000;
+  char buffer[24];
+  const std::string digits =
+      n < kAllDigits ? std::string(buffer, std::to_chars(buffer, buffer + sizeof buffer, n).ptr)
+                     : number_text::General(static_cast<double>(n));
   const std::string letter(1, static_cast<char>('a' + (n - 1) % 26));
   switch (style) {
     case 1:

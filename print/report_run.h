@@ -21,7 +21,8 @@ struct CalculationResults;
 
 namespace basResOutPrnZ {
 struct StyleTables;
-}
+struct DrawnFigure;
+}  // namespace basResOutPrnZ
 
 namespace basResOutPrn {
 
@@ -193,6 +194,13 @@ class ReportRun {
   void KeepStyles(std::shared_ptr<const basResOutPrnZ::StyleTables> styles) const {
     styles_ = std::move(styles);
   }
+  // The drawing a figure of this run made last (null until one is kept): the same figure drawn
+  // again from the same inputs (the blocks of both load states at one water level) takes a copy.
+  // A cache only, hence kept through a const run.
+  const std::shared_ptr<const basResOutPrnZ::DrawnFigure>& KeptDrawing() const { return drawing_; }
+  void KeepDrawing(std::shared_ptr<const basResOutPrnZ::DrawnFigure> drawing) const {
+    drawing_ = std::move(drawing);
+  }
 
   // Figures that failed:
 
@@ -242,6 +250,7 @@ class ReportRun {
 
   std::string styleFolder_ = Win32API::ExeFolder();
   mutable std::shared_ptr<const basResOutPrnZ::StyleTables> styles_;
+  mutable std::shared_ptr<const basResOutPrnZ::DrawnFigure> drawing_;
   std::string figureProducer_ = Win32API::ExeTitle();
   std::vector<FigureFailure> figureFailures_;
 

@@ -243,25 +243,14 @@ std::size_t Cp932CharsEnd(std::string_view bytes, std::size_t n) {
   return pos;
 }
 
-long LoadSection(ReportRun& run, const std::string& fmtPath, const std::string& key,
-                 TemplateLevels& levels, TemplateTexts& texts, bool cp932Texts) {
-  if (!run.KeptTemplate() || run.KeptTemplate()->Path != fmtPath) {
-    run.KeepTemplate(ReadTemplateFile(fmtPath));
-  }
-  const TemplateFile& file = *run.KeptTemplate();
+// The lines of the section `key`, split from the file's lines. Errors as LoadTemplate.
+std::vector<TemplateFile::SectionLine> SplitSection(const TemplateFile& file,
+                                                    const std::string& key) {
   const auto start = file.FirstLine.find(key);
   if (start == file.FirstLine.end()) {
     throw RunTimeError(kErrInputPastEnd, "no template section " + key);
   }
-
-  // Read whole before anything is stored: a section that fails stores nothing.
-  struct Read {
-    long Index;
-    long Level;
-    std::string_view Text;
-  };
-  std::vector<Read> read;
-  read.reserve(kMaxTemplateLines);
+  std::vector<TemplateFile::SectionLine> read;
   for (std::size_t i = start->second + 1;; ++i) {
     if (i >= file.Lines.size()) {
       throw RunTimeError(kErrInputPastEnd, "template section " + key + " has no End");
@@ -279,16 +268,36 @@ long LoadSection(ReportRun& run, const std::string& fmtPath, const std::string& 
     const char levelChar = textStart - levelStart == 1 ? line[levelStart] : ' ';
     const long level = levelChar >= '0' && levelChar <= '9' ? levelChar - '0' : 0;
     const std::string_view bytes = file.LinesCp932[i];
-    read.push_back({index, level,
-                    cp932Texts ? bytes.substr(Cp932CharsEnd(bytes, 5))
-                               : std::string_view(line).substr(textStart)});
+    read.push_back({index, level, std::string_view(line).substr(textStart),
+                    bytes.substr(Cp932CharsEnd(bytes, 5))});
+  }
+  return read;
+}
+
+long LoadSection(ReportRun& run, const std::string& fmtPath, const std::string& key,
+                 TemplateLevels& levels, TemplateTexts& texts, bool cp932Texts) {
+  if (!run.KeptTemplate() || run.KeptTemplate()->Path != fmtPath) {
+    run.KeepTemplate(ReadTemplateFile(fmtPath));
+  }
+  const TemplateFile& file = *run.KeptTemplate();
+  // Split whole before anything is stored: a section that fails stores nothing (and is split
+  // anew, failing the same way, when asked again).
+  const std::vector<TemplateFile::SectionLine>* read = nullptr;
+  {
+    const std::lock_guard<std::mutex> lock(file.SectionsMutex);
+    if (const auto it = file.Sections.find(key); it != file.Sections.end()) read = &it->second;
+  }
+  if (!read) {
+    std::vector<TemplateFile::SectionLine> split = SplitSection(file, key);
+    const std::lock_guard<std::mutex> lock(file.SectionsMutex);
+    read = &file.Sections.try_emplace(key, std::move(split)).first->second;
   }
   // In file order: when two lines carry the same index the later one wins.
-  for (const Read& r : read) {
+  for (const TemplateFile::SectionLine& r : *read) {
     levels[r.Index] = r.Level;
-    texts[r.Index].assign(r.Text);
+    texts[r.Index].assign(cp932Texts ? r.TextCp932 : r.Text);
   }
-  return static_cast<long>(read.size());
+  return static_cast<long>(read->size());
 }
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include <array>
 #include <cstddef>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <span>
 #include <string>
@@ -57,10 +58,23 @@ struct TemplateField {
 // as the file's CP932 bytes (line i of each is the same line), and, for each distinct line, the
 // position of its first occurrence, which is where the section whose key equals that line starts.
 struct TemplateFile {
+  // One line of a section as LoadTemplate takes it: index, level and text (UTF-8 and CP932),
+  // the texts inside Lines and LinesCp932.
+  struct SectionLine {
+    long Index = 0;
+    long Level = 0;
+    std::string_view Text;
+    std::string_view TextCp932;
+  };
+
   std::string Path;
   std::vector<std::string> Lines;
   std::vector<std::string> LinesCp932;
   std::unordered_map<std::string, std::size_t> FirstLine;
+  // The sections loaded so far, by key, each split into its lines once: a report loads the same
+  // sections on every run. Entries are only added, under the mutex.
+  mutable std::mutex SectionsMutex;
+  mutable std::unordered_map<std::string, std::vector<SectionLine>> Sections;
 };
 
 // The template file at fmtPath, read whole: once per program run, and again when the file has

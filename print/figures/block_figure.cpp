@@ -1,6 +1,8 @@
 #include "print/figures/block_figure.h"
 
 #include <algorithm>
+#include <cstring>
+#include <memory>
 #include <string>
 
 #include "core/checked.h"
@@ -53,13 +55,36 @@ struct BlockWall {
   }
 };
 
+// What the drawing of a run's design is drawn from besides the design: the front water level and
+// the page room, to the bit.
+std::string DrawingKey(double waterLevel, double width, double height) {
+  std::string key = "block";
+  for (const double v : {waterLevel, width, height}) {
+    char bytes[sizeof v];
+    std::memcpy(bytes, &v, sizeof v);
+    key.append(bytes, sizeof v);
+  }
+  return key;
+}
+
 std::string Draw(basResOutPrn::ReportRun& run, long loadState, double width, double height) {
   const BlockWall w(DesignOf(run).Keijyo, loadState);
-  const BlockDivision division = w.Division();
-  const StructureExtents extents{w.W, w.H, w.laidOut ? 20.0 : 15.0, 30};
-  FigureState f = DrawStructureFigure(run, width, height, extents, [&](FigureState& g, double s) {
-    return DrawBlockDivision(g, s, w.k, division);
-  });
+  // Both load states draw the same blocks when the water stands alike in both.
+  const std::string key = DrawingKey(w.Hw, width, height);
+  const std::shared_ptr<const DrawnFigure>& kept = run.KeptDrawing();
+  FigureState f;
+  if (kept && kept->Key == key && kept->Shape == w.k && kept->Styles == run.KeptStyles() &&
+      kept->StyleFolder == run.StyleFolder()) {
+    f = kept->State;
+  } else {
+    const BlockDivision division = w.Division();
+    const StructureExtents extents{w.W, w.H, w.laidOut ? 20.0 : 15.0, 30};
+    f = DrawStructureFigure(run, width, height, extents, [&](FigureState& g, double s) {
+      return DrawBlockDivision(g, s, w.k, division);
+    });
+    run.KeepDrawing(std::make_shared<const DrawnFigure>(
+        DrawnFigure{key, w.k, run.KeptStyles(), run.StyleFolder(), f}));
+  }
   return StructureFigureFinish(run, f, kTitle, width, height);
 }
 

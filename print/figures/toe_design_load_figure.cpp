@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/checked.h"
@@ -217,12 +218,24 @@ void DrawDesignLoads(FigureState& f, const Load& load, bool withDimensions, doub
                   Ls, Qs);
 }
 
-// The heights of the diagrams at the length scale Ls, mm.
-double StackedHeight(FigureState& f, const std::vector<Load>& loads, double Ls, double Qs) {
+// The diagrams as drawn at one length scale, each with its dimensions.
+struct DrawnDiagrams {
+  double Ls = 0;
+  std::vector<std::pair<FigureBuffer, std::vector<DimensionRecord>>> Drawings;
+};
+
+// The heights of the diagrams at the length scale Ls, mm; their drawings into `drawn` when given.
+double StackedHeight(FigureState& f, const std::vector<Load>& loads, double Ls, double Qs,
+                     DrawnDiagrams* drawn = nullptr) {
+  if (drawn) {
+    drawn->Ls = Ls;
+    drawn->Drawings.clear();
+  }
   double total = 0;
   for (std::size_t k = 0; k < loads.size(); ++k) {
     DrawDesignLoads(f, loads[k], k == 0, Ls, Qs);
     total += MeasureFigure(f.Fig, f.TextStyles).H + kDiagramGap;
+    if (drawn) drawn->Drawings.emplace_back(f.Fig, f.Dimensions);
   }
   return total;
 }
@@ -285,8 +298,14 @@ std::string MakeToeDesignLoadFigure(basResOutPrn::ReportRun& run, long stability
     // The outline takes what the page leaves the diagrams, at most Ls. The diagrams keep nearly
     // their height whatever Ls, but a smaller Ls crowds narrow segments, whose texts then take
     // more room: the largest Ls that fits is searched for between 0 and the scale's.
+    // The diagrams of the largest scale found to fit, drawn again at the scale chosen only when
+    // that is another one.
+    DrawnDiagrams fitted;
+    DrawnDiagrams tried;
     const auto fits = [&](double L) {
-      return H * L + StackedHeight(f, loads, L, Qs) + kFitSlack <= height;
+      const bool fit = H * L + StackedHeight(f, loads, L, Qs, &tried) + kFitSlack <= height;
+      if (fit) std::swap(fitted, tried);
+      return fit;
     };
     if (!fits(Ls)) {
       double lo = 0;  // fits (the limit of an outline of no size)
@@ -303,8 +322,14 @@ std::string MakeToeDesignLoadFigure(basResOutPrn::ReportRun& run, long stability
 
     DrawWallOutline(f, keijyo, Ls);
     AddSubFigure(run, f, run.FigureProducer(), "躯体形状");
+    const bool drawnAtLs = fitted.Drawings.size() == loads.size() && fitted.Ls == Ls;
     for (std::size_t k = 0; k < loads.size(); ++k) {
-      DrawDesignLoads(f, loads[k], k == 0, Ls, Qs);
+      if (drawnAtLs) {
+        f.Fig = std::move(fitted.Drawings[k].first);
+        f.Dimensions = std::move(fitted.Drawings[k].second);
+      } else {
+        DrawDesignLoads(f, loads[k], k == 0, Ls, Qs);
+      }
       AddSubFigure(run, f, "土圧の計算", loads[k].Name);
     }
     return ComposePage(run, f.SubFigures, kTitle, width, height);

@@ -206,6 +206,26 @@ TEST_F(BlockFigure, TheLabelsAreThoseOfTheWeightTablesBesideTheFigure) {
   }
 }
 
+TEST_F(BlockFigure, EachLoadStateDrawsTheBlocksOfItsOwnWater) {
+  // Water 1.0 in both states (two layers on the toe): the seismic figure is the normal one, in a
+  // file of its own. Seismic water 2.0 over the 1.5 ground: one submerged layer instead of two,
+  // drawn anew with fewer labels, as the normal figure of a shape with that water draws it.
+  WallWithFooting(1.0);
+  design.Keijyo.Hwfe = 1.0;
+  const std::string normal = basZuBlock::MakeBlockFigure(run, 1, 120, 100);
+  const std::string alike = basZuBlock::MakeBlockFigure(run, 2, 120, 100);
+  const ReadBackFigure n = ReadBack(normal), a = ReadBack(alike);
+  ASSERT_FALSE(n.Page.Figures.empty() || a.Page.Figures.empty());
+  EXPECT_NE(n.Page.Figures[0].File, a.Page.Figures[0].File);
+  EXPECT_EQ(Bytes(n.Page.Figures[0].File), Bytes(a.Page.Figures[0].File));
+
+  design.Keijyo.Hwfe = 2.0;
+  const Texts seismic = LabelsOf(ReadBack(basZuBlock::MakeBlockFigure(run, 2, 120, 100)).Drawing());
+  EXPECT_LT(seismic.size(), LabelsOf(n.Drawing()).size());
+  design.Keijyo.Hwf = 2.0;
+  EXPECT_EQ(LabelsOf(Normal().Drawing()), seismic);
+}
+
 TEST_F(BlockFigure, SoilWhoseWaterStandsAMillimetreAboveTheFootingIsItsDryLayer) {
   // 6 mm of soil on the toe, water 0.001 above the footing: the submerged millimetre is not
   // present, so the soil is one layer 5 mm thick, not a layer dimensioned "1" over the whole
