@@ -18,7 +18,13 @@ constexpr long kUnderBackTop = 9;   // (x5, H1): below the back top corner
 
 double R3(double x) { return basToolsStd::RoundHalfUp(x, 3); }
 
-std::string WallBlockLabel(long n) { return "(" + std::to_string(n) + ")"; }
+std::string WallBlockLabel(long n) {
+  // Appended in place: GCC 12 at -O3 warns falsely (-Wrestrict) on "(" + std::string.
+  std::string label = "(";
+  label += std::to_string(n);
+  label += ')';
+  return label;
+}
 
 std::string SoilBlockLabel(long n) {
   return std::string("(") + static_cast<char>('a' + n - 1) + ")";
