@@ -372,7 +372,11 @@ void SpreadFixedRows(FigureBuffer& fig, const TextStyleTable& styles,
                      const std::vector<bool>& moves) {
   const std::vector<FigText>& texts = fig.Texts();
   const auto baseline = [](const FigText& t) { return t.Anchor == kTextVertical ? t.X : t.Y; };
-  std::vector<long> order;
+  // Their room kept from one drawing to the next.
+  thread_local std::vector<long> order;
+  thread_local std::vector<RowText> line;
+  thread_local std::vector<double> starts;
+  order.clear();
   for (std::size_t i = 0; i < texts.size(); ++i) {
     if (!moves[i] && !texts[i].Text.empty()) order.push_back(static_cast<long>(i) + 1);
   }
@@ -381,8 +385,6 @@ void SpreadFixedRows(FigureBuffer& fig, const TextStyleTable& styles,
     if (at(a).Anchor != at(b).Anchor) return at(a).Anchor < at(b).Anchor;
     return baseline(at(a)) < baseline(at(b));
   });
-  std::vector<RowText> line;
-  std::vector<double> starts;
   for (std::size_t first = 0; first < order.size();) {
     const FigText& head = at(order[first]);
     std::size_t next = first + 1;
@@ -1292,14 +1294,40 @@ class Settler {
   const std::vector<MovableText>& movable_;
   const long leaderStyle_;
   const std::optional<TextBox> area_;
-  std::vector<long> fixed_;     // the texts that do not move as values or labels do
-  std::vector<TextBox> texts_;  // the fixed texts' boxes, in that order, then those settled since
-  std::vector<Segment> segments_;  // every line, by number
-  std::vector<long> extensionOf_;  // by line number: the dimension it extends, if any
-  std::vector<TextBox> arrows_;
-  std::vector<Segment> barriers_;          // lines no leader crosses
-  std::vector<const MovableText*> parts_;  // the labels, with their parts
-  std::vector<TextBox> partExtents_;       // the extent of each of those parts
+  // The lists below, their room kept from one settling to the next (a figure's scale is searched
+  // for by settling its drawings many times over).
+  struct Room {
+    std::vector<long> Fixed;
+    std::vector<TextBox> Texts;
+    std::vector<Segment> Segments;
+    std::vector<long> ExtensionOf;
+    std::vector<TextBox> Arrows;
+    std::vector<Segment> Barriers;
+    std::vector<const MovableText*> Parts;
+    std::vector<TextBox> PartExtents;
+  };
+  static Room& Emptied() {
+    thread_local Room room;
+    room.Fixed.clear();
+    room.Texts.clear();
+    room.Segments.clear();
+    room.ExtensionOf.clear();
+    room.Arrows.clear();
+    room.Barriers.clear();
+    room.Parts.clear();
+    room.PartExtents.clear();
+    return room;
+  }
+  Room& room_ = Emptied();
+  std::vector<long>& fixed_ = room_.Fixed;  // the texts that do not move as values or labels do
+  // The fixed texts' boxes, in that order, then those settled since.
+  std::vector<TextBox>& texts_ = room_.Texts;
+  std::vector<Segment>& segments_ = room_.Segments;     // every line, by number
+  std::vector<long>& extensionOf_ = room_.ExtensionOf;  // by line number: the dimension it extends
+  std::vector<TextBox>& arrows_ = room_.Arrows;
+  std::vector<Segment>& barriers_ = room_.Barriers;        // lines no leader crosses
+  std::vector<const MovableText*>& parts_ = room_.Parts;   // the labels, with their parts
+  std::vector<TextBox>& partExtents_ = room_.PartExtents;  // the extent of each of those parts
   // While a text looks away from its place: the target of its leaders, and the texts_ over it.
   mutable FigPoint target_;
   mutable const std::vector<std::size_t>* overTarget_ = nullptr;
@@ -1353,7 +1381,8 @@ TextBox BoxOf(const FigText& t, const TextStyleTable& styles) {
 
 void SettleTexts(FigureState& f, const std::vector<MovableText>& movable, long leaderStyle,
                  const std::optional<TextBox>& area, long barrierStyle) {
-  std::vector<bool> moves(f.Fig.Texts().size(), false);
+  thread_local std::vector<bool> moves;  // its room kept from one drawing to the next
+  moves.assign(f.Fig.Texts().size(), false);
   for (const MovableText& m : movable) {
     if (m.Text < 1 || m.Text > static_cast<long>(moves.size())) {
       throw RunTimeError(kErrSubscriptOutOfRange, "no such text in the figure");
