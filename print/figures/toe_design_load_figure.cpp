@@ -144,6 +144,7 @@ void DrawLoadDiagram(FigureState& f, const Load& load, std::optional<WidthDimens
   // off the base line; where the block's edge would cross it there (a block shorter than the
   // value), beyond the block's end in the same column, or on the other side of its end line.
   std::vector<MovableText> movable;
+  movable.reserve(2 * load.Segments.size());  // a value at each end of a segment at most
   const auto valueText = [&](double value, double xAt, double xAcross) {
     const std::string t = ValueText(value, 2);
     const double w = widthOf(t);
@@ -227,15 +228,19 @@ struct DrawnDiagrams {
 // The heights of the diagrams at the length scale Ls, mm; their drawings into `drawn` when given.
 double StackedHeight(FigureState& f, const std::vector<Load>& loads, double Ls, double Qs,
                      DrawnDiagrams* drawn = nullptr) {
+  // The drawings are copied over those of the last scale tried, into the room they took.
   if (drawn) {
     drawn->Ls = Ls;
-    drawn->Drawings.clear();
+    drawn->Drawings.resize(loads.size());
   }
   double total = 0;
   for (std::size_t k = 0; k < loads.size(); ++k) {
     DrawDesignLoads(f, loads[k], k == 0, Ls, Qs);
     total += MeasureFigure(f.Fig, f.TextStyles).H + kDiagramGap;
-    if (drawn) drawn->Drawings.emplace_back(f.Fig, f.Dimensions);
+    if (drawn) {
+      drawn->Drawings[k].first = f.Fig;
+      drawn->Drawings[k].second = f.Dimensions;
+    }
   }
   return total;
 }
