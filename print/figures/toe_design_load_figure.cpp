@@ -64,7 +64,15 @@ struct Segment {
   double B = 0;   // width, m
   double QL = 0;  // intensity at the left end, kN/m²
   double QR = 0;  // intensity at the right end, kN/m²
+  // The texts of QL, QR and B as the diagram writes them, made when first written: the search for
+  // the scale draws the diagram many times over.
+  mutable std::optional<std::string> QLText, QRText, BText;
 };
+
+const std::string& TextOf(std::optional<std::string>& text, double value, int decimals) {
+  if (!text) text = ValueText(value, decimals);
+  return *text;
+}
 
 struct Load {
   std::string Name;
@@ -81,7 +89,12 @@ Load LoadOf(const colCalcLdQ& distribution, const std::string& name) {
     throw RunTimeError(kErrSubscriptOutOfRange, "more segments than a load diagram draws");
   }
   Load load{name, {}};
-  for (const auto& q : distribution) load.Segments.push_back({q->B, q->QL, q->QR});
+  for (const auto& q : distribution) {
+    Segment& s = load.Segments.emplace_back();
+    s.B = q->B;
+    s.QL = q->QL;
+    s.QR = q->QR;
+  }
   return load;
 }
 
@@ -145,8 +158,7 @@ void DrawLoadDiagram(FigureState& f, const Load& load, std::optional<WidthDimens
   // value), beyond the block's end in the same column, or on the other side of its end line.
   std::vector<MovableText> movable;
   movable.reserve(2 * load.Segments.size());  // a value at each end of a segment at most
-  const auto valueText = [&](double value, double xAt, double xAcross) {
-    const std::string t = ValueText(value, 2);
+  const auto valueText = [&](const std::string& t, double value, double xAt, double xAcross) {
     const double w = widthOf(t);
     const double yFromLine = value > 0 ? -w - g : g;
     const double yBeyond = value > 0 ? -value * Qs - g - w : -value * Qs + g;
@@ -172,14 +184,16 @@ void DrawLoadDiagram(FigureState& f, const Load& load, std::optional<WidthDimens
     fig.AddLine(p1, p4, kBaseLineStyle);
     if ((!previous || std::fabs(s.QL - *previous) > kValueChange) &&
         std::fabs(s.QL) > kPresenceTolerance) {
-      valueText(s.QL, x + g + z, x - g);
+      valueText(TextOf(s.QLText, s.QL, 2), s.QL, x + g + z, x - g);
     }
     if (std::fabs(s.QL) > kPresenceTolerance) arrowAt(p1, s.QL);
-    if (std::fabs(s.QR) > kPresenceTolerance) valueText(s.QR, xr - g, xr + g + z);
+    if (std::fabs(s.QR) > kPresenceTolerance) {
+      valueText(TextOf(s.QRText, s.QR, 2), s.QR, xr - g, xr + g + z);
+    }
     if (std::fabs(s.QR) > kRightArrow) arrowAt(p4, s.QR);
     if (dimensions) {
       // A narrow segment's width one row higher when its text would run into its neighbour's.
-      const std::string width = ValueText(s.B, 3);
+      const std::string& width = TextOf(s.BText, s.B, 3);
       const double middle = (x + xr) / 2;
       const double half = widthOf(width) / 2;
       const long from = fig.AddPoint(x, dimensions->From);
