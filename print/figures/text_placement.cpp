@@ -263,7 +263,8 @@ GlyphMargin GlyphMarginOf(const FigText& t, const TextStyleTable& styles) {
       }));
   const double singleByteWidth = halfWidths * TextHeightMm(styles, t.Style) / 2;
   if (TextWidthMm(styles, t.Style, t.Text) > singleByteWidth + 1e-9) return {};
-  const bool brackets = t.Text.find_first_of("()") != std::string::npos;
+  const bool brackets =
+      std::any_of(t.Text.begin(), t.Text.end(), [](char c) { return c == '(' || c == ')'; });
   const double along = kGlyphInset;
   const double across = brackets ? 0 : kGlyphInset;
   return t.Anchor == kTextVertical ? GlyphMargin{across, along} : GlyphMargin{along, across};
