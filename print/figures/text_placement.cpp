@@ -491,7 +491,7 @@ class Settler {
   void Run() {
     for (std::size_t k = 0; k < dimensions_.size(); ++k) SettleDimension(static_cast<long>(k));
     for (const MovableText& m : movable_) {
-      const FigText t = fig_.Texts()[static_cast<std::size_t>(m.Text - 1)];
+      const FigText& t = fig_.Texts()[static_cast<std::size_t>(m.Text - 1)];
       if (t.Text.empty()) continue;  // a label past the named ones prints nothing
       Measure(t);
       const Place own = PlaceAt({t.X, t.Y});
@@ -837,7 +837,7 @@ class Settler {
   // Dimension k's text, where a line or another fixed text is over it (see SettleTexts).
   void SettleDimension(long k) {
     const DimensionRecord& r = dimensions_[static_cast<std::size_t>(k)];
-    const FigText t = fig_.Texts()[static_cast<std::size_t>(r.Text - 1)];
+    const FigText& t = fig_.Texts()[static_cast<std::size_t>(r.Text - 1)];
     const auto fixed = std::find(fixed_.begin(), fixed_.end(), r.Text);
     if (t.Text.empty() || fixed == fixed_.end()) return;
     Measure(t);
