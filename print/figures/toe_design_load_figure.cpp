@@ -156,15 +156,17 @@ void DrawLoadDiagram(FigureState& f, const Load& load, std::optional<WidthDimens
   // A value reads upward along its end line, 1 mm inside it (clear of the arrow there), from 1 mm
   // off the base line; where the block's edge would cross it there (a block shorter than the
   // value), beyond the block's end in the same column, or on the other side of its end line.
-  std::vector<MovableText> movable;
-  movable.reserve(2 * load.Segments.size());  // a value at each end of a segment at most
+  // The values are written over those of the diagram drawn before, into the room they took.
+  thread_local std::vector<MovableText> movable;
+  std::size_t values = 0;
   const auto valueText = [&](const std::string& t, double value, double xAt, double xAcross) {
     const double w = widthOf(t);
     const double yFromLine = value > 0 ? -w - g : g;
     const double yBeyond = value > 0 ? -value * Qs - g - w : -value * Qs + g;
-    movable.push_back({fig.AddText(t, kLoadTextStyle, kTextVertical, xAt, yFromLine),
-                       {{xAt, yBeyond}, {xAcross, yFromLine}, {xAcross, yBeyond}},
-                       {}});
+    if (values == movable.size()) movable.emplace_back();
+    MovableText& m = movable[values++];
+    m.Text = fig.AddText(t, kLoadTextStyle, kTextVertical, xAt, yFromLine);
+    m.Alternatives.assign({{xAt, yBeyond}, {xAcross, yFromLine}, {xAcross, yBeyond}});
   };
   const auto arrowAt = [&](long point, double q) {
     fig.AddArrow(point, q > 0 ? kArrowUp : kArrowDown, kLoadLineStyle);
@@ -209,6 +211,7 @@ void DrawLoadDiagram(FigureState& f, const Load& load, std::optional<WidthDimens
   // loads acting up, above it for loads acting down.
   fig.AddText(load.Name, kLoadTextStyle, kTextHorizontal, -kNameOffset,
               -(qmax + qmin) / 2 * Qs - z / 2);
+  movable.resize(values);
   SettleTexts(f, movable, kLoadLineStyle);
 }
 
