@@ -60,7 +60,8 @@ long FigureBuffer::AddArrow(long point, long direction, long style) {
 }
 
 long FigureBuffer::AddText(std::string_view text, long style, long anchor, double x, double y) {
-  if (text.find_first_of("\r\n") != std::string_view::npos) {
+  // Looked for character by character: find_first_of searches its set once per character.
+  if (std::any_of(text.begin(), text.end(), [](char c) { return c == '\r' || c == '\n'; })) {
     throw RunTimeError(kErrInvalidCall, "a figure text holds a line break");
   }
   if (anchor != kTextHorizontal && anchor != kTextVertical) {

@@ -117,8 +117,16 @@ class FigureBuffer {
   const std::vector<FigText>& Texts() const { return texts_; }
   const std::vector<FigRect>& Rects() const { return rects_; }
 
-  // Empties every list, for the next drawing of a page.
-  void Clear() { *this = FigureBuffer(); }
+  // Empties every list, for the next drawing of a page; their room is kept for it.
+  void Clear() {
+    points_.clear();
+    lines_.clear();
+    circles_.clear();
+    arcs_.clear();
+    arrows_.clear();
+    texts_.clear();
+    rects_.clear();
+  }
 
   bool operator==(const FigureBuffer&) const = default;
 

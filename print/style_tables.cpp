@@ -73,8 +73,12 @@ double TextWidthMm(const TextStyleTable& styles, long style, std::string_view te
   const double s = TextHeightMm(styles, style);
   // n characters of which d take two bytes in CP932: a two-byte character is s wide, others s/2.
   long n = 0;
-  for (unsigned char c : text) n += (c & 0xC0) != 0x80;  // UTF-8 lead bytes
-  const long d = cp932::ByteWidth(text) - n;
+  unsigned char high = 0;  // any bit 8: text beyond ASCII, whose bytes only CP932 tells
+  for (unsigned char c : text) {
+    n += (c & 0xC0) != 0x80;  // UTF-8 lead bytes
+    high |= c & 0x80;
+  }
+  const long d = (high ? cp932::ByteWidth(text) : static_cast<long>(text.size())) - n;
   return d * s + (n - d) * s / 2;
 }
 

@@ -263,7 +263,8 @@ GlyphMargin GlyphMarginOf(const FigText& t, const TextStyleTable& styles) {
       }));
   const double singleByteWidth = halfWidths * TextHeightMm(styles, t.Style) / 2;
   if (TextWidthMm(styles, t.Style, t.Text) > singleByteWidth + 1e-9) return {};
-  const bool brackets = t.Text.find_first_of("()") != std::string::npos;
+  const bool brackets =
+      std::any_of(t.Text.begin(), t.Text.end(), [](char c) { return c == '(' || c == ')'; });
   const double along = kGlyphInset;
   const double across = brackets ? 0 : kGlyphInset;
   return t.Anchor == kTextVertical ? GlyphMargin{across, along} : GlyphMargin{along, across};
@@ -372,7 +373,11 @@ void SpreadFixedRows(FigureBuffer& fig, const TextStyleTable& styles,
                      const std::vector<bool>& moves) {
   const std::vector<FigText>& texts = fig.Texts();
   const auto baseline = [](const FigText& t) { return t.Anchor == kTextVertical ? t.X : t.Y; };
-  std::vector<long> order;
+  // Their room kept from one drawing to the next.
+  thread_local std::vector<long> order;
+  thread_local std::vector<RowText> line;
+  thread_local std::vector<double> starts;
+  order.clear();
   for (std::size_t i = 0; i < texts.size(); ++i) {
     if (!moves[i] && !texts[i].Text.empty()) order.push_back(static_cast<long>(i) + 1);
   }
@@ -381,8 +386,6 @@ void SpreadFixedRows(FigureBuffer& fig, const TextStyleTable& styles,
     if (at(a).Anchor != at(b).Anchor) return at(a).Anchor < at(b).Anchor;
     return baseline(at(a)) < baseline(at(b));
   });
-  std::vector<RowText> line;
-  std::vector<double> starts;
   for (std::size_t first = 0; first < order.size();) {
     const FigText& head = at(order[first]);
     std::size_t next = first + 1;
@@ -488,7 +491,7 @@ class Settler {
   void Run() {
     for (std::size_t k = 0; k < dimensions_.size(); ++k) SettleDimension(static_cast<long>(k));
     for (const MovableText& m : movable_) {
-      const FigText t = fig_.Texts()[static_cast<std::size_t>(m.Text - 1)];
+      const FigText& t = fig_.Texts()[static_cast<std::size_t>(m.Text - 1)];
       if (t.Text.empty()) continue;  // a label past the named ones prints nothing
       Measure(t);
       const Place own = PlaceAt({t.X, t.Y});
@@ -834,7 +837,7 @@ class Settler {
   // Dimension k's text, where a line or another fixed text is over it (see SettleTexts).
   void SettleDimension(long k) {
     const DimensionRecord& r = dimensions_[static_cast<std::size_t>(k)];
-    const FigText t = fig_.Texts()[static_cast<std::size_t>(r.Text - 1)];
+    const FigText& t = fig_.Texts()[static_cast<std::size_t>(r.Text - 1)];
     const auto fixed = std::find(fixed_.begin(), fixed_.end(), r.Text);
     if (t.Text.empty() || fixed == fixed_.end()) return;
     Measure(t);
@@ -1292,14 +1295,40 @@ class Settler {
   const std::vector<MovableText>& movable_;
   const long leaderStyle_;
   const std::optional<TextBox> area_;
-  std::vector<long> fixed_;     // the texts that do not move as values or labels do
-  std::vector<TextBox> texts_;  // the fixed texts' boxes, in that order, then those settled since
-  std::vector<Segment> segments_;  // every line, by number
-  std::vector<long> extensionOf_;  // by line number: the dimension it extends, if any
-  std::vector<TextBox> arrows_;
-  std::vector<Segment> barriers_;          // lines no leader crosses
-  std::vector<const MovableText*> parts_;  // the labels, with their parts
-  std::vector<TextBox> partExtents_;       // the extent of each of those parts
+  // The lists below, their room kept from one settling to the next (a figure's scale is searched
+  // for by settling its drawings many times over).
+  struct Room {
+    std::vector<long> Fixed;
+    std::vector<TextBox> Texts;
+    std::vector<Segment> Segments;
+    std::vector<long> ExtensionOf;
+    std::vector<TextBox> Arrows;
+    std::vector<Segment> Barriers;
+    std::vector<const MovableText*> Parts;
+    std::vector<TextBox> PartExtents;
+  };
+  static Room& Emptied() {
+    thread_local Room room;
+    room.Fixed.clear();
+    room.Texts.clear();
+    room.Segments.clear();
+    room.ExtensionOf.clear();
+    room.Arrows.clear();
+    room.Barriers.clear();
+    room.Parts.clear();
+    room.PartExtents.clear();
+    return room;
+  }
+  Room& room_ = Emptied();
+  std::vector<long>& fixed_ = room_.Fixed;  // the texts that do not move as values or labels do
+  // The fixed texts' boxes, in that order, then those settled since.
+  std::vector<TextBox>& texts_ = room_.Texts;
+  std::vector<Segment>& segments_ = room_.Segments;     // every line, by number
+  std::vector<long>& extensionOf_ = room_.ExtensionOf;  // by line number: the dimension it extends
+  std::vector<TextBox>& arrows_ = room_.Arrows;
+  std::vector<Segment>& barriers_ = room_.Barriers;        // lines no leader crosses
+  std::vector<const MovableText*>& parts_ = room_.Parts;   // the labels, with their parts
+  std::vector<TextBox>& partExtents_ = room_.PartExtents;  // the extent of each of those parts
   // While a text looks away from its place: the target of its leaders, and the texts_ over it.
   mutable FigPoint target_;
   mutable const std::vector<std::size_t>* overTarget_ = nullptr;
@@ -1353,7 +1382,8 @@ TextBox BoxOf(const FigText& t, const TextStyleTable& styles) {
 
 void SettleTexts(FigureState& f, const std::vector<MovableText>& movable, long leaderStyle,
                  const std::optional<TextBox>& area, long barrierStyle) {
-  std::vector<bool> moves(f.Fig.Texts().size(), false);
+  thread_local std::vector<bool> moves;  // its room kept from one drawing to the next
+  moves.assign(f.Fig.Texts().size(), false);
   for (const MovableText& m : movable) {
     if (m.Text < 1 || m.Text > static_cast<long>(moves.size())) {
       throw RunTimeError(kErrSubscriptOutOfRange, "no such text in the figure");

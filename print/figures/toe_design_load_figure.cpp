@@ -64,7 +64,15 @@ struct Segment {
   double B = 0;   // width, m
   double QL = 0;  // intensity at the left end, kN/m²
   double QR = 0;  // intensity at the right end, kN/m²
+  // The texts of QL, QR and B as the diagram writes them, made when first written: the search for
+  // the scale draws the diagram many times over.
+  mutable std::optional<std::string> QLText, QRText, BText;
 };
+
+const std::string& TextOf(std::optional<std::string>& text, double value, int decimals) {
+  if (!text) text = ValueText(value, decimals);
+  return *text;
+}
 
 struct Load {
   std::string Name;
@@ -81,7 +89,12 @@ Load LoadOf(const colCalcLdQ& distribution, const std::string& name) {
     throw RunTimeError(kErrSubscriptOutOfRange, "more segments than a load diagram draws");
   }
   Load load{name, {}};
-  for (const auto& q : distribution) load.Segments.push_back({q->B, q->QL, q->QR});
+  for (const auto& q : distribution) {
+    Segment& s = load.Segments.emplace_back();
+    s.B = q->B;
+    s.QL = q->QL;
+    s.QR = q->QR;
+  }
   return load;
 }
 
@@ -143,15 +156,17 @@ void DrawLoadDiagram(FigureState& f, const Load& load, std::optional<WidthDimens
   // A value reads upward along its end line, 1 mm inside it (clear of the arrow there), from 1 mm
   // off the base line; where the block's edge would cross it there (a block shorter than the
   // value), beyond the block's end in the same column, or on the other side of its end line.
-  std::vector<MovableText> movable;
-  const auto valueText = [&](double value, double xAt, double xAcross) {
-    const std::string t = ValueText(value, 2);
+  // The values are written over those of the diagram drawn before, into the room they took.
+  thread_local std::vector<MovableText> movable;
+  std::size_t values = 0;
+  const auto valueText = [&](const std::string& t, double value, double xAt, double xAcross) {
     const double w = widthOf(t);
     const double yFromLine = value > 0 ? -w - g : g;
     const double yBeyond = value > 0 ? -value * Qs - g - w : -value * Qs + g;
-    movable.push_back({fig.AddText(t, kLoadTextStyle, kTextVertical, xAt, yFromLine),
-                       {{xAt, yBeyond}, {xAcross, yFromLine}, {xAcross, yBeyond}},
-                       {}});
+    if (values == movable.size()) movable.emplace_back();
+    MovableText& m = movable[values++];
+    m.Text = fig.AddText(t, kLoadTextStyle, kTextVertical, xAt, yFromLine);
+    m.Alternatives.assign({{xAt, yBeyond}, {xAcross, yFromLine}, {xAcross, yBeyond}});
   };
   const auto arrowAt = [&](long point, double q) {
     fig.AddArrow(point, q > 0 ? kArrowUp : kArrowDown, kLoadLineStyle);
@@ -171,14 +186,16 @@ void DrawLoadDiagram(FigureState& f, const Load& load, std::optional<WidthDimens
     fig.AddLine(p1, p4, kBaseLineStyle);
     if ((!previous || std::fabs(s.QL - *previous) > kValueChange) &&
         std::fabs(s.QL) > kPresenceTolerance) {
-      valueText(s.QL, x + g + z, x - g);
+      valueText(TextOf(s.QLText, s.QL, 2), s.QL, x + g + z, x - g);
     }
     if (std::fabs(s.QL) > kPresenceTolerance) arrowAt(p1, s.QL);
-    if (std::fabs(s.QR) > kPresenceTolerance) valueText(s.QR, xr - g, xr + g + z);
+    if (std::fabs(s.QR) > kPresenceTolerance) {
+      valueText(TextOf(s.QRText, s.QR, 2), s.QR, xr - g, xr + g + z);
+    }
     if (std::fabs(s.QR) > kRightArrow) arrowAt(p4, s.QR);
     if (dimensions) {
       // A narrow segment's width one row higher when its text would run into its neighbour's.
-      const std::string width = ValueText(s.B, 3);
+      const std::string& width = TextOf(s.BText, s.B, 3);
       const double middle = (x + xr) / 2;
       const double half = widthOf(width) / 2;
       const long from = fig.AddPoint(x, dimensions->From);
@@ -194,6 +211,7 @@ void DrawLoadDiagram(FigureState& f, const Load& load, std::optional<WidthDimens
   // loads acting up, above it for loads acting down.
   fig.AddText(load.Name, kLoadTextStyle, kTextHorizontal, -kNameOffset,
               -(qmax + qmin) / 2 * Qs - z / 2);
+  movable.resize(values);
   SettleTexts(f, movable, kLoadLineStyle);
 }
 
@@ -227,15 +245,19 @@ struct DrawnDiagrams {
 // The heights of the diagrams at the length scale Ls, mm; their drawings into `drawn` when given.
 double StackedHeight(FigureState& f, const std::vector<Load>& loads, double Ls, double Qs,
                      DrawnDiagrams* drawn = nullptr) {
+  // The drawings are copied over those of the last scale tried, into the room they took.
   if (drawn) {
     drawn->Ls = Ls;
-    drawn->Drawings.clear();
+    drawn->Drawings.resize(loads.size());
   }
   double total = 0;
   for (std::size_t k = 0; k < loads.size(); ++k) {
     DrawDesignLoads(f, loads[k], k == 0, Ls, Qs);
     total += MeasureFigure(f.Fig, f.TextStyles).H + kDiagramGap;
-    if (drawn) drawn->Drawings.emplace_back(f.Fig, f.Dimensions);
+    if (drawn) {
+      drawn->Drawings[k].first = f.Fig;
+      drawn->Drawings[k].second = f.Dimensions;
+    }
   }
   return total;
 }
