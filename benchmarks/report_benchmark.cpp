@@ -132,11 +132,11 @@ void WriteTheWholeReportOfTheRealisticWall(benchmark::State& state) {
   }
 }
 
-void WriteTheWholeReportsBytesPlainly(benchmark::State& state) {
-  if (!Wall().Calculated) return state.SkipWithError(Wall().Reason.c_str());
-  const whole_report::WholeReport report = WriteReport();
-  const std::vector<std::string> contents = ContentsOf(report.Files);
-  whole_report::RemoveReportFiles(report.Files);
+// The floor of a report: the bytes of `files` (which are deleted first) written plainly into as
+// many new files, each iteration.
+void WriteBytesPlainly(benchmark::State& state, const whole_report::ReportFiles& files) {
+  const std::vector<std::string> contents = ContentsOf(files);
+  whole_report::RemoveReportFiles(files);
   Describe(state, contents);
   for (auto _ : state) {
     const std::vector<std::string> paths = WritePlainly(contents);
@@ -145,6 +145,11 @@ void WriteTheWholeReportsBytesPlainly(benchmark::State& state) {
     state.ResumeTiming();
     if (paths.empty()) return state.SkipWithError("a plain file could not be written");
   }
+}
+
+void WriteTheWholeReportsBytesPlainly(benchmark::State& state) {
+  if (!Wall().Calculated) return state.SkipWithError(Wall().Reason.c_str());
+  WriteBytesPlainly(state, WriteReport().Files);
 }
 
 void WriteTheSummaryOfTheRealisticWall(benchmark::State& state) {
@@ -160,17 +165,7 @@ void WriteTheSummaryOfTheRealisticWall(benchmark::State& state) {
 
 void WriteTheSummarysBytesPlainly(benchmark::State& state) {
   if (!Wall().Calculated) return state.SkipWithError(Wall().Reason.c_str());
-  const whole_report::SummaryReport summary = WriteSummary();
-  const std::vector<std::string> contents = ContentsOf(summary.Files);
-  whole_report::RemoveReportFiles(summary.Files);
-  Describe(state, contents);
-  for (auto _ : state) {
-    const std::vector<std::string> paths = WritePlainly(contents);
-    state.PauseTiming();
-    RemovePlainly(paths);
-    state.ResumeTiming();
-    if (paths.empty()) return state.SkipWithError("a plain file could not be written");
-  }
+  WriteBytesPlainly(state, WriteSummary().Files);
 }
 
 // Deleting the files of a report just written, as the print menu does when it closes.

@@ -129,7 +129,7 @@ bool ReleasedWhole(ReportRun& run) {
 }
 
 // The ticked chapters joined as CombineChapters joins them, into `joined`; false with `reason`
-// when none is ticked or a chapter's file cannot be read.
+// when none is ticked, a chapter's file cannot be read or the report has no combined file.
 bool JoinChapters(const WholeReport& report, const ByChapter<bool>& ticked, std::string& joined,
                   std::string& reason) {
   joined.clear();
@@ -151,6 +151,10 @@ bool JoinChapters(const WholeReport& report, const ByChapter<bool>& ticked, std:
     reason = "印刷項目はひとつ以上選択して下さい。";
     return false;
   }
+  if (report.CombinedFile.empty()) {
+    reason = "印刷ﾌｧｲﾙを作成できません。";
+    return false;
+  }
   return true;
 }
 
@@ -160,10 +164,6 @@ bool WriteFirstJoin(ReportRun& run, const WholeReport& report, const ByChapter<b
                     std::string& reason) {
   std::string joined;
   if (!JoinChapters(report, ticked, joined, reason)) return false;
-  if (report.CombinedFile.empty()) {
-    reason = "印刷ﾌｧｲﾙを作成できません。";
-    return false;
-  }
   try {
     run.SetPrintFile(report.CombinedFile);
     run.OpenPrintFile();
@@ -275,10 +275,6 @@ bool CombineChapters(const WholeReport& report, const ByChapter<bool>& ticked, s
   reason.clear();
   std::string joined;
   if (!JoinChapters(report, ticked, joined, reason)) return false;
-  if (report.CombinedFile.empty()) {
-    reason = "印刷ﾌｧｲﾙを作成できません。";
-    return false;
-  }
   try {
     (writeFile ? writeFile : ReplacePrintFile)(report.CombinedFile, joined);
   } catch (const RunTimeError&) {
