@@ -6,7 +6,8 @@
 // Insert and Delete act on the active row, which stays inside the grid. Cut, copy and paste move
 // a block of cells through the system clipboard as tab-separated text, one line per row; a paste
 // adds no rows and is refused whole when a cell would not take its text. OK refuses a grid with an
-// empty number or list cell, naming its column and row, before anything is stored.
+// empty number or list cell, or a number cell holding a loaded value outside its column's range,
+// naming its column and row, before anything is stored.
 // Layout lengths are in twips (1/1440 inch), converted at the screen's resolution.
 #pragma once
 

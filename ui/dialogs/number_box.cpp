@@ -104,7 +104,7 @@ bool NumberBox::CheckRange() {
 }
 
 bool NumberBox::PassesBeforeSave() const {
-  return value_.has_value() && readable_ && (!typed_ || InRange());
+  return value_.has_value() && readable_ && (InRange() || (!typed_ && !isEnabled()));
 }
 
 bool NumberBox::CheckBeforeSave() {

@@ -6,10 +6,13 @@
 // so that what is typed next replaces it; it never corrects, rounds or stores anything. A typed
 // value that passes is shown in the format as the focus leaves, wherever the focus goes.
 // A value set by the program (a loaded member) is kept exactly as given, also outside the range,
-// until the user types into the box: only typed text becomes the value and only a typed value is
-// range-checked. It is shown in the format when the format shows it whole, and with every digit it
-// has otherwise (0.345 in a "#0.00" box shows as 0.345), so that what the engineer sees is what is
-// stored and calculated.
+// until the user types into the box: only typed text becomes the value, and the focus check looks
+// only at a typed value. It is shown in the format when the format shows it whole, with every digit
+// it has otherwise (0.345 in a "#0.00" box shows as 0.345), and in exponent form where written out
+// it would fill no box (1E+308), so that what the engineer sees is what is stored and calculated.
+// The check before a dialog stores its boxes refuses a value outside the range in an enabled box,
+// loaded or typed: OK never stores what the user could have seen refused; a disabled box stores
+// the value it was loaded with as it is, since the user cannot change it.
 #pragma once
 
 #include <QString>
@@ -61,9 +64,10 @@ class NumberBox : public CaptionedBox {
   // typed value outside the range, or a box the user left empty or unreadable, beeps, shows the
   // range message (or the empty message) titled with the caption, and fails.
   bool CheckRange();
-  // True when the box may be stored: it holds a number, and a typed number lies in the range.
-  // Unlike the focus change, this holds for a disabled box too: a box whose frame was disabled
-  // after the user typed into it (another tab shown) must not store what the check never saw.
+  // True when the box may be stored: it holds a number, which lies in the range unless the program
+  // set it into a box that is now disabled. A typed number is checked in a disabled box too: a box
+  // whose frame was disabled after the user typed into it (another tab shown) must not store what
+  // the focus check never saw.
   bool PassesBeforeSave() const;
   // The check before a dialog stores its boxes: PassesBeforeSave, or the empty message (a box
   // without a number) or the range message, titled with the box's name. On failure the focus goes
