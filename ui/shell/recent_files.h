@@ -1,6 +1,6 @@
 // The four most recent input data files and the folder the Open dialog starts in, kept in the
 // settings file: section "FileName", keys "FileName1" … "FileName4" (full paths, most recent first,
-// "" an empty slot) and "InitDir" ("" = the executable's folder).
+// "" an empty slot) and "InitDir" (the last folder used; "" none).
 #pragma once
 
 #include <array>
@@ -22,5 +22,6 @@ void WriteRecentFiles(SettingsStore& settings, const RecentFiles& files);
 RecentFiles WithAtHead(const RecentFiles& files, const std::string& path);
 
 std::string ReadInitDir(const std::string& iniFile);
+std::string ReadInitDir(const SettingsStore& settings);
 void WriteInitDir(const std::string& iniFile, const std::string& folder);
 void WriteInitDir(SettingsStore& settings, const std::string& folder);
