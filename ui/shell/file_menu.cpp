@@ -198,7 +198,11 @@ bool frmMenuMain::ReadCheckedFile(const std::string& path, InputDesign& design) 
     reason = ExtensionReason();
   } else if (const std::string version = Win32API::ReadInputFileVersion(path);
              version != kInputFileVersion) {
-    reason = RefusedFileReason(basIO::ClassifyRefusedFile(path), version);
+    const basIO::RefusedFile kind = basIO::ClassifyRefusedFile(path);
+    std::error_code ignored;
+    const std::uintmax_t bytes =
+        kind == basIO::RefusedFile::TooLarge ? std::filesystem::file_size(path, ignored) : 0;
+    reason = RefusedFileReason(kind, version, bytes);
   } else {
     basIO::ReadStop where;
     if (basIO::ReadInputFile(path, design, err, where)) return true;

@@ -181,6 +181,8 @@ TEST_F(FileMenu, OpenReadsOnlyKvxFilesOfVersionOneAndSaysWhyOtherwise) {
   truncated.resize(cut);
   WriteText(Wall("truncated.kvx"), truncated);
   WriteText(Wall("empty.kvx"), "");
+  WriteText(Wall("large.kvx"), truncated);
+  std::filesystem::resize_file(Wall("large.kvx"), 100'000'000);  // sparse: nothing is written
   WriteText(Wall("picture.kvx"), std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\x01\0", 20));
 
   const struct {
@@ -203,8 +205,14 @@ TEST_F(FileMenu, OpenReadsOnlyKvxFilesOfVersionOneAndSaysWhyOtherwise) {
       {Wall("picture.kvx"), "A",
        "入力ﾃﾞｰﾀﾌｧｲﾙではありません（1 行目に入力ﾃﾞｰﾀﾌｧｲﾙの見出しがありません）。", "0"},
       {Wall("empty.kvx"), "A", "ﾌｧｲﾙが空です（0 ﾊﾞｲﾄ）。", "0"},
+      {Wall("large.kvx"), "A",
+       "ﾌｧｲﾙが大きすぎます（100,000,000 ﾊﾞｲﾄ，上限 67,108,864 ﾊﾞｲﾄ）。"
+       "入力ﾃﾞｰﾀﾌｧｲﾙではありません。",
+       "0"},
       {Wall("truncated.kvx"), "A",
-       "ﾌｧｲﾙが途中で終わっています（61 行目：「盛土形状」の xe から後がありません）。", "62"},
+       "ﾌｧｲﾙが途中で終わっています（61 行目：「盛土形状」の上載荷重の載荷位置X（地震時）から後が"
+       "ありません）。",
+       "62"},
   };
   for (const auto& c : cases) {
     SetUp();
