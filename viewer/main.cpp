@@ -28,7 +28,7 @@ int main(int argc, char** argv) {
   if (options.Mode != ViewerMode::Window) {
     return RunOutputMode(options, styleFolder, std::cout, std::cerr);
   }
-  QApplication::setFont(ProgramFont());
+  QApplication::setFont(ApplicationFont());
   InstallToolkitTranslation(app);
   QtViewerServices services;
   int status = 0;

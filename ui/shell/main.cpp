@@ -23,7 +23,7 @@ int main(int argc, char** argv) {
   GuardedApplication app(argc, argv);
   // The per-user configuration folder is <config home>/Tovimark/<program>.
   QApplication::setOrganizationName(kVendorName);
-  QApplication::setFont(ProgramFont());
+  QApplication::setFont(ApplicationFont());
   InstallToolkitTranslation(app);
 
   QtMessageBoxes messages;
