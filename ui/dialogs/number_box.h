@@ -74,6 +74,8 @@ class NumberBox : public CaptionedBox {
   // to the box, its text selected, when it can take it.
   bool CheckBeforeSave();
 
+  // The width of the edit, pixels, as designed; a value the program sets that is wider than its
+  // picture (a loaded 1/3, -1E+308) widens the edit beyond it, so that it is shown whole.
   void SetEditWidth(int pixels);
   int EditWidthHint() const;
 
@@ -92,6 +94,8 @@ class NumberBox : public CaptionedBox {
   // refused has run to its end (the line edit deselects as it loses the focus).
   void TakeBackFocus();
   bool InRange() const;
+  // The edit at its designed width, or wider when the text the program set needs it.
+  void FitText();
 
   QString name_;
   std::string format_;
@@ -100,6 +104,7 @@ class NumberBox : public CaptionedBox {
   std::optional<double> value_;
   bool typed_ = false;
   bool readable_ = true;
+  int designedWidth_ = 0;
 };
 
 // Gives every box the widest caption width and the widest edit width among them, so that a column

@@ -33,6 +33,20 @@ double Rounded(double x, int decimals) {
   return basToolsStd::RoundHalfUp(x, decimals);
 }
 
+// The exponent form of x: the shortest text that reads back as x ("1E-320" for the subnormal
+// double a file's 1e-320 is, whose 15 digits are 9.99988867182683E-321), or the 15 digits the input
+// data file keeps when they are shorter.
+std::string ExponentForm(double x) {
+  const std::string general = number_text::General(x);
+  char buffer[32];
+  const auto end = std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::scientific);
+  std::string shortest(buffer, end.ptr);
+  for (char& c : shortest) {
+    if (c == 'e') c = 'E';
+  }
+  return shortest.size() < general.size() ? shortest : general;
+}
+
 }  // namespace
 
 std::string Format(double x, std::string_view pattern) {
@@ -49,14 +63,13 @@ std::string Format(double x, std::string_view pattern) {
 
 std::string Whole(double x, std::string_view pattern) {
   if (!std::isfinite(x)) return "";
-  const std::string general = number_text::General(x);
-  if (std::fabs(x) >= kExponentFrom) return general;
+  if (std::fabs(x) >= kExponentFrom) return ExponentForm(x);
   const std::string formatted = Format(x, pattern);
   double shown = 0;
   double kept = 0;
-  if (!number_text::Parse(general, kept)) return formatted;
+  if (!number_text::Parse(number_text::General(x), kept)) return formatted;
   if (number_text::Parse(formatted, shown) && shown == kept) return formatted;
-  if (std::fabs(kept) < kPlainDownTo) return general;
+  if (std::fabs(kept) < kPlainDownTo) return ExponentForm(x);
   return number_text::Plain(x);  // 5E-05 as 0.00005
 }
 

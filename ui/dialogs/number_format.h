@@ -19,8 +19,9 @@ std::string Format(double x, std::string_view pattern);
 // else with every digit it has, at the 15 significant digits the input data file keeps and without
 // an exponent ("0.345" in "#0.00"; a value computed as 0.49500000000000005 shows as "0.495"), so
 // that what the engineer sees is what is stored and calculated. A value of 10^15 or more, or below
-// 10^-6 (not 0), which no box could show written out, is shown in exponent form ("1E+308",
-// "-1E+15", "1E-07"). "" for a value that is not finite.
+// 10^-6 (not 0), which no box could show written out, is shown in exponent form, in the fewest
+// digits that read back as it ("1E+308", "-1E+15", "1E-07", "1E-320"). "" for a value that is not
+// finite.
 std::string Whole(double x, std::string_view pattern);
 
 // The range message of a value in the pattern's form: "入力範囲：" minimum " ～ " maximum.

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
+#include <QTableView>
 #include <bit>
 #include <cstdint>
 #include <filesystem>
@@ -129,9 +130,11 @@ InputDesign BaseDesign() {
 
 bool Same(double a, double b) { return std::bit_cast<uint64_t>(a) == std::bit_cast<uint64_t>(b); }
 
-// Where a dialog showed the hostile value: the text and whether the user could change it.
+// Where a dialog showed the hostile value: the text, whether all of it is in view, and whether the
+// user could change it.
 struct ShownValue {
   std::string text;
+  bool whole = false;
   bool enabled = false;
 };
 
@@ -139,16 +142,24 @@ struct ShownValue {
 std::optional<ShownValue> FindShown(InputDialog& dialog, double value) {
   for (const NumberBox* box : dialog.findChildren<NumberBox*>()) {
     if (box->Value() && Same(*box->Value(), value)) {
-      return ShownValue{box->Edit()->text().toStdString(), box->isEnabled()};
+      const QLineEdit* edit = box->Edit();
+      return ShownValue{edit->text().toStdString(),
+                        edit->fontMetrics().horizontalAdvance(edit->text()) < edit->width(),
+                        box->isEnabled()};
     }
   }
-  if (const auto* grid = dialog.findChild<GridModel*>()) {
+  const auto* grid = dialog.findChild<GridModel*>();
+  const auto* view = dialog.findChild<QTableView*>();
+  if (grid && view) {
     for (int r = 0; r < grid->rowCount(); ++r) {
       for (int c = 0; c < grid->columnCount(); ++c) {
         const QVariant cell = grid->Value(r, c);
         if (grid->Column(c).kind == CellKind::Decimal && cell.isValid() &&
             Same(cell.toDouble(), value)) {
-          return ShownValue{grid->index(r, c).data().toString().toStdString(), true};
+          const QString text = grid->index(r, c).data().toString();
+          return ShownValue{text.toStdString(),
+                            view->fontMetrics().horizontalAdvance(text) < view->columnWidth(c),
+                            true};
         }
       }
     }
@@ -216,6 +227,7 @@ TEST_P(HostileValues, EveryDialogShowsTheValueCancelKeepsItAndOkStoresItOrNamesT
         double read = 0;
         EXPECT_TRUE(number_text::Parse(shown->text, read) && Same(read, value))
             << "shown as " << shown->text;
+        EXPECT_TRUE(shown->whole) << shown->text << " is wider than its box or column";
       }
       EXPECT_EQ(shown.has_value(), field.range.has_value()) << "a box or cell shows each field";
 
