@@ -94,8 +94,9 @@ TEST_F(NumberBoxTest, AValueSetByTheProgramShowsEveryDigitItHas) {
       {1e308, "1E+308", "its rounding overflowed and ended the program"},
       {-1e308, "-1E+308", "the same below"},
       {1e-7, "1E-07", "written out a box would show only zeros"},
-      {1e-320, "1E-320", "the subnormal double a file's 1e-320 is: 9.99988867182683E-321 at 15 "
-                         "digits, which no box shows whole"},
+      {1e-320, "1E-320",
+       "the subnormal double a file's 1e-320 is: 9.99988867182683E-321 at 15 "
+       "digits, which no box shows whole"},
   };
   for (const auto& c : cases) {
     box_->SetValue(c.x);
