@@ -71,12 +71,12 @@ class LevelOrSlopeSketch : public Sketch {
     const auto on = [&back](double x) { return QPointF(x, back.y() - (x - back.x()) / kRun); };
     const QPointF right = on(kPictureSize.width() - 1);
     painter.drawLine(back, right);
-    const QPointF mark = on(back.x() + 150);  // where the gradient triangle stands
+    const QPointF mark = on(back.x() + 140);  // where the gradient triangle stands
     sketch::GroundHatch(painter, QPolygonF({on(back.x() + 8), on(mark.x() - 8)}));
     const QPointF start = on(back.x() + 35);
-    sketch::Surcharge(painter, start + QPointF(0, -1), on(back.x() + 136) + QPointF(0, -1), 14,
+    sketch::Surcharge(painter, start + QPointF(0, -1), on(back.x() + 128) + QPointF(0, -1), 14,
                       QStringLiteral("Q"));
-    const QPointF corner = mark + QPointF(35, 0);
+    const QPointF corner = mark + QPointF(49, 0);
     painter.save();
     painter.setPen(QPen(Qt::black, 0.8));
     painter.drawLine(mark, corner);
@@ -85,7 +85,7 @@ class LevelOrSlopeSketch : public Sketch {
     const QFontMetricsF metrics(painter.font());
     sketch::Text(painter, (mark + corner) / 2 + QPointF(0, metrics.height() / 2 + 1),
                  QStringLiteral("n"));
-    sketch::Text(painter, (corner + on(corner.x())) / 2 + QPointF(6, 0), QStringLiteral("1"));
+    sketch::Text(painter, (corner + on(corner.x())) / 2 + QPointF(8, 2), QStringLiteral("1"));
     DimensionX(painter, back, start);
   }
 
