@@ -9,7 +9,9 @@
 // until the user types into the box: only typed text becomes the value and only a typed value is
 // range-checked. It is shown in the format when the format shows it whole, and with every digit it
 // has otherwise (0.345 in a "#0.00" box shows as 0.345), so that what the engineer sees is what is
-// stored and calculated.
+// stored and calculated. Typed and pasted text is read as ui/dialogs/typed_number.h reads it
+// (full-width digits, point, minus and comma as ASCII; "1,234"); digits that make no number
+// ("1,5") are refused as no number when the focus leaves.
 #pragma once
 
 #include <QString>
