@@ -139,7 +139,6 @@ inline GeneratedDesign EarthPressureDesignAt(int i) {
 // wedges hardest on the flattest planes. The trial wedge (triangular, trapezoidal) or ten slices in
 // turn, kH 0 or 0.2, on every embankment shape.
 inline GeneratedDesign CutFaceUnderTheBackFaceDesignAt(int i) {
-  using basToolsStd::RoundHalfUp;
   GeneratedDesign g = GeneratedDesignAt(i);
   InputDesign& d = g.Design;
   generated_designs_detail::Draw draw(static_cast<std::uint64_t>(i) + 200001);
@@ -149,7 +148,6 @@ inline GeneratedDesign CutFaceUnderTheBackFaceDesignAt(int i) {
   d.Zairyo.C = 0;
   d.Zairyo.Fai = draw.Between(25, 38, 0);
   d.Jyoken.KH = (i / 3) % 2 == 0 ? 0 : 0.2;
-  d.Morido.Q = d.Morido.Qe = 0;
   if (d.Morido.Morido == 2) d.Morido.N = draw.Between(2.0, 3.0, 1);
   d.SpMethod.KiridoSW = 1;
   d.SpMethod.X = draw.Between(d.Keijyo.B4 * 0.4, d.Keijyo.B4 * 0.98, 2);
