@@ -50,7 +50,10 @@ RunName ParseRunName(const std::string& name, const std::string& prefix) {
   return letters ? RunName{pid, true} : RunName{};
 }
 
-// Opens the folder at path for its lock, never through a link; -1 when it is no folder of ours.
+// The file in a run folder whose lock the running copy holds.
+constexpr char kLockFileName[] = "run.lock";
+
+// Opens the folder at path, never through a link; -1 when it is no folder of this user's.
 int OpenOwnFolder(const std::string& path) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
   if (fd < 0) return -1;
@@ -63,17 +66,25 @@ int OpenOwnFolder(const std::string& path) {
 }
 
 // Removes a folder of this user's runs that no running copy holds: a running copy holds the lock
-// on its folder. A folder "<prefix><pid>" may be a copy's from before the lock: while a process of
-// that id runs (other than this one, which has made no folder yet) it is kept.
+// of the lock file in its folder until it ends, crash or not. A folder "<prefix><pid>" without one
+// is a copy's from before the lock: while a process of that id runs (other than this one, which
+// has made no folder yet) it is kept.
 void RemoveWhenEnded(const std::filesystem::path& folder, const RunName& name) {
   const int fd = OpenOwnFolder(folder.string());
   if (fd < 0) return;
-  const bool ended = name.Suffixed || name.Pid == ::getpid() || HasEnded(name.Pid);
-  if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ended) {
+  bool ended = false;
+  const int lock = ::openat(fd, kLockFileName, O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+  if (lock >= 0) {
+    ended = ::flock(lock, LOCK_EX | LOCK_NB) == 0;
+  } else if (errno == ENOENT) {
+    ended = name.Suffixed || name.Pid == ::getpid() || HasEnded(name.Pid);
+  }
+  if (ended) {
     std::error_code ignored;
     std::filesystem::remove_all(folder, ignored);
   }
-  ::close(fd);  // lets go of the lock
+  if (lock >= 0) ::close(lock);  // lets go of the lock
+  ::close(fd);
 }
 
 void RemoveEndedRuns(const std::string& base, const std::string& prefix) {
@@ -100,36 +111,41 @@ bool RenameIfFree(const std::string& from, const std::string& to) {
 
 std::string SystemReason(int err) { return std::strerror(err); }
 
-// A new private folder in base, locked through the descriptor returned in `fd`, named
-// "<prefix><pid>" or, when that is taken, "<prefix><pid>-<six letters>"; "" with the system's
-// reason when it cannot be made. It is made under a hidden name and locked before it takes its
-// name, so that no other copy ever sees it unlocked.
-std::string MakeLockedFolder(const std::string& base, const std::string& prefix, int& fd,
-                             std::string& reason) {
+// A new private folder in base, its lock file locked through the descriptor returned in `lock`
+// and the folder's identity in `made`, named "<prefix><pid>" or, when that is taken,
+// "<prefix><pid>-<six letters>"; "" with the system's reason when it cannot be made. It is made
+// under a hidden name and locked before it takes its name, so that no other copy ever sees it
+// unlocked.
+std::string MakeLockedFolder(const std::string& base, const std::string& prefix, int& lock,
+                             FileIdentity& made, std::string& reason) {
   const std::string own = base + "/" + prefix + std::to_string(::getpid());
   std::string staging = base + "/." + prefix + std::to_string(::getpid()) + "-XXXXXX";
   if (!::mkdtemp(staging.data())) {  // made 0700
     reason = SystemReason(errno);
     return "";
   }
-  fd = OpenOwnFolder(staging);
-  if (fd < 0 || ::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-    reason = SystemReason(errno);
-    if (fd >= 0) ::close(fd);
-    fd = -1;
-    ::rmdir(staging.c_str());
-    return "";
+  const int folder = OpenOwnFolder(staging);
+  lock = folder < 0 ? -1
+                    : ::openat(folder, kLockFileName,
+                               O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+  const bool locked =
+      lock >= 0 && ::flock(lock, LOCK_EX | LOCK_NB) == 0 && IdentityOf(folder, made);
+  int err = errno;
+  if (folder >= 0) ::close(folder);
+  if (locked) {
+    // "<prefix><pid>" may be taken by a running copy in another process-id namespace, or by
+    // something not ours: the folder then keeps the letters it was made with.
+    for (const std::string& name : {own, own + staging.substr(staging.size() - 7)}) {
+      if (RenameIfFree(staging, name)) return name;
+      err = errno;
+      if (err != EEXIST && err != ENOTEMPTY) break;
+    }
   }
-  // "<prefix><pid>" may be taken by a running copy in another process-id namespace, or by
-  // something not ours: the folder then keeps the letters it was made with.
-  for (const std::string& name : {own, own + staging.substr(staging.size() - 7)}) {
-    if (RenameIfFree(staging, name)) return name;
-    if (errno != EEXIST && errno != ENOTEMPTY) break;
-  }
-  reason = SystemReason(errno);
-  ::close(fd);
-  fd = -1;
-  ::rmdir(staging.c_str());
+  reason = SystemReason(err);
+  if (lock >= 0) ::close(lock);
+  lock = -1;
+  std::error_code ignored;
+  std::filesystem::remove_all(staging, ignored);
   return "";
 }
 
@@ -162,7 +178,8 @@ bool RunTemporaryFolder::Make(std::string& reasons) {
     if (!basResOutPrn::NameableInReport(base + "/" + prefix_)) {
       reason =
           "名前にｺｰﾄﾞﾍﾟｰｼﾞ932（ｼﾌﾄJIS）で表せない文字があり，図のﾌｧｲﾙを印刷ﾌｧｲﾙから参照できません";
-    } else if (std::string made = MakeLockedFolder(base, prefix_, folder_, reason); !made.empty()) {
+    } else if (std::string made = MakeLockedFolder(base, prefix_, lock_, made_, reason);
+               !made.empty()) {
       path_ = std::move(made);
       ::setenv("TMPDIR", path_.c_str(), 1);
       return true;
@@ -172,27 +189,32 @@ bool RunTemporaryFolder::Make(std::string& reasons) {
   return false;
 }
 
+namespace {
+
+// The folder at path, never through a link; false when there is none.
+bool NamedFolder(const std::string& path, struct stat& info) {
+  return ::lstat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+}  // namespace
+
 bool RunTemporaryFolder::StillOwn() const {
-  struct stat named {
-  }, made{};
-  if (path_.empty() || folder_ < 0) return false;
-  if (::lstat(path_.c_str(), &named) != 0 || ::fstat(folder_, &made) != 0) return false;
-  return S_ISDIR(named.st_mode) && named.st_dev == made.st_dev && named.st_ino == made.st_ino &&
-         named.st_uid == ::getuid() && (named.st_mode & 077) == 0;
+  struct stat named {};
+  if (lock_ < 0 || !NamedFolder(path_, named)) return false;
+  return FileIdentity{named.st_dev, named.st_ino} == made_ && named.st_uid == ::getuid() &&
+         (named.st_mode & 077) == 0;
 }
 
 void RunTemporaryFolder::Release() {
-  if (folder_ < 0) return;
+  if (lock_ < 0) return;
   // Only the folder made goes: whatever another hand put at its name is left alone.
-  struct stat named {
-  }, made{};
-  if (::lstat(path_.c_str(), &named) == 0 && ::fstat(folder_, &made) == 0 &&
-      named.st_dev == made.st_dev && named.st_ino == made.st_ino) {
+  struct stat named {};
+  if (NamedFolder(path_, named) && FileIdentity{named.st_dev, named.st_ino} == made_) {
     std::error_code ignored;
     std::filesystem::remove_all(path_, ignored);
   }
-  ::close(folder_);
-  folder_ = -1;
+  ::close(lock_);  // lets go of the lock once the folder is gone
+  lock_ = -1;
   path_.clear();
 }
 

@@ -6,7 +6,7 @@
 // report's page files name their figure files by full path in code page 932, so the folder is
 // made only where that path can be written in it.
 //
-// A running copy holds a lock on its folder (an advisory lock on the folder itself, held until
+// A running copy holds a lock on the file "run.lock" in its folder (an advisory lock, held until
 // the process ends, crash or not), and that lock, not a process number, tells a running copy's
 // folder from one a crashed run left behind: a copy started in another process-id namespace
 // shares the temporary folder but not the numbers. At start the folders of this user's ended runs
@@ -15,6 +15,8 @@
 
 #include <string>
 #include <vector>
+
+#include "core/text_file.h"
 
 // The folder a report run makes its files in, made ready before each run.
 class ReportFolder {
@@ -57,5 +59,6 @@ class RunTemporaryFolder : public ReportFolder {
   std::string prefix_;  // "<program>-run-"
   std::vector<std::string> bases_;
   std::string path_;
-  int folder_ = -1;  // the folder made, open and locked for as long as it is this run's
+  FileIdentity made_;  // the folder made, known again by its identity
+  int lock_ = -1;      // its lock file, open and locked for as long as the folder is this run's
 };

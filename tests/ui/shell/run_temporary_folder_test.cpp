@@ -121,8 +121,11 @@ TEST_F(RunFolderTest, ARunningCopysFolderIsToldByTheLockItHoldsNotByItsProcessNu
   }
   copy.closeWriteChannel();  // the copy ends as a crash would, its folder left behind
   ASSERT_TRUE(copy.waitForFinished(10000));
+  // Its number now one of a running process (this one's parent): the free lock decides.
+  const std::string crashed = base_ + "/Brenholt-run-" + std::to_string(::getppid());
+  fs::rename(elsewhere, crashed);
   const RunTemporaryFolder next("Brenholt", {base_});
-  EXPECT_FALSE(fs::exists(elsewhere)) << "a crashed copy's folder goes once nothing holds it";
+  EXPECT_FALSE(fs::exists(crashed)) << "a crashed copy's folder goes once nothing holds it";
   EXPECT_EQ(next.Path(), Own()) << "and so does the one that had this process's number";
 }
 
@@ -148,7 +151,8 @@ TEST_F(RunFolderTest, AFolderGoneOrOpenedToOthersIsMadeAnewAndPrivate) {
     std::string message;
     ASSERT_TRUE(run.Prepare(message)) << c.catches << ": " << message;
     EXPECT_TRUE(Private(run.Path())) << c.catches;
-    EXPECT_TRUE(Empty(run.Path())) << c.catches << ": a new folder, nothing planted in it";
+    EXPECT_FALSE(fs::exists(fs::symlink_status(run.Path() + "/~KVplanted.tmp")))
+        << c.catches << ": a new folder, nothing planted in it";
     EXPECT_EQ(Win32API::TempFolder(), run.Path()) << c.catches;
     const std::string made = Win32API::NewTempFileName();
     EXPECT_EQ(fs::path(made).parent_path().string(), run.Path()) << c.catches;
