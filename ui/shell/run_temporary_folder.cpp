@@ -28,7 +28,7 @@ namespace {
 bool HasEnded(long pid) { return ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH; }
 
 // A run folder's name: "<prefix><pid>", or "<prefix><pid>-<six letters or digits>" for one made
-// when the first was taken (only by a copy that locks its folder).
+// when the first was taken (only by a copy that holds the lock file in its folder).
 struct RunName {
   long Pid = -1;  // -1: no name of a run folder
   bool Suffixed = false;
@@ -48,6 +48,11 @@ RunName ParseRunName(const std::string& name, const std::string& prefix) {
                          return std::isalnum(static_cast<unsigned char>(c));
                        });
   return letters ? RunName{pid, true} : RunName{};
+}
+
+// The folder at path, never through a link; false when there is none.
+bool NamedFolder(const std::string& path, struct stat& info) {
+  return ::lstat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
 // The file in a run folder whose lock the running copy holds.
@@ -188,15 +193,6 @@ bool RunTemporaryFolder::Make(std::string& reasons) {
   }
   return false;
 }
-
-namespace {
-
-// The folder at path, never through a link; false when there is none.
-bool NamedFolder(const std::string& path, struct stat& info) {
-  return ::lstat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
-}
-
-}  // namespace
 
 bool RunTemporaryFolder::StillOwn() const {
   struct stat named {};
