@@ -178,17 +178,17 @@ bool ReadValue(std::string_view bytes, const std::string& section, const std::st
 }
 
 // Replaces the file's contents through a temporary file and a rename: a failure at any point
-// leaves the old file as it was.
-bool ReplaceFile(const std::string& path, const std::string& bytes) {
+// leaves the old file as it was. 0, or the run-time error number of the failure.
+int ReplaceFile(const std::string& path, const std::string& bytes) {
   try {
     Win32API::ReplaceFile(path, [&bytes](const std::string& tempPath) {
       TextFileWriter file(tempPath);
       file.WriteBytes(bytes);
       file.Close();
     });
-    return true;
-  } catch (const RunTimeError&) {
-    return false;
+    return 0;
+  } catch (const RunTimeError& e) {
+    return e.Number();
   }
 }
 
@@ -272,9 +272,21 @@ bool SettingsStore::SetValueString(const std::string& section, const std::string
 }
 
 bool SettingsStore::Save() const {
-  // A file larger than the bound would be refused at the next start: it is not written.
-  if (Unreadable() || bytes_.size() > kMaxSettingsFileBytes) return false;
-  return ReplaceFile(path_, bytes_);
+  int ignored = 0;
+  return Save(ignored);
+}
+
+bool SettingsStore::Save(int& error) const {
+  error = 0;
+  if (Unreadable()) {
+    error = kErrPathAccess;
+  } else if (bytes_.size() > kMaxSettingsFileBytes) {
+    // A file larger than the bound would be refused at the next start: it is not written.
+    error = kErrSubscriptOutOfRange;
+  } else {
+    error = ReplaceFile(path_, bytes_);
+  }
+  return error == 0;
 }
 
 long CPrivateProfile::GetValueLong(const std::string& strINIFileName, const std::string& strSection,

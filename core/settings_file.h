@@ -44,6 +44,10 @@ class SettingsStore {
   // when nothing was written: the file is unreadable, would be larger than kMaxSettingsFileBytes
   // (and so unreadable at the next start), or cannot be replaced.
   bool Save() const;
+  // Save, with why nothing was written in `error` (0 when written): kErrPathAccess for an
+  // unreadable file, kErrSubscriptOutOfRange for one that would be too large, or the number the
+  // file could not be replaced with (Win32API::ReplaceFile).
+  bool Save(int& error) const;
 
  private:
   std::string path_;

@@ -24,8 +24,16 @@ int FileErrorNumber(int err) {
 }
 
 TextFileWriter::TextFileWriter(const std::string& path, Mode mode) {
-  file_ = std::fopen(path.c_str(), mode == Mode::Output ? "wb" : "ab");
-  if (!file_) throw RunTimeError(FileErrorNumber(errno), "cannot open " + path);
+  const int flags =
+      O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC | (mode == Mode::Output ? O_TRUNC : O_APPEND);
+  const int fd = ::open(path.c_str(), flags, 0666);
+  if (fd < 0) throw RunTimeError(FileErrorNumber(errno), "cannot open " + path);
+  file_ = ::fdopen(fd, mode == Mode::Output ? "wb" : "ab");
+  if (!file_) {
+    const int err = errno;
+    ::close(fd);
+    throw RunTimeError(FileErrorNumber(err), "cannot open " + path);
+  }
 }
 
 TextFileWriter::TextFileWriter(int descriptor) {
@@ -69,21 +77,33 @@ void TextFileWriter::Close() {
   if (!flushed || !closed) throw RunTimeError(kErrDiskFull, "could not write the file out");
 }
 
-int ReadRegularFile(const std::string& path, std::size_t maxBytes, std::string& bytes) {
+namespace {
+
+FileIdentity IdentityIn(const struct stat& st) {
+  return {static_cast<unsigned long long>(st.st_dev), static_cast<unsigned long long>(st.st_ino)};
+}
+
+// ReadRegularFile, and with `made` ReadFileMade.
+int ReadWhole(const std::string& path, const FileIdentity* made, std::size_t maxBytes,
+              std::string& bytes) {
   bytes.clear();
   // Looked at before it is opened: opening a device can act on it.
   struct stat st;
-  if (::stat(path.c_str(), &st) != 0) return errno == ENOENT ? kErrFileNotFound : kErrPathAccess;
+  const int looked = made ? ::lstat(path.c_str(), &st) : ::stat(path.c_str(), &st);
+  if (looked != 0) return errno == ENOENT ? kErrFileNotFound : kErrPathAccess;
   if (!S_ISREG(st.st_mode)) return kErrPathAccess;
+  if (made && IdentityIn(st) != *made) return kErrPathAccess;
   // Non-blocking, so that a FIFO put in the file's place since cannot make the open wait for a
-  // writer; the descriptor is then checked again, and the stat above no longer counts.
-  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  // writer; the descriptor is then checked again, and the look above no longer counts.
+  const int fd =
+      ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | (made ? O_NOFOLLOW : 0));
   if (fd < 0) return errno == ENOENT ? kErrFileNotFound : kErrPathAccess;
   const struct Closer {
     int fd;
     ~Closer() { ::close(fd); }
   } closer{fd};
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return kErrPathAccess;
+  if (made && IdentityIn(st) != *made) return kErrPathAccess;
   if (static_cast<std::uintmax_t>(st.st_size) > maxBytes) return kErrSubscriptOutOfRange;
   try {
     bytes.reserve(static_cast<std::size_t>(st.st_size));
@@ -103,6 +123,24 @@ int ReadRegularFile(const std::string& path, std::size_t maxBytes, std::string& 
     std::string().swap(bytes);
     return kErrOutOfMemory;
   }
+}
+
+}  // namespace
+
+bool IdentityOf(int fd, FileIdentity& identity) {
+  struct stat st;
+  if (::fstat(fd, &st) != 0) return false;
+  identity = IdentityIn(st);
+  return true;
+}
+
+int ReadRegularFile(const std::string& path, std::size_t maxBytes, std::string& bytes) {
+  return ReadWhole(path, nullptr, maxBytes, bytes);
+}
+
+int ReadFileMade(const std::string& path, const FileIdentity& made, std::size_t maxBytes,
+                 std::string& bytes) {
+  return ReadWhole(path, &made, maxBytes, bytes);
 }
 
 bool ReadFileBytes(const std::string& path, std::string& bytes, std::size_t maxBytes) {

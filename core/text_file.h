@@ -13,6 +13,8 @@ class TextFileWriter {
  public:
   enum class Mode { Output, Append };
   // Opens (Output: creates or empties) the file; kErrPathNotFound / kErrPathAccess when it cannot.
+  // A link at path is never followed (kErrPathAccess): the files written by name are the
+  // program's own, made beside their target or in its own folder, never another file a link names.
   TextFileWriter(const std::string& path, Mode mode = Mode::Output);
   // Writes through an open descriptor, which it takes over (closed with the writer, also when the
   // construction fails: kErrPathAccess then), with a buffer of kWholeFileBuffer bytes: a file
@@ -74,6 +76,22 @@ int FileErrorNumber(int err);
 // out; bytes is then empty. It never waits for a FIFO's writer, never reads a device, and never
 // holds more than maxBytes, even of a file that grows while it is read.
 int ReadRegularFile(const std::string& path, std::size_t maxBytes, std::string& bytes);
+
+// Which file a descriptor or a path names, as the system tells one file from every other: the same
+// identity is the same file, whatever name it is reached by.
+struct FileIdentity {
+  unsigned long long Device = 0;
+  unsigned long long Number = 0;
+  bool operator==(const FileIdentity&) const = default;
+};
+// The identity of the open file fd; false when the system cannot tell it.
+bool IdentityOf(int fd, FileIdentity& identity);
+
+// ReadRegularFile of a file the program made itself, known by its identity: a link at path is not
+// followed, and a file at path that is not the one made (replaced since, or a link) is refused with
+// kErrPathAccess, so that nothing another hand put at the name is ever taken for it.
+int ReadFileMade(const std::string& path, const FileIdentity& made, std::size_t maxBytes,
+                 std::string& bytes);
 
 // ReadRegularFile as a yes or no.
 bool ReadFileBytes(const std::string& path, std::string& bytes,

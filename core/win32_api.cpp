@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <random>
 #include <string_view>
@@ -97,25 +98,49 @@ std::string TempFolder() {
   return folder.empty() ? "/tmp" : folder;
 }
 
+namespace {
+
+// The failure of a temporary file that could not be made in folder, errno err telling why.
+RunTimeError TempFileFailure(const std::string& folder, int err) {
+  return RunTimeError(kErrInvalidCall, folder + ": " + std::strerror(err));
+}
+
+}  // namespace
+
 std::string NewTempFileName() {
   // Private to the user, as the files may hold a design's figures.
-  const std::string path = NewUniqueFile(TempFolder(), kTempFilePrefix, ".tmp", 0600);
-  if (path.empty()) throw RunTimeError(kErrInvalidCall, "cannot create a temporary file");
+  const std::string folder = TempFolder();
+  std::string path;
+  const int fd = OpenUniqueFile(folder, kTempFilePrefix, ".tmp", 0600, O_WRONLY, path);
+  if (fd < 0) throw TempFileFailure(folder, errno);
+  if (::close(fd) != 0) {
+    const int err = errno;
+    ::unlink(path.c_str());
+    throw TempFileFailure(folder, err);
+  }
   return path;
 }
 
 OpenTempFile NewOpenTempFile() {
+  const std::string folder = TempFolder();
   OpenTempFile file;
   file.Descriptor =
-      OpenUniqueFile(TempFolder(), kTempFilePrefix, ".tmp", 0600, O_WRONLY | O_APPEND, file.Path);
-  if (file.Descriptor < 0) throw RunTimeError(kErrInvalidCall, "cannot create a temporary file");
+      OpenUniqueFile(folder, kTempFilePrefix, ".tmp", 0600, O_WRONLY | O_APPEND, file.Path);
+  if (file.Descriptor < 0) throw TempFileFailure(folder, errno);
+  if (!IdentityOf(file.Descriptor, file.Identity)) {
+    const int err = errno;
+    ::close(file.Descriptor);
+    ::unlink(file.Path.c_str());
+    throw TempFileFailure(folder, err);
+  }
   return file;
 }
 
 std::string NewTempFileWith(std::string_view bytes) {
+  const std::string folder = TempFolder();
   std::string path;
-  const int fd = OpenUniqueFile(TempFolder(), kTempFilePrefix, ".tmp", 0600, O_WRONLY, path);
-  if (fd < 0) throw RunTimeError(kErrInvalidCall, "cannot create a temporary file");
+  const int fd = OpenUniqueFile(folder, kTempFilePrefix, ".tmp", 0600, O_WRONLY, path);
+  if (fd < 0) throw TempFileFailure(folder, errno);
   const bool written = WriteAllTo(fd, bytes);
   const bool closed = ::close(fd) == 0;
   if (!written || !closed) {
@@ -177,19 +202,21 @@ void SyncToDisk(const std::string& path) {
 namespace Win32API {
 
 void ReplaceFile(const std::string& path,
-                 const std::function<void(const std::string& tempPath)>& write,
-                 Durability durability) {
+                 const std::function<void(const std::string& tempPath)>& write, FileKind kind) {
   namespace fs = std::filesystem;
+  const bool usersFile = kind == FileKind::UsersFile;
   std::string tempPath;
   try {
     fs::path target(path);
     std::error_code ec;
-    // Saving through a link replaces the file it points to, not the link.
-    if (fs::is_symlink(fs::symlink_status(target, ec))) {
+    // Saving through a link replaces the file it points to, not the link; a run's file is never
+    // reached through a link.
+    if (usersFile && fs::is_symlink(fs::symlink_status(target, ec))) {
       const fs::path real = fs::canonical(target, ec);
       if (!ec) target = real;
     }
-    const fs::file_status existing = fs::status(target, ec);
+    const fs::file_status existing =
+        usersFile ? fs::status(target, ec) : fs::symlink_status(target, ec);
     const bool exists = !ec && fs::exists(existing);
     if (exists && fs::is_directory(existing)) {
       throw RunTimeError(kErrPathAccess, "the target is a folder");
@@ -197,16 +224,16 @@ void ReplaceFile(const std::string& path,
     // A file without write permission is not to be replaced (a rename would do it regardless).
     constexpr auto kAnyWrite =
         fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
-    if (exists && (existing.permissions() & kAnyWrite) == fs::perms::none) {
+    if (usersFile && exists && (existing.permissions() & kAnyWrite) == fs::perms::none) {
       throw RunTimeError(kErrPathAccess, "the target is read-only");
     }
     const std::string folder = target.has_parent_path() ? target.parent_path().string() : ".";
-    tempPath = NewUniqueFile(folder, kTempFilePrefix, ".tmp", 0666);
+    tempPath = NewUniqueFile(folder, kTempFilePrefix, ".tmp", usersFile ? 0666 : 0600);
     if (tempPath.empty()) throw RunTimeError(FileErrorNumber(errno), "cannot create a file there");
 
     write(tempPath);
-    if (durability == Durability::OnDisk) SyncToDisk(tempPath);
-    if (exists) fs::permissions(tempPath, existing.permissions(), ec);  // keep the file's mode
+    if (usersFile) SyncToDisk(tempPath);
+    if (usersFile && exists) fs::permissions(tempPath, existing.permissions(), ec);
     if (std::rename(tempPath.c_str(), target.c_str()) != 0) {
       throw RunTimeError(FileErrorNumber(errno), "cannot replace " + target.string());
     }

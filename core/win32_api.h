@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/text_file.h"
+
 namespace Win32API {
 
 // Prefix of every temporary file the program makes.
@@ -19,9 +21,11 @@ inline constexpr char kSettingsFileName[] = "Kelvadoran.INI";
 // The temporary folder: $TMPDIR when set, else /tmp.
 std::string TempFolder();
 
-// Full path of a new, empty file named "~KV…" in the temporary folder (TempFolder()). The file
-// exists when the call returns, so two calls never give the same name. Throws RunTimeError
-// kErrInvalidCall when no file can be made there.
+// Full path of a new, empty file named "~KV…" in the temporary folder (TempFolder()), the user's
+// alone (0600). The file exists when the call returns, so two calls never give the same name, and
+// it is made new: nothing at its name, a link neither, is ever opened. Throws RunTimeError
+// kErrInvalidCall when no file can be made there, its what() naming the folder and the system's
+// reason ("<folder>: <reason>").
 std::string NewTempFileName();
 
 // A new, empty file made as NewTempFileName makes it, left open for appending: the caller owns
@@ -29,6 +33,7 @@ std::string NewTempFileName();
 struct OpenTempFile {
   std::string Path;
   int Descriptor = -1;
+  FileIdentity Identity;  // the file made, to know it again by
 };
 // Throws like NewTempFileName.
 OpenTempFile NewOpenTempFile();
@@ -44,18 +49,20 @@ std::string NewTempFileWith(std::string_view bytes);
 std::string NewUniqueFile(const std::string& folder, const std::string& prefix,
                           const std::string& suffix, unsigned mode);
 
-// Whether a replaced file is put on the disk before it replaces the old one: a saved design must
-// survive a power failure; a temporary file of a report run lives only as long as the run.
-enum class Durability { OnDisk, ForTheRun };
+// What ReplaceFile replaces. A user's file (a design, the settings) is put on the disk before it
+// replaces the old one, so that it survives a power failure; saved through a link it replaces the
+// file the link points to, and it keeps its permissions. A file of a report run lives in the run's
+// own folder only as long as the run: it is not put on the disk first, whatever stands at its name
+// (a link too) is replaced itself and never followed, and the new file is the user's alone (0600).
+enum class FileKind { UsersFile, RunFile };
 
 // Replaces the file at path by one that write() fills under a temporary name in the same folder and
 // that is then renamed over it: a failure at any point leaves the old file as it was and removes
-// the temporary one. Saving through a link replaces the file it points to; the file keeps its
-// permissions. A folder or a read-only file at path is refused (kErrPathAccess). Throws
-// RunTimeError with the number of the failure, also whatever write() throws.
+// the temporary one. A folder at path is refused (kErrPathAccess), and so is a read-only user's
+// file. Throws RunTimeError with the number of the failure, also whatever write() throws.
 void ReplaceFile(const std::string& path,
                  const std::function<void(const std::string& tempPath)>& write,
-                 Durability durability = Durability::OnDisk);
+                 FileKind kind = FileKind::UsersFile);
 
 // Twips (1/1440 inch) to millimetres.
 double TwipsToMm(long twips);

@@ -20,6 +20,10 @@ constexpr double kForceTolerance = 0.01;
 constexpr double kEccentricityTolerance = 0.001;
 // The value of a factor or margin whose divisor vanishes.
 constexpr double kNoDemand = 99.99;
+// A half width formed from decimal dimensions carries binary noise (B = 1.0 + 1.6 + 0.9 − 1.4 is
+// held as 2.1000000000000005): an eccentricity closer than this to B/2 lies on the edge, not a
+// contact width of 1e-16 m under a reaction of 1e17 kN/m². Far below any decimal step of e or B.
+constexpr double kHalfWidthNoise = 1e-9;
 
 }  // namespace
 
@@ -55,7 +59,9 @@ void clsAntei::CalcAntei() {
 
 bool clsAntei::LoadsTheGround() const { return V > kPresenceTolerance; }
 
-bool clsAntei::ResultantOnBase() const { return LoadsTheGround() && std::fabs(E) < B / 2; }
+bool clsAntei::ResultantOnBase() const {
+  return LoadsTheGround() && B / 2 - std::fabs(E) > kHalfWidthNoise;
+}
 
 CaseSupport clsAntei::Support() const {
   if (!LoadsTheGround()) return CaseSupport::NoLoad;

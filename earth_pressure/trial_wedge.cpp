@@ -82,6 +82,7 @@ void CSpTry::Run() {
   // A slip plane is admissible from φ − θ up to the back face (vertical for a back leaning away
   // from the backfill), both ends included, all in radians converted the same way.
   lowerBound_ = phi_ - theta_;
+  cutFaceBound_ = 0;
   lowerBoundByCutFace_ = false;
   upperBound_ = Jei < 0 ? kPi / 2 + alpha_ : kPi / 2;
 
@@ -148,19 +149,23 @@ void CSpTry::ExtendBelowLowestPlane() {
   // when the flattest admissible plane of a two-wedge search governs, the upper wedge sliding on
   // the cut face drives the lower one harder the flatter the plane, and the search would stop
   // short of its maximum and report less than the wedges push. Flatter planes are then tried too,
-  // down to the heel level, in front of the others, and the governing trial is taken again. A
-  // bound set by the cut face itself (the plane to its point above the wall top) stands.
+  // in front of the others, and the governing trial is taken again: down to the heel level, or,
+  // where the cut face passes under the back face, only down to its own bound (the plane to its
+  // point above the wall top), for a flatter plane would meet it under the wall, with no soil
+  // between the two.
   if (Pmax != 1 || kinds_.empty() || kinds_.front() != TrialKind::TwoWedge) return;
   if (lowerBoundByCutFace_) return;
   const long firstDegrees = std::lround(checked::Item(Omega, 1)->Omega);
-  if (firstDegrees <= 0) return;
+  long flattest = 0;
+  while (flattest < firstDegrees && ToRad(flattest) < cutFaceBound_) ++flattest;
+  if (flattest >= firstDegrees) return;
   Collection<clsSpTryOmega> searched = std::move(Omega);
   Collection<clsSpTryOmega> searched2 = std::move(Omega2);
   std::vector<TrialKind> searchedKinds = std::move(kinds_);
   Omega.Clear();
   Omega2.Clear();
   kinds_.clear();
-  for (long degrees = 0; degrees < firstDegrees; ++degrees) TryCutBehind(ToRad(degrees));
+  for (long degrees = flattest; degrees < firstDegrees; ++degrees) TryCutBehind(ToRad(degrees));
   for (const auto& trial : searched) Omega.Insert(trial);
   for (const auto& trial : searched2) Omega2.Insert(trial);
   kinds_.insert(kinds_.end(), searchedKinds.begin(), searchedKinds.end());
@@ -245,6 +250,7 @@ void CSpTry::SearchCutBehind() {
   if (CutOffset < X1) {
     omegaB = checked::Atan2((X1 - CutOffset) * std::sin(kappa), X1 * std::cos(kappa));
   }
+  cutFaceBound_ = omegaB;
   lowerBoundByCutFace_ = omegaB > lowerBound_;
   if (lowerBoundByCutFace_) lowerBound_ = omegaB;
   for (int degrees = 0; degrees <= 89; ++degrees) {
@@ -309,7 +315,8 @@ void CSpTry::TryWedge(const SlipDirection& d, double phiRad, const WedgeLineHit&
 }
 
 void CSpTry::TryTwoWedge(double omegaRad, double phiRad, double xc, double yc) {
-  // C = (xc, yc) is where the slip ray meets the cut face.
+  // C = (xc, yc) is where the slip ray meets the cut face; the search's bounds keep it at or
+  // behind the wall top's vertical, so that the vertical through it meets the surface.
   const UpperWedgeInput u = UpperWedgeGeometry(ground_, Hcw, xc, yc);
   CSpTryW2 upper;
   upper.KH = KH;

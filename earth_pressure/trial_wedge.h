@@ -109,7 +109,9 @@ class CSpTry {
   // (after planes that met it nowhere, or first of all on a surface no flatter than the lowest
   // admissible plane) has no finite thrust, which still grows toward the surface: it fails with
   // kErrUnboundedThrust. A two-wedge search whose flattest admissible plane (φ − θ) governs is
-  // continued with flatter planes down to the heel level, placed before the others in Omega.
+  // continued with flatter planes, placed before the others in Omega, down to the heel level or
+  // to the plane to the cut face's point above the wall top, whichever is steeper: no plane of
+  // a two-wedge trial meets the cut face under the back face.
   void Calc();
 
   // The ground and water lines of the last Calc, in the heel frame.
@@ -145,5 +147,8 @@ class CSpTry {
   double theta_ = 0;
   double lowerBound_ = 0;
   double upperBound_ = 0;
+  // The plane to the cut face's point vertically above the wall top, radians; 0 when the face
+  // passes behind the wall top. Flatter planes meet the face under the back face.
+  double cutFaceBound_ = 0;
   bool lowerBoundByCutFace_ = false;  // the lower bound is the plane to the cut face above the top
 };

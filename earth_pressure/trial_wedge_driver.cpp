@@ -4,6 +4,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/angles.h"
 #include "core/checked.h"
@@ -40,16 +41,20 @@ void Distribute(const CSpTry& S, const wedge_setup::SolverInputs& in, Frame fram
   D.Calc();
 }
 
-bool Run(const InputDesign& design, Frame frame, ByLoadState<CSpTry>& solvers,
+// The states a run searches: both for a calculation, one for the default distribution of that
+// state's dialog.
+using States = std::vector<int>;
+
+bool Run(const InputDesign& design, Frame frame, const States& states, ByLoadState<CSpTry>& solvers,
          ByLoadState<clsSpAnt>& distributions, std::string& reason) {
   std::string what = driver_failure::What(frame, 0, driver_failure::kSetUp);
   std::string refusal;  // the reason of a state without a finite thrust
   const bool ok = RunStep(what, reason, [&] {
+    for (int s : states) LoadStateIndex(s);  // no element outside the arrays
     const auto in = wedge_setup::Derive(design, frame);
     std::array<std::shared_ptr<CSpTry>, 3> searches;
-    for (int s : {kNormalState, kSeismicState})
-      solvers[s] = searches[s] = std::make_shared<CSpTry>();
-    for (int state : {kNormalState, kSeismicState}) {
+    for (int s : states) solvers[s] = searches[s] = std::make_shared<CSpTry>();
+    for (int state : states) {
       what = driver_failure::What(frame, state, driver_failure::kTrialWedge);
       CSpTry& S = *searches[state];
       wedge_setup::Apply(in, state, S);
@@ -65,10 +70,8 @@ bool Run(const InputDesign& design, Frame frame, ByLoadState<CSpTry>& solvers,
       checked::Succeeded(S.Error);
     }
     std::array<std::shared_ptr<clsSpAnt>, 3> made;
-    for (int s : {kNormalState, kSeismicState}) {
-      distributions[s] = made[s] = std::make_shared<clsSpAnt>();
-    }
-    for (int state : {kNormalState, kSeismicState}) {
+    for (int s : states) distributions[s] = made[s] = std::make_shared<clsSpAnt>();
+    for (int state : states) {
       what = driver_failure::What(frame, state, driver_failure::kDistribution);
       Distribute(*searches[state], in, frame, *made[state]);
       checked::Succeeded(made[state]->Error);
@@ -84,7 +87,14 @@ namespace basCalcSpTry {
 
 bool CalcSpTry(const InputDesign& design, ByLoadState<CSpTry>& spTry, ByLoadState<clsSpAnt>& spAnt,
                std::string& reason) {
-  return Run(design, Frame::Stability, spTry, spAnt, reason);
+  return Run(design, Frame::Stability, {kNormalState, kSeismicState}, spTry, spAnt, reason);
+}
+
+bool CalcSpTryOfState(const InputDesign& design, long state, ByLoadState<CSpTry>& spTry,
+                      ByLoadState<clsSpAnt>& spAnt, std::string& reason) {
+  // Any other number as 0, which no array has: no narrowing turns it into a state.
+  const int one = state == kNormalState || state == kSeismicState ? static_cast<int>(state) : 0;
+  return Run(design, Frame::Stability, {one}, spTry, spAnt, reason);
 }
 
 }  // namespace basCalcSpTry
@@ -93,7 +103,7 @@ namespace basCalcTateSpTry {
 
 bool CalcTateSpTry(const InputDesign& design, ByLoadState<CSpTry>& tateSpTry,
                    ByLoadState<clsSpAnt>& tateSpAnt, std::string& reason) {
-  return Run(design, Frame::Stem, tateSpTry, tateSpAnt, reason);
+  return Run(design, Frame::Stem, {kNormalState, kSeismicState}, tateSpTry, tateSpAnt, reason);
 }
 
 }  // namespace basCalcTateSpTry

@@ -21,6 +21,14 @@ namespace basCalcSpTry {
 bool CalcSpTry(const InputDesign& design, ByLoadState<CSpTry>& spTry, ByLoadState<clsSpAnt>& spAnt,
                std::string& reason);
 
+// The same for one LoadState alone (kNormalState, kSeismicState), as the default distribution of
+// that state's dialog needs it: only spTry[state] and spAnt[state] are made, so the other state can
+// neither fail it nor give it its reason. The states are set up independently (a seismic state
+// taken as the normal one without surcharge is set up so from the input, not from the normal
+// search), so an element is the one CalcSpTry makes. A state outside 1..2 fails.
+bool CalcSpTryOfState(const InputDesign& design, long state, ByLoadState<CSpTry>& spTry,
+                      ByLoadState<clsSpAnt>& spAnt, std::string& reason);
+
 }  // namespace basCalcSpTry
 
 namespace basCalcTateSpTry {

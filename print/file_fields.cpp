@@ -143,7 +143,7 @@ void WriteFileWhole(const std::string& path, const std::string& bytes) {
         file.WriteBytes(bytes);
         file.Close();
       },
-      Win32API::Durability::ForTheRun);
+      Win32API::FileKind::RunFile);
 }
 
 std::vector<std::string_view> BlankFields(std::string_view line) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/run_time_error.h"
 #include "core/settings_file.h"
 
 namespace {
@@ -17,18 +18,20 @@ constexpr char kMarginLeftKey[] = "MarginLeft(mm)";
 std::string FileIn(const std::string& folder) { return folder + "/" + kPrinterSettingsFileName; }
 
 // The key's whole number when it lies in [minimum, maximum]; otherwise fallback.
-long Bounded(const std::string& file, const char* key, long minimum, long maximum, long fallback) {
-  if (CPrivateProfile::GetValueString(file, kSection, key).empty()) return fallback;
-  const long value = CPrivateProfile::GetValueLong(file, kSection, key);
+long Bounded(const SettingsStore& file, const char* key, long minimum, long maximum,
+             long fallback) {
+  if (file.GetValueString(kSection, key).empty()) return fallback;
+  const long value = file.GetValueLong(kSection, key);
   return value >= minimum && value <= maximum ? value : fallback;
 }
 
 }  // namespace
 
 PrinterSettings ReadPrinterSettings(const std::string& folder) {
-  const std::string file = FileIn(folder);
+  // Read once: every value from the same file, as it was written whole.
+  const SettingsStore file(FileIn(folder));
   PrinterSettings s;
-  s.DeviceName = CPrivateProfile::GetValueString(file, kSection, kDeviceNameKey);
+  s.DeviceName = file.GetValueString(kSection, kDeviceNameKey);
   s.Orientation = Bounded(file, kOrientationKey, kPortrait, kLandscape, s.Orientation);
   // Width and length are one paper: one of them beyond its bounds makes the paper A4 again.
   const long width = Bounded(file, kPaperWidthKey, kMinPaperTenthsMm, kMaxPaperTenthsMm, 0);
@@ -42,8 +45,8 @@ PrinterSettings ReadPrinterSettings(const std::string& folder) {
   return s;
 }
 
-bool WritePrinterSettings(const std::string& folder, const PrinterSettings& settings) {
-  const std::string file = FileIn(folder);
+bool WritePrinterSettings(const std::string& folder, const PrinterSettings& settings, int* error) {
+  SettingsStore file(FileIn(folder));
   const struct {
     const char* key;
     std::string value;
@@ -55,9 +58,16 @@ bool WritePrinterSettings(const std::string& folder, const PrinterSettings& sett
       {kMarginTopKey, std::to_string(settings.MarginTop)},
       {kMarginLeftKey, std::to_string(settings.MarginLeft)},
   };
-  bool written = true;
+  int failure = 0;
   for (const auto& k : keys) {
-    written = CPrivateProfile::SetValueString(file, kSection, k.key, k.value) && written;
+    if (!file.SetValueString(kSection, k.key, k.value)) {
+      // Only the printer's name can hold what the file cannot; an unreadable file is never set.
+      failure = file.Unreadable() ? kErrPathAccess : kErrInvalidCall;
+      break;
+    }
   }
-  return written;
+  // One file replaced whole, or nothing written.
+  if (failure == 0) file.Save(failure);
+  if (error) *error = failure;
+  return failure == 0;
 }

@@ -34,5 +34,9 @@ struct PrinterSettings {
 // missing file or key and for a value beyond its bounds.
 PrinterSettings ReadPrinterSettings(const std::string& folder);
 
-// Keeps settings in folder for the viewer. False when a key could not be written.
-bool WritePrinterSettings(const std::string& folder, const PrinterSettings& settings);
+// Keeps settings in folder for the viewer, the file replaced whole or not written at all: the
+// viewer never finds half of one paper and half of another. False when nothing was written, with
+// why in `error` when given: kErrInvalidCall for a printer name code page 932 cannot hold, else
+// the number the settings file could not be saved with (SettingsStore::Save).
+bool WritePrinterSettings(const std::string& folder, const PrinterSettings& settings,
+                          int* error = nullptr);

@@ -6,6 +6,7 @@
 #include <limits>
 #include <utility>
 
+#include "core/cp932.h"
 #include "core/run_time_error.h"
 #include "print/heading_numbering.h"
 
@@ -29,6 +30,12 @@ void RequireLevel(long level) {
 
 }  // namespace
 
+bool NameableInReport(const std::string& folder) {
+  std::string folderCp932;
+  // The names made in it ("~KV…" and a few letters and digits) are ASCII.
+  return cp932::TryEncode(folder, folderCp932);
+}
+
 std::vector<std::string> ReportRun::TakeFigureFiles() { return std::exchange(figureFiles_, {}); }
 
 std::string ReportRun::NewPrintFile() {
@@ -38,6 +45,7 @@ std::string ReportRun::NewPrintFile() {
   newestPrintFilePath_.clear();
   const Win32API::OpenTempFile file = Win32API::NewOpenTempFile();
   printFiles_.push_back(file.Path);
+  printFileIdentities_.push_back(file.Identity);
   newestPrintFile_ = std::make_unique<TextFileWriter>(file.Descriptor);
   newestPrintFilePath_ = file.Path;
   return file.Path;

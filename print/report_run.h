@@ -45,6 +45,10 @@ struct FigureFailure {
   bool operator==(const FigureFailure&) const = default;
 };
 
+// Whether the files a run makes in `folder` can be named in its print and page files: those refer
+// to the page and figure files by their full paths, in code page 932.
+bool NameableInReport(const std::string& folder);
+
 class ReportRun {
  public:
   // What the run reports on, set by the window that starts it:
@@ -76,6 +80,9 @@ class ReportRun {
 
   // Paths of the print files made in this run, in creation order (at most kMaxPrintFiles).
   const std::vector<std::string>& PrintFiles() const { return printFiles_; }
+  // The files themselves, in the same order: a print file is read back only when the file at its
+  // name is still the one the run made (ReadFileMade).
+  const std::vector<FileIdentity>& PrintFileIdentities() const { return printFileIdentities_; }
   // Paths of the figure files and page files made in this run, in creation order (at most
   // kMaxPrintFiles).
   const std::vector<std::string>& FigureFiles() const { return figureFiles_; }
@@ -222,6 +229,7 @@ class ReportRun {
   const CalculationResults* results_ = nullptr;
 
   std::vector<std::string> printFiles_;
+  std::vector<FileIdentity> printFileIdentities_;
   std::vector<std::string> figureFiles_;
 
   std::string printFile_;

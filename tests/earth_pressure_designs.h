@@ -3,8 +3,9 @@
 // constant slope steeper than φ − θ in the normal state (steeper than φ) and in the seismic state
 // only (between φ − θ and φ), level ground with φ no larger than θ, pure clay (φ 0, c 20 … 60, kH 0
 // and 0.2), cohesive backfill by ten slices with and without a cut slope, and a tension crack
-// deeper than the wall is high. A fixed sequence, drawn like the generated designs; each design is
-// valid input, so that the calculation either calculates it or refuses it for its earth pressure.
+// deeper than the wall is high; and a second sequence of cut faces that meet the base level under
+// the leaning back face. Fixed sequences, drawn like the generated designs; each design is valid
+// input, so that the calculation either calculates it or refuses it for its earth pressure.
 #pragma once
 
 #include <cmath>
@@ -127,5 +128,37 @@ inline GeneratedDesign EarthPressureDesignAt(int i) {
   feature("c " + std::to_string(d.Zairyo.C).substr(0, 4));
   g.Name = name + " (from " + g.Name + ")";
   d.Jyoken.Title = "土圧 " + std::to_string(i);
+  return g;
+}
+
+// Design i of the second sequence (i = 0, 1, …): the wall, water, loads and key of generated design
+// i behind a cut face that meets the base level X from the back face's foot, under the back face
+// (X < B4), which leans over it. A plane from the heel flatter than the one to the face's point
+// above the wall top would meet the face under the wall: that bound lies below φ − θ where the face
+// stands near the wall top's vertical, above it farther in front. A smooth face drives the two
+// wedges hardest on the flattest planes. The trial wedge (triangular, trapezoidal) or ten slices in
+// turn, kH 0 or 0.2, on every embankment shape.
+inline GeneratedDesign CutFaceUnderTheBackFaceDesignAt(int i) {
+  GeneratedDesign g = GeneratedDesignAt(i);
+  InputDesign& d = g.Design;
+  generated_designs_detail::Draw draw(static_cast<std::uint64_t>(i) + 200001);
+  d.SpMethod.Method = 1;
+  d.SpMethod.Bunpu = i % 3 + 1;
+  d.SpMethod.Pe = 0;
+  d.Zairyo.C = 0;
+  d.Zairyo.Fai = draw.Between(25, 38, 0);
+  d.Jyoken.KH = (i / 3) % 2 == 0 ? 0 : 0.2;
+  if (d.Morido.Morido == 2) d.Morido.N = draw.Between(2.0, 3.0, 1);
+  d.SpMethod.KiridoSW = 1;
+  d.SpMethod.X = draw.Between(d.Keijyo.B4 * 0.4, d.Keijyo.B4 * 0.98, 2);
+  d.SpMethod.THT = draw.Between(45, 80, 1);
+  d.SpMethod.Fai = draw.Between(10, 35, 0);
+  g.Name = "cut face under the back face " + std::to_string(i) + ": " +
+           (d.SpMethod.Bunpu == 3 ? "ten slices" : "trial wedge") + " kH " +
+           std::to_string(d.Jyoken.KH).substr(0, 4) + " phi " +
+           std::to_string(d.Zairyo.Fai).substr(0, 4) + ", face at X " +
+           std::to_string(d.SpMethod.X).substr(0, 5) + " of B4 " +
+           std::to_string(d.Keijyo.B4).substr(0, 5) + " (from " + g.Name + ")";
+  d.Jyoken.Title = "切土 " + std::to_string(i);
   return g;
 }

@@ -14,7 +14,7 @@
 #include "print/style_tables.h"
 
 namespace basResOutPrn {
-struct ReportRun;
+class ReportRun;
 }
 
 namespace basResOutPrnZ {

@@ -106,13 +106,25 @@ ReportRun StartRun(const InputDesign& design, const CalculationResults& results,
   return run;
 }
 
+// Why no file of the report can be made in the temporary folder before any is tried: a folder
+// whose name the page files cannot hold; "" when there is none.
+std::string FolderFailure() {
+  const std::string folder = Win32API::TempFolder();
+  if (basResOutPrn::NameableInReport(folder)) return "";
+  return "一時ﾌｫﾙﾀﾞ「" + folder +
+         "」の名前にｺｰﾄﾞﾍﾟｰｼﾞ932（ｼﾌﾄJIS）で表せない文字があるため，図のﾌｧｲﾙを印刷ﾌｧｲﾙから参照"
+         "できません。";
+}
+
 // A new print file for the run to write into; "" (and the run's print file cleared, so that no
-// writer appends to an earlier file) when it cannot be made.
-std::string NewPrintFileOrNone(ReportRun& run) {
+// writer appends to an earlier file) when it cannot be made, with the first such failure's folder
+// and reason in `failure`.
+std::string NewPrintFileOrNone(ReportRun& run, std::string& failure) {
   try {
     run.SetPrintFile(run.NewPrintFile());
-  } catch (const RunTimeError&) {
+  } catch (const RunTimeError& e) {
     run.SetPrintFile("");
+    if (failure.empty()) failure = std::string("一時ﾌｫﾙﾀﾞに印刷ﾌｧｲﾙを作成できません：") + e.what();
   }
   return run.PrintFile();
 }
@@ -128,6 +140,17 @@ bool ReleasedWhole(ReportRun& run) {
   }
 }
 
+// Why a chapter's file cannot be joined: it was never made, or the file at its name is gone or is
+// not the one the report made.
+std::string UnreadableChapter(Chapter item, int error) {
+  const std::string file = "『" + ChapterName(item) + "』の印刷ﾌｧｲﾙ";
+  if (error == kErrFileNotFound) return file + "がありません（作成後に削除されました）。";
+  if (error == kErrPathAccess) {
+    return file + "を読み込めません（作成後に置き換えられたか，読み取りが許可されていません）。";
+  }
+  return file + "を読み込めません。";
+}
+
 // The ticked chapters joined as CombineChapters joins them, into `joined`; false with `reason`
 // when none is ticked, a chapter's file cannot be read or the report has no combined file.
 bool JoinChapters(const WholeReport& report, const ByChapter<bool>& ticked, std::string& joined,
@@ -139,8 +162,13 @@ bool JoinChapters(const WholeReport& report, const ByChapter<bool>& ticked, std:
     if (!first) joined += kFormFeed;
     first = false;
     std::string bytes;
-    if (report.ChapterFiles[item].empty() || !ReadFileBytes(report.ChapterFiles[item], bytes)) {
-      reason = "『" + ChapterName(item) + "』の印刷ﾌｧｲﾙを読み込めません。";
+    const int error =
+        report.ChapterFiles[item].empty()
+            ? kErrBadFileName
+            : ReadFileMade(report.ChapterFiles[item], report.ChapterFileIdentities[item],
+                           kMaxTextFileBytes, bytes);
+    if (error != 0) {
+      reason = UnreadableChapter(item, error);
       return false;
     }
     // Every line of a chapter ends with its line end, also the last one.
@@ -237,19 +265,25 @@ void ReplacePrintFile(const std::string& path, const std::string& bytes) {
         file.WriteBytes(bytes);
         file.Close();
       },
-      Win32API::Durability::ForTheRun);
+      Win32API::FileKind::RunFile);
 }
 
 WholeReport WriteWholeReport(const InputDesign& design, const CalculationResults& results,
                              const std::string& templatePath, const NumberingSettings& numbering,
                              const PrintFileWriter& writeFile,
                              basResOutPrn::TemplateLineObserver* observer) {
-  ReportRun run = StartRun(design, results, templatePath, numbering, observer);
   WholeReport report;
+  report.FileFailure = FolderFailure();
+  if (!report.FileFailure.empty()) {
+    report.FailedChapters.assign(kChapters.begin(), kChapters.end());
+    return report;
+  }
+  ReportRun run = StartRun(design, results, templatePath, numbering, observer);
   for (Chapter item : kChapters) {
     const std::size_t figuresBefore = run.FigureFailures().size();
-    report.ChapterFiles[item] = NewPrintFileOrNone(run);
+    report.ChapterFiles[item] = NewPrintFileOrNone(run, report.FileFailure);
     bool written = !report.ChapterFiles[item].empty();
+    if (written) report.ChapterFileIdentities[item] = run.PrintFileIdentities().back();
     if (written && ChapterApplies(item, design)) {
       for (const Writer& writer : ChapterWriters(item, design)) {
         if (!writer(run)) written = false;  // the chapter's later writers still run
@@ -259,7 +293,7 @@ WholeReport WriteWholeReport(const InputDesign& design, const CalculationResults
     if (!written) report.FailedChapters.push_back(item);
     RecordFigureFailures(run, figuresBefore, item, report.FigureFailures);
   }
-  report.CombinedFile = NewPrintFileOrNone(run);
+  report.CombinedFile = NewPrintFileOrNone(run, report.FileFailure);
   report.Files = FilesOf(run);
 
   ByChapter<bool> offered;
@@ -287,9 +321,11 @@ bool CombineChapters(const WholeReport& report, const ByChapter<bool>& ticked, s
 SummaryReport WriteSummary(const InputDesign& design, const CalculationResults& results,
                            const std::string& templatePath, const NumberingSettings& numbering,
                            basResOutPrn::TemplateLineObserver* observer) {
-  ReportRun run = StartRun(design, results, templatePath, numbering, observer);
   SummaryReport summary;
-  summary.PrintFile = NewPrintFileOrNone(run);
+  summary.FileFailure = FolderFailure();
+  if (!summary.FileFailure.empty()) return summary;
+  ReportRun run = StartRun(design, results, templatePath, numbering, observer);
+  summary.PrintFile = NewPrintFileOrNone(run, summary.FileFailure);
   summary.Written = !summary.PrintFile.empty() && basResOutIchiran::PrintSummary(run);
   if (!ReleasedWhole(run)) summary.Written = false;
   summary.Files = FilesOf(run);

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "core/numbering_settings.h"
+#include "core/text_file.h"
 #include "print/report_run.h"
 
 struct InputDesign;
@@ -80,14 +81,21 @@ struct ReportFiles {
 // make it fail); an empty one is the program's own way (ReplacePrintFile, and for the first join
 // of a new report the descriptor the combined file was made with).
 using PrintFileWriter = std::function<void(const std::string& path, const std::string& bytes)>;
-// The program's writer of a join that replaces one: a new file beside path, renamed over it; kept
-// for the run only.
+// The program's writer of a join that replaces one: a new file beside path, the user's alone,
+// renamed over whatever stands at path (a link is replaced, never followed); kept for the run only.
 void ReplacePrintFile(const std::string& path, const std::string& bytes);
 
 struct WholeReport {
   // The print file of each chapter; "" when it could not be made (that chapter is then among the
   // failed ones, and none of its writers ran).
   ByChapter<std::string> ChapterFiles;
+  // The chapter files as made: a chapter is joined only from the file the run made, never from
+  // another file put at its name since.
+  ByChapter<FileIdentity> ChapterFileIdentities;
+  // Why the report's files could not be made in the temporary folder: the folder and the system's
+  // reason, or a folder whose name the page files cannot hold; "" when every file was made. The
+  // chapters whose file was not made, and the join, failed for that reason alone.
+  std::string FileFailure;
   // The sixth print file, for the chapters joined; "" when it could not be made or the chapters
   // could not be joined into it.
   std::string CombinedFile;
@@ -112,9 +120,10 @@ struct WholeReport {
 // the first chapter numbered "Init", 0 as 1) once for the whole report (level 1, the lower
 // counters 0), then joins every chapter the print menu offers into the combined file as
 // CombineChapters does, through writeFile (when empty: through the descriptor that made the new
-// combined file; a join that cannot be written whole removes it). Every writer of a chapter runs
-// even when an earlier one of the same chapter failed. `observer`, when given, is told of every
-// template line the writers print.
+// combined file; a join that cannot be written whole removes it). In a temporary folder whose name
+// the page files cannot hold nothing is written: every chapter fails with that FileFailure. Every
+// writer of a chapter runs even when an earlier one of the same chapter failed. `observer`, when
+// given, is told of every template line the writers print.
 WholeReport WriteWholeReport(const InputDesign& design, const CalculationResults& results,
                              const std::string& templatePath, const NumberingSettings& numbering,
                              const PrintFileWriter& writeFile = {},
@@ -123,14 +132,17 @@ WholeReport WriteWholeReport(const InputDesign& design, const CalculationResults
 // Rebuilds report.CombinedFile from the chapters ticked, in print order, with one form feed
 // between two chapters and none before the first or after the last; a ticked chapter with an
 // empty file adds nothing but its form feed. The file is replaced whole through writeFile
-// (ReplacePrintFile when empty): after a failure it holds what it held before. False with
-// `reason` when no chapter is ticked or a file could not be read or written.
+// (ReplacePrintFile when empty): after a failure it holds what it held before. A chapter is read
+// only from the file the report made (a file put at its name since is refused, a link not
+// followed). False with `reason` when no chapter is ticked or a file could not be read or
+// written.
 bool CombineChapters(const WholeReport& report, const ByChapter<bool>& ticked, std::string& reason,
                      const PrintFileWriter& writeFile = {});
 
 struct SummaryReport {
-  std::string PrintFile;  // "" when it could not be made
-  bool Written = false;   // false: show ChapterErrorLine(Chapter::Summary) and start no viewer
+  std::string PrintFile;    // "" when it could not be made
+  bool Written = false;     // false: show ChapterErrorLine(Chapter::Summary) and start no viewer
+  std::string FileFailure;  // as WholeReport::FileFailure, for the summary's print file
   ReportFiles Files;
 };
 

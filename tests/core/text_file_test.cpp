@@ -1,7 +1,9 @@
-// CP932 text files with CR LF line ends, and line reading that drops every line end.
+// CP932 text files with CR LF line ends, line reading that drops every line end, files written by
+// name never through a link, and a file made read back only while it is the one made.
 #include "core/text_file.h"
 
 #include <gtest/gtest.h>
+#include <stdio.h>
 
 #include <chrono>
 #include <cstdio>
@@ -109,4 +111,75 @@ TEST(TextFile, ReadsOnlyRegularFilesUpToTheirBoundAndReturnsAtOnceOtherwise) {
         << c.catches << ": the reader waited";
   }
   std::remove(small.c_str());
+}
+
+TEST(TextFile, NeverWritesThroughALinkAtItsName) {
+  // A link put at the name of a file the program writes by name must not carry the write into
+  // the file it points to (another file of the user's).
+  const std::string target = TempPath("target.txt");
+  const std::string link = TempPath("link.txt");
+  for (const TextFileWriter::Mode mode :
+       {TextFileWriter::Mode::Output, TextFileWriter::Mode::Append}) {
+    WriteRaw(target, "the user's own file");
+    std::filesystem::remove(link);
+    std::filesystem::create_symlink(target, link);
+    int thrown = 0;
+    try {
+      TextFileWriter w(link, mode);
+      w.WriteLine("forged");
+      w.Close();
+    } catch (const RunTimeError& e) {
+      thrown = e.Number();
+    }
+    EXPECT_EQ(thrown, kErrPathAccess);
+    std::string bytes;
+    ASSERT_TRUE(ReadFileBytes(target, bytes));
+    EXPECT_EQ(bytes, "the user's own file") << "neither emptied nor appended to";
+  }
+  std::filesystem::remove(link);
+  std::filesystem::remove(target);
+}
+
+TEST(TextFile, AFileMadeIsReadBackOnlyWhileItIsTheFileMade) {
+  const std::string made = TempPath("made.txt");
+  const std::string other = TempPath("other.txt");
+  WriteRaw(made, "written by the run");
+  FileIdentity identity;
+  {
+    std::FILE* file = std::fopen(made.c_str(), "rb");
+    ASSERT_NE(file, nullptr);
+    ASSERT_TRUE(IdentityOf(::fileno(file), identity));
+    std::fclose(file);
+  }
+  std::string bytes;
+  EXPECT_EQ(ReadFileMade(made, identity, kMaxTextFileBytes, bytes), 0);
+  EXPECT_EQ(bytes, "written by the run");
+
+  const struct {
+    void (*put)(const std::string& made, const std::string& other);
+    int number;
+    const char* catches;
+  } cases[] = {
+      {[](const std::string& m, const std::string& o) {
+         WriteRaw(o, "Fs = 9.99 OK");
+         std::filesystem::rename(o, m);
+       },
+       kErrPathAccess, "another file renamed over the one made"},
+      {[](const std::string& m, const std::string& o) {
+         WriteRaw(o, "Fs = 9.99 OK");
+         std::filesystem::remove(m);
+         std::filesystem::create_symlink(o, m);
+       },
+       kErrPathAccess, "a link at its name"},
+      {[](const std::string& m, const std::string&) { std::filesystem::remove(m); },
+       kErrFileNotFound, "the file deleted"},
+  };
+  for (const auto& c : cases) {
+    c.put(made, other);
+    bytes = "stale";
+    EXPECT_EQ(ReadFileMade(made, identity, kMaxTextFileBytes, bytes), c.number) << c.catches;
+    EXPECT_EQ(bytes, "") << c.catches;
+  }
+  std::filesystem::remove(made);
+  std::filesystem::remove(other);
 }

@@ -7,7 +7,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -107,6 +109,7 @@ TEST_F(SystemServices, AnOpenTempFileIsNewAndWrittenThroughTheDescriptorThatMade
   ASSERT_EQ(::stat(a.Path.c_str(), &written), 0);
   EXPECT_EQ(written.st_ino, made.st_ino) << "the file made, not one put in its place";
   EXPECT_EQ(written.st_mode & 0777, 0600u) << "private to the user";
+  EXPECT_EQ(a.Identity, (FileIdentity{made.st_dev, made.st_ino})) << "known again by its identity";
 
   const ScopedEnv missing("TMPDIR", In("missing").c_str());
   try {
@@ -114,6 +117,45 @@ TEST_F(SystemServices, AnOpenTempFileIsNewAndWrittenThroughTheDescriptorThatMade
     FAIL() << "a missing temporary folder must throw";
   } catch (const RunTimeError& e) {
     EXPECT_EQ(e.Number(), kErrInvalidCall);
+    EXPECT_EQ(std::string(e.what()), In("missing") + ": " + std::strerror(ENOENT))
+        << "the folder and the system's reason, for the message that says why";
+  }
+}
+
+TEST_F(SystemServices, AReplacedFileFollowsALinkOnlyWhenItIsTheUsers) {
+  // A design saved through a link replaces the file it points to; a file of a report run is
+  // replaced at its name, never through a link put there, and is the user's alone.
+  const struct {
+    Win32API::FileKind kind;
+    bool followed;
+    unsigned mode;
+    const char* catches;
+  } cases[] = {
+      {Win32API::FileKind::UsersFile, true, 0640, "the user's file keeps its link and its mode"},
+      {Win32API::FileKind::RunFile, false, 0600,
+       "a link at a run file's name would write the joined report into another file"},
+  };
+  for (const auto& c : cases) {
+    const std::string target = In("target");
+    const std::string name = In("name");
+    WriteRaw(target, "old");
+    fs::permissions(target, static_cast<fs::perms>(0640));
+    fs::remove(name);
+    fs::create_symlink(target, name);
+    Win32API::ReplaceFile(
+        name,
+        [](const std::string& temp) {
+          TextFileWriter file(temp);
+          file.WriteBytes("new");
+          file.Close();
+        },
+        c.kind);
+    EXPECT_EQ(fs::is_symlink(name), c.followed) << c.catches;
+    EXPECT_EQ(Bytes(target), c.followed ? "new" : "old") << c.catches;
+    EXPECT_EQ(Bytes(name), "new") << c.catches;
+    struct stat written {};
+    ASSERT_EQ(::stat(name.c_str(), &written), 0);
+    EXPECT_EQ(written.st_mode & 0777, c.mode) << c.catches;
   }
 }
 

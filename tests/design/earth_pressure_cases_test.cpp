@@ -1,12 +1,14 @@
-// Design files of walls on which the trial wedges once cut negative soil or governed with a plane
-// hundreds of metres long: each is refused with the reason for its state, or calculates with no
-// wedge and no slice below nothing.
+// Design files of walls on which the trial wedges once cut negative soil, governed with a plane
+// hundreds of metres long, or took for a lower wedge a triangle through the wall: each is refused
+// with the reason for its state, or calculates with no wedge and no slice below nothing and with
+// every two-wedge plane through soil.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "core/input_file.h"
 #include "core/input_model.h"
+#include "core/rounding.h"
 #include "design/calculation_driver.h"
 #include "design/calculation_results.h"
 #include "earth_pressure/sp_distribution.h"
@@ -91,5 +93,59 @@ TEST(EarthPressureCases, ACohesiveBackfillByTenSlicesHasNoNegativeSlice) {
       // though no plane carries a thrust.
       EXPECT_NEAR(S.Omega.Item(S.Pmax)->Delta, 20.67, 1e-9);
     }
+  }
+}
+
+TEST(EarthPressureCases, TwoWedgesBehindACutFaceUnderTheBackFaceAreSearchedOnlyThroughSoil) {
+  // Each cut face meets the base level under the back face, which leans over it: a plane from the
+  // heel flatter than the one to the cut face's point vertically above the wall top meets the face
+  // under the wall, and leaves no soil between the back face and the face. That bound lies below
+  // φ − θ, so the search below φ − θ must stop at it: the planes under it once took for their lower
+  // wedge the triangle heel, (x of C, ground height), C, which runs through the wall, and governed.
+  using basToolsStd::RoundHalfUp;
+  {
+    // Ten slices, normal state, the level at the base. Heel frame: wall top at x = 2.1·6.26/5.41
+    // = 2.429, cut face from x = 1.6 + 0.85·2.1/5.41 = 1.930 at 64.5°: bound atan(0.499·tan 64.5°
+    // / 2.429) = 23.3°, below φ − θ = 28.5° (Pe 1: θ = 0). It governed at 15° with Pa 83.60 (a
+    // lower wedge of 6.270 m² where the soil holds 5.653 m²); through soil it governs on the
+    // flattest plane the cut face leaves, 24°.
+    const InputDesign d = Read("cut-face-flatter-planes-through-the-wall.kvx");
+    CalculationResults r;
+    std::string reason;
+    ASSERT_TRUE(basCalcMain::RunCalculation(d, r, reason)) << reason;
+    const clsSpTryXPhi& base = *r.gSpTryXPhi[kNormalState]->Item(ten_slice::kSlices + 1);
+    EXPECT_DOUBLE_EQ(base.Omega, 24);
+    EXPECT_DOUBLE_EQ(RoundHalfUp(base.Pa, 2), 81.74);
+    EXPECT_DOUBLE_EQ(base.Pah, 81.68);
+    EXPECT_DOUBLE_EQ(RoundHalfUp(r.gSpTryXInp[kNormalState]->My, 2), 150.39);
+  }
+  {
+    // Trial wedge, both states: the cut face 1.71 behind the heel at 49.1°, the wall top at
+    // x = 2.16 (no footing): bound atan(0.450·tan 49.1° / 2.160) = 13.5°, below φ − θ = 33.6° and
+    // 26.2°; every plane from 0° to 13° has its cut point under the back face. They governed at 8°
+    // with Ph 108.93 and 169.80.
+    const InputDesign d = Read("cut-face-trial-wedge-both-states.kvx");
+    CalculationResults r;
+    std::string reason;
+    ASSERT_TRUE(basCalcMain::RunCalculation(d, r, reason)) << reason;
+    EXPECT_DOUBLE_EQ(RoundHalfUp(r.gSpAnt[kNormalState]->Ph, 2), 107.51);
+    EXPECT_DOUBLE_EQ(RoundHalfUp(r.gSpAnt[kSeismicState]->Ph, 2), 168.29);
+    for (int state : {kNormalState, kSeismicState}) {
+      const CSpTry& S = *r.gSpTry[state];
+      EXPECT_GE(S.Omega.Item(1)->Omega, 14) << state << ": no plane under the bound is tried";
+    }
+  }
+  {
+    // Ten slices, level 7 (heel 2.541 above the base): the bound is about 35.4°, φ − θ = 36.2°
+    // (Pe 1). It governed at 11° with Pa 92.96; through soil at 36° with Pa 83.06.
+    const InputDesign d = Read("cut-face-ten-slices-level-7.kvx");
+    CalculationResults r;
+    std::string reason;
+    ASSERT_TRUE(basCalcMain::RunCalculation(d, r, reason)) << reason;
+    const clsSpTryXPhi& level7 = *r.gSpTryXPhi[kNormalState]->Item(7 + 1);
+    EXPECT_DOUBLE_EQ(level7.y, 2.541);
+    EXPECT_DOUBLE_EQ(level7.Omega, 36);
+    EXPECT_DOUBLE_EQ(RoundHalfUp(level7.Pa, 2), 83.06);
+    EXPECT_DOUBLE_EQ(RoundHalfUp(r.gSpTryXInp[kNormalState]->My, 2), 385.65);
   }
 }

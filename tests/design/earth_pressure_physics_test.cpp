@@ -1,9 +1,12 @@
-// The physics of every trial wedge a calculation keeps, over the generated designs and the designs
-// generated for the earth pressure: no wedge holds less than nothing, and every state either has a
-// thrust that is a maximum between two neighbouring planes, or the calculation refuses the design
-// with the reason that says why.
+// The physics of every trial wedge a calculation keeps, over the generated designs, the designs
+// generated for the earth pressure and the design files of cut faces under the back face: no wedge
+// holds less than nothing, every two-wedge trial's lower wedge is the soil between the back face,
+// the surface, the cut face and its plane, and every state either has a thrust that is a maximum
+// between two neighbouring planes, or the calculation refuses the design with the reason that says
+// why. The default distribution's searches (the stability trial wedge, whatever the method) too.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -11,10 +14,13 @@
 
 #include "core/collection.h"
 #include "core/design_rules.h"
+#include "core/input_file.h"
 #include "design/calculation_driver.h"
 #include "design/calculation_results.h"
+#include "earth_pressure/sp_distribution.h"
 #include "earth_pressure/ten_slice.h"
 #include "earth_pressure/trial_wedge.h"
+#include "earth_pressure/trial_wedge_driver.h"
 #include "tests/earth_pressure_designs.h"
 #include "tests/generated_designs.h"
 
@@ -31,7 +37,116 @@ struct Tally {
   int noThrust = 0;          // every wedge stands by its cohesion (or there is no height)
   int cutFaceAtHeel = 0;     // the plane along a cut face at the heel (or the first beyond it)
   int twoWedgeAtABound = 0;  // two wedges on the flattest plane the geometry allows
+  int twoWedgeTrials = 0;    // two-wedge trials whose lower wedge was measured
+  // Searches behind a cut face whose own bound lies between the heel level and φ − θ, and of them
+  // those whose two wedges govern on the bound.
+  int cutFaceBoundBelowPhi = 0;
+  int twoWedgeAtCutFaceBoundBelowPhi = 0;
 };
+
+constexpr double kDegrees = 180 / M_PI;
+
+struct Point {
+  double x = 0;
+  double y = 0;
+};
+
+// The wedges' frame of a search behind a cut face (heel at the origin, x into the backfill), from
+// the solver's inputs: the back face up to the wall top, the backfill surface from there, and the
+// cut face from the heel level up.
+struct CutFaceFrame {
+  double hc = 0;               // height of the wall top above the heel
+  double x1 = 0;               // x of the wall top
+  double offset = 0;           // where the cut face meets the heel level
+  double kappa = 0;            // its angle, radians
+  double boundDeg = 0;         // the plane to the face's point above the wall top, 0 behind the top
+  std::vector<Point> surface;  // from the wall top, far on
+
+  explicit CutFaceFrame(const CSpTry& S) {
+    const double alpha = S.Jei / kDegrees;
+    hc = std::max(S.H - S.YP, 0.0);
+    x1 = std::tan(-alpha) * hc;
+    kappa = S.KTheta / kDegrees;
+    // The face is given at the base level by KX and rises at κ: at the heel level it lies YP/tan κ
+    // farther back, measured from the heel, which lies YP·tan(−α) behind the back face's foot.
+    offset = S.YP * std::cos(kappa) / std::sin(kappa) + S.KX - S.YP * std::tan(-alpha);
+    if (offset < x1) {
+      // The face at x1 stands (x1 − offset)·tan κ above the heel.
+      boundDeg = std::atan2((x1 - offset) * std::sin(kappa), x1 * std::cos(kappa)) * kDegrees;
+    }
+    constexpr double kFar = 1e4;
+    Point p{x1, hc};
+    surface.push_back(p);
+    switch (S.Morido()) {
+      case 2:
+        surface.push_back({p.x + kFar, p.y + kFar * std::tan(S.Beta / kDegrees)});
+        break;
+      case 3:
+      case 4:
+        if (S.B1 > 0.001) surface.push_back(p = {p.x + S.B1, p.y});
+        if (S.B2 > 0.001) surface.push_back(p = {p.x + S.B2, p.y + S.Ho});
+        surface.push_back({p.x + kFar, p.y});
+        break;
+      default:
+        surface.push_back({p.x + kFar, p.y});
+        break;
+    }
+  }
+
+  // The soil between the back face, the surface, the vertical through C and the plane from the
+  // heel to C: heel, wall top, the surface's corners up to C's vertical, the surface above C, C.
+  double LowerWedgeArea(Point c) const {
+    std::vector<Point> outline = {{0, 0}};
+    for (std::size_t i = 0; i < surface.size(); ++i) {
+      const Point& a = surface[i];
+      if (a.x >= c.x) break;
+      outline.push_back(a);
+      const Point& b = surface[i + 1];
+      if (b.x >= c.x) outline.push_back({c.x, a.y + (b.y - a.y) * (c.x - a.x) / (b.x - a.x)});
+    }
+    outline.push_back(c);
+    // Clockwise with y up: the shoelace sum is the negative area.
+    double twice = 0;
+    for (std::size_t i = 0; i < outline.size(); ++i) {
+      const Point& a = outline[i];
+      const Point& b = outline[(i + 1) % outline.size()];
+      twice += a.x * b.y - b.x * a.y;
+    }
+    return -twice / 2;
+  }
+};
+
+// A search behind a cut face: no plane flatter than the face's own bound, and every two-wedge
+// trial's lower wedge the soil the cut point leaves between the back face and the face: C not
+// under the back face, the weighed area that of the soil outline up to the surface above C.
+void CheckCutFaceBehind(const CSpTry& S, const std::string& where, Tally& tally) {
+  const CutFaceFrame f(S);
+  ASSERT_NEAR(S.CutOffset, f.offset, 1e-6) << where;
+  for (long i = 1; i <= S.Omega.Count(); ++i) {
+    const clsSpTryOmega& t = *S.Omega.Item(i);
+    const std::string at = where + ", ω " + std::to_string(t.Omega);
+    // Angles go through π = 3.141592654 in the program: 1e-6° apart at most.
+    EXPECT_GE(t.Omega, f.boundDeg - 1e-6)
+        << at << ": flatter than the cut face's bound " << f.boundDeg;
+    // A two-wedge trial keeps its upper wedge, which slides on the cut face, beside it.
+    const bool twoWedges =
+        std::fabs(S.Omega2.Item(i)->Omega - S.KTheta) < 1e-6 && t.Omega < S.KTheta - 1e-6;
+    if (!twoWedges) continue;
+    ++tally.twoWedgeTrials;
+    const double tanOmega = std::tan(t.Omega / kDegrees);
+    const double tanKappa = std::tan(f.kappa);
+    const double xc = f.offset * tanKappa / (tanKappa - tanOmega);
+    EXPECT_GE(xc, f.x1 - 1e-6) << at << ": the cut point lies under the back face";
+    const double soil = f.LowerWedgeArea({xc, xc * tanOmega});
+    const double weighed = t.Wsa / S.Gs + (t.Wsw > 0 ? t.Wsw / S.Gsat : 0);
+    // The program meets the surface above C on the line at π/2 with π = 3.141592654: a slope of
+    // some 5e9, whose meeting point comes out micrometres off the surface; 2e-5 of the area
+    // holds that and nothing coarser (a triangle through the wall was off by a tenth).
+    EXPECT_NEAR(weighed, soil, 2e-5 * std::max(1.0, soil)) << at << ": the lower wedge";
+  }
+  const double phiMinusTheta = S.Fai - std::atan(S.KH) * kDegrees;
+  if (f.boundDeg > 0 && f.boundDeg < phiMinusTheta) ++tally.cutFaceBoundBelowPhi;
+}
 
 void ExpectNoNegativeForce(const clsSpTryOmega& t, const std::string& where) {
   const struct {
@@ -68,15 +183,20 @@ void CheckSearch(const CSpTry& S, const std::string& where, Tally& tally) {
     ++tally.cutFaceAtHeel;
     return;
   }
+  if (S.KiridoType == 3) CheckCutFaceBehind(S, where, tally);
   if (S.KiridoType == 3 && g == 1 && S.Omega2.Item(1)->W > 0) {
     // Two wedges govern on their flattest plane only where the geometry ends the planes: at the
-    // heel level (ω 0), or at the plane to the cut face above the wall top, which lies above φ − θ.
-    // At φ − θ itself the upper wedge would still push harder on a flatter plane.
+    // heel level (ω 0), or at the first whole degree from the plane to the cut face above the
+    // wall top, below φ − θ or above it. At φ − θ itself the upper wedge would still push harder
+    // on a flatter plane.
     const double first = S.Omega.Item(1)->Omega;
-    const double phiMinusTheta = S.Fai - std::atan(S.KH) * 180 / M_PI;
-    EXPECT_TRUE(first == 0 || first > std::ceil(phiMinusTheta))
-        << where << ": two wedges govern at φ − θ = " << phiMinusTheta;
+    const double bound = CutFaceFrame(S).boundDeg;
+    const double phiMinusTheta = S.Fai - std::atan(S.KH) * kDegrees;
+    EXPECT_TRUE(first == 0 || (first >= bound - 1e-6 && first < bound + 1))
+        << where << ": two wedges govern at " << first << "°, φ − θ = " << phiMinusTheta
+        << ", the cut face's bound " << bound;
     ++tally.twoWedgeAtABound;
+    if (bound > 0 && bound < phiMinusTheta) ++tally.twoWedgeAtCutFaceBoundBelowPhi;
     return;
   }
   ASSERT_GT(g, 1) << where << ": the governing plane is the first of the search";
@@ -97,6 +217,16 @@ void CheckDesign(const GeneratedDesign& g, Tally& tally) {
   ++tally.designs;
   CalculationResults r;
   std::string reason;
+  // The default distribution searches by the stability trial wedge, whatever the method: a design
+  // it refuses has no proposal, which is no failure of the physics.
+  ByLoadState<CSpTry> proposal;
+  ByLoadState<clsSpAnt> proposalLayers;
+  if (basCalcSpTry::CalcSpTry(g.Design, proposal, proposalLayers, reason)) {
+    for (int state : {kNormalState, kSeismicState}) {
+      CheckSearch(*proposal[state],
+                  g.Name + ", default distribution, state " + std::to_string(state), tally);
+    }
+  }
   if (!basCalcMain::RunCalculation(g.Design, r, reason)) {
     EXPECT_TRUE(RefusedForUnboundedThrust(reason)) << g.Name << ": " << reason;
     ++tally.refused;
@@ -144,17 +274,36 @@ TEST(EarthPressurePhysics, EveryWedgeIsSoilAndEveryThrustAMaximumOrTheDesignIsRe
   for (const GeneratedDesign& g : GeneratedDesigns(60)) CheckDesign(g, generated);
   Tally drawn;
   for (int i = 0; i < 240; ++i) CheckDesign(EarthPressureDesignAt(i), drawn);
-  for (const Tally* t : {&generated, &drawn}) {
+  Tally cutFaces;
+  for (int i = 0; i < 60; ++i) CheckDesign(CutFaceUnderTheBackFaceDesignAt(i), cutFaces);
+  Tally files;
+  for (const char* file :
+       {"cut-face-flatter-planes-through-the-wall.kvx", "cut-face-trial-wedge-both-states.kvx",
+        "cut-face-ten-slices-level-7.kvx"}) {
+    GeneratedDesign g{file, {}};
+    long err = 0;
+    ASSERT_TRUE(basIO::ReadInputFile(std::string(EARTH_PRESSURE_CASES) + "/" + file, g.Design, err))
+        << file << ": " << err;
+    CheckDesign(g, files);
+  }
+  for (const Tally* t : {&generated, &drawn, &cutFaces, &files}) {
     std::printf(
         "%d designs: %d calculated (%d searches, %d trial records; governing thrust between two "
         "wedges %d, no thrust %d, along a cut face at the heel %d, two wedges on the flattest "
-        "plane "
-        "the geometry allows %d), %d refused for a thrust without a maximum\n",
+        "plane the geometry allows %d; %d two-wedge trials, %d searches behind a cut face whose "
+        "bound lies below phi - theta, %d of them governed on it), %d refused for a thrust "
+        "without a maximum\n",
         t->designs, t->calculated, t->searches, t->records, t->interior, t->noThrust,
-        t->cutFaceAtHeel, t->twoWedgeAtABound, t->refused);
+        t->cutFaceAtHeel, t->twoWedgeAtABound, t->twoWedgeTrials, t->cutFaceBoundBelowPhi,
+        t->twoWedgeAtCutFaceBoundBelowPhi, t->refused);
   }
-  // The sequence for the earth pressure reaches both outcomes in numbers.
+  // The sequence for the earth pressure reaches both outcomes in numbers; that of the cut faces
+  // under the back face bounds below φ − θ, two wedges governing on them.
   EXPECT_GE(drawn.refused, 60);
   EXPECT_GE(drawn.calculated, 60);
   EXPECT_GE(drawn.noThrust, 20);
+  EXPECT_GE(cutFaces.cutFaceBoundBelowPhi, 40);
+  EXPECT_GE(cutFaces.twoWedgeAtCutFaceBoundBelowPhi, 10);
+  EXPECT_EQ(files.calculated, 3);
+  EXPECT_GE(files.twoWedgeAtCutFaceBoundBelowPhi, 4);
 }

@@ -214,6 +214,22 @@ TEST(StabilityCase, ComparesTheEccentricityWithTheUnroundedHalfWidth) {
   EXPECT_FALSE(c.HanteiP1);
 }
 
+TEST(StabilityCase, AResultantAtTheEdgeByBinaryNoiseHasNoFooting) {
+  // B = 1.0 + 1.2 + 0.7 − 0.56, held as 2.3400000000000003; the resultant at the toe (X1 0.000):
+  // e = R3(B/2) = 1.170, which the unrounded B/2 exceeds by 2e-16 only. On the edge the wall has
+  // no footing: p1 0 and every reaction check failing, not p1 = 2V / (3·2e-16) ≈ 1e18 kN/m².
+  const double B = 1.0 + 1.2 + 0.7 - 0.56;
+  ASSERT_GT(B / 2, 1.17) << "the noise this test is about";
+  clsAntei c = OneLoadCase(B, 300, 0.0);
+  c.CalcAntei();
+  EXPECT_EQ(c.Error, 0);
+  EXPECT_DOUBLE_EQ(c.E, 1.17);
+  EXPECT_EQ(c.Support(), CaseSupport::OffBase);
+  EXPECT_DOUBLE_EQ(c.p1, 0);
+  EXPECT_FALSE(c.HanteiP1);
+  EXPECT_FALSE(c.HanteiFt);
+}
+
 TEST(StabilityCase, AnEccentricityBeyondTheAllowableFailsThoughItsRatioRoundsToOne) {
   // B 3.0, Ea = B/6 = 0.5; X1 = 0.998 → e = 1.5 − 0.998 = 0.502 > 0.5. Ft = 0.5 / 0.502 = 0.996,
   // stored as 1.00: judged on the stored Ft the check passed, and the sheet printed

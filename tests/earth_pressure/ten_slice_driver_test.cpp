@@ -18,9 +18,9 @@ namespace {
 
 // A design with the ten slices, and the arrays the drivers fill.
 class TenSliceDriver : public ::testing::Test {
- protected:
-  void SetUp() override { design_.SpMethod.Bunpu = 3; }
-
+ public:
+  // The two drivers; public, as a test names them by pointer from its own class, derived from
+  // this one.
   bool Wall(std::string& reason) {
     return basCalcSpTryX::CalcSpTryX(design_, results_.gSpTry, results_.gSpTryXPhi,
                                      results_.gSpTryXInp, reason);
@@ -29,6 +29,10 @@ class TenSliceDriver : public ::testing::Test {
     return basCalcTateSpTryX::CalcTateSpTryX(design_, results_.gTateSpTry, results_.gTateSpTryXPhi,
                                              results_.gTateSpTryXInp, reason);
   }
+
+ protected:
+  void SetUp() override { design_.SpMethod.Bunpu = 3; }
+
   bool Wall() { return Wall(reason_); }
   bool Stem() { return Stem(reason_); }
 

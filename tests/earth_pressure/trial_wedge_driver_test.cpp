@@ -361,6 +361,42 @@ TEST_F(TrialWedgeDriver, FailsWhenOnlyTheSeismicSearchFails) {
   EXPECT_EQ(reason.rfind("地震時の試行くさび", 0), 0u) << reason;
 }
 
+// One state alone (the default distribution of that state's dialog) is the state both states'
+// run makes, whatever the other state does.
+TEST_F(TrialWedgeDriver, SearchesOneStateAloneAsBothStatesSearchIt) {
+  FiveMetreWall(design_);
+  design_.SpMethod.Pe = 0;
+  design_.Jyoken.KH = 0.2;
+  design_.Morido.Q = 10;
+  ASSERT_TRUE(Wall()) << reason_;
+  for (const long state : {kNormalState, kSeismicState}) {
+    ByLoadState<CSpTry> spTry;
+    ByLoadState<clsSpAnt> spAnt;
+    std::string reason;
+    ASSERT_TRUE(basCalcSpTry::CalcSpTryOfState(design_, state, spTry, spAnt, reason)) << reason;
+    const long other = state == kNormalState ? kSeismicState : kNormalState;
+    EXPECT_EQ(spTry[other], nullptr) << "the other state is not searched";
+    EXPECT_EQ(spAnt[other], nullptr);
+    EXPECT_EQ(spTry[state]->Pa, results_.gSpTry[state]->Pa) << state;
+    EXPECT_EQ(spTry[state]->Ka, results_.gSpTry[state]->Ka) << state;
+    EXPECT_EQ(spAnt[state]->Ph, results_.gSpAnt[state]->Ph) << state;
+    EXPECT_EQ(spAnt[state]->Jiban.Item(1)->PaL, results_.gSpAnt[state]->Jiban.Item(1)->PaL);
+  }
+  // A seismic search that fails (kH not a number) no longer stops the normal state.
+  design_.Jyoken.KH = std::nan("");
+  ByLoadState<CSpTry> spTry;
+  ByLoadState<clsSpAnt> spAnt;
+  std::string reason;
+  EXPECT_TRUE(basCalcSpTry::CalcSpTryOfState(design_, kNormalState, spTry, spAnt, reason));
+  EXPECT_EQ(reason, "");
+  EXPECT_FALSE(basCalcSpTry::CalcSpTryOfState(design_, kSeismicState, spTry, spAnt, reason));
+  EXPECT_EQ(reason.rfind("地震時の試行くさび", 0), 0u) << reason;
+  for (const long none : {0L, 3L, 4294967297L}) {
+    EXPECT_FALSE(basCalcSpTry::CalcSpTryOfState(design_, none, spTry, spAnt, reason))
+        << none << ": no such state, and no element outside the arrays";
+  }
+}
+
 TEST_F(TrialWedgeDriver, RefusesAStateWhoseThrustGrowsWithoutEndAndSaysWhy) {
   // A surface that rises without end at least as steeply as φ − θ: the planes flatter than it
   // meet it nowhere, those just steeper far away with a wedge that grows without end, and the

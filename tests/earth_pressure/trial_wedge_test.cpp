@@ -310,6 +310,32 @@ TEST(CSpTry, TwoWedgesDrivenBelowPhiAreSearchedDownToTheHeelLevel) {
   EXPECT_GT(s.Pa, s.Omega.Item(TrialAt(s, 30))->Pa);
 }
 
+TEST(CSpTry, TwoWedgesBelowPhiStopAtThePlaneToTheCutFaceAboveTheWallTop) {
+  // The smooth cut face of the test before, 1.5 behind the heel, under a back face leaning 20°
+  // over it: the wall top at (5·tan 20°, 5) = (1.820, 5), where the face stands 0.320·tan 60° =
+  // 0.554 high. A plane flatter than atan(0.554/1.820) = 16.93° meets the face under the wall and
+  // leaves no soil between the two; that bound lies below φ − θ = 30°, so the search below 30°
+  // ends at 17°, not at the heel level.
+  auto s = LevelWithCutSlope();
+  s.Jei = -20;
+  s.KX = 1.5;
+  s.KFai = 10;
+  s.Calc();
+  ASSERT_EQ(s.Error, 0);
+  ExpectTrialListsInStep(s);
+  ASSERT_EQ(s.Omega.Count(), 70 - 17 + 1) << "17° up to the back face at 70°";
+  EXPECT_DOUBLE_EQ(s.Omega.Item(1)->Omega, 17);
+  // ω 17°: C = (1.5·tan 60°/(tan 60° − tan 17°), that·tan 17°) = (1.8215, 0.5569), just behind the
+  // wall top's vertical. The lower wedge is heel, wall top (1.8199, 5), (1.8215, 5), C: 4.0508 m²,
+  // W = 72.91; the upper wedge on the face is ½·4.443²/tan 60°·18 = 102.57 (its height rounded to
+  // 3 decimals), pushing E = 102.57·tan 50° = 122.24; Pa = (72.91·sin(−13°) + 122.24·cos(−13°)) /
+  // cos(−13° + 20°) = 103.48. The upper wedge drives hardest on this flattest plane: it governs.
+  EXPECT_DOUBLE_EQ(RoundHalfUp(s.Omega.Item(1)->W, 2), 72.91);
+  EXPECT_DOUBLE_EQ(RoundHalfUp(s.Omega2.Item(1)->Pa, 2), 122.24);
+  EXPECT_DOUBLE_EQ(RoundHalfUp(s.Omega.Item(1)->Pa, 2), 103.48);
+  EXPECT_EQ(s.Pmax, 1);
+}
+
 TEST(CSpTry, APlaneThatMeetsABermBeforeTheCutFaceIsASingleWedge) {
   // Berm 3 wide at the wall top (0, 5), a slope rising 6 over 3, level beyond; a crack of
   // 2·5.2/18·tan 60° = 1.001 lowers it to 3.999. The cut face rises at 70° from 2.5 behind the

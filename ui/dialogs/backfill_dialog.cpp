@@ -1,5 +1,6 @@
 #include "ui/dialogs/backfill_dialog.h"
 
+#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -25,14 +26,33 @@ const QSize kPictureSize(300, 150);
 const QPointF kToe(30, 132);
 constexpr double kWallHeight = 84;
 
-// Level backfill behind the wall with a uniform surcharge Q beginning at X from the back of the
-// wall at its top.
-class LevelBackfillSketch : public Sketch {
+}  // namespace
+
+// The backfill of shapes 1 and 2 behind the wall: level, or rising from the wall top at the
+// constant gradient 1:n; on it the uniform surcharge Q beginning at X from the back of the wall
+// at its top.
+class LevelOrSlopeSketch : public Sketch {
  public:
-  explicit LevelBackfillSketch(QWidget* parent) : Sketch(kPictureSize, "Image1", parent) {}
+  explicit LevelOrSlopeSketch(QWidget* parent) : Sketch(kPictureSize, "Image1", parent) {}
+
+  void SetSlope(bool slope) {
+    if (slope == slope_) return;
+    slope_ = slope;
+    update();
+  }
+  bool Slope() const { return slope_; }
 
  protected:
   void Draw(QPainter& painter) const override {
+    if (slope_) {
+      DrawSlope(painter);
+    } else {
+      DrawLevel(painter);
+    }
+  }
+
+ private:
+  static void DrawLevel(QPainter& painter) {
     const QPointF back = sketch::LeaningWall(painter, kToe, kWallHeight);
     const double right = kPictureSize.width() - 12;
     painter.drawLine(back, QPointF(right, back.y()));
@@ -40,13 +60,48 @@ class LevelBackfillSketch : public Sketch {
     const QPointF start = back + QPointF(70, 0);
     sketch::Surcharge(painter, start + QPointF(0, -1), QPointF(right - 6, back.y() - 1), 18,
                       QStringLiteral("Q"));
+    DimensionX(painter, back, start);
+  }
+
+  // The slope is drawn at 1:3.5, rising from the back of the wall top to the picture's right
+  // edge; the gradient is marked "1" over "n" on a small triangle under it.
+  static void DrawSlope(QPainter& painter) {
+    constexpr double kRun = 3.5;  // horizontal per unit rise, as drawn
+    const QPointF back = sketch::LeaningWall(painter, kToe, kWallHeight - 20);
+    const auto on = [&back](double x) { return QPointF(x, back.y() - (x - back.x()) / kRun); };
+    const QPointF right = on(kPictureSize.width() - 1);
+    painter.drawLine(back, right);
+    const QPointF mark = on(back.x() + 140);  // where the gradient triangle stands
+    sketch::GroundHatch(painter, QPolygonF({on(back.x() + 8), on(mark.x() - 8)}));
+    const QPointF start = on(back.x() + 35);
+    sketch::Surcharge(painter, start + QPointF(0, -1), on(back.x() + 128) + QPointF(0, -1), 14,
+                      QStringLiteral("Q"));
+    const QPointF corner = mark + QPointF(49, 0);
+    painter.save();
+    painter.setPen(QPen(Qt::black, 0.8));
+    painter.drawLine(mark, corner);
+    painter.drawLine(corner, on(corner.x()));
+    painter.restore();
+    const QFontMetricsF metrics(painter.font());
+    sketch::Text(painter, (mark + corner) / 2 + QPointF(0, metrics.height() / 2 + 1),
+                 QStringLiteral("n"));
+    sketch::Text(painter, (corner + on(corner.x())) / 2 + QPointF(8, 2), QStringLiteral("1"));
+    DimensionX(painter, back, start);
+  }
+
+  // X from the back of the wall top to the start of the surcharge, under the surface.
+  static void DimensionX(QPainter& painter, QPointF back, QPointF start) {
     const double yDim = back.y() + 16;
     sketch::Extension(painter, back, QPointF(back.x(), yDim + 4));
     sketch::Extension(painter, start, QPointF(start.x(), yDim + 4));
     sketch::Dimension(painter, QPointF(back.x(), yDim), QPointF(start.x(), yDim),
                       QStringLiteral("X"), true);
   }
+
+  bool slope_ = false;
 };
+
+namespace {
 
 // Trapezoid backfill: a level berm X1 wide next to the wall carrying Q1, a slope X2 wide rising
 // by Ho carrying Q2, and the upper level carrying Q3.
@@ -110,7 +165,7 @@ frmInpMorido::frmInpMorido(const DialogEnvironment& env, QWidget* parent)
   shapes->addLayout(options);
   shapes->addSpacing(12);
   pictures_ = new QStackedWidget(frame0);
-  image1_ = new LevelBackfillSketch(pictures_);
+  image1_ = new LevelOrSlopeSketch(pictures_);
   image2_ = new TrapezoidBackfillSketch(pictures_);
   pictures_->addWidget(image1_);
   pictures_->addWidget(image2_);
@@ -189,6 +244,7 @@ void frmInpMorido::AfterLoad() { optMorido_Click(optMorido_->SelectedOptionIndex
 void frmInpMorido::optMorido_Click(long index) {
   const bool levelOrSlope = index == kEmbankmentLevel || index == kEmbankmentConstantSlope;
   pictures_->setCurrentWidget(levelOrSlope ? image1_ : image2_);
+  image1_->SetSlope(index == kEmbankmentConstantSlope);
   panels_->setCurrentWidget(levelOrSlope ? frame1_ : frame2_);
   frame1_->setEnabled(levelOrSlope);
   frame2_->setEnabled(!levelOrSlope);

@@ -1,12 +1,14 @@
 // The backfill dialog: the shape of the backfill surface behind the wall (optMorido: 1 level,
 // 2 constant slope 1:n, 3 trapezoid) and the surcharges on it for the normal (index 1) and seismic
 // (index 2) state. Shapes 1 and 2 use the panel of n, X and Q; shape 3 the panel of X1, X2, Ho
-// and Q1 to Q3. The shape rule shows the panel and picture of the selected shape and, for the
-// level shape, sets n to 999.9 and disables it.
+// and Q1 to Q3. The shape rule shows the panel and picture of the selected shape (shapes 1 and 2
+// share Image1, which draws the backfill level or rising at 1:n as selected) and, for the level
+// shape, sets n to 999.9 and disables it.
 #pragma once
 
 #include "ui/dialogs/input_dialog.h"
 
+class LevelOrSlopeSketch;
 class NumberBox;
 class OptionGroup;
 class QGroupBox;
@@ -47,8 +49,8 @@ class frmInpMorido : public InputDialog {
   void optMorido_Click(long index);
 
   OptionGroup* optMorido_;
-  QStackedWidget* pictures_;  // Image1 (level, slope), Image2 (trapezoid) on one place
-  QWidget* image1_;
+  QStackedWidget* pictures_;    // Image1 (level, slope), Image2 (trapezoid) on one place
+  LevelOrSlopeSketch* image1_;  // drawn level or sloped as the shape selected
   QWidget* image2_;
   QStackedWidget* panels_;  // Frame1 and Frame2 on one place
   QGroupBox* frame1_;

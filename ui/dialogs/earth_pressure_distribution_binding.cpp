@@ -39,7 +39,7 @@ void SaveData(const frmInpSp& dialog, CInpSp& in) {
 bool CalcData(const InputDesign& design, long loadState, frmInpSp& dialog, std::string& reason) {
   ByLoadState<CSpTry> spTry;
   ByLoadState<clsSpAnt> spAnt;
-  if (!basCalcSpTry::CalcSpTry(design, spTry, spAnt, reason)) return false;
+  if (!basCalcSpTry::CalcSpTryOfState(design, loadState, spTry, spAnt, reason)) return false;
   // The proposal is what the dialog shows, at its 2 decimals: OK must not store digits the
   // engineer never saw (a report would print 12.35 and compute with 12.3456).
   const auto shown = [](double x) { return basToolsStd::RoundHalfUp(x, 2); };

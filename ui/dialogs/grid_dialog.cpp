@@ -7,6 +7,7 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
@@ -411,34 +412,85 @@ void GridDialog::CopyBlock(bool cut) {
 }
 
 void GridDialog::mnuEditPaste_Click() {
-  if (!grid_->Delegate().CommitOpenEditor()) return;
-  const QItemSelection selection = grid_->selectionModel()->selection();
-  QModelIndex origin = grid_->currentIndex();
-  if (!selection.isEmpty())
-    origin = model_->index(selection.first().top(), selection.first().left());
-  if (!origin.isValid()) return;
-  // Every cell is checked before any is written: a paste is taken whole or not at all.
+  const QString text = QGuiApplication::clipboard()->text();
+  if (text.isEmpty()) return;
+  const std::vector<QStringList> cells = ClipboardCells(text);
+  const bool oneValue = cells.size() == 1 && cells[0].size() == 1;
+  QModelIndex origin;
+  if (grid_->Delegate().OpenEditor() != nullptr) {
+    // In an open editor a single value is pasted as text, as typing would put it; a table goes
+    // into the grid from the edited cell, which its first value replaces.
+    if (oneValue && PasteIntoEditor(cells[0][0])) return;
+    origin = grid_->Delegate().EditedCell();
+  } else {
+    const QItemSelection selection = grid_->selectionModel()->selection();
+    origin = selection.isEmpty() ? grid_->currentIndex()
+                                 : model_->index(selection.first().top(), selection.first().left());
+    if (!origin.isValid() && model_->rowCount() > 0) return;  // no cell to paste at
+  }
+  // An empty grid takes the paste from its first cell.
+  PasteBlock(origin.isValid() ? origin.row() : 0, origin.isValid() ? origin.column() : 0, cells);
+}
+
+bool GridDialog::PasteIntoEditor(const QString& value) {
+  auto* edit = qobject_cast<QLineEdit*>(grid_->Delegate().OpenEditor());
+  if (edit == nullptr) return false;
+  // The editor's own rule decides, as for typing: what it refuses is named, not dropped silently.
+  QString after = edit->text();
+  const int from = edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
+  after.replace(from, edit->selectedText().size(), value);
+  int cursor = from + static_cast<int>(value.size());
+  if (edit->validator() != nullptr &&
+      edit->validator()->validate(after, cursor) == QValidator::Invalid) {
+    const QModelIndex cell = grid_->Delegate().EditedCell();
+    Messages().RangeMessage(this, CellName(cell.row(), cell.column()),
+                            model_->Column(cell.column()).Refusal(value));
+    edit->setFocus(Qt::OtherFocusReason);
+    return true;
+  }
+  edit->insert(value);
+  return true;
+}
+
+void GridDialog::PasteBlock(int top, int left, const std::vector<QStringList>& cells) {
+  // Rows are added up to the row limit (or the rows a loaded design already has); the lines
+  // beyond it are left out and counted for the user.
+  const long limit = std::max(RowCount(), std::max(UsrRecMax, 0L));
+  const long room = std::max(limit - top, 0L);
+  const long lines = static_cast<long>(cells.size());
+  const long pasted = std::min(lines, room);
+  // Every cell is checked before any is written or a row added: a paste is taken whole or not at
+  // all.
   struct Write {
     int row, column;
     QVariant value;
   };
   std::vector<Write> writes;
-  const std::vector<QStringList> cells = ClipboardCells(QGuiApplication::clipboard()->text());
-  for (size_t i = 0; i < cells.size(); ++i) {
-    const int r = origin.row() + static_cast<int>(i);
-    if (r >= model_->rowCount()) break;
+  for (int i = 0; i < pasted; ++i) {
+    const int r = top + i;
     for (qsizetype j = 0; j < cells[i].size(); ++j) {
-      const int c = origin.column() + static_cast<int>(j);
+      const int c = left + static_cast<int>(j);
       if (c >= model_->columnCount()) break;
       QVariant value;
       if (!model_->Column(c).Parse(cells[i][j], value)) {
-        Messages().RangeMessage(this, CellName(r, c), model_->Column(c).RangeMessage());
+        Messages().RangeMessage(this, CellName(r, c), model_->Column(c).Refusal(cells[i][j]));
         return;
       }
       writes.push_back({r, c, value});
     }
   }
+  grid_->Delegate().DropOpenEditor();  // its cell is pasted over
+  if (top + pasted > RowCount()) SetRowCount(top + pasted);
   for (const Write& w : writes) model_->SetValue(w.row, w.column, w.value);
+  if (!grid_->currentIndex().isValid() && model_->rowCount() > 0) MakeCurrent(top, left);
+  if (pasted < lines) {
+    Messages().RangeMessage(this, windowTitle(),
+                            QStringLiteral("ﾃﾞｰﾀ行は%1行までのため，貼り付けるﾃﾞｰﾀ%2行のうち"
+                                           "%3行は貼り付けていません。")
+                                .arg(limit)
+                                .arg(lines)
+                                .arg(lines - pasted));
+  }
 }
 
 void GridDialog::mnuEditAdd_Click() {

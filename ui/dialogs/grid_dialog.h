@@ -4,13 +4,17 @@
 // rule applied as the dialog is resized, and the placement with its size ("Width", "Height").
 // Add and Insert act while the grid holds fewer rows than UsrRecMax and are disabled otherwise;
 // Insert and Delete act on the active row, which stays inside the grid. Cut, copy and paste move
-// a block of cells through the system clipboard as tab-separated text, one line per row; a paste
-// adds no rows and is refused whole when a cell would not take its text. OK refuses a grid with an
-// empty number or list cell, or a number cell holding a loaded value outside its column's range,
-// naming its column and row, before anything is stored.
+// a block of cells through the system clipboard as tab-separated text, one line per row. A paste
+// adds the rows it needs up to UsrRecMax and says how many lines it left out beyond it; an empty
+// grid takes it from its first cell; it is refused whole, naming the cell, when a cell would not
+// take its text. In an open cell editor a single value is pasted into the editor, a table into
+// the grid from that cell. OK refuses a grid with an empty number or list cell, or a number cell
+// holding a loaded value outside its column's range, naming its column and row, before anything
+// is stored.
 // Layout lengths are in twips (1/1440 inch), converted at the screen's resolution.
 #pragma once
 
+#include <QStringList>
 #include <QVariant>
 #include <vector>
 
@@ -103,6 +107,10 @@ class GridDialog : public InputDialog {
   void mnuEditIns_Click();
   void mnuEditDel_Click();
   void CopyBlock(bool cut);
+  // A single value into the open cell editor; false when the editor is no text editor.
+  bool PasteIntoEditor(const QString& value);
+  // The clipboard's cells from (top, left), 0-based, adding the rows they need.
+  void PasteBlock(int top, int left, const std::vector<QStringList>& cells);
   void MakeCurrent(int row, int column);
   void UpdateCommands();
   void ShowCellHint();

@@ -5,6 +5,7 @@
 #include "core/number_text.h"
 #include "ui/dialogs/number_format.h"
 #include "ui/dialogs/text_box.h"
+#include "ui/dialogs/typed_number.h"
 
 namespace {
 
@@ -80,7 +81,7 @@ bool GridColumn::Parse(const QString& text, QVariant& value) const {
       // Any number within the range: typing is held to the format's decimals by the editor, but
       // a copied cell shows every digit a loaded value has, and pastes back whole.
       double x = 0;
-      if (!number_text::Parse(text.toStdString(), x) || !range.Holds(x)) return false;
+      if (!typed_number::Parse(text, x) || !range.Holds(x)) return false;
       value = x;
       return true;
     }
@@ -92,6 +93,14 @@ bool GridColumn::Parse(const QString& text, QVariant& value) const {
     }
   }
   return false;
+}
+
+QString GridColumn::Refusal(const QString& text) const {
+  double x = 0;
+  if (kind == CellKind::Decimal && !typed_number::Parse(text, x)) {
+    return typed_number::NotNumberMessage(RangeMessage());
+  }
+  return RangeMessage();
 }
 
 QString GridColumn::TypingPattern() const {

@@ -37,9 +37,12 @@ struct GridColumn {
   QString RangeMessage() const;
   // The value of a cell as the user types or pastes it: "" empties the cell; a text within the
   // byte limit without a double quote, a control character or a character code page 932 cannot
-  // hold; a number within the range; the text of a list item. False, and value untouched, for
-  // anything else.
+  // hold; a number within the range, read as typed (ui/dialogs/typed_number.h: full-width forms,
+  // "1,234"); the text of a list item. False, and value untouched, for anything else.
   bool Parse(const QString& text, QVariant& value) const;
+  // What the user is told when Parse refuses text: for a decimal column that it is no number
+  // ("数値ではありません。" and the range message) or the range message; the hint of the others.
+  QString Refusal(const QString& text) const;
   // What the user may type into a decimal cell (a regular expression): the format's decimals.
   QString TypingPattern() const;
   // A value the program may set: a text of any length, a finite number (also outside the range,

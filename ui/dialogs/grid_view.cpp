@@ -6,12 +6,12 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QRegularExpressionValidator>
 
 #include "ui/dialogs/grid_model.h"
 #include "ui/dialogs/message_service.h"
 #include "ui/dialogs/number_box.h"
 #include "ui/dialogs/text_box.h"
+#include "ui/dialogs/typed_number.h"
 
 namespace {
 
@@ -66,8 +66,8 @@ QWidget* GridCellDelegate::createEditor(QWidget* parent, const QStyleOptionViewI
       LimitToCp932(*edit, column.maxBytes);
     } else {
       edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-      edit->setValidator(
-          new QRegularExpressionValidator(QRegularExpression(column.TypingPattern()), edit));
+      edit->setValidator(new TypedNumberValidator(column.TypingPattern().toStdString(), edit));
+      edit->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
     }
     editor = edit;
   }
@@ -117,8 +117,9 @@ bool GridCellDelegate::Fits(QWidget* editor) const {
 bool GridCellDelegate::CheckOpenEditor() {
   if (editor_ == nullptr || Fits(editor_)) return true;
   QPointer<QWidget> editor = editor_;
+  const auto* edit = qobject_cast<QLineEdit*>(editor.data());
   messages_.RangeMessage(editor->window(), QString(),
-                         model_.Column(editing_.column()).RangeMessage());
+                         model_.Column(editing_.column()).Refusal(edit ? edit->text() : QString()));
   if (editor) {  // the typed text remains to be mended
     editor->activateWindow();
     editor->setFocus(Qt::OtherFocusReason);
@@ -135,9 +136,19 @@ bool GridCellDelegate::CommitOpenEditor() {
   return true;
 }
 
+void GridCellDelegate::DropOpenEditor() {
+  if (editor_ == nullptr) return;
+  emit closeEditor(editor_, QAbstractItemDelegate::RevertModelCache);
+}
+
 bool GridCellDelegate::eventFilter(QObject* watched, QEvent* event) {
   auto* editor = qobject_cast<QWidget*>(watched);
   if (editor != nullptr && editor == editor_) {
+    if (event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->matches(QKeySequence::Paste)) {
+      emit PasteKey();  // the dialog's paste: a value into the editor, a table into the grid
+      return true;
+    }
     if (event->type() == QEvent::KeyPress && LeavesEditor(static_cast<QKeyEvent*>(event))) {
       if (!CheckOpenEditor()) return true;
     } else if (event->type() == QEvent::FocusOut) {
@@ -154,6 +165,7 @@ bool GridCellDelegate::eventFilter(QObject* watched, QEvent* event) {
 GridView::GridView(GridModel& model, MessageService& messages, QWidget* parent)
     : QTableView(parent), delegate_(new GridCellDelegate(model, messages, this)) {
   setObjectName(QStringLiteral("vaSpread1"));
+  connect(delegate_, &GridCellDelegate::PasteKey, this, &GridView::PasteKey);
   setModel(&model);
   setItemDelegate(delegate_);
   setSelectionMode(QAbstractItemView::ContiguousSelection);

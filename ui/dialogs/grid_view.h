@@ -6,7 +6,9 @@
 // editor stays open with the typed text. A text editor refuses typing beyond its byte limit and
 // the characters the input data file cannot store; a list cell offers its items. An editor whose
 // text the user did not change writes nothing, so a loaded value stays exactly as it was. Ctrl+X,
-// Ctrl+C and Ctrl+V are passed to the dialog's clipboard commands.
+// Ctrl+C and Ctrl+V are passed to the dialog's clipboard commands; in an open editor the paste key
+// is passed on too (the dialog puts a single value into the editor, a table into the grid). A
+// decimal editor reads full-width digits, point, minus and comma as ASCII (typed_number.h).
 #pragma once
 
 #include <QPersistentModelIndex>
@@ -32,12 +34,19 @@ class GridCellDelegate : public QStyledItemDelegate {
 
   // The open editor, if any, and its cell.
   QWidget* OpenEditor() const { return editor_; }
+  QModelIndex EditedCell() const { return editing_; }
   // Checks the open editor's text: true when there is none or its text fits the column; otherwise
   // beeps, shows the range message and gives the editor the focus again.
   bool CheckOpenEditor();
   // Writes the open editor into its cell and closes it; false, with the range message, when its
   // text does not fit (the editor then stays open).
   bool CommitOpenEditor();
+  // Closes the open editor without writing its text.
+  void DropOpenEditor();
+
+ signals:
+  // The paste key (Ctrl+V, Shift+Ins) pressed in an open editor.
+  void PasteKey();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -1,11 +1,13 @@
 #include "ui/dialogs/message_dialog.h"
 
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
+#include <QTextLayout>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -13,6 +15,35 @@ namespace {
 
 // Room the box keeps free beside it on the screen, pixels.
 constexpr int kScreenMargin = 80;
+// Gaps of the layout, pixels: between the icon and the text, and around the whole.
+constexpr int kIconGap = 16;
+constexpr int kSideMargin = 16;
+// A readable line: about this many full-width characters.
+constexpr int kReadableChars = 40;
+
+// text with a line break inserted wherever a line would be wider than width: at the places the
+// toolkit's line breaking allows (between Japanese characters, not before "。" or "，"), and
+// inside a word only when the word alone is wider (a long file path).
+QString BrokenToWidth(const QString& text, const QFont& font, int width) {
+  QStringList lines;
+  for (const QString& paragraph : text.split(QLatin1Char('\n'))) {
+    if (paragraph.isEmpty()) {
+      lines << QString();
+      continue;
+    }
+    QTextLayout layout(paragraph, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+      line.setLineWidth(width);
+      lines << paragraph.mid(line.textStart(), line.textLength());
+    }
+    layout.endLayout();
+  }
+  return lines.join(QLatin1Char('\n'));
+}
 
 }  // namespace
 
@@ -33,20 +64,12 @@ MessageDialog::MessageDialog(Icon icon, const QString& title, const QString& tex
                          .pixmap(iconSize, iconSize));
   picture->setAlignment(Qt::AlignTop);
 
-  text_ = new QLabel(text, this);
+  text_ = new QLabel(this);
   text_->setObjectName(QStringLiteral("Text"));
   text_->setTextFormat(Qt::PlainText);
   text_->setTextInteractionFlags(Qt::TextSelectableByMouse);
   text_->setWordWrap(false);
-  // A line wider than the screen leaves no choice but to wrap it.
-  const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
-  if (screen) {
-    const int room = screen->availableGeometry().width() - 2 * kScreenMargin - iconSize;
-    if (text_->sizeHint().width() > room) {
-      text_->setWordWrap(true);
-      text_->setFixedWidth(std::max(room, 200));
-    }
-  }
+  text_->setText(BrokenToWidth(text, text_->font(), TextWidth(text_->font(), iconSize, parent)));
 
   buttons_ = new QDialogButtonBox(buttons, Qt::Horizontal, this);
   buttons_->setCenterButtons(false);
@@ -70,15 +93,25 @@ MessageDialog::MessageDialog(Icon icon, const QString& title, const QString& tex
   });
 
   auto* row = new QHBoxLayout;
-  row->setSpacing(16);
+  row->setSpacing(kIconGap);
   row->addWidget(picture, 0, Qt::AlignTop);
   row->addWidget(text_, 1);
   auto* column = new QVBoxLayout(this);
   column->setSizeConstraint(QLayout::SetFixedSize);
-  column->setContentsMargins(16, 16, 16, 12);
+  column->setContentsMargins(kSideMargin, 16, kSideMargin, 12);
   column->setSpacing(16);
   column->addLayout(row);
   column->addWidget(buttons_);
+}
+
+int MessageDialog::TextWidth(const QFont& font, int iconSize, const QWidget* parent) {
+  const int readable =
+      kReadableChars * QFontMetrics(font).horizontalAdvance(QChar(u'\u3000'));  // full-width blank
+  const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+  if (screen == nullptr) return readable;
+  const int room = screen->availableGeometry().width() - 2 * kScreenMargin - 2 * kSideMargin -
+                   iconSize - kIconGap;
+  return std::max(std::min(readable, room), 100);
 }
 
 void MessageDialog::reject() {

@@ -1,8 +1,9 @@
 // The program's message box: an icon, the text, and the buttons under it, as wide as the text's
-// longest line so that a line breaks only where the text breaks. (The toolkit's own box wraps a
-// text wider than half the screen, and Japanese, having no blanks, then breaks inside words.)
-// Only a line wider than the screen is wrapped. The text is plain (a file name is never taken
-// for markup) and can be selected, so that an error message can be copied for support.
+// longest line. A line longer than a readable width (about 40 full-width characters, less when the
+// screen is narrower) is broken into lines of that width where Japanese allows a break (never
+// before "。" or "，"), and a word wider than that alone (a long file path) inside the word, so
+// that the box never runs off the screen. The text is plain (a file name is never taken for
+// markup) and can be selected, so that an error message can be copied for support.
 #pragma once
 
 #include <QDialog>
@@ -24,6 +25,9 @@ class MessageDialog : public QDialog {
   // The button that closed the dialog: escape when it was closed without one.
   QDialogButtonBox::StandardButton Answer() const { return answer_; }
   const QLabel& TextLabel() const { return *text_; }
+  // The widest a line of the text may be, pixels: a readable width in font, narrowed to what the
+  // screen of parent (the primary screen without one) leaves beside an icon of iconSize.
+  static int TextWidth(const QFont& font, int iconSize, const QWidget* parent);
 
  protected:
   void reject() override;

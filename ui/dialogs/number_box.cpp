@@ -6,13 +6,12 @@
 #include <QLineEdit>
 #include <QMetaObject>
 #include <QRegularExpression>
-#include <QRegularExpressionValidator>
 #include <algorithm>
 #include <cmath>
 
-#include "core/number_text.h"
 #include "ui/dialogs/message_service.h"
 #include "ui/dialogs/number_format.h"
+#include "ui/dialogs/typed_number.h"
 
 namespace {
 
@@ -50,8 +49,10 @@ NumberBox::NumberBox(const QString& caption, const char* format, double minimum,
       range_{minimum, maximum},
       messages_(messages) {
   Edit()->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  Edit()->setValidator(new QRegularExpressionValidator(
-      QRegularExpression(QString::fromStdString(number_format::TypingPattern(format_))), Edit()));
+  Edit()->setValidator(new TypedNumberValidator(number_format::TypingPattern(format_), Edit()));
+  // Plain digits from the input method where the platform lets us ask for them; what it gives
+  // full-width anyway the validator reads as ASCII.
+  Edit()->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
   SetEditWidth(EditWidthHint());
   connect(Edit(), &QLineEdit::textEdited, this, &NumberBox::OnTextEdited);
   SetValue(maximum);
@@ -79,7 +80,7 @@ void NumberBox::OnTextEdited(const QString& text) {
   if (text.isEmpty()) {
     value_.reset();
     readable_ = true;
-  } else if (number_text::Parse(text.toStdString(), parsed)) {
+  } else if (typed_number::Parse(text, parsed)) {
     value_ = parsed;
     readable_ = true;
   } else {
@@ -122,7 +123,13 @@ bool NumberBox::CheckBeforeSave() {
 }
 
 void NumberBox::ShowFailure(const QString& title) {
-  messages_.RangeMessage(window(), title, value_ ? RangeMessageText() : EmptyMessageText());
+  QString text = RangeMessageText();
+  if (!value_) {
+    // Digits that make no number ("1,5") are not an empty box; a lone "-" or "." is.
+    const bool digits = Edit()->text().contains(QRegularExpression(QStringLiteral("[0-9]")));
+    text = digits ? typed_number::NotNumberMessage(text) : EmptyMessageText();
+  }
+  messages_.RangeMessage(window(), title, text);
 }
 
 void NumberBox::TakeBackFocus() {

@@ -10,9 +10,11 @@
 // only at a typed value. It is shown in the format when the format shows it whole, with every digit
 // it has otherwise (0.345 in a "#0.00" box shows as 0.345), and in exponent form where written out
 // it would fill no box (1E+308), so that what the engineer sees is what is stored and calculated.
-// The check before a dialog stores its boxes refuses a value outside the range in an enabled box,
-// loaded or typed: OK never stores what the user could have seen refused; a disabled box stores
-// the value it was loaded with as it is, since the user cannot change it.
+// Typed and pasted text is read as ui/dialogs/typed_number.h reads it (full-width digits, point,
+// minus and comma as ASCII; "1,234"); digits that make no number ("1,5") are refused as no number
+// when the focus leaves. The check before a dialog stores its boxes refuses a value outside the
+// range in an enabled box, loaded or typed: OK never stores what the user could have seen refused;
+// a disabled box stores the value it was loaded with as it is, since the user cannot change it.
 #pragma once
 
 #include <QString>

@@ -19,7 +19,7 @@
 
 int main(int argc, char** argv) {
   // Before anything makes a temporary file; removed (with any file left in it) at exit.
-  const RunTemporaryFolder temporaryFiles(Win32API::ExeTitle());
+  RunTemporaryFolder temporaryFiles(Win32API::ExeTitle());
   GuardedApplication app(argc, argv);
   // The per-user configuration folder is <config home>/Tovimark/<program>.
   QApplication::setOrganizationName(kVendorName);
@@ -33,8 +33,8 @@ int main(int argc, char** argv) {
   ExecModalDialogs inputDialogs;
   ExecModalWindows windows;
   QtPageSetup pageSetup;
-  const ShellServices services{messages,     fileDialogs, system,   screen,
-                               inputDialogs, windows,     pageSetup};
+  const ShellServices services{messages,     fileDialogs, system,    screen,
+                               inputDialogs, windows,     pageSetup, &temporaryFiles};
 
   frmMenuMain window(StartUpPaths(Win32API::ExeFolder(), Win32API::ExeTitle()), services);
   app.SetFailureHandler(ShowFailureIn(messages, &window));

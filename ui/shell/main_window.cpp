@@ -279,9 +279,10 @@ void frmMenuMain::PrinterSetup() {
 }
 
 void frmMenuMain::ShowReportWindow(bool results) {
-  const ReportWindowServices services{services_.messages,         services_.system,
-                                      services_.screen.Metrics(), paths_,
-                                      session_.InputFile(),       QDir::homePath().toStdString()};
+  ReportWindowServices services{services_.messages,         services_.system,
+                                services_.screen.Metrics(), paths_,
+                                session_.InputFile(),       QDir::homePath().toStdString()};
+  services.runFolder = services_.runFolder;
   if (results) {
     frmResOutAnt window(session_.Design(), session_.Results(), services, this);
     services_.windows.Show(window);

@@ -25,6 +25,7 @@ class MessageBoxes;
 class ModalDialogs;
 class ModalWindows;
 class PageSetupPlatform;
+class ReportFolder;
 class ScreenGeometry;
 
 // The platform services of the windows; each outlives the windows that use it.
@@ -36,6 +37,9 @@ struct ShellServices {
   ModalDialogs& inputDialogs;  // the modal show of the input dialogs
   ModalWindows& windows;       // the modal show of the about box, results window and print menu
   PageSetupPlatform& pageSetup;
+  // The folder the report runs make their files in, made ready before each run; none: the
+  // temporary folder as it stands.
+  ReportFolder* runFolder = nullptr;
 };
 
 inline constexpr int kMenuButtonCount = 13;

@@ -19,6 +19,7 @@
 #include "core/run_time_error.h"
 #include "core/settings_file.h"
 #include "print/printer_settings.h"
+#include "ui/shell/file_messages.h"
 #include "ui/shell/message_boxes.h"
 
 namespace {
@@ -28,6 +29,14 @@ constexpr char kTopKey[] = "MarginTop(mm)";
 constexpr char kLeftKey[] = "MarginLeft(mm)";
 constexpr long kHundredthsPerMm = 100;
 constexpr double kMmPerInch = 25.4;
+constexpr char kPageSetupTitle[] = "ﾍﾟｰｼﾞの設定";
+
+// A page setup that could not be kept: what was not kept, the file, the error number and why.
+void ShowSaveFailure(MessageBoxes& messages, QWidget* owner, const std::string& what,
+                     const std::string& file, int error, const std::string& reason) {
+  messages.Show(owner, MessageIcon::Critical, MessageButtons::Ok, kPageSetupTitle,
+                what + "\n" + file + "\n（ｴﾗｰｺｰﾄﾞ ： " + std::to_string(error) + "）" + reason);
+}
 
 // Millimetres per unit of the margins the flags select.
 double MmPerMarginUnit(long flags) {
@@ -192,10 +201,6 @@ void RunPageSetup(PageSetupPlatform& platform, MessageBoxes& messages, QWidget* 
   dialog.PaperWidth = kept.PaperWidth;
   dialog.PaperLength = kept.PaperLength;
   if (!dialog.Show(platform, messages)) return;
-  SettingsStore settings(iniFile);
-  settings.SetValueString(kSection, kTopKey, MarginText(dialog.MarginTop));
-  settings.SetValueString(kSection, kLeftKey, MarginText(dialog.MarginLeft));
-  settings.Save();
   PrinterSettings forViewer;
   forViewer.DeviceName = dialog.DeviceName;
   forViewer.Orientation = dialog.Orientation;
@@ -203,5 +208,26 @@ void RunPageSetup(PageSetupPlatform& platform, MessageBoxes& messages, QWidget* 
   forViewer.PaperLength = dialog.PaperLength;
   forViewer.MarginTop = MarginMm(dialog.MarginTop);
   forViewer.MarginLeft = MarginMm(dialog.MarginLeft);
-  WritePrinterSettings(userDataFolder, forViewer);
+  // The viewer's page first: when it cannot be kept, nothing of this setup is, and the user is
+  // told that printing stays as it was.
+  int error = 0;
+  if (!WritePrinterSettings(userDataFolder, forViewer, &error)) {
+    const std::string reason = error == kErrInvalidCall
+                                   ? "ﾌﾟﾘﾝﾀ名「" + dialog.DeviceName +
+                                         "」にｺｰﾄﾞﾍﾟｰｼﾞ932（ｼﾌﾄJIS）で表せない文字があります。"
+                                   : WriteErrorReason(error);
+    ShowSaveFailure(messages, owner,
+                    "ﾍﾟｰｼﾞの設定を保存できませんでした。印刷は前の用紙と余白のまま行われます。",
+                    userDataFolder + "/" + kPrinterSettingsFileName, error, reason);
+    return;
+  }
+  SettingsStore settings(iniFile);
+  settings.SetValueString(kSection, kTopKey, MarginText(dialog.MarginTop));
+  settings.SetValueString(kSection, kLeftKey, MarginText(dialog.MarginLeft));
+  if (!settings.Save(error)) {
+    ShowSaveFailure(
+        messages, owner,
+        "余白を設定ﾌｧｲﾙに保存できませんでした。次回のﾍﾟｰｼﾞの設定には前の余白が表示されます。",
+        iniFile, error, WriteErrorReason(error));
+  }
 }

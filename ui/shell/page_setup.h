@@ -100,8 +100,10 @@ long MarginMm(long hundredthsMm);
 std::string MarginText(long hundredthsMm);
 
 // The page-setup command: the dialog pre-filled with the stored top and left margins and the
-// viewer's paper; on OK both margins are stored (the bottom and right margins are not kept) and
-// the printer, paper and margins kept for the viewer in userDataFolder; on Cancel or a failure
-// nothing is written.
+// viewer's paper; on OK the printer, paper and margins are kept for the viewer in userDataFolder
+// (one file, replaced whole) and then both margins stored (the bottom and right margins are not
+// kept); on Cancel or a failure of the dialog nothing is written. A page the viewer's file cannot
+// take is not kept at all, the margins neither; either failure is said in a message ("ﾍﾟｰｼﾞの
+// 設定") naming the file and why.
 void RunPageSetup(PageSetupPlatform& platform, MessageBoxes& messages, QWidget* owner,
                   const std::string& iniFile, const std::string& userDataFolder);

@@ -12,6 +12,7 @@
 #include "ui/shell/message_boxes.h"
 #include "ui/shell/process_start.h"
 #include "ui/shell/product.h"
+#include "ui/shell/run_temporary_folder.h"
 #include "ui/toolkit/program_font.h"
 #include "ui/toolkit/qt_text.h"
 
@@ -82,11 +83,18 @@ frmMenuPrint::frmMenuPrint(const InputDesign& design, const CalculationResults& 
     chkPrintItem_[chapter]->setChecked(tick == 1);
   }
 
-  // The whole report once, before the window shows; its failures in one message.
-  report_ = whole_report::WriteWholeReport(design, results, services_.paths.fmtFile,
-                                           ReadNumberingSettings(services_.paths.iniFile),
-                                           services_.writePrintFile);
-  if (const std::string message = FailureMessage(); !message.empty()) {
+  // The whole report once, before the window shows, in a folder made ready for it; its failures
+  // in one message.
+  std::string message;
+  if (!services_.runFolder || services_.runFolder->Prepare(message)) {
+    report_ = whole_report::WriteWholeReport(design, results, services_.paths.fmtFile,
+                                             ReadNumberingSettings(services_.paths.iniFile),
+                                             services_.writePrintFile);
+    message = FailureMessage();
+  } else {
+    message = "\n" + message;  // nothing was written
+  }
+  if (!message.empty()) {
     services_.messages.Show(this, MessageIcon::Critical, MessageButtons::Ok, kProductTitle,
                             message);
   }
@@ -105,12 +113,19 @@ frmMenuPrint::frmMenuPrint(const InputDesign& design, const CalculationResults& 
 frmMenuPrint::~frmMenuPrint() { whole_report::RemoveReportFiles(report_.Files); }
 
 std::string frmMenuPrint::FailureMessage() const {
-  std::string message = report_.FailedChaptersMessage();
+  // Files that could not be made in the temporary folder are said once, with the folder and the
+  // reason, not again as every chapter and the join that failed for it.
+  const bool folderFailed = !report_.FileFailure.empty();
+  std::string message = folderFailed ? "\n･" + report_.FileFailure : "";
+  for (Chapter chapter : report_.FailedChapters) {
+    if (folderFailed && report_.ChapterFiles[chapter].empty()) continue;
+    message += "\n" + whole_report::ChapterErrorLine(chapter);
+  }
   for (const whole_report::ChapterFigureFailure& f : report_.FigureFailures) {
     message += "\n･『" + whole_report::ChapterName(f.Chapter) + "』の図「" + f.Figure.Name +
                "」を作成できませんでした（ｴﾗｰｺｰﾄﾞ ： " + std::to_string(f.Figure.Error) + "）";
   }
-  if (!report_.CombineFailure.empty()) {
+  if (!report_.CombineFailure.empty() && !folderFailed) {
     message += "\n･各章をまとめた印刷ﾌｧｲﾙの生成ｴﾗｰ：" + report_.CombineFailure;
   }
   return message;
@@ -153,10 +168,13 @@ void frmMenuPrint::Preview() {
                             "印刷ﾌｧｲﾙを作成できませんでした。\n" + reason);
     return;
   }
-  services_.system.Shell(
+  const ProgramCommand viewer =
       ViewerCommand(services_.paths.exeFolder, services_.paths.userDataFolder, report_.CombinedFile,
-                    ReportViewerNames(services_.inputFile, "計算書", services_.untitledFolder)),
-      kNormalWindow, false);
+                    ReportViewerNames(services_.inputFile, "計算書", services_.untitledFolder));
+  if (!services_.system.Shell(viewer, kNormalWindow, false)) {
+    services_.messages.Show(this, MessageIcon::Critical, MessageButtons::Ok, kCaption,
+                            ViewerStartFailure(viewer));
+  }
 }
 
 void frmMenuPrint::StoreTicks(SettingsStore& settings) const {

@@ -1,5 +1,7 @@
 #include "ui/shell/process_start.h"
 
+#include <unistd.h>
+
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -74,4 +76,19 @@ ProgramCommand ViewerCommand(const std::string& exeFolder, const std::string& us
   return {
       exeFolder + "/" + kViewerProgramName,
       {"/INI=" + userDataFolder, "/TITLE=" + names.Title, "/PDFNAME=" + names.PdfFile, printFile}};
+}
+
+std::string ViewerStartFailure(const ProgramCommand& command) {
+  std::string reason;
+  std::error_code error;
+  const std::filesystem::file_status status = std::filesystem::status(command.Program, error);
+  if (!std::filesystem::exists(status)) {
+    reason = "このﾌｧｲﾙがありません。";
+  } else if (!std::filesystem::is_regular_file(status)) {
+    reason = "このﾊﾟｽはﾌﾟﾛｸﾞﾗﾑのﾌｧｲﾙではありません。";
+  } else if (::access(command.Program.c_str(), X_OK) != 0) {
+    reason = "このﾌｧｲﾙには実行が許可されていません。";
+  }
+  return "印刷ﾌﾟﾚﾋﾞｭｰ（" + std::string(kViewerProgramName) + "）を起動できませんでした。\n" +
+         command.Program + (reason.empty() ? "" : "\n" + reason);
 }

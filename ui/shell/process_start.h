@@ -65,3 +65,8 @@ ViewerNames ReportViewerNames(const std::string& inputFile, const std::string& w
 // the names as "/TITLE=<title>" and "/PDFNAME=<pdf file>".
 ProgramCommand ViewerCommand(const std::string& exeFolder, const std::string& userDataFolder,
                              const std::string& printFile, const ViewerNames& names);
+
+// The message of a print viewer that could not be started: that it was not started, where it was
+// looked for (command.Program), and why when the file there tells it (missing, no file, not
+// executable).
+std::string ViewerStartFailure(const ProgramCommand& command);

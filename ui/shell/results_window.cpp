@@ -14,6 +14,7 @@
 #include "ui/shell/message_boxes.h"
 #include "ui/shell/process_start.h"
 #include "ui/shell/product.h"
+#include "ui/shell/run_temporary_folder.h"
 #include "ui/toolkit/program_font.h"
 #include "ui/toolkit/qt_text.h"
 
@@ -95,18 +96,32 @@ frmResOutAnt::~frmResOutAnt() { whole_report::RemoveReportFiles(files_); }
 void frmResOutAnt::PrintSummary() {
   // A summary shown before is replaced: its files go now, not lost until the program ends.
   whole_report::RemoveReportFiles(files_);
+  files_ = {};
+  std::string folderFailure;
+  if (services_.runFolder && !services_.runFolder->Prepare(folderFailure)) {
+    services_.messages.Show(this, MessageIcon::Critical, MessageButtons::Ok, kProductTitle,
+                            "\n" + folderFailure);
+    return;
+  }
   const whole_report::SummaryReport summary = whole_report::WriteSummary(
       design_, results_, services_.paths.fmtFile, ReadNumberingSettings(services_.paths.iniFile));
   files_ = summary.Files;
   if (!summary.Written) {
+    // A print file that could not be made is said with its folder and reason.
+    const std::string line = summary.FileFailure.empty()
+                                 ? whole_report::ChapterErrorLine(whole_report::Chapter::Summary)
+                                 : "･" + summary.FileFailure;
     services_.messages.Show(this, MessageIcon::Critical, MessageButtons::Ok, kProductTitle,
-                            "\n" + whole_report::ChapterErrorLine(whole_report::Chapter::Summary));
+                            "\n" + line);
     return;
   }
-  services_.system.Shell(
+  const ProgramCommand viewer =
       ViewerCommand(services_.paths.exeFolder, services_.paths.userDataFolder, summary.PrintFile,
-                    ReportViewerNames(services_.inputFile, "結果一覧", services_.untitledFolder)),
-      kNormalWindow, false);
+                    ReportViewerNames(services_.inputFile, "結果一覧", services_.untitledFolder));
+  if (!services_.system.Shell(viewer, kNormalWindow, false)) {
+    services_.messages.Show(this, MessageIcon::Critical, MessageButtons::Ok, kProductTitle,
+                            ViewerStartFailure(viewer));
+  }
 }
 
 void frmResOutAnt::done(int result) {

@@ -17,6 +17,7 @@ struct InputDesign;
 struct CalculationResults;
 class CSystem;
 class MessageBoxes;
+class ReportFolder;
 class QPushButton;
 class QTabWidget;
 
@@ -31,6 +32,9 @@ struct ReportWindowServices {
   // How the print menu writes the chapters joined: empty, the program's own way (the tests make it
   // fail).
   whole_report::PrintFileWriter writePrintFile = nullptr;
+  // Made ready before each report run (ShellServices::runFolder); none: the temporary folder as
+  // it stands.
+  ReportFolder* runFolder = nullptr;
 };
 
 class frmResOutAnt : public QDialog {

@@ -7,9 +7,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <set>
 #include <string>
 #include <vector>
@@ -204,6 +207,83 @@ TEST_F(WholeReportTest, PrintFilesThatCannotBeMadeFailEveryChapterWithoutWriting
   std::string reason;
   EXPECT_FALSE(CombineChapters(r, {true, true, true, true, true}, reason));
   EXPECT_FALSE(reason.empty());
+  EXPECT_EQ(r.FileFailure, std::string("一時ﾌｫﾙﾀﾞに印刷ﾌｧｲﾙを作成できません：") +
+                               "/nonexistent-brenholt-folder: " + std::strerror(ENOENT))
+      << "one reason naming the folder, for the one message the window shows";
+}
+
+TEST_F(WholeReportTest, AFolderWhoseNameAPageFileCannotHoldWritesNothingAndSaysSoOnce) {
+  // A temporary folder under a user folder such as "Jürgen": the page files name their figure
+  // files by full path in code page 932, which has no "ü". Every figure would fail, one by one.
+  std::string parent = TestTempPath("XXXXXX");
+  ASSERT_NE(::mkdtemp(parent.data()), nullptr);
+  const std::string folder = parent + "/Jürgen";
+  std::filesystem::create_directory(folder);
+  const ScopedEnv tmpdir("TMPDIR", folder.c_str());
+  Calculate(RealisticLeaningWall());
+  const WholeReport& r = Write();
+  EXPECT_NE(r.FileFailure.find(folder), std::string::npos) << r.FileFailure;
+  EXPECT_NE(r.FileFailure.find("ｺｰﾄﾞﾍﾟｰｼﾞ932"), std::string::npos) << r.FileFailure;
+  EXPECT_EQ(r.FailedChapters, (std::vector<Chapter>(kChapters.begin(), kChapters.end())));
+  EXPECT_TRUE(r.FigureFailures.empty()) << "said once, not once per figure";
+  EXPECT_EQ(r.CombinedFile, "") << "nothing to print";
+  const SummaryReport summary = WriteSummary(design_, results_, kTemplate, {});
+  EXPECT_FALSE(summary.Written);
+  EXPECT_EQ(summary.FileFailure, r.FileFailure);
+  EXPECT_TRUE(std::filesystem::is_empty(folder)) << "no file made where none can be named";
+  std::filesystem::remove_all(parent);
+}
+
+TEST_F(WholeReportTest, AJoinTakesOnlyTheChaptersTheReportWroteAndNeverWritesThroughALink) {
+  namespace fs = std::filesystem;
+  std::string folder = TestTempPath("XXXXXX");
+  ASSERT_NE(::mkdtemp(folder.data()), nullptr);
+  const ScopedEnv tmpdir("TMPDIR", folder.c_str());
+  const std::string victim = TestTempPath("engineers_file.kvx");
+  { std::ofstream(victim, std::ios::binary) << "the engineer's design"; }
+  Calculate(RealisticLeaningWall());
+  const WholeReport& r = Write();
+  ASSERT_FALSE(r.CombinedFile.empty());
+  const std::string forged = folder + "/forged";
+  std::string reason;
+
+  // A link at the combined file's name: the next join replaces the link, never the file behind.
+  fs::remove(r.CombinedFile);
+  fs::create_symlink(victim, r.CombinedFile);
+  ASSERT_TRUE(CombineChapters(r, {true, false, false, true, false}, reason)) << reason;
+  EXPECT_EQ(FileBytes(victim), "the engineer's design");
+  EXPECT_FALSE(fs::is_symlink(r.CombinedFile));
+  const std::string joined = FileBytes(r.CombinedFile);
+  EXPECT_EQ(joined, FileBytes(r.ChapterFiles[Chapter::DesignConditions]) + "\x0C" +
+                        FileBytes(r.ChapterFiles[Chapter::Stem]));
+
+  // A chapter swapped for another file, or for a link to one: refused, the joined file kept.
+  const struct {
+    void (*put)(const std::string& chapter, const std::string& forged);
+    const char* catches;
+  } cases[] = {
+      {[](const std::string& chapter, const std::string& f) {
+         std::ofstream(f, std::ios::binary) << "Fs = 9.99 OK";
+         fs::rename(f, chapter);
+       },
+       "a forged chapter renamed over the one written"},
+      {[](const std::string& chapter, const std::string& f) {
+         std::ofstream(f, std::ios::binary) << "Fs = 9.99 OK";
+         fs::remove(chapter);
+         fs::create_symlink(f, chapter);
+       },
+       "a link to a forged chapter"},
+  };
+  for (const auto& c : cases) {
+    c.put(r.ChapterFiles[Chapter::Stability], forged);
+    EXPECT_FALSE(CombineChapters(r, {true, true, false, false, false}, reason)) << c.catches;
+    EXPECT_NE(reason.find("『安定計算』"), std::string::npos) << c.catches << ": " << reason;
+    EXPECT_EQ(FileBytes(r.CombinedFile), joined) << c.catches;
+  }
+  RemoveReportFiles(r.Files);
+  report_ = {};
+  fs::remove_all(folder);
+  fs::remove(victim);
 }
 
 TEST_F(WholeReportTest, AJoinThatCannotBeWrittenGivesNoCombinedFileAndSaysWhy) {

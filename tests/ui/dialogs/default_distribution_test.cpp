@@ -1,7 +1,8 @@
 // The default distribution ("ﾃﾞﾌｫﾙﾄ値"): the acting surface and the layers of the trial wedge for
 // the dialog's state, computed from the stored design: two layers with water behind the wall, one
 // without, none for a wall of 0.001 m or less; a failed trial wedge leaves the dialog as it was;
-// Cancel afterwards keeps the stored distribution, OK stores the proposal like typed values.
+// Cancel afterwards keeps the stored distribution, OK stores the proposal like typed values; the
+// other state's trial wedge has no say.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -168,5 +169,52 @@ TEST(DefaultDistribution, CancelAfterTheDefaultKeepsTheStoredDistributionOkStore
     EXPECT_EQ(layer.PU, proposal[i - 1].PU) << "the proposal as shown";
     EXPECT_EQ(layer.PL, proposal[i - 1].PL);
     EXPECT_EQ(layer.Delta, 0);
+  }
+}
+
+// Each state's dialog proposes its own state's distribution and says only its own state's reason:
+// the other state failing neither stops the proposal nor lends it its reason.
+TEST(DefaultDistribution, EachStateProposesItsOwnDistributionWhileTheOtherStateFails) {
+  // A constant slope 1:1.8 (β = atan(1/1.8) = 29.05°) on φ 30° soil with kH 0.2 and the seismic
+  // earth pressure of its own: the normal wedge has planes from φ = 30° (steeper than the slope),
+  // the seismic one from φ − θ = 30° − atan 0.2 = 18.69°, flatter than the slope, so its thrust
+  // grows without end.
+  InputDesign steep = RealisticLeaningWall();
+  steep.Morido.Morido = 2;
+  steep.Morido.N = 1.8;
+  steep.Zairyo.Fai = 30;
+  steep.Jyoken.KH = 0.2;
+  steep.SpMethod.Pe = 2;
+  steep.Keijyo.Hwb = steep.Keijyo.Hwbe = 0;
+  // The normal water reaching the wall top over a backfill of no submerged weight: no vertical
+  // stress under water, so the normal thrust has no coefficient to spread over it; the seismic
+  // state has no water.
+  InputDesign weightless = RealisticLeaningWall();
+  weightless.Keijyo.Hwb = 4.6;
+  weightless.Keijyo.Hwbe = 0;
+  weightless.Zairyo.Gsd = 0;
+  const struct {
+    const InputDesign& design;
+    long state;    // the dialog's state, which succeeds
+    long failing;  // the other state
+    const char* failingName;
+  } cases[] = {
+      {steep, kNormalState, kSeismicState, "地震時"},
+      {weightless, kSeismicState, kNormalState, "常時"},
+  };
+  for (const auto& c : cases) {
+    std::string reason;
+    LayersDialog failing(TenLayerDistribution(5, 20));
+    ASSERT_FALSE(CalcData(c.design, c.failing, *failing, reason)) << c.failingName;
+    EXPECT_NE(reason.find(c.failingName), std::string::npos) << reason;
+    EXPECT_EQ(failing->RowCount(), 10) << "the failing state's dialog is left as it was";
+
+    LayersDialog dialog(TenLayerDistribution(5, 20));
+    reason.clear();
+    ASSERT_TRUE(CalcData(c.design, c.state, *dialog, reason)) << reason;
+    EXPECT_EQ(reason, "");
+    ASSERT_EQ(dialog->RowCount(), 1) << "one layer: no water behind the wall";
+    EXPECT_DOUBLE_EQ(dialog->H(), 4.6);
+    EXPECT_GT(dialog->PL(1), 0);
   }
 }

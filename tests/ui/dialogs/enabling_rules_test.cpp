@@ -1,11 +1,13 @@
 // The enabling rules of the dialogs as they open on a stored design and as the user changes a
 // choice: the passive-resistance depth, the shear key, the backfill shape (the level shape forces
-// n = 999.9) and the three rules of the earth-pressure method, including the state at open in
-// which a box is enabled by its own flag inside a disabled frame and so takes no input.
+// n = 999.9, the picture follows the shape) and the three rules of the earth-pressure method,
+// including the state at open in which a box is enabled by its own flag inside a disabled frame and
+// so takes no input.
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QRadioButton>
 
@@ -70,6 +72,30 @@ TEST(EnablingRules, PassiveDepthIsEnabledOnlyWhenThePassiveResistanceIsConsidere
   design.IsPp = 2;
   Opened<frmInpJyoken, CInpJyoken> considered(design);
   EXPECT_TRUE(Box(*considered, QStringLiteral("numD"))->isEnabled());
+}
+
+// Shapes 1 and 2 share their picture, drawn as the shape selected: the constant slope rises from
+// the wall top toward the picture's upper right, where the level backfill has nothing.
+TEST(EnablingRules, TheConstantSlopeIsDrawnRisingFromTheWallTop) {
+  CInpMorido design;
+  design.Morido = 1;
+  Opened<frmInpMorido, CInpMorido> dialog(design);
+  QWidget* picture = Find(*dialog, QStringLiteral("Image1"));
+  // Dark pixels in the strip along the picture's right edge, above its middle.
+  const auto inkUpperRight = [picture] {
+    const QImage image = picture->grab().toImage();
+    int ink = 0;
+    for (int x = image.width() - 8; x < image.width() - 2; ++x) {
+      for (int y = 2; y < image.height() / 3; ++y) ink += qGray(image.pixel(x, y)) < 128;
+    }
+    return ink;
+  };
+  EXPECT_EQ(inkUpperRight(), 0) << "level";
+  Click(*dialog, QStringLiteral("optMorido(2)"));
+  EXPECT_TRUE(picture->isVisible());
+  EXPECT_GT(inkUpperRight(), 0) << "the constant slope showed the level picture";
+  Click(*dialog, QStringLiteral("optMorido(1)"));
+  EXPECT_EQ(inkUpperRight(), 0) << "level again";
 }
 
 TEST(EnablingRules, ShearKeyBoxesAndHeadingsFollowTheKeyTick) {

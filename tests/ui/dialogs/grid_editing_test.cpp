@@ -213,7 +213,7 @@ TEST(GridEditing, CellsRefuseWhatTheirColumnCannotHold) {
       {3, "-1000", nullptr, "入力範囲：-999.99 ～ 999.99"},
       {4, "99.99", "99.99", nullptr},
       {4, "100", nullptr, "入力範囲：-99.99 ～ 99.99"},
-      {5, "-", nullptr, "入力範囲：-99.99 ～ 99.99"},
+      {5, "-", nullptr, "数値ではありません。\n入力範囲：-99.99 ～ 99.99"},
   };
   for (const auto& c : loadCases) {
     CInpSonota one;
@@ -315,7 +315,8 @@ TEST(GridEditing, CutCopyAndPasteMoveBlocksThroughTheClipboardAsTabSeparatedText
   EXPECT_EQ(grid->selectionModel()->selectedIndexes().size(), 4);
   EXPECT_EQ(dialog->RowCount(), 10);
 
-  // Paste at the active cell: a spreadsheet's block, clipped to the grid, adding no rows.
+  // Paste at the active cell: a spreadsheet's block, clipped to the grid's columns and to its
+  // row limit, the lines left out counted.
   grid->clearSelection();
   MakeActive(*dialog, 9, 4);
   grid->clearSelection();
@@ -327,8 +328,12 @@ TEST(GridEditing, CutCopyAndPasteMoveBlocksThroughTheClipboardAsTabSeparatedText
   EXPECT_EQ(dialog->Tekiyou(9), 1);
   EXPECT_EQ(dialog->X(10), -3);
   EXPECT_EQ(dialog->Tekiyou(10), 0);
-  EXPECT_EQ(dialog->RowCount(), 10) << "the third line falls beyond the grid";
-  EXPECT_TRUE(dialog.Messages().shown.empty());
+  EXPECT_EQ(dialog->RowCount(), 10) << "the third line falls beyond the row limit";
+  ASSERT_EQ(dialog.Messages().shown.size(), 1u) << "and is not dropped silently";
+  EXPECT_EQ(
+      dialog.Messages().shown[0].text,
+      QStringLiteral("ﾃﾞｰﾀ行は10行までのため，貼り付けるﾃﾞｰﾀ3行のうち1行は貼り付けていません。"));
+  dialog.Messages().shown.clear();
 
   // A paste with a cell its column refuses is refused whole, naming the cell.
   MakeActive(*dialog, 1, 2);

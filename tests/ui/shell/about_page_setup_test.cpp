@@ -1,7 +1,8 @@
 // The about box (title, version line, the system-information button's message) and the page setup
 // (the two stored margins pre-fill the dialog and are stored in whole millimetres on OK only; the
-// printer, the paper and the margins are kept for the print viewer; a failure shows the "Error:"
-// box; the dialog is Qt's, with the printer choice disabled above it).
+// printer, the paper and the margins are kept for the print viewer, whole or not at all, and a
+// page that cannot be kept is said; a failure shows the "Error:" box; the dialog is Qt's, with the
+// printer choice disabled above it).
 #include <QBoxLayout>
 #include <QComboBox>
 #include <QLabel>
@@ -12,7 +13,9 @@
 #include <new>
 
 #include "core/settings_file.h"
+#include "core/text_file.h"
 #include "print/printer_settings.h"
+#include "tests/file_size_limit.h"
 #include "tests/ui/shell/main_window_fixture.h"
 #include "ui/shell/about_box.h"
 #include "ui/shell/page_setup.h"
@@ -149,6 +152,64 @@ TEST_F(MainWindowTest, ThePrinterAndPaperConfirmedAreKeptForTheViewerAndPreFillT
   EXPECT_EQ(pageSetup_.requests[2].PaperWidth, 2970);
   EXPECT_EQ(pageSetup_.requests[2].PaperLength, 4200);
   EXPECT_EQ(ReadPrinterSettings(viewerFolder), kept) << "Cancel keeps what was kept";
+}
+
+TEST_F(MainWindowTest, APageTheViewerCannotKeepWholeKeepsNothingAndIsSaid) {
+  Start();
+  const std::string viewerFile = Window().Paths().userDataFolder + "/" + kPrinterSettingsFileName;
+  CPageSetupDialog a3;
+  a3.DeviceName = "設計室 プリンタ";
+  a3.Orientation = kLandscape;
+  a3.PaperWidth = 2970;
+  a3.PaperLength = 4200;
+  a3.MarginTop = 1000;
+  a3.MarginLeft = 1500;
+  pageSetup_.answer = a3;
+  Window().PrinterSetup();
+  ASSERT_TRUE(messages_.shown.empty());
+  std::string viewerBefore, iniBefore;
+  ASSERT_TRUE(ReadFileBytes(viewerFile, viewerBefore));
+  ASSERT_TRUE(ReadFileBytes(Ini(), iniBefore));
+
+  CPageSetupDialog a4;  // A4 upright, 5 mm margins
+  a4.Orientation = kPortrait;
+  a4.PaperWidth = 2100;
+  a4.PaperLength = 2970;
+  a4.MarginTop = 500;
+  a4.MarginLeft = 500;
+  CPageSetupDialog foreignPrinter = a4;
+  foreignPrinter.DeviceName = "Büro-Drucker";
+  const struct {
+    CPageSetupDialog answer;
+    bool diskFull;
+    std::string reason;
+  } cases[] = {
+      {a4, true, "ﾃﾞｨｽｸに空きがありません。"},
+      {foreignPrinter, false,
+       "ﾌﾟﾘﾝﾀ名「Büro-Drucker」にｺｰﾄﾞﾍﾟｰｼﾞ932（ｼﾌﾄJIS）で表せない文字があります。"},
+  };
+  for (const auto& c : cases) {
+    messages_.shown.clear();
+    pageSetup_.answer = c.answer;
+    if (c.diskFull) {
+      const FileSizeLimit full(16);  // the disk fills at the first bytes of the new file
+      Window().PrinterSetup();
+    } else {
+      Window().PrinterSetup();
+    }
+    ASSERT_EQ(messages_.shown.size(), 1u) << c.reason;
+    EXPECT_EQ(messages_.shown[0].icon, MessageIcon::Critical);
+    EXPECT_EQ(messages_.shown[0].title, "ﾍﾟｰｼﾞの設定");
+    EXPECT_EQ(messages_.shown[0].text.find("ﾍﾟｰｼﾞの設定を保存できませんでした。"), 0u);
+    EXPECT_NE(messages_.shown[0].text.find(viewerFile), std::string::npos);
+    EXPECT_NE(messages_.shown[0].text.find(c.reason), std::string::npos) << messages_.shown[0].text;
+    std::string viewerAfter, iniAfter;
+    ASSERT_TRUE(ReadFileBytes(viewerFile, viewerAfter));
+    ASSERT_TRUE(ReadFileBytes(Ini(), iniAfter));
+    EXPECT_EQ(viewerAfter, viewerBefore) << "the viewer prints on the page kept before, whole";
+    EXPECT_EQ(iniAfter, iniBefore) << "nor are the margins of a page not kept stored";
+    EXPECT_TRUE(Window().isEnabled());
+  }
 }
 
 TEST_F(MainWindowTest, AFailedPageSetupShowsTheErrorBoxAndStoresNothing) {

@@ -340,6 +340,28 @@ TEST_F(FileMenu, RecentListComparesPathsExactly) {
             "&1 " + Wall("Case/A.kvx"));
 }
 
+TEST_F(FileMenu, ADesignWhosePathTheSettingsFileCannotHoldIsKeptInTheListAndOpensAgain) {
+  // Code page 932 has no "é", and a settings value is one line: such a path written as it stood
+  // failed, and the list became [a, a, b, c], d lost and a twice.
+  SaveDesign(Wall("d.kvx"), ConfirmedDesign("D"));
+  OpenThroughDialog(Wall("d.kvx"));  // list d, a, b, c
+  ASSERT_EQ(ReadRecentFiles(Ini()),
+            (RecentFiles{Wall("d.kvx"), Wall("a.kvx"), Wall("b.kvx"), Wall("c.kvx")}));
+  const struct { std::string name, title; } cases[] = {{"café.kvx", "E"}, {"two\nlines.kvx", "F"}};
+  for (const auto& [name, title] : cases) {
+    const RecentFiles before = ReadRecentFiles(Ini());
+    SaveDesign(Wall(name), ConfirmedDesign(title));
+    OpenThroughDialog(Wall(name));
+    EXPECT_EQ(ReadRecentFiles(Ini()), (RecentFiles{Wall(name), before[0], before[1], before[2]}))
+        << name << ": at the head, the others in order, the fourth dropped";
+    OpenThroughDialog(Wall("a.kvx"));
+    Window().OpenRecentFile(1);
+    EXPECT_EQ(Window().Session().Design().Jyoken.Title, title) << name << ": read back, it opens";
+    EXPECT_EQ(Window().Session().InputFile(), Wall(name));
+    EXPECT_TRUE(messages_.shown.empty()) << messages_.shown[0].text;
+  }
+}
+
 // Unsaved work is replaced only after one question, answered: Yes saves first, No discards,
 // Cancel keeps everything. New asks that one question in its own words (the design will be
 // cleared), Open and the recent files in theirs.

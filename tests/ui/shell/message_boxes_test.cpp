@@ -1,31 +1,63 @@
-// The program's message box shows each line of its text whole, breaking only where the text
-// breaks (the toolkit's box breaks Japanese text inside words once it is wider than half the
-// screen), and answers with the button pressed, Escape with its escape button.
+// The program's message box shows a line of its text whole up to a readable width (about 40
+// full-width characters), breaks a longer one into lines of that width, and never runs off the
+// screen; it answers with the button pressed, Escape with its escape button.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 
 #include "core/run_time_error.h"
+#include "earth_pressure/driver_failure.h"
+#include "earth_pressure/trial_wedge.h"
 #include "ui/dialogs/message_dialog.h"
 #include "ui/shell/file_messages.h"
 
 namespace {
 
-TEST(MessageDialog, IsAsWideAsItsLongestLineAndBreaksOnlyWhereTheTextBreaks) {
-  const std::string path = "/home/設計者/擁壁/第2工区_北側_標準断面_2024年度設計_修正版.kvx";
+const std::string kLongPath = "/home/設計者/擁壁/第2工区_北側_標準断面_2024年度設計_修正版.kvx";
+
+// About 40 full-width characters of the label's font.
+int ReadableWidth(const QLabel& label) {
+  return 40 * QFontMetrics(label.font()).horizontalAdvance(QChar(u'\u3000'));
+}
+
+// The longest message the program shows: the refusal of a steep slope by the stem's ten-slice
+// search at its tenth level, seismic, as the calculation reports it (the default distribution's
+// refusal adds its own first sentence to the stability frame's shorter one).
+std::string SteepSlopeRefusal() {
+  CSpTry solver;
+  solver.SetMorido(kSurfaceConstantSlope);
+  solver.Beta = 29.05;
+  solver.Fai = 30;
+  solver.KH = 0.2;
+  solver.YP = 12.345;
+  return driver_failure::UnboundedThrust(wedge_setup::Frame::Stem, kSeismicState, solver, 10);
+}
+
+std::string DefaultDistributionRefusal() {
+  CSpTry solver;
+  solver.SetMorido(kSurfaceConstantSlope);
+  solver.Beta = 29.05;
+  solver.Fai = 30;
+  solver.KH = 0.2;
+  return "試行くさび法で土圧を計算できないため、ﾃﾞﾌｫﾙﾄ値を求められません。\n\n" +
+         driver_failure::UnboundedThrust(wedge_setup::Frame::Stability, kSeismicState, solver);
+}
+
+}  // namespace
+
+TEST(MessageDialog, ShowsLinesUpToAReadableWidthWholeAndOnlyWhereTheTextBreaks) {
   const std::string texts[] = {
-      FileErrorMessage(FileAccess::Read, 62, path,
+      FileErrorMessage(FileAccess::Read, 62, kLongPath,
                        ReadStopReason(kErrInputPastEnd, {basIO::InputPart::Keijyo, 0, "B4", 47}))
           .text,
-      FileErrorMessage(FileAccess::Write, 75, path, WriteErrorReason(75)).text,
+      FileErrorMessage(FileAccess::Write, 75, kLongPath, WriteErrorReason(75)).text,
       "現在編集中の入力ﾃﾞｰﾀを全て破棄し，入力ﾃﾞｰﾀを初期化します。\n"
-      "編集中の入力ﾃﾞｰﾀは保存されていません。初期化の前に上書き保存しますか？\n\n"
-      "編集中のﾌｧｲﾙ名：" +
-          path,
+      "編集中の入力ﾃﾞｰﾀは保存されていません。初期化の前に上書き保存しますか？",
       "入力範囲：0.00 ～ 99.99",
   };
   for (const std::string& text : texts) {
@@ -35,14 +67,53 @@ TEST(MessageDialog, IsAsWideAsItsLongestLineAndBreaksOnlyWhereTheTextBreaks) {
     const QLabel& label = box.TextLabel();
     const QFontMetrics metrics(label.font());
     const QStringList lines = QString::fromStdString(text).split('\n');
-    int longest = 0;
-    for (const QString& line : lines) longest = std::max(longest, metrics.horizontalAdvance(line));
+    for (const QString& line : lines) {
+      if (metrics.horizontalAdvance(line) > ReadableWidth(label)) continue;
+      EXPECT_TRUE(label.text().split('\n').contains(line)) << "broken although it fits: " << text;
+      EXPECT_GE(label.width(), metrics.horizontalAdvance(line)) << text;
+    }
     EXPECT_FALSE(label.wordWrap()) << text;
-    EXPECT_GE(label.width(), longest) << text;
-    EXPECT_LE(label.sizeHint().height(), metrics.lineSpacing() * (lines.size() + 1))
-        << "no line broken in two";
     EXPECT_GE(label.height(), label.sizeHint().height()) << "no line cut off";
     EXPECT_TRUE(box.rect().contains(label.geometry())) << "the whole text inside the box";
+  }
+}
+
+TEST(MessageDialog, BreaksTheLongestMessageToAReadableWidthWithinTheScreen) {
+  const struct {
+    std::string text;
+    const char* what;
+  } cases[] = {
+      {SteepSlopeRefusal(), "the steep-slope refusal, once one line 1472 px wide"},
+      {DefaultDistributionRefusal(), "the default distribution's refusal"},
+      {FileErrorMessage(FileAccess::Read, 62, "/home/sekkei/" + std::string(120, 'a') + ".kvx",
+                        ReadStopReason(kErrInputPastEnd, {basIO::InputPart::Keijyo, 0, "B4", 47}))
+           .text,
+       "a file name longer than a line, with no place to break"},
+  };
+  for (const auto& c : cases) {
+    const QString text = QString::fromStdString(c.text);
+    MessageDialog box(MessageDialog::Icon::Information, QStringLiteral("Brenholt"), text,
+                      QDialogButtonBox::Ok, QDialogButtonBox::Ok);
+    box.show();
+    const QLabel& label = box.TextLabel();
+    const QFontMetrics metrics(label.font());
+    const int readable = ReadableWidth(label);
+    const QStringList shown = label.text().split('\n');
+    EXPECT_GT(shown.size(), text.split('\n').size()) << c.what << ": broken into lines";
+    for (const QString& line : shown) {
+      EXPECT_LE(metrics.horizontalAdvance(line), readable) << c.what << ": " << line.toStdString();
+    }
+    EXPECT_EQ(QString(label.text()).remove('\n'), QString(text).remove('\n'))
+        << c.what << ": every character shown, in order";
+    EXPECT_LE(label.width(), readable + 1) << c.what;
+    EXPECT_GE(label.width(), readable * 3 / 4) << c.what << ": lines use the readable width";
+    EXPECT_TRUE(box.rect().contains(label.geometry())) << c.what;
+    EXPECT_LE(box.frameGeometry().width(), box.screen()->availableGeometry().width()) << c.what;
+    // No line starts with the punctuation that closes a Japanese sentence or clause.
+    for (const QString& line : shown) {
+      EXPECT_FALSE(line.startsWith(QStringLiteral("。")) || line.startsWith(QStringLiteral("，")))
+          << c.what << ": " << line.toStdString();
+    }
   }
 }
 
@@ -72,5 +143,3 @@ TEST(MessageDialog, AnswersWithThePressedButtonAndEscapeWithItsEscapeButton) {
             QDialogButtonBox::Yes)
       << "Enter presses the default, the first button";
 }
-
-}  // namespace

@@ -1,9 +1,11 @@
 // The recent-file list: the update table (k = 1, 2, 3, 4 and a new path), exact comparison, and the
-// round trip through the settings file with empty slots.
+// round trip through the settings file with empty slots and with paths it cannot hold as they
+// stand.
 #include "ui/shell/recent_files.h"
 
 #include <gtest/gtest.h>
 
+#include "core/settings_file.h"
 #include "tests/ui/shell/shell_fakes.h"
 
 namespace {
@@ -42,6 +44,30 @@ TEST(RecentFiles, RoundTripThroughTheSettingsFileWithEmptySlots) {
   EXPECT_EQ(ReadRecentFiles(ini), files);
   WriteInitDir(ini, "/w/sub folder");
   EXPECT_EQ(ReadInitDir(ini), "/w/sub folder");
+}
+
+TEST(RecentFiles, APathTheSettingsFileCannotHoldAsItStandsReadsBackAsItWas) {
+  ScratchFolder scratch;
+  const std::string ini = scratch.In("Kelvadoran.INI");
+  const struct {
+    std::string path;
+    bool asItStands;
+    const char* catches;
+  } cases[] = {
+      {"/home/jürgen/壁.kvx", false, "a character outside code page 932"},
+      {"/w/two\nlines.kvx", false, "a line break would end the value"},
+      {"/w/a\rb.kvx", false, "so would a carriage return"},
+      {"utf8:/w/a%41.kvx", false, "a name that looks written byte by byte"},
+      {"/w/100% 擁壁.kvx", true, "code page 932 text, a percent sign included, stands as it is"},
+  };
+  for (const auto& c : cases) {
+    const RecentFiles files = {c.path, "/w/a.kvx", "", "/w/b.kvx"};
+    WriteRecentFiles(ini, files);
+    EXPECT_EQ(ReadRecentFiles(ini), files) << c.catches;
+    EXPECT_EQ(CPrivateProfile::GetValueString(ini, "FileName", "FileName1") == c.path, c.asItStands)
+        << c.catches;
+    EXPECT_EQ(CPrivateProfile::GetValueString(ini, "FileName", "FileName2"), "/w/a.kvx");
+  }
 }
 
 }  // namespace

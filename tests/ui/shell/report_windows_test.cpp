@@ -10,6 +10,8 @@
 #include <QtCharts/QBarSet>
 #include <QtCharts/QChart>
 #include <QtCharts/QLineSeries>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 
 #include "core/cp932.h"
@@ -19,11 +21,13 @@
 #include "design/calculation_driver.h"
 #include "design/calculation_results.h"
 #include "fixtures/realistic_wall.h"
+#include "tests/scoped_env.h"
 #include "tests/settings_writes.h"
 #include "tests/ui/shell/main_window_fixture.h"
 #include "ui/shell/margin_chart_view.h"
 #include "ui/shell/print_menu.h"
 #include "ui/shell/results_window.h"
+#include "ui/shell/run_temporary_folder.h"
 
 namespace {
 
@@ -288,6 +292,100 @@ TEST_F(ReportWindows, AJoinThatFailsIsSaidAtOnceAndNothingCanBePrinted) {
   EXPECT_EQ(messages_.shown[0].text,
             "\n･各章をまとめた印刷ﾌｧｲﾙの生成ｴﾗｰ：印刷ﾌｧｲﾙを書き込めません。");
   EXPECT_FALSE(menu.findChild<QPushButton*>("cmdPreview")->isEnabled());
+}
+
+TEST_F(ReportWindows, TheReportIsWrittenInTheRunsOwnFolderMadeAnewWhenItWentMeanwhile) {
+  ScratchFolder temp(std::filesystem::temp_directory_path());
+  const ScopedEnv tmpdir("TMPDIR", temp.Path().c_str());
+  RunTemporaryFolder run("Brenholt", {temp.Path()});
+  std::filesystem::remove_all(run.Path());  // a cleaner of temporary files took it
+  ReportWindowServices services = Services();
+  services.runFolder = &run;
+  frmMenuPrint menu(wall_, results_, services);
+  EXPECT_TRUE(messages_.shown.empty()) << messages_.shown[0].text;
+  EXPECT_TRUE(menu.findChild<QPushButton*>("cmdPreview")->isEnabled());
+  const std::vector<std::string> files = All(menu.Report().Files);
+  ASSERT_GE(files.size(), 6u);
+  for (const std::string& f : files) {
+    EXPECT_EQ(std::filesystem::path(f).parent_path().string(), run.Path());
+  }
+}
+
+TEST_F(ReportWindows, WhereNoFolderForTheReportCanBeHadOneMessageSaysWhichAndWhy) {
+  ScratchFolder temp(std::filesystem::temp_directory_path());
+  const ScopedEnv tmpdir("TMPDIR", temp.Path().c_str());
+  WriteText(temp.In("file"), "");
+  RunTemporaryFolder run("Brenholt", {temp.In("file/tmp")});  // below a file: never a folder
+  ReportWindowServices services = Services();
+  services.runFolder = &run;
+  const std::string expected = "\n計算書の一時ﾌｧｲﾙを作成するﾌｫﾙﾀﾞを用意できません。\n･" +
+                               temp.In("file/tmp") + "：" + std::strerror(ENOTDIR);
+  frmMenuPrint menu(wall_, results_, services);
+  ASSERT_EQ(messages_.shown.size(), 1u);
+  EXPECT_EQ(messages_.shown[0].icon, MessageIcon::Critical);
+  EXPECT_EQ(messages_.shown[0].text, expected);
+  EXPECT_FALSE(menu.findChild<QPushButton*>("cmdPreview")->isEnabled());
+  EXPECT_TRUE(All(menu.Report().Files).empty());
+
+  frmResOutAnt window(wall_, results_, services);
+  window.PrintSummary();
+  ASSERT_EQ(messages_.shown.size(), 2u);
+  EXPECT_EQ(messages_.shown[1].text, expected);
+  EXPECT_TRUE(system_.started.empty());
+}
+
+TEST_F(ReportWindows, PrintFilesThatCannotBeMadeAreSaidOnceWithTheFolderAndWhy) {
+  // Five chapter lines and a join blamed on the first chapter said nothing of the cause.
+  const ScopedEnv noTemp("TMPDIR", "/nonexistent-brenholt-folder");
+  const std::string expected =
+      std::string("\n･一時ﾌｫﾙﾀﾞに印刷ﾌｧｲﾙを作成できません：/nonexistent-brenholt-folder: ") +
+      std::strerror(ENOENT);
+  frmMenuPrint menu(wall_, results_, Services());
+  ASSERT_EQ(messages_.shown.size(), 1u);
+  EXPECT_EQ(messages_.shown[0].text, expected);
+  EXPECT_FALSE(menu.findChild<QPushButton*>("cmdPreview")->isEnabled());
+  frmResOutAnt window(wall_, results_, Services());
+  window.PrintSummary();
+  ASSERT_EQ(messages_.shown.size(), 2u);
+  EXPECT_EQ(messages_.shown[1].text, expected);
+  EXPECT_TRUE(system_.started.empty());
+}
+
+TEST_F(ReportWindows, AViewerThatCannotBeStartedIsSaidWithWhereItWasLookedFor) {
+  // The program's own start, on a viewer missing and on one that may not be run: both windows
+  // said nothing, as if the report were shown.
+  QtSystem system;
+  const ReportWindowServices services{
+      messages_, system, screen_.Metrics(), StartUpPaths(exeFolder_, "Brenholt"), "", Untitled()};
+  const std::string viewer = exeFolder_ + "/Paxolet";
+  const struct {
+    bool present;
+    const char* reason;
+  } cases[] = {
+      {false, "このﾌｧｲﾙがありません。"},
+      {true, "このﾌｧｲﾙには実行が許可されていません。"},
+  };
+  for (const auto& c : cases) {
+    if (c.present) {
+      WriteText(viewer, "#!/bin/sh\n");
+      std::filesystem::permissions(
+          viewer, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    }
+    messages_.shown.clear();
+    const std::string expected =
+        "印刷ﾌﾟﾚﾋﾞｭｰ（Paxolet）を起動できませんでした。\n" + viewer + "\n" + c.reason;
+    frmMenuPrint menu(wall_, results_, services);
+    menu.CheckButton(0);
+    menu.Preview();
+    frmResOutAnt window(wall_, results_, services);
+    window.PrintSummary();
+    ASSERT_EQ(messages_.shown.size(), 2u) << c.reason;
+    EXPECT_EQ(messages_.shown[0].icon, MessageIcon::Critical);
+    EXPECT_EQ(messages_.shown[0].title, "検討結果の印刷");
+    EXPECT_EQ(messages_.shown[0].text, expected);
+    EXPECT_EQ(messages_.shown[1].title, "Brenholt");
+    EXPECT_EQ(messages_.shown[1].text, expected);
+  }
 }
 
 TEST_F(ReportWindows, TheSelectionButtonsTickClearAndInvertTheEnabledBoxes) {

@@ -1,0 +1,3 @@
+#pragma once
+#include "design/b.h"
+#include <QString>
