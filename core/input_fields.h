@@ -11,6 +11,7 @@
 #include <concepts>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 #include <variant>
@@ -306,6 +307,10 @@ template <class Record, class T>
 consteval const char* CaptionOf(T Record::*member) {
   return FieldOf(member).Caption;
 }
+
+// The caption of the field named key (its Key) of part, of the part's rows when inRow: how a
+// message names it; null for a field without a caption (a flag, a code, a text) or no such field.
+const char* FieldCaption(InputPart part, bool inRow, std::string_view key);
 
 // Calls visit(part, object) for each input object of design in file order; design may be const.
 template <class Design, class Visit>

@@ -316,6 +316,8 @@ RefusedFile ClassifyRefusedFile(const std::string& path) {
       break;
     case kErrFileNotFound:
       return RefusedFile::Missing;
+    case kErrSubscriptOutOfRange:
+      return RefusedFile::TooLarge;
     default:
       return RefusedFile::Unreadable;
   }

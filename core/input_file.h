@@ -42,9 +42,10 @@ bool ReadInputFile(const std::string& path, InputDesign& design, long& errOut, R
 
 // What a file whose format version is not the one read is, for a message in words.
 enum class RefusedFile {
-  Missing,     // there is no such file
-  Unreadable,  // a folder, a device, no permission, or larger than any text file the program reads
-  Empty,       // not a byte
+  Missing,       // there is no such file
+  Unreadable,    // a folder, a device, no permission
+  TooLarge,      // larger than any text file the program reads (kMaxTextFileBytes)
+  Empty,         // not a byte
   NotInputFile,  // it does not begin as an input data file does
   NotText,       // it begins as one, but holds bytes that are no code page 932 text
   NoVersion,     // it begins as an input data file but has no version on its third line

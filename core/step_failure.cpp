@@ -4,9 +4,7 @@
 
 #include "core/run_time_error.h"
 
-namespace {
-
-std::string CauseOf(int errorNumber) {
+std::string RunTimeErrorCause(int errorNumber) {
   switch (errorNumber) {
     case kErrDivisionByZero:
       return "0 による除算";
@@ -25,9 +23,7 @@ std::string CauseOf(int errorNumber) {
   }
 }
 
-}  // namespace
-
 std::string StepFailureReason(const std::string& what, int errorNumber) {
-  return what + "の計算ができませんでした（" + CauseOf(errorNumber) + "、ｴﾗｰｺｰﾄﾞ " +
+  return what + "の計算ができませんでした（" + RunTimeErrorCause(errorNumber) + "、ｴﾗｰｺｰﾄﾞ " +
          std::to_string(errorNumber) + "）";
 }

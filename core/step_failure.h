@@ -7,6 +7,9 @@
 
 #include "core/run_time_error.h"
 
+// The cause of a run-time error in words, from its number: "数値が大きすぎます" for kErrOverflow.
+std::string RunTimeErrorCause(int errorNumber);
+
 // "<what>の計算ができませんでした（<cause>、ｴﾗｰｺｰﾄﾞ <number>）", the cause from the error number.
 std::string StepFailureReason(const std::string& what, int errorNumber);
 

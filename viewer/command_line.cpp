@@ -6,9 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "core/win32_api.h"
+
 const char kViewerUsage[] =
     "使い方: Paxolet [/INI=フォルダ] [/TITLE=表題] [/PDFNAME=PDFファイル] "
-    "[--pdf 出力.pdf | --png 出力フォルダ | --dump] 印刷ファイル\n"
+    "[--pdf 出力.pdf | --png 出力フォルダ | --dump] [--] 印刷ファイル\n"
     "        Paxolet --help";
 
 namespace {
@@ -85,6 +87,12 @@ ViewerOptions ParseCommandLine(const std::vector<std::string>& args) {
       }
     } else if (arg == "--dump") {
       setMode(ViewerMode::Dump, arg);
+    } else if (arg == "--") {  // the rest is the print file, whatever it begins with
+      rest.insert(rest.end(), args.begin() + static_cast<std::ptrdiff_t>(i) + 1, args.end());
+      break;
+    } else if (arg.starts_with('-')) {
+      // An option not known (a mistyped one, or one of a later version) is no file name.
+      if (options.Error.empty()) options.Error = arg + " は使えないオプションです。";
     } else {
       rest.push_back(arg);
     }
@@ -102,5 +110,11 @@ ViewerOptions ParseCommandLine(const std::vector<std::string>& args) {
 
 std::string ReportTitle(const ViewerOptions& options) {
   if (!options.Title.empty()) return options.Title;
-  return std::filesystem::path(options.PrintFile).filename().string();
+  const std::filesystem::path printFile(options.PrintFile);
+  const std::string name = printFile.filename().string();
+  // A temporary print file of the program ("~KV1A2B.tmp") has no name of its own: a PDF made of
+  // it is called what its own file is.
+  const bool temporary = name.starts_with(Win32API::kTempFilePrefix) &&
+                         printFile.extension() == ".tmp" && options.Mode == ViewerMode::Pdf;
+  return temporary ? std::filesystem::path(options.OutPath).stem().string() : name;
 }

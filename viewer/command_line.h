@@ -4,7 +4,8 @@
 // whatever is left after the options is joined with single blanks into the one path (a quoted
 // option value split the same way is joined up to its closing quote). For use without a display:
 // --pdf OUT.pdf, --png OUTDIR and --dump choose an output instead of the window; --help shows the
-// usage.
+// usage. Any other argument beginning with "-" is refused as an unknown option, not read as a
+// file name; after "--" every argument is part of the print file's path.
 #pragma once
 
 #include <string>
@@ -31,7 +32,8 @@ struct ViewerOptions {
 ViewerOptions ParseCommandLine(const std::vector<std::string>& args);
 
 // What the report is called, in its window and its PDF: /TITLE= when given, else the print file's
-// name.
+// name; a PDF of one of the program's temporary print files ("~KV….tmp", a name nobody gave it)
+// takes the PDF file's own name ("擁壁A_計算書" for 擁壁A_計算書.pdf).
 std::string ReportTitle(const ViewerOptions& options);
 
 // The usage shown for --help and with a command line that was not understood.

@@ -6,6 +6,7 @@
 #include <iostream>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/win32_api.h"
@@ -21,19 +22,20 @@ int main(int argc, char** argv) {
   if (int status = 0; AnswerBeforeToolkit(options, HasDisplay(), std::cout, std::cerr, status)) {
     return status;
   }
+  // Before anything else: the program that wrote the report may delete its files at once.
+  ReadReport report = ReadReportBeforeToolkit(options, Win32API::ExeFolder());
   // The output modes draw without a display.
   if (options.Mode != ViewerMode::Window) setenv("QT_QPA_PLATFORM", "offscreen", /*overwrite=*/0);
   QApplication app(argc, argv);
-  const std::string styleFolder = Win32API::ExeFolder();
   if (options.Mode != ViewerMode::Window) {
-    return RunOutputMode(options, styleFolder, std::cout, std::cerr);
+    return RunOutputMode(options, std::move(report), std::cout, std::cerr);
   }
-  QApplication::setFont(ProgramFont());
+  QApplication::setFont(ApplicationFont());
   InstallToolkitTranslation(app);
   QtViewerServices services;
   int status = 0;
   const std::unique_ptr<ViewerWindow> window =
-      OpenViewerWindow(options, styleFolder, services, status);
+      OpenViewerWindow(options, std::move(report), services, status);
   if (!window) return status;
   window->show();
   return app.exec();

@@ -76,19 +76,31 @@ int WriteOutput(const ViewerOptions& options, const std::vector<Sheet>& sheets,
 
 }  // namespace
 
-// Memory running out anywhere in reading, laying out or writing ends with a message.
-int RunOutputMode(const ViewerOptions& options, const std::string& styleFolder, std::ostream& out,
+ReadReport ReadReportBeforeToolkit(const ViewerOptions& options,
+                                   const std::string& styleFolder) try {
+  ReadReport report;
+  if (!options.Error.empty() || options.Help) return report;
+  report.Document = std::make_unique<ReportDocument>();
+  if (!LoadReportDocument(options.PrintFile, styleFolder, *report.Document, report.Problem)) {
+    report.Document.reset();
+  }
+  return report;
+} catch (const std::bad_alloc&) {
+  return {nullptr, OutOfMemory(options)};
+}
+
+// Memory running out anywhere in laying out or writing ends with a message.
+int RunOutputMode(const ViewerOptions& options, ReadReport report, std::ostream& out,
                   std::ostream& err) try {
   if (!options.Error.empty()) {
     err << "Paxolet: " << options.Error << "\n" << kViewerUsage << "\n";
     return kExitUsage;
   }
-  ReportDocument document;
-  std::string reason;
-  if (!LoadReportDocument(options.PrintFile, styleFolder, document, reason)) {
-    err << "Paxolet: " << reason << "\n";
+  if (!report.Document) {
+    err << "Paxolet: " << report.Problem << "\n";
     return kExitFailure;
   }
+  const ReportDocument& document = *report.Document;
   const std::vector<Sheet> sheets = LayOutSheets(document);
   if (options.Mode == ViewerMode::Dump) {  // the dump lists every problem itself
     out << DumpReport(document, sheets);
@@ -107,27 +119,35 @@ int RunOutputMode(const ViewerOptions& options, const std::string& styleFolder, 
   return kExitFailure;
 }
 
-std::unique_ptr<ViewerWindow> OpenViewerWindow(const ViewerOptions& options,
-                                               const std::string& styleFolder,
+int RunOutputMode(const ViewerOptions& options, const std::string& styleFolder, std::ostream& out,
+                  std::ostream& err) {
+  return RunOutputMode(options, ReadReportBeforeToolkit(options, styleFolder), out, err);
+}
+
+std::unique_ptr<ViewerWindow> OpenViewerWindow(const ViewerOptions& options, ReadReport report,
                                                ViewerServices& services, int& status) try {
   if (!options.Error.empty()) {
     services.ShowMessage(QString::fromStdString(options.Error + "\n" + kViewerUsage), nullptr);
     status = kExitUsage;
     return nullptr;
   }
-  auto document = std::make_unique<ReportDocument>();
-  std::string reason;
-  if (!LoadReportDocument(options.PrintFile, styleFolder, *document, reason)) {
-    services.ShowMessage(QString::fromStdString(reason), nullptr);
+  if (!report.Document) {
+    services.ShowMessage(QString::fromStdString(report.Problem), nullptr);
     status = kExitFailure;
     return nullptr;
   }
   status = 0;
   return std::make_unique<ViewerWindow>(
-      std::move(document), services,
+      std::move(report.Document), services,
       ViewerSetup{options.Title, options.PdfName, options.IniFolder});
 } catch (const std::bad_alloc&) {
   services.ShowMessage(QString::fromStdString(OutOfMemory(options)), nullptr);
   status = kExitFailure;
   return nullptr;
+}
+
+std::unique_ptr<ViewerWindow> OpenViewerWindow(const ViewerOptions& options,
+                                               const std::string& styleFolder,
+                                               ViewerServices& services, int& status) {
+  return OpenViewerWindow(options, ReadReportBeforeToolkit(options, styleFolder), services, status);
 }

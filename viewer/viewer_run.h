@@ -11,6 +11,7 @@
 #include <string>
 
 #include "viewer/command_line.h"
+#include "viewer/report_document.h"
 
 class ViewerServices;
 class ViewerWindow;
@@ -30,12 +31,30 @@ bool AnswerBeforeToolkit(const ViewerOptions& options, bool hasDisplay, std::ost
 // (DISPLAY) or a Wayland one (WAYLAND_DISPLAY).
 bool HasDisplay();
 
-// Runs an output mode; what it wrote is listed on out, a failure on err.
+// The report of a command line as read before the toolkit starts. The program that wrote its files
+// deletes them when the window that made them closes, which may be at once after starting the
+// viewer; the toolkit takes 0.15 s and more to start. So the viewer reads every file first.
+struct ReadReport {
+  std::unique_ptr<ReportDocument> Document;  // null when the print file could not be read
+  std::string Problem;                       // why it could not, in words
+};
+
+// Reads the print file of options, its figures and the style tables in styleFolder, without the
+// toolkit. A command line that was not understood reads nothing.
+ReadReport ReadReportBeforeToolkit(const ViewerOptions& options, const std::string& styleFolder);
+
+// Runs an output mode on the report read; what it wrote is listed on out, a failure on err.
+int RunOutputMode(const ViewerOptions& options, ReadReport report, std::ostream& out,
+                  std::ostream& err);
+// The same, reading the report first.
 int RunOutputMode(const ViewerOptions& options, const std::string& styleFolder, std::ostream& out,
                   std::ostream& err);
 
-// The window for options, or null after the message that says why there is none (status then
-// holds the exit status).
+// The window on the report read, or null after the message that says why there is none (status
+// then holds the exit status).
+std::unique_ptr<ViewerWindow> OpenViewerWindow(const ViewerOptions& options, ReadReport report,
+                                               ViewerServices& services, int& status);
+// The same, reading the report first.
 std::unique_ptr<ViewerWindow> OpenViewerWindow(const ViewerOptions& options,
                                                const std::string& styleFolder,
                                                ViewerServices& services, int& status);

@@ -1,10 +1,12 @@
 #include "viewer/viewer_services.h"
 
 #include <QAbstractPrintDialog>
-#include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+
+#include "ui/toolkit/whole_name_file_dialog.h"
 
 namespace {
 
@@ -20,7 +22,14 @@ bool QtViewerServices::ChoosePrinter(QPrinter& printer, int sheetCount, QWidget*
 }
 
 QString QtViewerServices::ChoosePdfPath(const QString& suggestion, QWidget* parent) {
-  return QFileDialog::getSaveFileName(parent, "PDF に出力", suggestion, "PDF (*.pdf)");
+  WholeNameFileDialog dialog(parent, "PDF に出力", QFileInfo(suggestion).absolutePath());
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  dialog.setNameFilter("PDF (*.pdf)");
+  dialog.setDefaultSuffix("pdf");  // a name typed without one is still a PDF file
+  dialog.selectFile(suggestion);
+  if (dialog.exec() != QDialog::Accepted) return {};
+  return dialog.ChosenFile();
 }
 
 void QtViewerServices::ShowMessage(const QString& text, QWidget* parent) {

@@ -16,6 +16,7 @@
 
 #include "core/input_model.h"
 #include "core/run_time_error.h"
+#include "core/text_file.h"
 
 namespace fs = std::filesystem;
 
@@ -793,7 +794,7 @@ TEST_F(InputFile, TheVersionProbeReadsColumnThirtyThreeOnward) {
 
 // A file the version test refuses is told apart in words: no file, no readable file, an empty one,
 // one that is no input data file at all (a picture renamed .kvx), one whose version line is gone,
-// and one of another version.
+// one of another version, and one too large to be read.
 TEST_F(InputFile, ARefusedFileIsToldApartByWhatItHolds) {
   const std::string line1 = kMagicCp932 + "x\r\n";
   const std::string line2 = "PRODUCT NAME                   [Brenholt]\r\n";
@@ -812,9 +813,12 @@ TEST_F(InputFile, ARefusedFileIsToldApartByWhatItHolds) {
       {"bytes.kvx", line1 + line2 + "\x81\r\n", R::NotText},
       {"two.kvx", line1 + line2, R::NoVersion},
       {"v110.kvx", line1 + line2 + "INPUT FILE VERSION             [1.10]\r\n", R::OtherVersion},
+      {"large.kvx", "", R::TooLarge},
   };
   fs::create_directory(folder_ / "folder.kvx");
   WriteRaw(Path("empty.kvx"), "");
+  WriteRaw(Path("large.kvx"), line1);
+  fs::resize_file(Path("large.kvx"), kMaxTextFileBytes + 1);  // sparse: nothing is written
   for (const auto& c : cases) {
     if (!c.bytes.empty()) WriteRaw(Path(c.name), c.bytes);
     EXPECT_EQ(basIO::ClassifyRefusedFile(Path(c.name)), c.want) << c.name;

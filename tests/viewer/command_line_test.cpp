@@ -48,6 +48,7 @@ TEST(ViewerCommandLine, TakesTheFolderAndThePrintFileHoweverTheyArrive) {
       {{"--pdf", "out.pdf", "/tmp/f"}, ViewerMode::Pdf, "out.pdf", "", "/tmp/f", "--pdf"},
       {{"--png", "pages", "/tmp/f"}, ViewerMode::Png, "pages", "", "/tmp/f", "--png"},
       {{"/tmp/f", "--dump"}, ViewerMode::Dump, "", "", "/tmp/f", "an option after the file"},
+      {{"--dump", "--", "-x", "/y"}, ViewerMode::Dump, "", "", "-x /y", "after --: the file"},
   };
   for (const auto& c : cases) {
     const ViewerOptions o = ParseCommandLine(c.args);
@@ -69,6 +70,9 @@ TEST(ViewerCommandLine, SaysWhatIsMissingOrContradictory) {
       {{"--dump"}, "an output mode without a print file"},
       {{"/tmp/f", "--png"}, "--png without its folder"},
       {{"--pdf", "a.pdf", "--png", "b", "/tmp/f"}, "two outputs at once"},
+      {{"--bogus", "/tmp/f"}, "an unknown option was taken as a file name"},
+      {{"/tmp/f", "-x"}, "also after the file"},
+      {{"--PDF", "a.pdf", "/tmp/f"}, "options are written in lower case"},
   };
   for (const auto& c : cases) {
     EXPECT_NE(ParseCommandLine(c.args).Error, "") << c.catches;
@@ -112,7 +116,12 @@ TEST(ViewerCommandLine, TakesTheReportsNamesAndTheRequestForHelp) {
   }
   ViewerOptions named;
   named.PrintFile = "/tmp/~KV9.tmp";
-  EXPECT_EQ(ReportTitle(named), "~KV9.tmp") << "without a title: the print file's name";
+  EXPECT_EQ(ReportTitle(named), "~KV9.tmp") << "a window without a title: the print file's name";
+  named.Mode = ViewerMode::Pdf;
+  named.OutPath = "/w/擁壁A_計算書.pdf";
+  EXPECT_EQ(ReportTitle(named), "擁壁A_計算書") << "a PDF of a temporary print file: the PDF's";
+  named.PrintFile = "/w/擁壁A.prn";
+  EXPECT_EQ(ReportTitle(named), "擁壁A.prn") << "a print file with a name of its own keeps it";
   named.Title = "擁壁A.kvx - 結果一覧";
   EXPECT_EQ(ReportTitle(named), "擁壁A.kvx - 結果一覧");
 }
@@ -131,6 +140,7 @@ TEST(ViewerCommandLine, HelpAndMistakesAreAnsweredWithoutAWindowWhereThereIsNone
       {{}, false, true, kExitUsage, false, true, "nothing named, no display: the error and usage"},
       {{}, true, false, kExitUsage, false, true, "with a display a message box says it as well"},
       {{"--pdf"}, true, true, kExitUsage, false, true, "an output mode never opens a window"},
+      {{"--bogus", "/tmp/a.prn"}, false, true, kExitUsage, false, true, "an unknown option"},
       {{"/tmp/a.prn"}, false, true, kExitFailure, false, true, "a window without a display"},
       {{"/tmp/a.prn"}, true, false, 0, false, false, "a window on a display: the toolkit starts"},
       {{"--dump", "/tmp/a.prn"}, false, false, 0, false, false, "output modes need no display"},

@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 #include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -195,6 +196,43 @@ TEST(ViewerWindowStart, APrintFileThatCannotBeReadGivesAMessageAndNoWindow) {
 // The program names what it shows: the window is titled after the design and the report, the
 // export suggests the PDF beside the design and titles the PDF the same way. Without names the
 // print file names them.
+// The program deletes a report's files when the window that made them closes, which may be at once
+// after it started the viewer (the print menu closed right after 印刷(&P)), while the toolkit takes
+// 0.15 s and more to start: the viewer reads every file before it, and shows and writes the whole
+// report from what it read.
+TEST(ViewerStart, ShowsTheWholeReportWhoseFilesAreDeletedOnceItHasReadThem) {
+  SampleReport report;
+  report.WriteTwoPages();
+  ViewerOptions options;
+  options.PrintFile = report.PrintFile();
+  ViewerOptions dump = options;
+  dump.Mode = ViewerMode::Dump;
+  std::ostringstream whole, err;
+  ASSERT_EQ(RunOutputMode(dump, Win32API::ExeFolder(), whole, err), 0) << err.str();
+  ASSERT_FALSE(report.run.FigureFiles().empty()) << "the report has figures to lose";
+
+  ReadReport forWindow = ReadReportBeforeToolkit(options, Win32API::ExeFolder());
+  ReadReport forDump = ReadReportBeforeToolkit(dump, Win32API::ExeFolder());
+  for (const std::string& f : report.run.PrintFiles()) std::remove(f.c_str());
+  for (const std::string& f : report.run.FigureFiles()) std::remove(f.c_str());
+
+  std::ostringstream shown;
+  EXPECT_EQ(RunOutputMode(dump, std::move(forDump), shown, err), 0) << err.str();
+  EXPECT_EQ(shown.str(), whole.str()) << "every page and figure, as before the files went";
+  FakeServices services;
+  int status = -1;
+  const std::unique_ptr<ViewerWindow> window =
+      OpenViewerWindow(options, std::move(forWindow), services, status);
+  ASSERT_TRUE(window);
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(window->SheetCount(), 2);
+  EXPECT_TRUE(services.messages.empty());
+
+  // What a read after the toolkit's start found.
+  EXPECT_FALSE(OpenViewerWindow(options, Win32API::ExeFolder(), services, status));
+  EXPECT_EQ(status, kExitFailure);
+}
+
 TEST(ViewerWindowNames, TheTitleAndThePdfComeFromTheNamesPassed) {
   SampleReport report;
   report.WriteTwoPages();

@@ -300,10 +300,17 @@ bool GridDialog::CheckOtherControls() {
   for (int r = 0; r < model_->rowCount(); ++r) {
     for (int c = 0; c < model_->columnCount(); ++c) {
       const GridColumn& column = model_->Column(c);
-      if (column.kind == CellKind::Text || model_->Value(r, c).isValid()) continue;
+      if (column.kind == CellKind::Text) continue;
+      const QVariant value = model_->Value(r, c);
+      // A typed or pasted number is in its range already; a loaded one may not be.
+      const bool outside = column.kind == CellKind::Decimal && value.isValid() &&
+                           !column.range.Holds(value.toDouble());
+      if (value.isValid() && !outside) continue;
+      const QString message = column.RangeMessage();
       Messages().RangeMessage(
           this, CellName(r, c),
-          QString::fromStdString(number_format::EmptyMessage(column.RangeMessage().toStdString())));
+          outside ? message
+                  : QString::fromStdString(number_format::EmptyMessage(message.toStdString())));
       MakeCurrent(r, c);
       grid_->setFocus(Qt::OtherFocusReason);
       return false;

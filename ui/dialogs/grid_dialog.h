@@ -8,8 +8,9 @@
 // adds the rows it needs up to UsrRecMax and says how many lines it left out beyond it; an empty
 // grid takes it from its first cell; it is refused whole, naming the cell, when a cell would not
 // take its text. In an open cell editor a single value is pasted into the editor, a table into
-// the grid from that cell. OK refuses a grid with an empty number or list cell, naming its column
-// and row, before anything is stored.
+// the grid from that cell. OK refuses a grid with an empty number or list cell, or a number cell
+// holding a loaded value outside its column's range, naming its column and row, before anything
+// is stored.
 // Layout lengths are in twips (1/1440 inch), converted at the screen's resolution.
 #pragma once
 

@@ -4,9 +4,10 @@
 // placement, disables help without a help file, runs the dialog's own set-up, raises LoadData and
 // re-runs the enabling rules, and puts the focus on the first input control (the buttons come
 // last in the tab order, so that Enter or Space in an untouched dialog confirms nothing); OK checks
-// every numeric box first, enabled or not (a box that is empty, unreadable or holds a typed value
-// out of range is shown, named, and nothing is stored) and then the dialog's other controls, then
-// raises SaveData and closes unless it was cancelled; Cancel closes without raising anything.
+// every numeric box first, enabled or not (a box that is empty, unreadable, holds a typed value out
+// of range or an enabled box a loaded one is shown, named, and nothing is stored) and then the
+// dialog's other controls, then raises SaveData and closes unless it was cancelled; Cancel closes
+// without raising anything.
 // However the dialog closes, its placement is written to its section of the settings file.
 #pragma once
 

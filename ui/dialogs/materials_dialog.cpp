@@ -89,10 +89,11 @@ frmInpZairyo::frmInpZairyo(const DialogEnvironment& env, QWidget* parent)
 // Allowable concrete stresses from the design strength σck, N/mm2, seismic = 1.5 × normal, the
 // limits applying before the factor and each value rounded once, after it:
 //   σca = f·min(σck / 4, 5.5),  σcat = f·min(σck / 80, 0.3),  τca = (σck / 100 + 0.15)·f
-// An emptied box leaves the allowables as they are.
+// An emptied box leaves the allowables as they are, and so does a strength outside the box's range
+// (only a loaded one can be): allowables of 1E+308 N/mm2 mean nothing and would not even round.
 void frmInpZairyo::numSck_Change() {
   const std::optional<double> sck = numSck_->Value();
-  if (!sck) return;
+  if (!sck || !RangeOf(&CInpZairyo::Sck).Holds(*sck)) return;
   for (int state = 1; state <= 2; ++state) {
     const double f = state == 1 ? 1.0 : 1.5;
     numSca_[state]->SetValue(basToolsStd::RoundHalfUp(f * std::min(*sck / 4, 5.5), 2));

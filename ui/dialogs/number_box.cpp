@@ -15,6 +15,9 @@
 
 namespace {
 
+// Room an edit needs beside its digits: its frame and text margins.
+constexpr int kEditPadding = 14;
+
 QString Formatted(double x, const std::string& format) {
   return QString::fromStdString(number_format::Format(x, format));
 }
@@ -65,6 +68,7 @@ bool NumberBox::SetValue(std::optional<double> value) {
   readable_ = true;
   Edit()->setText(value ? QString::fromStdString(number_format::Whole(*value, format_))
                         : QString());
+  FitText();
   if (changed) emit Changed();
   return true;
 }
@@ -105,7 +109,7 @@ bool NumberBox::CheckRange() {
 }
 
 bool NumberBox::PassesBeforeSave() const {
-  return value_.has_value() && readable_ && (!typed_ || InRange());
+  return value_.has_value() && readable_ && (InRange() || (!typed_ && !isEnabled()));
 }
 
 bool NumberBox::CheckBeforeSave() {
@@ -146,14 +150,24 @@ bool NumberBox::eventFilter(QObject* watched, QEvent* event) {
   return false;
 }
 
-void NumberBox::SetEditWidth(int pixels) { Edit()->setFixedWidth(pixels); }
+void NumberBox::SetEditWidth(int pixels) {
+  designedWidth_ = pixels;
+  FitText();
+}
+
+void NumberBox::FitText() {
+  const QFontMetrics metrics(Edit()->font());
+  const int needed = typed_ ? 0 : metrics.horizontalAdvance(Edit()->text()) + kEditPadding;
+  Edit()->setFixedWidth(std::max(designedWidth_, needed));
+}
 
 int NumberBox::EditWidthHint() const {
   const QFontMetrics metrics(Edit()->font());
   const size_t digits =
       std::max({number_format::Format(range_.Maximum, format_).size(),
                 number_format::Format(range_.Minimum, format_).size(), size_t{4}});
-  return metrics.horizontalAdvance(QString(static_cast<int>(digits) + 1, QLatin1Char('0'))) + 14;
+  return metrics.horizontalAdvance(QString(static_cast<int>(digits) + 1, QLatin1Char('0'))) +
+         kEditPadding;
 }
 
 void AlignBoxes(std::initializer_list<NumberBox*> boxes) {

@@ -6,12 +6,15 @@
 // so that what is typed next replaces it; it never corrects, rounds or stores anything. A typed
 // value that passes is shown in the format as the focus leaves, wherever the focus goes.
 // A value set by the program (a loaded member) is kept exactly as given, also outside the range,
-// until the user types into the box: only typed text becomes the value and only a typed value is
-// range-checked. It is shown in the format when the format shows it whole, and with every digit it
-// has otherwise (0.345 in a "#0.00" box shows as 0.345), so that what the engineer sees is what is
-// stored and calculated. Typed and pasted text is read as ui/dialogs/typed_number.h reads it
-// (full-width digits, point, minus and comma as ASCII; "1,234"); digits that make no number
-// ("1,5") are refused as no number when the focus leaves.
+// until the user types into the box: only typed text becomes the value, and the focus check looks
+// only at a typed value. It is shown in the format when the format shows it whole, with every digit
+// it has otherwise (0.345 in a "#0.00" box shows as 0.345), and in exponent form where written out
+// it would fill no box (1E+308), so that what the engineer sees is what is stored and calculated.
+// Typed and pasted text is read as ui/dialogs/typed_number.h reads it (full-width digits, point,
+// minus and comma as ASCII; "1,234"); digits that make no number ("1,5") are refused as no number
+// when the focus leaves. The check before a dialog stores its boxes refuses a value outside the
+// range in an enabled box, loaded or typed: OK never stores what the user could have seen refused;
+// a disabled box stores the value it was loaded with as it is, since the user cannot change it.
 #pragma once
 
 #include <QString>
@@ -63,15 +66,18 @@ class NumberBox : public CaptionedBox {
   // typed value outside the range, or a box the user left empty or unreadable, beeps, shows the
   // range message (or the empty message) titled with the caption, and fails.
   bool CheckRange();
-  // True when the box may be stored: it holds a number, and a typed number lies in the range.
-  // Unlike the focus change, this holds for a disabled box too: a box whose frame was disabled
-  // after the user typed into it (another tab shown) must not store what the check never saw.
+  // True when the box may be stored: it holds a number, which lies in the range unless the program
+  // set it into a box that is now disabled. A typed number is checked in a disabled box too: a box
+  // whose frame was disabled after the user typed into it (another tab shown) must not store what
+  // the focus check never saw.
   bool PassesBeforeSave() const;
   // The check before a dialog stores its boxes: PassesBeforeSave, or the empty message (a box
   // without a number) or the range message, titled with the box's name. On failure the focus goes
   // to the box, its text selected, when it can take it.
   bool CheckBeforeSave();
 
+  // The width of the edit, pixels, as designed; a value the program sets that is wider than its
+  // picture (a loaded 1/3, -1E+308) widens the edit beyond it, so that it is shown whole.
   void SetEditWidth(int pixels);
   int EditWidthHint() const;
 
@@ -90,6 +96,8 @@ class NumberBox : public CaptionedBox {
   // refused has run to its end (the line edit deselects as it loses the focus).
   void TakeBackFocus();
   bool InRange() const;
+  // The edit at its designed width, or wider when the text the program set needs it.
+  void FitText();
 
   QString name_;
   std::string format_;
@@ -98,6 +106,7 @@ class NumberBox : public CaptionedBox {
   std::optional<double> value_;
   bool typed_ = false;
   bool readable_ = true;
+  int designedWidth_ = 0;
 };
 
 // Gives every box the widest caption width and the widest edit width among them, so that a column

@@ -1,6 +1,5 @@
 #include "ui/shell/file_dialog.h"
 
-#include <QFileDialog>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QHeaderView>
@@ -10,6 +9,8 @@
 #include <QTreeView>
 #include <algorithm>
 #include <cctype>
+
+#include "ui/toolkit/whole_name_file_dialog.h"
 
 namespace {
 
@@ -99,10 +100,10 @@ std::vector<std::string> QtNameFilters(const std::string& filter) {
 }
 
 bool QtFileDialogs::Run(const CFileDialog& request, bool fOpen, std::string& chosenPath) {
-  QFileDialog dialog(request.hWndParent, QString::fromStdString(request.DialogTitle),
-                     QString::fromStdString(request.InitialDir));
-  // Qt's own dialog on every desktop, so that the either-case filter and the options below hold.
-  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  // Qt's own dialog on every desktop, so that the either-case filter and the options below hold,
+  // taking a name with a double quote as the one name it is.
+  WholeNameFileDialog dialog(request.hWndParent, QString::fromStdString(request.DialogTitle),
+                             QString::fromStdString(request.InitialDir));
   dialog.setOption(QFileDialog::HideNameFilterDetails);
   dialog.setAcceptMode(fOpen ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
   dialog.setFileMode(fOpen && (request.Flags & kOfnFileMustExist) ? QFileDialog::ExistingFile
@@ -122,8 +123,6 @@ bool QtFileDialogs::Run(const CFileDialog& request, bool fOpen, std::string& cho
   if (!request.FileName.empty()) dialog.selectFile(QString::fromStdString(request.FileName));
   ShowColumnsWhole(dialog);
   if (dialog.exec() != QDialog::Accepted) return false;
-  const QStringList chosen = dialog.selectedFiles();
-  if (chosen.isEmpty()) return false;
-  chosenPath = chosen.front().toStdString();
-  return true;
+  chosenPath = dialog.ChosenFile().toStdString();
+  return !chosenPath.empty();
 }

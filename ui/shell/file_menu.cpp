@@ -3,6 +3,7 @@
 // that follow each command. Unsaved work is replaced only after the user chose to save or discard
 // it; a file that cannot be read leaves the design, its file name and the caption as they were.
 #include <QAction>
+#include <QDir>
 #include <filesystem>
 #include <utility>
 
@@ -19,6 +20,8 @@ constexpr char kFileFilter[] = "入力ﾃﾞｰﾀ(*.kvx)|*.kvx";
 constexpr char kDefaultExt[] = ".kvx";
 constexpr char kNewTitle[] = "新規作成";
 constexpr char kOpenTitle[] = "ﾌｧｲﾙを開く";
+// The file name Save As suggests for a design never saved.
+constexpr char kUntitledFileName[] = "無題.kvx";
 
 constexpr char kNewConfirmation[] = "現在編集中の入力ﾃﾞｰﾀを全て破棄し，入力ﾃﾞｰﾀを初期化します。";
 
@@ -80,10 +83,9 @@ void frmMenuMain::FileNew() {
 
 void frmMenuMain::FileOpen() {
   const CommandScope scope(*this);
-  const std::string initDir = ReadInitDir(paths_.iniFile);
   CFileDialog dialog(services_.fileDialogs);
   SetUpInputFileDialog(dialog, this, "ﾌｧｲﾙを開く...", kOpenFileFlags);
-  dialog.InitialDir = initDir.empty() ? paths_.exeFolder : initDir;
+  dialog.InitialDir = FileDialogFolder();
   InputDesign design;
   std::string opened;
   if (dialog.Show(true) &&
@@ -118,9 +120,12 @@ bool frmMenuMain::FileSaveAs() {
   const CommandScope scope(*this);
   CFileDialog dialog(services_.fileDialogs);
   SetUpInputFileDialog(dialog, this, "ﾌｧｲﾙに名前を付けて保存...", kSaveFileFlags);
-  dialog.FileName = session_.InputFile();
-  // An untitled design starts where the last file was opened or saved.
-  if (dialog.FileName.empty()) dialog.InitialDir = currentFolder_;
+  // The name box holds the design's name: its file's, or for a design never saved the name the
+  // program calls it by.
+  dialog.InitialDir = FileDialogFolder();
+  dialog.FileName = session_.InputFile().empty()
+                        ? (std::filesystem::path(dialog.InitialDir) / kUntitledFileName).string()
+                        : session_.InputFile();
   bool saved = false;
   if (ChooseSaveName(dialog)) {
     long err = 0;
@@ -193,7 +198,11 @@ bool frmMenuMain::ReadCheckedFile(const std::string& path, InputDesign& design) 
     reason = ExtensionReason();
   } else if (const std::string version = Win32API::ReadInputFileVersion(path);
              version != kInputFileVersion) {
-    reason = RefusedFileReason(basIO::ClassifyRefusedFile(path), version);
+    const basIO::RefusedFile kind = basIO::ClassifyRefusedFile(path);
+    std::error_code ignored;
+    const std::uintmax_t bytes =
+        kind == basIO::RefusedFile::TooLarge ? std::filesystem::file_size(path, ignored) : 0;
+    reason = RefusedFileReason(kind, version, bytes);
   } else {
     basIO::ReadStop where;
     if (basIO::ReadInputFile(path, design, err, where)) return true;
@@ -227,6 +236,15 @@ void frmMenuMain::ShowRecentFiles(const RecentFiles& files) {
     if (!files[i].empty()) mnuFileName_[i]->setText(RecentCaption(i, files[i]));
     mnuFileName_[i]->setEnabled(!files[i].empty());
   }
+}
+
+std::string frmMenuMain::FileDialogFolder() const {
+  std::error_code ignored;
+  const std::string designFolder = std::filesystem::path(session_.InputFile()).parent_path();
+  for (const std::string& folder : {designFolder, currentFolder_}) {
+    if (!folder.empty() && std::filesystem::is_directory(folder, ignored)) return folder;
+  }
+  return QDir::homePath().toStdString();
 }
 
 void frmMenuMain::SetCurrentFolderTo(const std::string& path) {

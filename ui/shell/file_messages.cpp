@@ -3,8 +3,10 @@
 #include <cctype>
 #include <charconv>
 
+#include "core/input_fields.h"
 #include "core/run_time_error.h"
 #include "core/settings_file.h"
+#include "core/text_file.h"
 
 namespace {
 
@@ -13,7 +15,7 @@ constexpr char kContactLine[] =
 constexpr char kContactLineWithoutCode[] = "お問い合わせの際は，上記ｴﾗｰﾒｯｾｰｼﾞをお知らせください。";
 
 // n with a comma between every three digits: 12345 → "12,345".
-std::string GroupedDigits(long n) {
+std::string GroupedDigits(long long n) {
   char buffer[24];
   const auto end = std::to_chars(buffer, buffer + sizeof buffer, n).ptr;
   const bool negative = n < 0;
@@ -77,14 +79,18 @@ std::string ExtensionReason() {
   return "ﾌｧｲﾙ名が .kvx で終わっていません（入力ﾃﾞｰﾀﾌｧｲﾙではありません）。";
 }
 
-std::string RefusedFileReason(basIO::RefusedFile kind, const std::string& version) {
+std::string RefusedFileReason(basIO::RefusedFile kind, const std::string& version,
+                              std::uintmax_t fileBytes) {
   using R = basIO::RefusedFile;
   switch (kind) {
     case R::Missing:
       return "ﾌｧｲﾙが見つかりません。";
     case R::Unreadable:
-      return "ﾌｧｲﾙを読み取れません（ﾌｫﾙﾀﾞや特殊なﾌｧｲﾙであるか，読み取りが許可されていないか，"
-             "大きすぎます）。";
+      return "ﾌｧｲﾙを読み取れません（ﾌｫﾙﾀﾞや特殊なﾌｧｲﾙであるか，読み取りが許可されていません）。";
+    case R::TooLarge:
+      return "ﾌｧｲﾙが大きすぎます（" + GroupedDigits(static_cast<long long>(fileBytes)) +
+             " ﾊﾞｲﾄ，上限 " + GroupedDigits(static_cast<long long>(kMaxTextFileBytes)) +
+             " ﾊﾞｲﾄ）。入力ﾃﾞｰﾀﾌｧｲﾙではありません。";
     case R::Empty:
       return "ﾌｧｲﾙが空です（0 ﾊﾞｲﾄ）。";
     case R::NotInputFile:
@@ -131,8 +137,9 @@ std::string PartName(basIO::InputPart part) {
   return "";
 }
 
-// "「躯体形状」の B4 ", "「その他外力」2 件目の Name ", "「常時土圧分布」の件数": a member's
-// own (Latin) name stands apart from the Japanese that follows.
+// "「材料条件」の許容せん断応力度τc（地震時）", "「その他外力」2 件目の Name ",
+// "「常時土圧分布」の件数": a field by the caption the engineer knows it by; one without a caption
+// (a flag, a code, a text) by its own (Latin) name, set apart from the Japanese that follows.
 std::string FieldName(const basIO::ReadStop& where) {
   std::string field = "「" + PartName(where.part) + "」";
   if (where.row > 0) {
@@ -140,6 +147,9 @@ std::string FieldName(const basIO::ReadStop& where) {
         GroupedDigits(where.row) + (where.part == basIO::InputPart::Sonota ? " 件目" : " 層目");
   }
   if (where.member == "Count") return field + "の件数";
+  if (const char* caption = input_fields::FieldCaption(where.part, where.row > 0, where.member)) {
+    return field + "の" + caption;
+  }
   return field + "の " + where.member + " ";
 }
 

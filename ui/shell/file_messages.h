@@ -2,6 +2,7 @@
 // tests a file passes before it is read. Texts are UTF-8 with LF line breaks.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "core/input_file.h"
@@ -20,10 +21,12 @@ MessageText FileErrorMessage(FileAccess access, long errorNumber, const std::str
                              const std::string& reason);
 
 // What is wrong with a file that is not read, in words, for FileErrorMessage: its name does not end
-// in kvx; it fails the version test (version as found, "error" when none); the read stopped at a
-// field of the body (errorNumber and where from basIO::ReadInputFile).
+// in kvx; it fails the version test (version as found, "error" when none; fileBytes the size of a
+// file too large); the read stopped at a field of the body (errorNumber and where from
+// basIO::ReadInputFile), named by its caption where it has one.
 std::string ExtensionReason();
-std::string RefusedFileReason(basIO::RefusedFile kind, const std::string& version);
+std::string RefusedFileReason(basIO::RefusedFile kind, const std::string& version,
+                              std::uintmax_t fileBytes = 0);
 std::string ReadStopReason(long errorNumber, const basIO::ReadStop& where);
 // What is wrong with a file that could not be written, from the writer's error number ("" when the
 // number says nothing more).

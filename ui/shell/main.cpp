@@ -1,13 +1,11 @@
 // The program: one main window on the platform's services, in the Japanese font the windows are
 // laid out for, with the toolkit's own texts (file dialogs, message-box buttons) in Japanese when
-// their translation is installed. No command-line argument is read.
-#include <QApplication>
-
+// their translation is installed. An exception that escapes an event handler ends only its
+// operation, with a message. No command-line argument is read.
 #include "core/win32_api.h"
 #include "ui/dialogs/modal_dialogs.h"
-#include "ui/toolkit/program_font.h"
-#include "ui/toolkit/toolkit_translation.h"
 #include "ui/shell/file_dialog.h"
+#include "ui/shell/guarded_application.h"
 #include "ui/shell/main_window.h"
 #include "ui/shell/message_boxes.h"
 #include "ui/shell/modal_windows.h"
@@ -16,14 +14,16 @@
 #include "ui/shell/program_paths.h"
 #include "ui/shell/run_temporary_folder.h"
 #include "ui/shell/screen_geometry.h"
+#include "ui/toolkit/program_font.h"
+#include "ui/toolkit/toolkit_translation.h"
 
 int main(int argc, char** argv) {
   // Before anything makes a temporary file; removed (with any file left in it) at exit.
   RunTemporaryFolder temporaryFiles(Win32API::ExeTitle());
-  QApplication app(argc, argv);
+  GuardedApplication app(argc, argv);
   // The per-user configuration folder is <config home>/Tovimark/<program>.
   QApplication::setOrganizationName(kVendorName);
-  QApplication::setFont(ProgramFont());
+  QApplication::setFont(ApplicationFont());
   InstallToolkitTranslation(app);
 
   QtMessageBoxes messages;
@@ -37,6 +37,9 @@ int main(int argc, char** argv) {
                                inputDialogs, windows,     pageSetup, &temporaryFiles};
 
   frmMenuMain window(StartUpPaths(Win32API::ExeFolder(), Win32API::ExeTitle()), services);
+  app.SetFailureHandler(ShowFailureIn(messages, &window));
   window.show();
-  return app.exec();
+  const int status = app.exec();
+  app.SetFailureHandler(nullptr);  // its window and message boxes go before the application
+  return status;
 }

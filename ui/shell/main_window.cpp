@@ -15,7 +15,6 @@
 
 #include "core/design_rules.h"
 #include "core/settings_file.h"
-#include "ui/toolkit/qt_text.h"
 #include "ui/dialogs/window_placement.h"
 #include "ui/shell/about_box.h"
 #include "ui/shell/file_messages.h"
@@ -26,6 +25,7 @@
 #include "ui/shell/results_window.h"
 #include "ui/shell/screen_geometry.h"
 #include "ui/shell/toolbar_icons.h"
+#include "ui/toolkit/qt_text.h"
 
 namespace {
 
@@ -74,7 +74,6 @@ frmMenuMain::frmMenuMain(const ProgramPaths& paths, const ShellServices& service
     : QMainWindow(parent), paths_(paths), services_(services) {
   SetCaption("");
   setObjectName("frmMenuMain");
-  currentFolder_ = QDir::currentPath().toStdString();
 
   BuildMenus();
   BuildMenuPanel();
@@ -84,6 +83,7 @@ frmMenuMain::frmMenuMain(const ProgramPaths& paths, const ShellServices& service
   const SettingsStore settings(paths_.iniFile);
   window_placement::Restore(*this, services_.screen.Metrics(), settings, kPlacementSection);
   ShowRecentFiles(ReadRecentFiles(settings));
+  currentFolder_ = ReadInitDir(settings);
 
   RefreshMenuButtons();
   if (settings.Unreadable()) {

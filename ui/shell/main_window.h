@@ -128,13 +128,17 @@ class frmMenuMain : public QMainWindow {
   void KeepFileSettings(const std::string& recentPath, bool keepFolder);
   void ShowRecentFiles(const RecentFiles& files);
   void SetCurrentFolderTo(const std::string& path);
+  // Where Open and Save As start: the design's folder, else the last folder used (in this or an
+  // earlier run), else the home folder; never the folder the program was started from.
+  std::string FileDialogFolder() const;
   void ShowMessage(const std::string& title, const std::string& text, bool critical);
 
   ProgramPaths paths_;
   ShellServices services_;
   DesignSession session_;
-  // The folder the File menu's dialogs start from and remember: the folder of the last file opened
-  // or saved. Kept here, not as the process's working folder.
+  // The folder the File menu's dialogs remember: the folder of the last file opened or saved, at
+  // start the one remembered in the settings file ("" none). Kept here, not as the process's
+  // working folder.
   std::string currentFolder_;
   int commandDepth_ = 0;
 

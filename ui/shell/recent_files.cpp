@@ -109,6 +109,10 @@ std::string ReadInitDir(const std::string& iniFile) {
   return Win32API::ReadIniString(kSection, "InitDir", iniFile);
 }
 
+std::string ReadInitDir(const SettingsStore& settings) {
+  return settings.GetValueString(kSection, "InitDir");
+}
+
 void WriteInitDir(const std::string& iniFile, const std::string& folder) {
   CPrivateProfile::SetValueString(iniFile, kSection, "InitDir", folder);
 }

@@ -1,6 +1,6 @@
 // The four most recent input data files and the folder the Open dialog starts in, kept in the
 // settings file: section "FileName", keys "FileName1" … "FileName4" (full paths, most recent first,
-// "" an empty slot) and "InitDir" ("" = the executable's folder). A path the settings file cannot
+// "" an empty slot) and "InitDir" (the last folder used; "" none). A path the settings file cannot
 // hold as it stands (a character outside code page 932, a line break) is kept as "utf8:" and its
 // bytes, "%XX" for each byte outside printable ASCII and for "%", and read back as it was: the
 // list never loses or doubles an entry for a name it cannot write.
@@ -25,5 +25,6 @@ void WriteRecentFiles(SettingsStore& settings, const RecentFiles& files);
 RecentFiles WithAtHead(const RecentFiles& files, const std::string& path);
 
 std::string ReadInitDir(const std::string& iniFile);
+std::string ReadInitDir(const SettingsStore& settings);
 void WriteInitDir(const std::string& iniFile, const std::string& folder);
 void WriteInitDir(SettingsStore& settings, const std::string& folder);

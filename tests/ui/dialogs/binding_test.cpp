@@ -202,17 +202,24 @@ TEST(Binding, AnOptionCodeWithoutAButtonOpensTheDialogsOwnChoiceAndStoresIt) {
   EXPECT_EQ(tokki.IsTokki, 1);
 }
 
-TEST(Binding, AValueOutsideItsBoxsRangeIsKeptUntilTheUserEditsIt) {
+// A loaded value outside its box's range is shown as it is. OK stores it from a disabled box,
+// which the user cannot mend, and refuses it from an enabled one with the range message, typed or
+// not: the calculation would refuse it anyway, and the user is in the dialog to mend it.
+TEST(Binding, AValueOutsideItsBoxsRangeIsKeptInADisabledBoxAndRefusedByOkInAnEnabledOne) {
   // A new design has θ = 35, below the θ box's minimum of 45.
   CInpSpMethod disabled;
   Edit<frmInpSpMethod>(disabled, "cmdOK");
   EXPECT_EQ(disabled.THT, 35) << "kept while the cut-slope box is disabled";
+  EXPECT_TRUE(disabled.InpFlg);
 
   CInpSpMethod enabled;
   enabled.KiridoSW = 1;
-  const Outcome kept = Edit<frmInpSpMethod>(enabled, "cmdOK");
-  EXPECT_EQ(enabled.THT, 35) << "kept in an enabled box the user did not edit";
-  EXPECT_TRUE(kept.messages.empty());
+  const Outcome loaded = Edit<frmInpSpMethod>(enabled, "cmdOK");
+  EXPECT_FALSE(loaded.changed) << "an enabled box holding 35 is refused";
+  EXPECT_EQ(enabled.THT, 35);
+  EXPECT_FALSE(enabled.InpFlg);
+  ASSERT_EQ(loaded.messages.size(), 1u);
+  EXPECT_EQ(loaded.messages[0].text, QStringLiteral("入力範囲：45.0 ～ 90.0"));
 
   CInpSpMethod typed;
   typed.KiridoSW = 1;

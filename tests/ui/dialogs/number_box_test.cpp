@@ -37,6 +37,13 @@ TEST(NumberFormat, ShowsTheFormatsDecimalsRoundedHalfUpOnTheDecimalValue) {
   for (const auto& c : cases) {
     EXPECT_EQ(number_format::Format(c.x, c.pattern), c.want) << c.catches;
   }
+  // Rounding scales by 10^decimals, which leaves the doubles near 1e308: such a value has no
+  // decimal to round, and is written out whole.
+  const std::string largest = number_format::Format(-1e308, "##0.000");
+  EXPECT_EQ(largest.size(), 1 + 309 + 4u) << largest;
+  EXPECT_TRUE(largest.starts_with("-1000000000000000010979") && largest.ends_with(".000"));
+  EXPECT_EQ(number_format::RangeMessage(0, 1e308, "#0.00").size(),
+            number_format::RangeMessage(0, 1, "#0.00").size() + 308);
   EXPECT_EQ(number_format::Decimals("##0.0"), 1);
   EXPECT_EQ(number_format::Decimals("###0"), 0);
 }
@@ -54,9 +61,13 @@ TEST_F(NumberBoxTest, StartsAtItsMaximumAndKeepsAValueSetByTheProgramExactly) {
   EXPECT_EQ(box_->Value(), 0.345) << "never quantised to the format";
   box_->SetValue(35);  // outside the range: shown and kept
   EXPECT_EQ(box_->Value(), 35);
-  EXPECT_TRUE(box_->CheckRange()) << "a value the user did not type is not range-checked";
-  EXPECT_TRUE(box_->CheckBeforeSave());
+  EXPECT_TRUE(box_->CheckRange()) << "the focus leaves a value the user did not type";
   EXPECT_TRUE(messages_.shown.empty());
+  EXPECT_FALSE(box_->CheckBeforeSave()) << "but OK does not store it while the user can edit it";
+  ASSERT_EQ(messages_.shown.size(), 1u);
+  EXPECT_EQ(messages_.shown[0].text, QStringLiteral("入力範囲：0.00 ～ 1.00"));
+  EXPECT_EQ(box_->Value(), 35) << "nor changes it";
+  messages_.shown.clear();
   EXPECT_FALSE(box_->SetValue(std::numeric_limits<double>::infinity()));
   EXPECT_EQ(box_->Value(), 35) << "a refused value leaves the box as it was";
 }
@@ -77,6 +88,15 @@ TEST_F(NumberBoxTest, AValueSetByTheProgramShowsEveryDigitItHas) {
       {1.5 * 0.33, "0.495", "0.49500000000000005 in binary: 0.495 at 15 digits, not 0.50"},
       {0.00005, "0.00005", "no exponent in a box"},
       {-0.125, "-0.125", "a negative value keeps its sign"},
+      {-0.001, "-0.001", "the format would show 0.00, and no sign"},
+      {123456789012345, "123456789012345.00", "15 whole digits are still written out"},
+      {1e15, "1E+15", "written out the digits would fill no box"},
+      {1e308, "1E+308", "its rounding overflowed and ended the program"},
+      {-1e308, "-1E+308", "the same below"},
+      {1e-7, "1E-07", "written out a box would show only zeros"},
+      {1e-320, "1E-320",
+       "the subnormal double a file's 1e-320 is: 9.99988867182683E-321 at 15 "
+       "digits, which no box shows whole"},
   };
   for (const auto& c : cases) {
     box_->SetValue(c.x);

@@ -1,7 +1,7 @@
 // The file dialog: the filter list as QFileDialog takes it, what Show hands back on confirm and on
 // cancel, and real QFileDialog runs (accepted from a timer): one lists and returns an upper-case
 // name and appends the default extension to a name typed without one, one opens at a size where
-// every column of the file list reads whole.
+// every column of the file list reads whole, one suggests and takes names holding double quotes.
 #include "ui/shell/file_dialog.h"
 
 #include <gtest/gtest.h>
@@ -12,11 +12,15 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
 #include <QTreeView>
+#include <optional>
+#include <vector>
 
 #include "tests/ui/shell/shell_fakes.h"
 
@@ -163,3 +167,94 @@ TEST_F(RealFileDialog, OpensWithEveryColumnOfTheFileListWhole) {
 }
 
 }  // namespace
+
+namespace {
+
+// Accepts the dialog that is up with the text of its name box as it stands, or as typed when
+// typed is given; a message box the dialog then shows is recorded and answered.
+void AcceptWhenUp(QString& nameBox, std::vector<QString>& asked, QMessageBox::StandardButton answer,
+                  const std::optional<QString>& typed = std::nullopt) {
+  QTimer::singleShot(0, [&nameBox, &asked, answer, typed] {
+    auto* qt = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    if (!qt) return;
+    auto* box = qt->findChild<QLineEdit*>("fileNameEdit");
+    nameBox = box->text();
+    if (typed) {  // typed as the user does, the focus in the box
+      QApplication::setActiveWindow(qt);
+      box->setFocus();
+      box->setText(*typed);
+    }
+    QTimer::singleShot(0, [&asked, answer] {
+      if (auto* m = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        asked.push_back(m->text());
+        m->button(answer)->click();
+      }
+    });
+    QMetaObject::invokeMethod(qt, "accept");
+  });
+}
+
+}  // namespace
+
+// The toolkit reads a name holding double quotes as a list of quoted names: the design
+// 擁壁 "A";$(echo x).kvx was saved as "A", and 擁壁 "wallA" 改訂.kvx replaced wallA.kvx. Suggested
+// or typed, such a name is the one file it names.
+TEST_F(RealFileDialog, ANameHoldingDoubleQuotesIsTheOneFileItNames) {
+  const std::string quoted = "擁壁 \"A\";$(echo x).kvx";
+  WriteText(folder_.In(quoted), "the design");
+  WriteText(folder_.In("A.kvx"), "another design");
+  WriteText(folder_.In("wallA.kvx"), "another design");
+  QtFileDialogs platform;
+  const auto saveDialog = [&](const std::string& name) {
+    CFileDialog save(platform);
+    save.Filter = kInputFilter;
+    save.Flags = kSaveFileFlags;
+    save.DefaultExt = ".kvx";
+    save.FileName = name;
+    return save;
+  };
+
+  CFileDialog suggested = saveDialog(folder_.In(quoted));
+  QString nameBox;
+  std::vector<QString> asked;
+  AcceptWhenUp(nameBox, asked, QMessageBox::Yes);
+  ASSERT_TRUE(suggested.Show(false));
+  EXPECT_EQ(nameBox.toStdString(), quoted) << "suggested whole";
+  EXPECT_EQ(suggested.FileName, folder_.In(quoted));
+  EXPECT_EQ(suggested.FileTitle, quoted);
+  ASSERT_EQ(asked.size(), 1u) << "the file exists: replacing it is asked";
+  EXPECT_TRUE(asked[0].contains(QString::fromStdString(quoted))) << asked[0].toStdString();
+
+  CFileDialog typed = saveDialog(folder_.In(quoted));
+  asked.clear();
+  AcceptWhenUp(nameBox, asked, QMessageBox::Yes, QStringLiteral("擁壁 \"wallA\" 改訂.kvx"));
+  ASSERT_TRUE(typed.Show(false));
+  EXPECT_EQ(typed.FileName, folder_.In("擁壁 \"wallA\" 改訂.kvx"));
+  EXPECT_TRUE(asked.empty()) << "no question about wallA.kvx: " << asked.front().toStdString();
+
+  CFileDialog withoutSuffix = saveDialog(folder_.In(quoted));
+  AcceptWhenUp(nameBox, asked, QMessageBox::Yes, QStringLiteral("擁壁 \"B\""));
+  ASSERT_TRUE(withoutSuffix.Show(false));
+  EXPECT_EQ(withoutSuffix.FileName, folder_.In("擁壁 \"B\".kvx")) << "the default suffix added";
+
+  CFileDialog open(platform);
+  open.Filter = kInputFilter;
+  open.Flags = kOpenFileFlags;
+  open.InitialDir = folder_.Path();
+  AcceptWhenUp(nameBox, asked, QMessageBox::Ok, QString::fromStdString(quoted));
+  ASSERT_TRUE(open.Show(true));
+  EXPECT_EQ(open.FileName, folder_.In(quoted));
+
+  CFileDialog missing(platform);
+  missing.Flags = kOpenFileFlags;
+  missing.InitialDir = folder_.Path();
+  asked.clear();
+  QTimer::singleShot(500, [] {  // the dialog stays open after its message: the user gives up
+    if (auto* qt = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) qt->reject();
+  });
+  AcceptWhenUp(nameBox, asked, QMessageBox::Ok, QStringLiteral("擁壁 \"C\".kvx"));
+  EXPECT_FALSE(missing.Show(true));
+  ASSERT_EQ(asked.size(), 1u) << "a missing file is said to be missing";
+  EXPECT_TRUE(asked[0].contains(QStringLiteral("擁壁 \"C\".kvx"))) << asked[0].toStdString();
+  EXPECT_EQ(ReadText(folder_.In("wallA.kvx")), "another design");
+}

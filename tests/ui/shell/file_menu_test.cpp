@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <functional>
+#include <utility>
 
 #include "tests/ui/shell/main_window_fixture.h"
 #include "ui/shell/file_dialog.h"
@@ -179,6 +181,8 @@ TEST_F(FileMenu, OpenReadsOnlyKvxFilesOfVersionOneAndSaysWhyOtherwise) {
   truncated.resize(cut);
   WriteText(Wall("truncated.kvx"), truncated);
   WriteText(Wall("empty.kvx"), "");
+  WriteText(Wall("large.kvx"), truncated);
+  std::filesystem::resize_file(Wall("large.kvx"), 100'000'000);  // sparse: nothing is written
   WriteText(Wall("picture.kvx"), std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\x01\0", 20));
 
   const struct {
@@ -201,8 +205,14 @@ TEST_F(FileMenu, OpenReadsOnlyKvxFilesOfVersionOneAndSaysWhyOtherwise) {
       {Wall("picture.kvx"), "A",
        "入力ﾃﾞｰﾀﾌｧｲﾙではありません（1 行目に入力ﾃﾞｰﾀﾌｧｲﾙの見出しがありません）。", "0"},
       {Wall("empty.kvx"), "A", "ﾌｧｲﾙが空です（0 ﾊﾞｲﾄ）。", "0"},
+      {Wall("large.kvx"), "A",
+       "ﾌｧｲﾙが大きすぎます（100,000,000 ﾊﾞｲﾄ，上限 67,108,864 ﾊﾞｲﾄ）。"
+       "入力ﾃﾞｰﾀﾌｧｲﾙではありません。",
+       "0"},
       {Wall("truncated.kvx"), "A",
-       "ﾌｧｲﾙが途中で終わっています（61 行目：「盛土形状」の xe から後がありません）。", "62"},
+       "ﾌｧｲﾙが途中で終わっています（61 行目：「盛土形状」の上載荷重の載荷位置X（地震時）から後が"
+       "ありません）。",
+       "62"},
   };
   for (const auto& c : cases) {
     SetUp();
@@ -228,7 +238,7 @@ TEST_F(FileMenu, OpenReadsOnlyKvxFilesOfVersionOneAndSaysWhyOtherwise) {
   }
 }
 
-TEST_F(FileMenu, OpenDialogStartsInTheRememberedFolderOrBesideTheProgram) {
+TEST_F(FileMenu, OpenAndSaveAsAskAsTheFileMenuDoes) {
   dialogs_.choices = {std::nullopt};
   Window().FileOpen();
   ASSERT_EQ(dialogs_.shown.size(), 1u);
@@ -240,19 +250,57 @@ TEST_F(FileMenu, OpenDialogStartsInTheRememberedFolderOrBesideTheProgram) {
   EXPECT_EQ(d.filterIndex, 1);
   EXPECT_EQ(d.flags, 6148);
   EXPECT_EQ(d.fileName, "");
-  EXPECT_EQ(d.initialDir, scratch_.In("walls"));
   EXPECT_EQ(d.owner, &Window());
-
-  WriteInitDir(Ini(), "");
-  dialogs_.choices = {std::nullopt};
-  Window().FileOpen();
-  EXPECT_EQ(dialogs_.shown.back().initialDir, exeFolder_);
 
   dialogs_.choices = {std::nullopt};
   Window().FileSaveAs();
+  EXPECT_FALSE(dialogs_.shown.back().open);
   EXPECT_EQ(dialogs_.shown.back().title, "ﾌｧｲﾙに名前を付けて保存...");
   EXPECT_EQ(dialogs_.shown.back().flags, 6150);
-  EXPECT_EQ(dialogs_.shown.back().fileName, Wall("a.kvx")) << "starts from the current file";
+}
+
+// Open and Save As start in the design's folder, else the last folder used (in this run or, from
+// the settings file, an earlier one), else the home folder: never the folder the program was
+// started from. Save As's name box holds the design's name.
+TEST_F(FileMenu, FileDialogsStartWhereTheDesignIs) {
+  const std::string home = scratch_.In("home");
+  std::filesystem::create_directories(home);
+  const ScopedEnv homeEnv("HOME", home.c_str());
+  std::filesystem::create_directories(scratch_.In("other"));
+  // Where the dialog started and the name it held, the dialog cancelled.
+  const auto startOf = [this](const std::function<void()>& command) {
+    dialogs_.choices = {std::nullopt};
+    command();
+    return std::pair(dialogs_.shown.back().initialDir, dialogs_.shown.back().fileName);
+  };
+  const auto open = [&] { return startOf([this] { Window().FileOpen(); }); };
+  const auto saveAs = [&] { return startOf([this] { Window().FileSaveAs(); }); };
+  const std::string walls = scratch_.In("walls");
+
+  // Saved in walls, the last folder used is other: the design's folder wins.
+  WriteInitDir(Ini(), scratch_.In("other"));
+  EXPECT_EQ(open(), std::pair(walls, std::string())) << "saved design, Open";
+  EXPECT_EQ(saveAs(), std::pair(walls, Wall("a.kvx"))) << "saved design, Save As";
+
+  // Unsaved (New): the last folder used, this run's.
+  messages_.answers = {MessageAnswer::Ok};
+  Window().FileNew();
+  EXPECT_EQ(open().first, walls) << "unsaved design, Open";
+  EXPECT_EQ(saveAs(), std::pair(walls, Wall("無題.kvx"))) << "unsaved design, Save As";
+
+  // A new run: the folder remembered by the last one, then the home folder.
+  window_.reset();
+  WriteInitDir(Ini(), scratch_.In("other"));
+  Start();
+  EXPECT_EQ(open().first, scratch_.In("other")) << "remembered from the last run";
+  EXPECT_EQ(saveAs(), std::pair(scratch_.In("other"), scratch_.In("other/無題.kvx")));
+  for (const char* remembered : {"", "gone"}) {
+    window_.reset();
+    WriteInitDir(Ini(), *remembered ? scratch_.In(remembered) : "");
+    Start();
+    EXPECT_EQ(open().first, home) << "remembered: '" << remembered << "'";
+    EXPECT_EQ(saveAs(), std::pair(home, home + "/無題.kvx"));
+  }
 }
 
 TEST_F(FileMenu, RecentFilesOpenWithoutReorderingAndStayWhenTheirFileIsGone) {

@@ -285,7 +285,9 @@ class EnabledLog : public QObject {
 TEST_F(MainWindowTest, IsDisabledDuringEveryCommandAndEnabledAfterIt) {
   frmMenuMain& window = Start();
   InputDesign failing = ConfirmedDesign("失敗");
-  failing.Jyoken.N = 0;  // B/n with n = 0: the run stops at its input check
+  // No wall body, a value its box takes: the run stops at its input check, and each dialog's OK
+  // stores (a value outside a box's range would keep the dialog open at OK instead).
+  failing.Keijyo.H2 = 0;
   SaveDesign(Wall("failing.kvx"), failing);
   OpenThroughDialog(Wall("failing.kvx"));
 

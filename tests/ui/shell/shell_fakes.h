@@ -39,15 +39,18 @@ struct ShownMessage {
   bool ownerEnabled;
 };
 
-// Answers boxes from a queue (OK, or No or Cancel for a question, when the queue is empty).
+// Answers boxes from a queue (OK, or No or Cancel for a question, when the queue is empty); with
+// yesToQuestions a Yes/No question is answered Yes without taking from the queue.
 class RecordingMessageBoxes : public MessageBoxes {
  public:
   std::deque<MessageAnswer> answers;
   std::vector<ShownMessage> shown;
+  bool yesToQuestions = false;
 
   MessageAnswer Show(QWidget* owner, MessageIcon icon, MessageButtons buttons,
                      const std::string& title, const std::string& text) override {
     shown.push_back({icon, buttons, title, text, owner == nullptr || owner->isEnabled()});
+    if (yesToQuestions && buttons == MessageButtons::YesNo) return MessageAnswer::Yes;
     if (!answers.empty()) {
       const MessageAnswer a = answers.front();
       answers.pop_front();
