@@ -106,17 +106,17 @@ RecentFiles WithAtHead(const RecentFiles& files, const std::string& path) {
 }
 
 std::string ReadInitDir(const std::string& iniFile) {
-  return Win32API::ReadIniString(kSection, "InitDir", iniFile);
+  return PathStored(Win32API::ReadIniString(kSection, "InitDir", iniFile));
 }
 
 std::string ReadInitDir(const SettingsStore& settings) {
-  return settings.GetValueString(kSection, "InitDir");
+  return PathStored(settings.GetValueString(kSection, "InitDir"));
 }
 
 void WriteInitDir(const std::string& iniFile, const std::string& folder) {
-  CPrivateProfile::SetValueString(iniFile, kSection, "InitDir", folder);
+  CPrivateProfile::SetValueString(iniFile, kSection, "InitDir", StoredPath(folder));
 }
 
 void WriteInitDir(SettingsStore& settings, const std::string& folder) {
-  settings.SetValueString(kSection, "InitDir", folder);
+  settings.SetValueString(kSection, "InitDir", StoredPath(folder));
 }

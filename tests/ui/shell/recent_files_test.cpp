@@ -67,6 +67,9 @@ TEST(RecentFiles, APathTheSettingsFileCannotHoldAsItStandsReadsBackAsItWas) {
     EXPECT_EQ(CPrivateProfile::GetValueString(ini, "FileName", "FileName1") == c.path, c.asItStands)
         << c.catches;
     EXPECT_EQ(CPrivateProfile::GetValueString(ini, "FileName", "FileName2"), "/w/a.kvx");
+    // The last folder used is kept the same way: the next file dialog starts there.
+    WriteInitDir(ini, c.path);
+    EXPECT_EQ(ReadInitDir(ini), c.path) << c.catches;
   }
 }
 
