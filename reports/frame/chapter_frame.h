@@ -71,6 +71,14 @@ struct CheckFields {
 inline constexpr CheckFields kUpperLimitCheck{Requirement::AtMost};
 inline constexpr CheckFields kSafetyFactorCheck{Requirement::AtLeast};
 
+// How the numeric fields of a filled line take the decimals asked of them (FilledToDecimals,
+// FilledRow, FilledRowAsKept).
+enum class FieldDecimals {
+  MoreWhereNeeded,  // more than the picture's, where the value has digits beyond them
+  MoreInColumn,     // more than the picture's, every value of a table's column alike
+  Exactly,          // exactly as many, fewer than the picture's too
+};
+
 // One section being written: its template lines, the open print file, and the value and text
 // slots its filled lines take their fields from. The slots start as 0 and empty texts and are
 // never cleared, so a slot a line does not set keeps what an earlier line of the same section put
@@ -111,6 +119,12 @@ class Section {
   // its picture shows whole too: each column keeps one picture.
   void FilledRow(long index, std::initializer_list<double> values, const std::vector<int>& decimals,
                  std::initializer_list<std::string> texts = {});
+  // A row of a table filled as FilledRow does, but numeric field k prints exactly decimals[k]
+  // decimals, fewer than its picture has too (kPictureDecimals: as its picture), in the field's
+  // width: a column of values kept to fewer decimals than the picture shows prints what was kept.
+  void FilledRowAsKept(long index, std::initializer_list<double> values,
+                       const std::vector<int>& decimals,
+                       std::initializer_list<std::string> texts = {});
   // n empty lines.
   void Blank(long n = 1);
   // The section would start a page of its own: the page is broken unless the paging rule
@@ -156,7 +170,8 @@ class Section {
   void WriteRunningOn(const std::vector<HeldLines>& units);
   void FilledNow(long index, const std::vector<double>& values,
                  const std::vector<std::string>& texts, const std::vector<int>& decimals = {},
-                 const CheckFields* check = nullptr, bool column = false);
+                 const CheckFields* check = nullptr,
+                 FieldDecimals fieldDecimals = FieldDecimals::MoreWhereNeeded);
   // Tells the run's observer, if any, of a line as written.
   void Observe(const basResOutPrn::PrintedTemplateLine& line);
 
@@ -171,6 +186,9 @@ class Section {
   basResOutPrn::SetSlots valuesSet_;  // the slots of values_ and strs_ a line has set
   basResOutPrn::SetSlots textsSet_;
 };
+
+// A field of FilledRowAsKept printed with the decimals of its picture.
+inline constexpr int kPictureDecimals = -1;
 
 // Error 9 when a count of cases read from the results is beyond what a calculation makes (`most`,
 // kMaxStabilityCases or kMaxStemCases): its arrays hold no more.

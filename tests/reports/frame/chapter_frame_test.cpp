@@ -484,6 +484,24 @@ TEST_F(FrameTest, ARowOfATablePrintsEveryValueOfAColumnWithItsDecimals) {
             "  V   120.98 H     0.00\r\n");
 }
 
+TEST_F(FrameTest, ARowAsKeptPrintsAColumnWithFewerDecimalsThanItsPictureInTheFieldsWidth) {
+  // A volume kept to 2 decimals (0.0625 → 0.06) in a column pictured with 3: "0.06", not
+  // "0.060", right in the field so that the rest of the line stays; kPictureDecimals leaves a
+  // field as its picture prints it, and more decimals widen it as in a column.
+  UseTemplate({"試験_節", "  1 0A ###0.000 W ####0.00|", "End"});
+  ASSERT_TRUE(RunWriter(run, kLinesPerPage, [&] {
+    Section s(run, "試験_節");
+    s.FilledRowAsKept(1, {0.06, 1.08}, {2});
+    s.FilledRowAsKept(1, {0.06, 1.08}, {kPictureDecimals, 3});
+    s.FilledRowAsKept(1, {12, 1.08}, {0, 2});
+    s.Close();
+  }));
+  EXPECT_EQ(Text(),
+            "  A     0.06 W     1.08|\r\n"
+            "  A    0.060 W    1.080|\r\n"
+            "  A       12 W     1.08|\r\n");
+}
+
 TEST(DecimalsToReproduce, TheFewestDecimalsAtWhichTheFormulaGivesTheStoredResult) {
   // p1 = 2·ΣV / (3·X1) with ΣV = 226.576312 unrounded, X1 = 0.043: the calculation's 3512.81;
   // 2 × 226.58 / 0.129 = 3512.87, 2 × 226.576 / 0.129 = 3512.81 (3512.806).
