@@ -291,6 +291,20 @@ void Section::FilledRowAsKept(long index, std::initializer_list<double> values,
          decimals] { FilledNow(index, v, t, decimals, nullptr, FieldDecimals::Exactly); }});
 }
 
+std::size_t Section::FilledRowWidth(long index, std::initializer_list<double> values,
+                                    const std::vector<int>& decimals,
+                                    std::initializer_list<std::string> texts) const {
+  basResOutPrn::ValueSlots slotValues = values_;
+  basResOutPrn::TextSlots slotTexts = strs_;
+  std::size_t slot = 1;
+  for (double v : values) slotValues.at(slot++) = v;
+  slot = 1;
+  for (const std::string& t : texts) slotTexts.at(slot++) = t;
+  const std::string text =
+      WithDecimals(texts_.at(index), decimals, slotValues, FieldDecimals::MoreInColumn);
+  return basResOutPrn::FillTemplateLineCp932(text, slotValues, slotTexts).size();
+}
+
 void Section::FilledCheck(long index, std::initializer_list<double> values,
                           const CheckFields& check, std::initializer_list<std::string> texts,
                           const std::vector<int>& decimals) {

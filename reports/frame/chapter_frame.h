@@ -125,6 +125,14 @@ class Section {
   void FilledRowAsKept(long index, std::initializer_list<double> values,
                        const std::vector<int>& decimals,
                        std::initializer_list<std::string> texts = {});
+  // The width in CP932 bytes of line `index` as FilledRow would print it with these values,
+  // decimals and texts, its indentation aside; the slots keep their contents and nothing is
+  // written.
+  std::size_t FilledRowWidth(long index, std::initializer_list<double> values,
+                             const std::vector<int>& decimals,
+                             std::initializer_list<std::string> texts = {}) const;
+  // The width in CP932 bytes of line `index` as it stands, its indentation aside.
+  std::size_t LineWidth(long index) const { return texts_.at(index).size(); }
   // n empty lines.
   void Blank(long n = 1);
   // The section would start a page of its own: the page is broken unless the paging rule

@@ -1,5 +1,7 @@
 #include "reports/members/toe_slab_report.h"
 
+#include <vector>
+
 #include "core/checked.h"
 #include "core/pressure.h"
 #include "core/result_arrays.h"
@@ -120,6 +122,9 @@ ToeSlabReportData GatherToeSlab(const CalculationResults& results) {
     c.Stress = member_stress::GatherStressCheck(*checked::Present(results.gMaeStress[i]));
     data.Cases.push_back(c);
   }
+  std::vector<chapter_frame::PressurePartsData*> loads;
+  for (ToeCaseData& c : data.Cases) loads.push_back(&c.Loads);
+  chapter_frame::ShareColumnDecimals(loads);
   return data;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <vector>
 
 #include "core/angles.h"
 #include "core/checked.h"
@@ -275,7 +276,7 @@ struct StatePictures {
 StatePictures ChoosePictures(const TrialWedgeCase& c) {
   StatePictures pic;
   pic.Distribution =
-      ChooseDistributionPictures(c, chapter_frame::PartColumnDecimals(c.Force.Parts).Intensity);
+      ChooseDistributionPictures(c, chapter_frame::PrintedPartDecimals(c.Force.Parts).Intensity);
   // Pa with the picture Ka's formula takes it with, where its own formula can give it so.
   const bool behind = c.KiridoType == kCutBehindHeel;
   pic.Lower = ChooseWedgePictures(c.Governing, c.SeismicForm, c.Theta, behind ? c.Upper.Pa : 0,
@@ -567,11 +568,14 @@ TrialWedgeReportData Collect(const InputDesign& design, const ByLoadState<CSpTry
   TrialWedgeReportData data;
   data.Frame = frame;
   data.Printed[kSeismicState] = HasSeismicCases(design.Jyoken);
+  std::vector<chapter_frame::PressurePartsData*> forces;
   for (long state : {kNormalState, kSeismicState}) {
     if (!data.Printed[state]) continue;
     data.Case[state] =
         GatherCase(*checked::Present(searches[state]), *checked::Present(distributions[state]));
+    forces.push_back(&data.Case[state].Force.Parts);
   }
+  chapter_frame::ShareColumnDecimals(forces);
   return data;
 }
 

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <map>
 #include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -244,7 +245,58 @@ std::string ViewerDump(const std::string& path) {
   return out;
 }
 
+// The decimals of each column of the load tables in a chapter's print file (the rows and the
+// sum under the header "鉛直力 V"): one set per column, every case's table alike.
+std::vector<std::set<int>> LoadTableColumnDecimals(const std::string& path) {
+  static const std::regex number(R"(-?[0-9]+\.([0-9]+))");
+  basResOutPrn::PrintFileContent content;
+  std::string reason;
+  EXPECT_TRUE(basResOutPrn::ReadPrintFile(path, content, reason)) << reason;
+  std::vector<std::set<int>> columns(4);
+  bool inTable = false;
+  for (const auto& page : content.Pages) {
+    for (const auto& line : page.Lines) {
+      if (line.Text.find("鉛直力 V") != std::string::npos) inTable = true;
+      if (!inTable) continue;
+      std::vector<int> decimals;
+      for (auto m = std::sregex_iterator(line.Text.begin(), line.Text.end(), number);
+           m != std::sregex_iterator(); ++m) {
+        decimals.push_back(static_cast<int>((*m)[1].length()));
+      }
+      if (decimals.size() == columns.size()) {
+        for (std::size_t c = 0; c < columns.size(); ++c) columns[c].insert(decimals[c]);
+      }
+      if (line.Text.find("合  計") != std::string::npos) inTable = false;
+    }
+  }
+  return columns;
+}
+
 }  // namespace
+
+TEST(GeneratedReports, TheLoadTablesOfAChaptersCasesPrintEachColumnWithOnePicture) {
+  // The cases' tables stand side by side: a sum one case needs to more decimals (the earth
+  // pressure's vertical component enters unrounded) takes them in every case's table.
+  int tables = 0;
+  for (int i = 0; i < kDesigns; ++i) {
+    const GeneratedDesign g = GeneratedDesignAt(i);
+    CalculationResults r;
+    std::string reason;
+    if (!basCalcMain::RunCalculation(g.Design, r, reason)) continue;
+    const WholeReport report = WriteWholeReport(g.Design, r, "Kelvadoran.FMT", {});
+    for (Chapter item : {Chapter::Stability, Chapter::Stem}) {
+      const std::vector<std::set<int>> columns = LoadTableColumnDecimals(report.ChapterFiles[item]);
+      for (std::size_t c = 0; c < columns.size(); ++c) {
+        EXPECT_LE(columns[c].size(), 1u)
+            << g.Name << ", " << ChapterName(item) << ": column " << c + 1 << " printed with "
+            << columns[c].size() << " pictures";
+      }
+      tables += !columns[0].empty();
+    }
+    RemoveReportFiles(report.Files);
+  }
+  EXPECT_GT(tables, 40) << "the load tables were read, not passed over";
+}
 
 TEST(GeneratedReports, NoPageButAChaptersLastIsNearlyEmptyAndNoTableLineRunsPastItsRules) {
   // A hundred designs: every feature that writes a section, and every way two sections meet.
