@@ -323,6 +323,15 @@ void Section::NewPage(long blanksWhenShared) {
   if (!basResOutPrn::StartSectionPage(run_)) basResOutPrn::PrintBlankLines(run_, blanksWhenShared);
 }
 
+void Section::NewCasePage(long caseLines, long blanks) {
+  if (holding_) throw RunTimeError(kErrInvalidCall, "a page asked for inside lines kept together");
+  if (run_.PageLineCount() > 0 && basResOutPrn::FitsOnPage(run_, blanks + caseLines)) {
+    basResOutPrn::PrintBlankLines(run_, blanks);
+    return;
+  }
+  NewPage(blanks);
+}
+
 void Section::FigureRefLine(const std::string& pageFile, double heightMm, long tailIndent) {
   const long lines = basResOutPrn::FigureLines(heightMm);
   if (!holding_) basResOutPrn::KeepLinesTogether(run_, lines);
@@ -333,6 +342,11 @@ void Section::FigureRefLine(const std::string& pageFile, double heightMm, long t
 
 void Section::KeptTogether(const std::function<void()>& lines, long blanksBefore,
                            const std::function<void()>& followedBy) {
+  if (holding_) {
+    Blank(blanksBefore);
+    lines();
+    return;
+  }
   const std::vector<HeldLines> held = Collect(lines);
   const long following = followedBy ? LinesOf(followedBy) : 0;
   basResOutPrn::KeepLinesTogether(run_, blanksBefore + CountLines(held) + following, blanksBefore);

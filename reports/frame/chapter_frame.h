@@ -139,6 +139,11 @@ class Section {
   // (report_writer.h) keeps the section on the current page, where `blanksWhenShared` empty lines
   // then separate it from what stands above.
   void NewPage(long blanksWhenShared = 2);
+  // A case of a chapter that prints its cases one after another starts here, `caseLines` long (the
+  // lines of every section it writes, LinesOf): on the current page, `blanks` empty lines below
+  // what stands there, when it fits whole on what is left of it; else as NewPage starts a section.
+  // Cases that fit share a page: none is left alone on a page that holds little.
+  void NewCasePage(long caseLines, long blanks = 2);
   // The line that embeds a figure: the page file's path as a figure entry returned it ("" after
   // a failed figure: the line is written all the same and the section goes on).
   //
@@ -155,11 +160,17 @@ class Section {
   // page themselves (error 5). `blanksBefore` empty lines separate the block from what stands
   // above it on the same page; a block that starts a page goes without. `followedBy`, when given,
   // is what must follow the block on its page (a table's first rows after its header): its lines
-  // are counted with the block's, and written by the caller after it.
+  // are counted with the block's, and written by the caller after it. Inside lines kept together
+  // (or counted), a block is part of the lines around it: its empty lines and lines are held with
+  // theirs.
   void KeptTogether(const std::function<void()>& lines, long blanksBefore = 0,
                     const std::function<void()>& followedBy = {});
-  // The number of lines `lines` would write through this section; nothing is written.
+  // The number of lines `lines` would write through this section where they fit on one page;
+  // nothing is written.
   long LinesOf(const std::function<void()>& lines);
+  // Whether the section is holding its lines back (KeptTogether, LinesOf): they are not written
+  // yet, and no page is decided.
+  bool Holding() const { return holding_; }
 
   ReportRun& Run() { return run_; }
 
