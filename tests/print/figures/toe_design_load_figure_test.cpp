@@ -281,7 +281,7 @@ TEST_F(ToeDesignLoadFigureTest, LoadsOfNoIntensityAreDrawnFlatOnTheirLines) {
     EXPECT_EQ(fig.Arrows().size(), k == 1 ? 4u : 0u) << names[k - 1];
   }
   ExpectNoTextOverlaps(page, "no intensity anywhere");
-  ExpectNoLineThroughText(page, "no intensity anywhere");
+  ExpectTextsClearOfLines(page, "no intensity anywhere");
   ExpectInsidePage(page, "no intensity anywhere");
 }
 

@@ -119,7 +119,7 @@ void ExpectReadsBackWhole(const std::string& path) {
       const std::string what = "figure \"" + pageFile.Title + "\" of " + path;
       ExpectInsidePage(line.PageFile, what);
       ExpectNoTextOverlaps(line.PageFile, what);
-      ExpectNoLineThroughText(line.PageFile, what);
+      ExpectTextsClearOfLines(line.PageFile, what);
     }
   }
 }
