@@ -245,39 +245,49 @@ std::string ViewerDump(const std::string& path) {
   return out;
 }
 
-// The decimals of each column of the load tables in a chapter's print file (the rows and the
-// sum under the header "鉛直力 V"): one set per column, every case's table alike.
-std::vector<std::set<int>> LoadTableColumnDecimals(const std::string& path) {
+// The decimals of each column of a kind of table in a chapter's print file, over every table of
+// that kind: the rows of `columns` numbers (and no other) from a line holding `header` to the
+// table's end (a line holding `last`, or its closing rule).
+std::vector<std::set<int>> TableColumnDecimals(const std::string& path, const std::string& header,
+                                               const std::string& last, std::size_t columns) {
   static const std::regex number(R"(-?[0-9]+\.([0-9]+))");
   basResOutPrn::PrintFileContent content;
   std::string reason;
   EXPECT_TRUE(basResOutPrn::ReadPrintFile(path, content, reason)) << reason;
-  std::vector<std::set<int>> columns(4);
+  std::vector<std::set<int>> decimals(columns);
   bool inTable = false;
   for (const auto& page : content.Pages) {
     for (const auto& line : page.Lines) {
-      if (line.Text.find("鉛直力 V") != std::string::npos) inTable = true;
+      if (line.Text.find(header) != std::string::npos) inTable = true;
       if (!inTable) continue;
-      std::vector<int> decimals;
+      std::vector<int> row;
       for (auto m = std::sregex_iterator(line.Text.begin(), line.Text.end(), number);
            m != std::sregex_iterator(); ++m) {
-        decimals.push_back(static_cast<int>((*m)[1].length()));
+        row.push_back(static_cast<int>((*m)[1].length()));
       }
-      if (decimals.size() == columns.size()) {
-        for (std::size_t c = 0; c < columns.size(); ++c) columns[c].insert(decimals[c]);
+      if (row.size() == columns) {
+        for (std::size_t c = 0; c < columns; ++c) decimals[c].insert(row[c]);
       }
-      if (line.Text.find("合  計") != std::string::npos) inTable = false;
+      if (line.Text.find(last) != std::string::npos) inTable = false;
     }
   }
-  return columns;
+  return decimals;
 }
 
 }  // namespace
 
-TEST(GeneratedReports, TheLoadTablesOfAChaptersCasesPrintEachColumnWithOnePicture) {
-  // The cases' tables stand side by side: a sum one case needs to more decimals (the earth
-  // pressure's vertical component enters unrounded) takes them in every case's table.
-  int tables = 0;
+TEST(GeneratedReports, TheTablesOfAChaptersCasesPrintEachColumnWithOnePicture) {
+  // The cases' tables stand side by side: a column one case needs to more decimals (the earth
+  // pressure's vertical component enters the load table unrounded, a wedge's forces its trial
+  // table) takes them in every case's table: the load tables of the stability cases and of the
+  // stem's, the trial tables of the two load states (one row a trial: no cut slope behind the
+  // heel, whose upper wedge may need decimals of its own).
+  const struct {
+    const char* header;
+    const char* last;
+    std::size_t columns;
+  } kinds[] = {{"鉛直力 V", "合  計", 4}, {"土砂重量", "＊ : 最大", 8}};
+  int tables[2] = {};
   for (int i = 0; i < kDesigns; ++i) {
     const GeneratedDesign g = GeneratedDesignAt(i);
     CalculationResults r;
@@ -285,17 +295,21 @@ TEST(GeneratedReports, TheLoadTablesOfAChaptersCasesPrintEachColumnWithOnePictur
     if (!basCalcMain::RunCalculation(g.Design, r, reason)) continue;
     const WholeReport report = WriteWholeReport(g.Design, r, "Kelvadoran.FMT", {});
     for (Chapter item : {Chapter::Stability, Chapter::Stem}) {
-      const std::vector<std::set<int>> columns = LoadTableColumnDecimals(report.ChapterFiles[item]);
-      for (std::size_t c = 0; c < columns.size(); ++c) {
-        EXPECT_LE(columns[c].size(), 1u)
-            << g.Name << ", " << ChapterName(item) << ": column " << c + 1 << " printed with "
-            << columns[c].size() << " pictures";
+      for (std::size_t k = 0; k < std::size(kinds); ++k) {
+        const std::vector<std::set<int>> columns = TableColumnDecimals(
+            report.ChapterFiles[item], kinds[k].header, kinds[k].last, kinds[k].columns);
+        for (std::size_t c = 0; c < columns.size(); ++c) {
+          EXPECT_LE(columns[c].size(), 1u)
+              << g.Name << ", " << ChapterName(item) << ", " << kinds[k].header << ": column "
+              << c + 1 << " printed with " << columns[c].size() << " pictures";
+        }
+        tables[k] += !columns[0].empty();
       }
-      tables += !columns[0].empty();
     }
     RemoveReportFiles(report.Files);
   }
-  EXPECT_GT(tables, 40) << "the load tables were read, not passed over";
+  EXPECT_GT(tables[0], 40) << "the load tables were read, not passed over";
+  EXPECT_GT(tables[1], 20) << "the trial tables were read, not passed over";
 }
 
 TEST(GeneratedReports, NoPageButAChaptersLastIsNearlyEmptyAndNoTableLineRunsPastItsRules) {
