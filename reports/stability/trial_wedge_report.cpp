@@ -249,7 +249,8 @@ bool LayerDecimals(const TrialWedgeCase& c, int p, int leastStress, int leastK, 
 // Ka. Pa is the one value printed twice: as its formula gives it (2 decimals) and in Ka's formula.
 // When no such chain computes within the most decimals an operand takes, each formula takes the
 // digits it needs for its own result (p 2, K and Ka 4 decimals). The table's columns (σv, K, p)
-// take at least the decimals of `least`'s: those the other state's table takes.
+// take at least the decimals of `least`'s (those the other state's table takes) where such a chain
+// computes with them, else the state's own.
 DistributionPictures ChooseDistributionPictures(const TrialWedgeCase& c, int partsIntensity,
                                                 const DistributionPictures& least) {
   const double K = c.Layers.empty() ? 0 : c.Layers.front().KaU;
@@ -263,22 +264,24 @@ DistributionPictures ChooseDistributionPictures(const TrialWedgeCase& c, int par
     return chapter_frame::DecimalsToReproduce(kForceDecimals, c.Ka, kaDecimals,
                                               [&](int d) { return 2 * R(c.Pa, d) / denominator; });
   };
-  for (const int p :
-       {std::max(partsIntensity, least.Intensity), std::max(kForceDecimals, least.Intensity)}) {
-    DistributionPictures pic;
-    pic.Intensity = p;
-    if (!LayerDecimals(c, p, least.Stress, least.K, pic.Stress, pic.K)) continue;
-    pic.KResult = pic.K;
-    pic.KaInK = pic.Ka = kaFor(pic.K);
-    pic.PaInKa = paFor(pic.Ka);
-    if (chapter_frame::Reproduces(R(c.Ka, pic.Ka) * cosine, K, pic.K) &&
-        chapter_frame::Reproduces(2 * R(c.Pa, pic.PaInKa) / denominator, c.Ka, pic.Ka)) {
-      return pic;
+  // The other state's columns where this state's chain computes with them, else its own.
+  for (const DistributionPictures& floor : {least, DistributionPictures{}}) {
+    for (const int p :
+         {std::max(partsIntensity, floor.Intensity), std::max(kForceDecimals, floor.Intensity)}) {
+      DistributionPictures pic;
+      pic.Intensity = p;
+      if (!LayerDecimals(c, p, floor.Stress, floor.K, pic.Stress, pic.K)) continue;
+      pic.KResult = pic.K;
+      pic.KaInK = pic.Ka = kaFor(pic.K);
+      pic.PaInKa = paFor(pic.Ka);
+      if (chapter_frame::Reproduces(R(c.Ka, pic.Ka) * cosine, K, pic.K) &&
+          chapter_frame::Reproduces(2 * R(c.Pa, pic.PaInKa) / denominator, c.Ka, pic.Ka)) {
+        return pic;
+      }
     }
   }
   DistributionPictures own;
-  own.Intensity = std::max(kForceDecimals, least.Intensity);
-  LayerDecimals(c, own.Intensity, least.Stress, least.K, own.Stress, own.K);
+  LayerDecimals(c, kForceDecimals, kForceDecimals, kCoefficientDecimals, own.Stress, own.K);
   own.KaInK = kaFor(kCoefficientDecimals);
   own.PaInKa = paFor(kCoefficientDecimals);
   return own;

@@ -274,6 +274,31 @@ std::vector<std::set<int>> TableColumnDecimals(const std::string& path, const st
   return decimals;
 }
 
+// The earth-pressure coefficient K of each distribution table in a chapter's print file: as the
+// table's layer rows print it ("… × K ＝") and as the line under the table gives it ("K = Ka･cos(…)
+// = … = K（…）"), one pair a table.
+std::vector<std::pair<std::vector<std::string>, std::string>> CoefficientPictures(
+    const std::string& path) {
+  static const std::regex row(R"(×\s*(-?[0-9]+\.[0-9]+)\s*＝\s*$)");
+  static const std::regex result(R"(=\s*(-?[0-9]+\.[0-9]+)（水平方向の土圧係数）)");
+  basResOutPrn::PrintFileContent content;
+  std::string reason;
+  EXPECT_TRUE(basResOutPrn::ReadPrintFile(path, content, reason)) << reason;
+  std::vector<std::pair<std::vector<std::string>, std::string>> tables;
+  std::vector<std::string> rows;
+  for (const auto& page : content.Pages) {
+    for (const auto& line : page.Lines) {
+      std::smatch m;
+      if (std::regex_search(line.Text, m, row)) rows.push_back(m[1]);
+      if (std::regex_search(line.Text, m, result)) {
+        tables.emplace_back(rows, m[1]);
+        rows.clear();
+      }
+    }
+  }
+  return tables;
+}
+
 }  // namespace
 
 TEST(GeneratedReports, TheTablesOfAChaptersCasesPrintEachColumnWithOnePicture) {
@@ -288,6 +313,7 @@ TEST(GeneratedReports, TheTablesOfAChaptersCasesPrintEachColumnWithOnePicture) {
     std::size_t columns;
   } kinds[] = {{"鉛直力 V", "合  計", 4}, {"土砂重量", "＊ : 最大", 8}};
   int tables[2] = {};
+  int coefficients = 0;
   for (int i = 0; i < kDesigns; ++i) {
     const GeneratedDesign g = GeneratedDesignAt(i);
     CalculationResults r;
@@ -305,11 +331,21 @@ TEST(GeneratedReports, TheTablesOfAChaptersCasesPrintEachColumnWithOnePicture) {
         }
         tables[k] += !columns[0].empty();
       }
+      // A distribution table's K column takes the other state's decimals only where its state's
+      // line gives K with them: within a state, the table and the line print one K.
+      for (const auto& [rows, line] : CoefficientPictures(report.ChapterFiles[item])) {
+        ++coefficients;
+        for (const std::string& k : rows) {
+          EXPECT_EQ(k, line) << g.Name << ", " << ChapterName(item)
+                             << ": the table's K and the line's K are printed differently";
+        }
+      }
     }
     RemoveReportFiles(report.Files);
   }
   EXPECT_GT(tables[0], 40) << "the load tables were read, not passed over";
   EXPECT_GT(tables[1], 20) << "the trial tables were read, not passed over";
+  EXPECT_GT(coefficients, 20) << "the distribution tables were read, not passed over";
 }
 
 TEST(GeneratedReports, NoPageButAChaptersLastIsNearlyEmptyAndNoTableLineRunsPastItsRules) {
