@@ -13,9 +13,12 @@
 struct InputDesign;
 struct CalculationResults;
 
+// Decimals the volumes of the front soil's blocks are kept with.
+inline constexpr long kFrontSoilVolumeDigits = 2;
+
 class clsWsf : public BodyWeight {  // front-soil weight
  public:
-  clsWsf() : BodyWeight(1, 2) {}
+  clsWsf() : BodyWeight(1, kFrontSoilVolumeDigits) {}
 
  protected:
   void AppendBlocks() override;  // fails on H2 = 0 (the batter B2/H2)

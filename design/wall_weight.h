@@ -74,9 +74,12 @@ class BodyWeight {
   long volumeDigits_;  // decimals of the block and per-metre volumes
 };
 
+// Decimals the volumes of the wall body's blocks (and of the stem's) are kept with.
+inline constexpr long kWallVolumeDigits = 3;
+
 class clsWc : public BodyWeight {  // wall-body weight
  public:
-  clsWc() : BodyWeight(0.45, 3) {}
+  clsWc() : BodyWeight(0.45, kWallVolumeDigits) {}
 
  protected:
   void AppendBlocks() override;

@@ -26,8 +26,11 @@ struct DimensionSettings {
   long gDimTextStyle = 0;      // text style of dimension texts
 };
 
-// The pressure, uplift and toe-slab load-distribution figures.
-inline constexpr DimensionSettings kPressureFigureDimensions{10, 5, 15, 1, 1, 1, 2};
+// The pressure, uplift and toe-slab load-distribution figures. Their rows stand 6 mm apart: a
+// row's text (1 mm off its line, 3.53 mm high) keeps its clearance (a quarter of its height,
+// text_placement.h) from the next row's line, and the next row's extension lines still show
+// between the two.
+inline constexpr DimensionSettings kPressureFigureDimensions{10, 6, 15, 1, 1, 1, 2};
 // The structure figures (wall shape, embankment, blocks, stem blocks) and the toe-slab
 // design-load figure.
 inline constexpr DimensionSettings kStructureFigureDimensions{10, 7.5, 10, 1, 1, 1, 2};

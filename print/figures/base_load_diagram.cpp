@@ -43,6 +43,7 @@ void DrawDistribution(FigureState& f, const colPressureLoad& segments, BaseLayou
   f.NewDrawing();
   FigureBuffer& fig = f.Fig;
   const double z = TextHeightMm(f.TextStyles, kLoadTextStyle);
+  const double c = LineClearanceMm(z);  // a text set against a line keeps it from the line
   const double g = f.Dim.gDimTextGap;
   const auto widthOf = [&](const std::string& t) {
     return TextWidthMm(f.TextStyles, kLoadTextStyle, t);
@@ -82,8 +83,9 @@ void DrawDistribution(FigureState& f, const colPressureLoad& segments, BaseLayou
 
     // The end values read upward along the block's ends, their top 1 mm short of the end's
     // intensity: under a block hanging below the line, inside one standing on it. Along the base
-    // they stand 1 mm off the end lines, side by side against them (the blocks abut there); on
-    // the other side of their end line where that is clear.
+    // they stand 1 mm off the end lines, side by side against them (the blocks abut there, each
+    // value its clearance c off the line); on the other side of their end line where that is
+    // clear.
     const auto valueText = [&](double value, double xAt, double xAcross, double yEnd) {
       const std::string t = ValueText(value, 2);
       const double y = yEnd - widthOf(t) - g;
@@ -91,10 +93,12 @@ void DrawDistribution(FigureState& f, const colPressureLoad& segments, BaseLayou
           {fig.AddText(t, kLoadTextStyle, kTextVertical, xAt, y), {{xAcross, y}}, {}});
     };
     if (!previous || std::fabs(seg->PU - *previous) > kValueChange) {
-      valueText(seg->PU, sideBySide ? P2.X + z : P2.X - g, sideBySide ? P2.X : P2.X + g + z, P2.Y);
+      valueText(seg->PU, sideBySide ? P2.X + z + c : P2.X - g, sideBySide ? P2.X - c : P2.X + g + z,
+                P2.Y);
     }
     arrowAt(p1, seg->PU);
-    valueText(seg->PL, sideBySide ? P3.X : P3.X + z + g, sideBySide ? P3.X + z : P3.X - g, P3.Y);
+    valueText(seg->PL, sideBySide ? P3.X - c : P3.X + z + g, sideBySide ? P3.X + z + c : P3.X - g,
+              P3.Y);
     arrowAt(p4, seg->PL);
     // The length on the dimension row, a short block's one row higher when its text would run
     // into its neighbour's.

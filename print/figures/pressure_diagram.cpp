@@ -76,10 +76,16 @@ void DrawDistribution(FigureState& f, const std::vector<PressureLayer>& layers, 
   const long toWall = rules.Mirrored ? kArrowRight : kArrowLeft;
   const double th = TextHeightMm(f.TextStyles, kLoadTextStyle);
   const double g = f.Dim.gDimTextGap;
+  // A text set against a line keeps its clearance from it.
+  const double clearance = LineClearanceMm(th);
   const auto widthOf = [&](const std::string& t) {
     return TextWidthMm(f.TextStyles, kLoadTextStyle, t);
   };
-  std::vector<MovableText> movable;  // values and elevations first, then the labels
+  // The labels too big for their parts first (beside the drawing, their leaders find a way to
+  // their parts before the values stand around them), then the values and elevations, then the
+  // labels inside their parts.
+  std::vector<MovableText> beside;
+  std::vector<MovableText> movable;
   std::vector<MovableText> labels;
   const auto text = [&](const std::string& t, double x, double y) {
     return fig.AddText(t, kLoadTextStyle, kTextHorizontal, x, y);
@@ -93,7 +99,9 @@ void DrawDistribution(FigureState& f, const std::vector<PressureLayer>& layers, 
   // line (a negative intensity lies across it), or inside the block, toward the wall.
   const auto valueX = [&](double q, double xCorner, double w, bool outside) {
     const bool right = (side * (q < 0 ? -1 : 1) > 0) == outside;
-    if (rules.Mirrored && !outside) return right ? xCorner : xCorner - w;  // against its corner
+    if (rules.Mirrored && !outside) {
+      return right ? xCorner + clearance : xCorner - w - clearance;  // against its corner
+    }
     return right ? xCorner + g : xCorner - w - g;
   };
 
@@ -119,11 +127,12 @@ void DrawDistribution(FigureState& f, const std::vector<PressureLayer>& layers, 
     fig.AddLine(e1, e2, kLoadLineStyle);
     const std::string t = ElevationText(e);
     const double w = widthOf(t);
-    const double y = D * e;
+    const double on = D * e + clearance;          // standing on the tick
+    const double under = D * e - th - clearance;  // hanging from it
     const double xAligned = leftAligned ? xE + g : xF - w - g;
     const double xOther = leftAligned ? xF - w - g : xE + g;
     movable.push_back(
-        {text(t, xAligned, y), {{xAligned, y - th}, {xOther, y}, {xOther, y - th}}, {}});
+        {text(t, xAligned, on), {{xAligned, under}, {xOther, on}, {xOther, under}}, {}});
   };
 
   const long wallTop = fig.AddPoint(0, D * layers.front().EU);
@@ -152,16 +161,16 @@ void DrawDistribution(FigureState& f, const std::vector<PressureLayer>& layers, 
     // The top value beside the block, its top level with the block's top edge (on it where that
     // is clear); the bottom value standing on the bottom edge (under it where that is clear),
     // beside the block, or inside it when the layer is too thin for both values one above the
-    // other.
+    // other; each its clearance off the edge's level, where the next block's edge may run on.
     if (!above || std::fabs(l.PaU - *above) > kValueChange) {
       const double w = widthOf(ValueText(l.PaU, 2));
-      valueText(l.PaU, valueX(l.PaU, Q2.X, w, true), Q2.Y - th, Q2.Y);
+      valueText(l.PaU, valueX(l.PaU, Q2.X, w, true), Q2.Y - th - clearance, Q2.Y + clearance);
     }
     if (l.PaU > kTopArrow) fig.AddArrow(q1, toWall, kLoadLineStyle);
     {
       const double w = widthOf(ValueText(l.PaL, 2));
       const bool roomy = 2 * th < std::fabs(D * l.EU - Q3.Y);
-      valueText(l.PaL, valueX(l.PaL, Q3.X, w, roomy), Q3.Y, Q3.Y - th);
+      valueText(l.PaL, valueX(l.PaL, Q3.X, w, roomy), Q3.Y + clearance, Q3.Y - th - clearance);
     }
     if (l.PaL > kBottomArrow) fig.AddArrow(q4, toWall, kLoadLineStyle);
 
@@ -188,16 +197,26 @@ void DrawDistribution(FigureState& f, const std::vector<PressureLayer>& layers, 
         std::vector<FigPoint> part = PartPolygon(kind, Q1, Q2, Q3, Q4);
         const FigPoint c = PartCentroid(part);
         const double w = widthOf(t);
-        labels.push_back({text(t, c.X - w / 2, c.Y - th / 2), {}, std::move(part)});
+        double x0 = c.X, x1 = c.X, y0 = c.Y, y1 = c.Y;
+        for (const FigPoint& v : part) {
+          x0 = std::min(x0, v.X);
+          x1 = std::max(x1, v.X);
+          y0 = std::min(y0, v.Y);
+          y1 = std::max(y1, v.Y);
+        }
+        const bool holds = x1 - x0 >= w + 2 * clearance && y1 - y0 >= th + 2 * clearance;
+        (holds ? labels : beside)
+            .push_back({text(t, c.X - w / 2, c.Y - th / 2), {}, std::move(part)});
       }
     }
     above = l.PaL;
     heightAbove = D * l.H;
   }
+  movable.insert(movable.begin(), beside.begin(), beside.end());
   movable.insert(movable.end(), labels.begin(), labels.end());
   // Texts that move keep to the page the drawing is placed on: its left edge at the leftmost
-  // point or text (the outermost thickness), its top edge a text height above the top (the first
-  // top value's room).
+  // point or text (the outermost thickness), its top edge a text height and its clearance above
+  // the top (the first elevation's room, on its tick).
   double xMin = 0;
   double yMax = 0;
   for (const FigPoint& p : fig.Points()) {
@@ -205,7 +224,7 @@ void DrawDistribution(FigureState& f, const std::vector<PressureLayer>& layers, 
     yMax = std::max(yMax, p.Y);
   }
   for (const FigText& t : fig.Texts()) xMin = std::min(xMin, BoxOf(t, f.TextStyles).X0);
-  yMax += th;
+  yMax += th + clearance;
   SettleTexts(f, movable, kLoadLineStyle, TextBox{xMin, yMax - height, xMin + width, yMax},
               kReferenceLineStyle);
 }
@@ -237,8 +256,11 @@ std::string MakePressureFigure(basResOutPrn::ReportRun& run,
     if (pass == kFitPasses) {
       throw RunTimeError(kErrOverflow, "the pressure diagram does not fit its page");
     }
-    if (o.X > 0) x0 = std::max(x0 - (o.X + kFitSlack), (x0 + kBlockClearance) / 2);
-    if (o.Y > 0) D = std::max(D - (o.Y + kFitSlack) / R, D / 2);
+    // Texts settle on a grid of places around their own: one may stand a little further out at
+    // the smaller scale, so each pass takes twice the step of the one before.
+    const double more = static_cast<double>(1 << pass);
+    if (o.X > 0) x0 = std::max(x0 - (o.X + kFitSlack) * more, (x0 + kBlockClearance) / 2);
+    if (o.Y > 0) D = std::max(D - (o.Y + kFitSlack) * more / R, D / 2);
     K = checked::Div(x0 - kBlockClearance, Pmax);
     DrawDistribution(f, layers, x0, K, D, rules, width, height);
   }

@@ -33,6 +33,8 @@ constexpr double kFineStep = 0.25;
 constexpr double kFineSteps = 200;
 // A leader, or the piece of a broken line, shorter than this would not show, mm.
 constexpr double kShortestLeader = 0.3;
+// What floating point may put a line beyond where it was set, mm.
+constexpr double kHair = 1e-6;
 // A dimension's text looks for a place along its line in steps this long, mm.
 constexpr double kSlideStep = 0.25;
 // Between texts spread apart on one line, mm.
@@ -450,6 +452,7 @@ class Settler {
     const std::size_t grows = movable.size() + dimensions_.size();
     fixed_.reserve(moves.size());
     texts_.reserve(moves.size() + movable.size());
+    textClearances_.reserve(moves.size() + movable.size());
     segments_.reserve(fig_.Lines().size() + grows);
     extensionOf_.reserve(fig_.Lines().size() + 1 + grows);
     arrows_.reserve(fig_.Arrows().size());
@@ -457,6 +460,7 @@ class Settler {
       if (!moves[i] && !fig_.Texts()[i].Text.empty()) {
         fixed_.push_back(static_cast<long>(i) + 1);
         texts_.push_back(BoxOf(fig_.Texts()[i], styles_));
+        AddClearance(LineClearanceMm(TextHeightMm(styles_, fig_.Texts()[i].Style)));
       }
     }
     extensionOf_.assign(fig_.Lines().size() + 1, kNoDimension);
@@ -568,9 +572,16 @@ class Settler {
             std::max(s.A.Y, s.B.Y)};
   }
 
+  // The text being settled, settled at box b.
   void AddText(const TextBox& b) {
     texts_.push_back(b);
+    AddClearance(clearance_);
     if (indexed_) textCells_.Add(texts_.size() - 1);
+  }
+
+  void AddClearance(double c) {
+    textClearances_.push_back(c);
+    largestClearance_ = std::max(largestClearance_, c);
   }
 
   void AddSegment(const Segment& s) {
@@ -627,7 +638,12 @@ class Settler {
     textHeight_ = TextHeightMm(styles_, t.Style);
     fromRef_ = {box.X0 - t.X, box.Y0 - t.Y, box.X1 - t.X, box.Y1 - t.Y};
     inset_ = GlyphMarginOf(t, styles_);
+    clearance_ = LineClearanceMm(textHeight_);
   }
+
+  // The box no line of the drawing may cross: the text being settled at box b with its clearance
+  // (a line set exactly that far off, in floating point a hair either way, keeps it).
+  TextBox KeptClear(const TextBox& b) const { return Inset(b, kHair - clearance_); }
 
   // The text being settled at reference point ref.
   Place PlaceAt(const FigPoint& ref) const {
@@ -677,20 +693,20 @@ class Settler {
     return glyphs.CrossedBy(s.A, s.B);
   }
 
-  // The lines that cross the glyphs of the text being settled at box b, in the drawing's order,
-  // until `each` returns false.
+  // The lines that come within the clearance of the text being settled at box b, in the drawing's
+  // order, until `each` returns false.
   template <class Each>
   void ForEachCrossing(const TextBox& b, Each each) const {
-    const TextBox glyphs = Inset(b, inset_);
+    const TextBox kept = KeptClear(b);
     if (!Indexed()) {
       for (std::size_t i = 0; i < segments_.size(); ++i) {
-        if (Crosses(segments_[i], glyphs) && !each(segments_[i])) return;
+        if (Crosses(segments_[i], kept) && !each(segments_[i])) return;
       }
       return;
     }
     // A copy: breaking a line adds new ones.
-    for (std::size_t i : segmentCells_.Near(glyphs)) {
-      if (Crosses(segments_[i], glyphs) && !each(segments_[i])) return;
+    for (std::size_t i : segmentCells_.Near(kept)) {
+      if (Crosses(segments_[i], kept) && !each(segments_[i])) return;
     }
   }
 
@@ -703,16 +719,19 @@ class Settler {
                         [&](const TextBox& o) { return glyphs.Overlaps(o); });
   }
 
+  // Whether every line keeps its clearance from the text at box b, and no arrow crosses its
+  // glyphs.
   bool ClearOfLines(const TextBox& b) const {
-    const TextBox glyphs = Inset(b, inset_);
-    const auto crosses = [&](std::size_t i) { return Crosses(segments_[i], glyphs); };
+    const TextBox kept = KeptClear(b);
+    const auto crosses = [&](std::size_t i) { return Crosses(segments_[i], kept); };
     if (Indexed()) {
       // The lines and the arrows are filed over the same cells.
-      const CellIndex::Range r = segmentCells_.RangeOf(glyphs);
-      return !segmentCells_.AnyIn(r, crosses) &&
-             !arrowCells_.AnyIn(r, [&](std::size_t i) { return glyphs.Overlaps(arrows_[i]); });
+      const TextBox glyphs = Inset(b, inset_);
+      return !segmentCells_.AnyIn(segmentCells_.RangeOf(kept), crosses) &&
+             !arrowCells_.AnyIn(arrowCells_.RangeOf(glyphs),
+                                [&](std::size_t i) { return glyphs.Overlaps(arrows_[i]); });
     }
-    return !AnyLineNear(glyphs, crosses) && ClearOfArrows(b);
+    return !AnyLineNear(kept, crosses) && ClearOfArrows(b);
   }
 
   bool InArea(const TextBox& b) const {
@@ -722,13 +741,14 @@ class Settler {
 
   bool Clear(const TextBox& b) const { return InArea(b) && ClearOfTexts(b) && ClearOfLines(b); }
 
+  // Whether the text at box b stands inside the part its clearance from the part's edges.
   bool InsidePart(const TextBox& b, const std::vector<FigPoint>& part) const {
-    const TextBox glyphs = Inset(b, inset_);
-    for (const double y : {glyphs.Y0, glyphs.Y1}) {
-      const InsidePair corners = InsidePolygon(part, y, glyphs.X0, glyphs.X1);
+    const TextBox kept = KeptClear(b);
+    for (const double y : {kept.Y0, kept.Y1}) {
+      const InsidePair corners = InsidePolygon(part, y, kept.X0, kept.X1);
       if (!corners.First || !corners.Second) return false;
     }
-    return !EdgeCrosses(part, glyphs);
+    return !EdgeCrosses(part, kept);
   }
 
   // Whether the box touches a labelled part other than `own`; for the label of a deducted part,
@@ -782,19 +802,20 @@ class Settler {
     const double h = own.Box.Y1 - own.Box.Y0;
     // A large part has room enough for a coarser look.
     const double step = std::max(kFineStep, std::max(x1 - x0, y1 - y0) / kFineSteps);
-    // The glyphs' corner at (x0 + i·step, y0 + j·step), i < nx, j < ny, as far as they reach x1
-    // and y1.
+    // The corner of the box kept clear (the text with its clearance, InsidePart) at
+    // (x0 + i·step, y0 + j·step), i < nx, j < ny, as far as it reaches x1 and y1.
+    const double c = clearance_;
     const auto count = [&](double span) {
       return span < 0 ? 0L : static_cast<long>(std::floor(span / step + 1e-9)) + 1;
     };
-    const long nx = count(x1 - x0 - (w - 2 * inset_.X));
-    const long ny = count(y1 - y0 - (h - 2 * inset_.Y));
+    const long nx = count(x1 - x0 - (w + 2 * c));
+    const long ny = count(y1 - y0 - (h + 2 * c));
     if (nx == 0 || ny == 0) return std::nullopt;
     const auto nearest = [&](double from, long n) {
       return std::clamp(std::lround(from / step), 0L, n - 1);
     };
-    const long ci = nearest(own.Box.X0 + inset_.X - x0, nx);
-    const long cj = nearest(own.Box.Y0 + inset_.Y - y0, ny);
+    const long ci = nearest(own.Box.X0 - c - x0, nx);
+    const long cj = nearest(own.Box.Y0 - c - y0, ny);
     struct Candidate {
       double R;
       long Order;   // in the grid, row by row from the bottom
@@ -806,8 +827,8 @@ class Settler {
     next.clear();
     const auto add = [&](long i, long j) {
       if (i < 0 || i >= nx || j < 0 || j >= ny) return;
-      const double dx = x0 + i * step - inset_.X - own.Box.X0;
-      const double dy = y0 + j * step - inset_.Y - own.Box.Y0;
+      const double dx = x0 + i * step + c - own.Box.X0;
+      const double dy = y0 + j * step + c - own.Box.Y0;
       next.push_back({std::sqrt(dx * dx + dy * dy), j * nx + i, dx, dy});
       std::push_heap(next.begin(), next.end(), std::greater<>());
     };
@@ -844,14 +865,20 @@ class Settler {
     const GlyphMargin glyphs = inset_;
     alongX_ = t.Anchor == kTextHorizontal;
     const Place own = PlaceAt({t.X, t.Y});
-    const auto clear = [&](const TextBox& b) { return ClearOfFixed(b, r.Text) && ClearOfLines(b); };
-    if (clear(own.Box)) return;
+    // Its own extension lines may reach past its line into its clearance: they are cut short
+    // there, and still meet the line.
+    const auto clearOfLines = [&](const TextBox& b) { return ClearBesideOwnOvershoot(b, r, k); };
+    const auto clear = [&](const TextBox& b) { return ClearOfFixed(b, r.Text) && clearOfLines(b); };
+    if (clear(own.Box)) {
+      CutOwnOvershoot(own.Box, r, k);
+      return;
+    }
     // A text that moves keeps its whole box clear of lines, and a character's width from the
     // texts on the same line: it must not read as part of its neighbour.
     inset_ = {};
     const auto apartFromTexts = [&](const TextBox& b) { return ApartFromFixed(b, r.Text); };
     const auto moved = [&](const TextBox& b) {
-      return InArea(b) && apartFromTexts(b) && ClearOfLines(b);
+      return InArea(b) && apartFromTexts(b) && clearOfLines(b);
     };
     const Place mirrored = Mirrored(own, r);
     std::optional<Place> p = AlongLine(own, r, true, moved);
@@ -881,10 +908,58 @@ class Settler {
       p = Away(over, middle, kLabelReach, apartFromTexts, offOthers, any);
       AddLeader(p->Box, middle);
     }
+    CutOwnOvershoot(p->Box, r, k);
     fig_.MoveText(r.Text, p->Ref.X, p->Ref.Y);
     const std::size_t settled = static_cast<std::size_t>(fixed - fixed_.begin());
     texts_[settled] = p->Box;
     if (indexed_) textCells_.Add(settled);
+  }
+
+  // The dimension line's coordinate across it, and the side (+1 or −1) on which line s, an
+  // extension line of dimension r, reaches past it.
+  double AcrossOf(const FigPoint& p) const { return alongX_ ? p.Y : p.X; }
+  double Side(const Segment& s, const DimensionRecord& r) const {
+    const double d = AcrossOf(r.From);
+    const double beyond = AcrossOf(s.B) - d;
+    if (std::fabs(beyond) > 1e-9) return beyond > 0 ? 1 : -1;
+    return AcrossOf(s.B) > AcrossOf(s.A) ? 1 : -1;
+  }
+
+  // Whether line s is an extension line of dimension k (r) that comes within the clearance of its
+  // text at box b only past the dimension line: its piece there may go.
+  bool OwnOvershoot(const Segment& s, const TextBox& b, const DimensionRecord& r, long k) const {
+    const long owner = s.Line < static_cast<long>(extensionOf_.size())
+                           ? extensionOf_[static_cast<std::size_t>(s.Line)]
+                           : kNoDimension;
+    if (owner != k) return false;
+    const TextBox kept = KeptClear(b);
+    const double d = AcrossOf(r.From);
+    const double lo = alongX_ ? kept.Y0 : kept.X0;
+    const double hi = alongX_ ? kept.Y1 : kept.X1;
+    return Side(s, r) > 0 ? lo > d : hi < d;
+  }
+
+  // ClearOfLines for the text of dimension k at box b, its own extension lines' pieces past its
+  // line aside.
+  bool ClearBesideOwnOvershoot(const TextBox& b, const DimensionRecord& r, long k) const {
+    if (!ClearOfArrows(b)) return false;
+    bool clear = true;
+    ForEachCrossing(b, [&](const Segment& s) {
+      clear = OwnOvershoot(s, b, r, k);
+      return clear;
+    });
+    return clear;
+  }
+
+  // Cuts the pieces of dimension k's extension lines that reach past its line into the clearance
+  // of its text at box b.
+  void CutOwnOvershoot(const TextBox& b, const DimensionRecord& r, long k) {
+    std::vector<long> lines;
+    ForEachCrossing(b, [&](const Segment& s) {
+      if (OwnOvershoot(s, b, r, k)) lines.push_back(s.Line);
+      return true;
+    });
+    for (long line : lines) BreakLine(line, KeptClear(b));
   }
 
   // The place nearest `from` along dimension r's line that `accept` takes: with `centred`, as far
@@ -943,27 +1018,28 @@ class Settler {
   }
 
   // Where the text of dimension k stands on its own dimension at box b, clear of texts and arrows,
-  // and only extension lines of other dimensions cross it: breaks each of them around it and
-  // returns true; otherwise changes nothing.
+  // and only extension lines come within its clearance (other dimensions', or its own where they
+  // reach past its line): breaks each of them around it, its clearance away, and returns true;
+  // otherwise changes nothing.
   bool BreaksAround(const TextBox& b, const DimensionRecord& r, long k) {
     const bool onOwn = alongX_
                            ? b.X1 > std::min(r.From.X, r.To.X) && b.X0 < std::max(r.From.X, r.To.X)
                            : b.Y1 > std::min(r.From.Y, r.To.Y) && b.Y0 < std::max(r.From.Y, r.To.Y);
     if (!onOwn || !ClearOfFixed(b, r.Text) || !ClearOfArrows(b)) return false;
+    // Its own extension lines only where they reach past its line: cut there, they still meet it.
+    const TextBox kept = KeptClear(b);
     std::vector<long> crossing;
     bool breakable = true;
     ForEachCrossing(b, [&](const Segment& s) {
       const long owner = s.Line < static_cast<long>(extensionOf_.size())
                              ? extensionOf_[static_cast<std::size_t>(s.Line)]
                              : kNoDimension;
-      breakable = owner != kNoDimension && owner != k;
+      breakable = owner != kNoDimension && (owner != k || OwnOvershoot(s, b, r, k));
       crossing.push_back(s.Line);
       return breakable;
     });
     if (!breakable) return false;
-    const TextBox gap{b.X0 - kTextClearance, b.Y0 - kTextClearance, b.X1 + kTextClearance,
-                      b.Y1 + kTextClearance};
-    for (long line : crossing) BreakLine(line, gap);
+    for (long line : crossing) BreakLine(line, kept);
     return true;
   }
 
@@ -1158,17 +1234,22 @@ class Settler {
     return false;
   }
 
-  // The leader's end on the label's box: the box's point nearest the label's own centre.
-  static FigPoint LeaderStart(const TextBox& b, const FigPoint& centre) {
-    return {std::clamp(centre.X, b.X0, b.X1), std::clamp(centre.Y, b.Y0, b.Y1)};
+  // The leader's end at the text being settled at box b: the point nearest the text's own centre
+  // its clearance away from the box.
+  FigPoint LeaderStart(const TextBox& b, const FigPoint& centre) const {
+    const TextBox kept = KeptClear(b);
+    return {std::clamp(centre.X, kept.X0, kept.X1), std::clamp(centre.Y, kept.Y0, kept.Y1)};
   }
 
+  // Text i of texts_ with its clearance: no line of the drawing enters it.
+  TextBox KeptClearOfText(std::size_t i) const { return Inset(texts_[i], -textClearances_[i]); }
+
   // Where a leader from `start` toward `centre` ends: at `centre`, or short of the first text
-  // that stands over it (the place of a text that had to make way for another).
+  // that stands over it, or within its clearance (the place of a text that had to make way for
+  // another), that clearance away from it.
   FigPoint LeaderEnd(const FigPoint& start, const FigPoint& centre) const {
     const double dx = centre.X - start.X;
     const double dy = centre.Y - start.Y;
-    const double length = std::hypot(dx, dy);
     double t = 1;
     const auto shorten = [&](const TextBox& o) {
       if (Contains(o, start)) return;
@@ -1179,12 +1260,13 @@ class Settler {
       for (int i = 0; i < 4; ++i) {
         if (p[i] < 0) entry = std::max(entry, q[i] / p[i]);
       }
-      t = std::min(t, entry - kTextClearance / std::max(length, kTextClearance));
+      t = std::min(t, entry);
     };
     if (overTarget_ && centre.X == target_.X && centre.Y == target_.Y) {
-      for (std::size_t i : *overTarget_) shorten(texts_[i]);
+      for (std::size_t i : *overTarget_) shorten(KeptClearOfText(i));
     } else {
-      for (const TextBox& o : texts_) {
+      for (std::size_t i = 0; i < texts_.size(); ++i) {
+        const TextBox o = KeptClearOfText(i);
         if (Contains(o, centre)) shorten(o);
       }
     }
@@ -1205,8 +1287,8 @@ class Settler {
                     [&](const Segment& line) { return SegmentsCross(start, end, line.A, line.B); });
     if (crossesBarrier) return LeaderWay::kBlocked;
     const auto acrossTexts = [&] {
-      return AnyTextNear(SegmentBox({start, end, 0}),
-                         [&](std::size_t i) { return texts_[i].CrossedBy(start, end); });
+      return AnyTextNear(Inset(SegmentBox({start, end, 0}), -largestClearance_),
+                         [&](std::size_t i) { return KeptClearOfText(i).CrossedBy(start, end); });
     };
     if (!acrossTextsAsked && acrossTexts()) return LeaderWay::kAcrossTexts;
     if (RunsAlongALine(start, end)) return LeaderWay::kBlocked;
@@ -1220,7 +1302,7 @@ class Settler {
    public:
     TextsOverTarget(const Settler& s, const FigPoint& target) : s_(s) {
       for (std::size_t i = 0; i < s.texts_.size(); ++i) {
-        if (Contains(s.texts_[i], target)) over_.push_back(i);
+        if (Contains(s.KeptClearOfText(i), target)) over_.push_back(i);
       }
       s.target_ = target;
       s.overTarget_ = &over_;
@@ -1300,6 +1382,7 @@ class Settler {
   struct Room {
     std::vector<long> Fixed;
     std::vector<TextBox> Texts;
+    std::vector<double> TextClearances;
     std::vector<Segment> Segments;
     std::vector<long> ExtensionOf;
     std::vector<TextBox> Arrows;
@@ -1311,6 +1394,7 @@ class Settler {
     thread_local Room room;
     room.Fixed.clear();
     room.Texts.clear();
+    room.TextClearances.clear();
     room.Segments.clear();
     room.ExtensionOf.clear();
     room.Arrows.clear();
@@ -1321,8 +1405,10 @@ class Settler {
   }
   Room& room_ = Emptied();
   std::vector<long>& fixed_ = room_.Fixed;  // the texts that do not move as values or labels do
-  // The fixed texts' boxes, in that order, then those settled since.
+  // The fixed texts' boxes, in that order, then those settled since; and their clearances, mm.
   std::vector<TextBox>& texts_ = room_.Texts;
+  std::vector<double>& textClearances_ = room_.TextClearances;
+  double largestClearance_ = 0;                         // of any text in texts_, mm
   std::vector<Segment>& segments_ = room_.Segments;     // every line, by number
   std::vector<long>& extensionOf_ = room_.ExtensionOf;  // by line number: the dimension it extends
   std::vector<TextBox>& arrows_ = room_.Arrows;
@@ -1340,6 +1426,7 @@ class Settler {
   double textHeight_ = 0;           // of the text being settled
   TextBox fromRef_;                 // its box less its reference point
   GlyphMargin inset_;               // how far inside its box its glyphs keep
+  double clearance_ = 0;            // kept from the lines around its box, mm (LineClearanceMm)
   bool alongX_ = true;              // a dimension's text being settled: its line is level
 };
 

@@ -32,18 +32,22 @@ constexpr char kTitle[] = "つま先版設計荷重図";
 
 // Each segment's stretch of the base line is drawn in line style 2.
 constexpr long kBaseLineStyle = 2;
-// The outline only places the loads under the wall: thin and dashed.
+// The outline only places the loads under the wall: thin and dashed; where the page has no room
+// for the whole wall, it is cut short by a thin break line with a zigzag of this size, mm.
 constexpr long kWallOutlineStyle = 4;
+constexpr long kBreakLineStyle = 1;
+constexpr double kBreakMarkSize = 1.5;
+// The outline shows the footing and at least this much of the stem above it, mm on the page.
+constexpr double kLeastStemShown = 10;
 
 // Input distributions the figure takes (the design load makes the fifth), segments per diagram.
 constexpr long kMaxInputLoads = 4;
 constexpr long kMaxSegments = 20;
 
-// The names of the diagrams start this far left of the toe; the base leaves this much of the
-// page's width free, the wall's height this much of its height, mm.
+// The names of the diagrams start this far left of the toe; the loads leave this much of the
+// page's width free, mm.
 constexpr double kNameOffset = 20;
 constexpr double kWidthAllowance = 30;
-constexpr double kHeightAllowance = 90;
 // The largest intensity of all diagrams is drawn this far from its base line, mm; diagrams stand
 // this far apart on the page.
 constexpr double kLargestIntensity = 20;
@@ -82,6 +86,23 @@ struct Load {
     for (const Segment& s : Segments) l += s.B;
     return l;
   }
+  // Whether a segment carries a load: an intensity present at one of its ends.
+  static bool Carries(const Segment& s) {
+    return std::fabs(s.QL) > kPresenceTolerance || std::fabs(s.QR) > kPresenceTolerance;
+  }
+  // The segments up to the last that carries a load: the diagram's base line ends where its loads
+  // end. A load that carries none anywhere keeps them all, drawn flat on its line.
+  std::size_t DrawnSegments() const {
+    std::size_t n = Segments.size();
+    while (n > 0 && !Carries(Segments[n - 1])) --n;
+    return n == 0 ? Segments.size() : n;
+  }
+  // How far its drawn segments reach from the toe, m.
+  double DrawnLength() const {
+    double l = 0;
+    for (std::size_t j = 0; j < DrawnSegments(); ++j) l += Segments[j].B;
+    return l;
+  }
 };
 
 Load LoadOf(const colCalcLdQ& distribution, const std::string& name) {
@@ -117,27 +138,65 @@ std::vector<Load> LoadsOf(const CCalcLd& ld, double B1) {
   return loads;
 }
 
-// The outline of the wall body: its seven corners, the two points under the top corners at
-// footing level and a point kNameOffset left of the toe, where the names of the diagrams start.
-void DrawWallOutline(FigureState& f, const CInpKeijyo& keijyo, double Ls) {
+// The outline of the wall body up to yCut (m above the base): its seven corners, the two points
+// under the top corners at footing level and a point kNameOffset left of the toe, where the names
+// of the diagrams start. A wall taller than yCut is cut there: its faces end at that height, and a
+// break line with a zigzag joins them (points 4 and 5 are then the faces at the cut).
+void DrawWallOutline(FigureState& f, const CInpKeijyo& keijyo, double Ls, double yCut) {
   f.NewDrawing();
   FigureBuffer& fig = f.Fig;
   AddWallPoints(fig, keijyo, Ls);
-  fig.AddPoint(fig.Point(4).X, keijyo.H1 * Ls);
-  fig.AddPoint(fig.Point(5).X, keijyo.H1 * Ls);
+  const bool cut = yCut < WallHeight(keijyo);
+  if (cut) {
+    // Each face from its foot at the footing's top toward its top corner, as far as the cut.
+    const double t = checked::Div(yCut - keijyo.H1, keijyo.H2);
+    for (const auto& [top, foot] : {std::pair{kFrontTop, kFrontFoot}, {kBackTop, kBackFoot}}) {
+      const FigPoint a = fig.Point(foot);
+      const FigPoint b = fig.Point(top);
+      fig.MovePoint(top, a.X + t * (b.X - a.X), yCut * Ls);
+    }
+  }
+  fig.AddPoint(fig.Point(kFrontTop).X, keijyo.H1 * Ls);
+  fig.AddPoint(fig.Point(kBackTop).X, keijyo.H1 * Ls);
   fig.AddPoint(-kNameOffset, 0);
-  AddWallOutline(fig, kWallOutlineStyle);
+  if (!cut) {
+    AddWallOutline(fig, kWallOutlineStyle);
+    return;
+  }
+  for (const auto& [from, to] : {std::pair{kToeBottom, kToeTop},
+                                 {kToeTop, kFrontFoot},
+                                 {kFrontFoot, kFrontTop},
+                                 {kBackTop, kBackFoot},
+                                 {kBackFoot, kHeelBottom},
+                                 {kHeelBottom, kToeBottom}}) {
+    fig.AddLine(from, to, kWallOutlineStyle);
+  }
+  // The break line: straight from face to face with a zigzag in its middle.
+  const FigPoint a = fig.Point(kFrontTop);
+  const FigPoint b = fig.Point(kBackTop);
+  const double m = (a.X + b.X) / 2;
+  const double z = std::min(kBreakMarkSize, (b.X - a.X) / 4);
+  long previous = kFrontTop;
+  for (const FigPoint& p : {FigPoint{m - z, a.Y}, FigPoint{m - z / 2, a.Y + z},
+                            FigPoint{m + z / 2, a.Y - z}, FigPoint{m + z, a.Y}}) {
+    const long next = fig.AddPoint(p.X, p.Y);
+    fig.AddLine(previous, next, kBreakLineStyle);
+    previous = next;
+  }
+  fig.AddLine(previous, kBackTop, kBreakLineStyle);
 }
 
 // Where the widths of the segments are measured, mm: on a dimension line at y = Line, from
-// extension lines that start above the diagram's blocks and values, at y = From.
+// extension lines that start above the diagram's blocks and values, at y = From; the first Count
+// segments, as far as any load of the figure reaches.
 struct WidthDimensions {
   double From = 0;
   double Line = 0;
+  std::size_t Count = 0;
 };
 
-// One diagram: per segment its outline, its base line, the values and arrows at its ends and,
-// with dimensions, its width as a dimension; then the diagram's name.
+// One diagram: per segment as far as its loads reach its outline, its base line, the values and
+// arrows at its ends and, with dimensions, its width as a dimension; then the diagram's name.
 void DrawLoadDiagram(FigureState& f, const Load& load, std::optional<WidthDimensions> dimensions,
                      double Ls, double Qs) {
   f.NewDrawing();
@@ -174,8 +233,24 @@ void DrawLoadDiagram(FigureState& f, const Load& load, std::optional<WidthDimens
   DimensionRows dimensionRows;
   double x = 0;                    // left end of the segment, mm
   std::optional<double> previous;  // QR of the segment before, if any
-  for (const Segment& s : load.Segments) {
+  const std::size_t drawn = load.DrawnSegments();
+  const std::size_t count = std::max(drawn, dimensions ? dimensions->Count : 0);
+  for (std::size_t j = 0; j < std::min(count, load.Segments.size()); ++j) {
+    const Segment& s = load.Segments[j];
     const double xr = x + Ls * s.B;
+    if (j >= drawn) {
+      // Past the diagram's loads: only the width, which another diagram's loads take.
+      const std::string& width = TextOf(s.BText, s.B, 3);
+      const double middle = (x + xr) / 2;
+      const double half = widthOf(width) / 2;
+      const long from = fig.AddPoint(x, dimensions->From);
+      const long to = fig.AddPoint(xr, dimensions->From);
+      AddDimensionAbove(f, from, to, dimensions->Line,
+                        dimensionRows.RowFor(middle - half, middle + half, xr - x), width,
+                        "11111U");
+      x = xr;
+      continue;
+    }
     const long p1 = fig.AddPoint(x, 0);
     const long p2 = fig.AddPoint(x, -s.QL * Qs);
     const long p3 = fig.AddPoint(xr, -s.QR * Qs);
@@ -193,7 +268,7 @@ void DrawLoadDiagram(FigureState& f, const Load& load, std::optional<WidthDimens
       valueText(TextOf(s.QRText, s.QR, 2), s.QR, xr - g, xr + g + z);
     }
     if (std::fabs(s.QR) > kRightArrow) arrowAt(p4, s.QR);
-    if (dimensions) {
+    if (dimensions && j < dimensions->Count) {
       // A narrow segment's width one row higher when its text would run into its neighbour's.
       const std::string& width = TextOf(s.BText, s.B, 3);
       const double middle = (x + xr) / 2;
@@ -215,10 +290,12 @@ void DrawLoadDiagram(FigureState& f, const Load& load, std::optional<WidthDimens
   SettleTexts(f, movable, kLoadLineStyle);
 }
 
-// A diagram, the first one (withDimensions) with the widths of its segments on a dimension line
-// 10 mm above its highest point, or clear above its value texts where they stand higher; its
-// extension lines start above both, not through the values.
-void DrawDesignLoads(FigureState& f, const Load& load, bool withDimensions, double Ls, double Qs) {
+// A diagram, the first one (withDimensions, the first `dimensioned` segments) with the widths of
+// its segments on a dimension line 10 mm above its highest point, or clear above its value texts
+// where they stand higher; its extension lines start above both, not through the values.
+void DrawDesignLoads(FigureState& f, const Load& load, std::size_t dimensioned, double Ls,
+                     double Qs) {
+  const bool withDimensions = dimensioned > 0;
   DrawLoadDiagram(f, load, std::nullopt, Ls, Qs);
   if (!withDimensions) return;
   double qmin = 0;
@@ -231,9 +308,32 @@ void DrawDesignLoads(FigureState& f, const Load& load, bool withDimensions, doub
   const double baseLine = f.Fig.Point(1).Y;
   const double top = std::max(std::fabs(qmin) * Qs + baseLine, textTop);
   DrawLoadDiagram(f, load,
-                  WidthDimensions{top, std::max(std::fabs(qmin) * Qs + baseLine + f.Dim.gDimOffset,
-                                                top + kDimensionClearance)},
+                  WidthDimensions{top,
+                                  std::max(std::fabs(qmin) * Qs + baseLine + f.Dim.gDimOffset,
+                                           top + kDimensionClearance),
+                                  dimensioned},
                   Ls, Qs);
+}
+
+// How far the loads of the figure reach from the toe, m: the end of the last segment that carries
+// a load in any diagram (a diagram of no load at all reaching over all its segments).
+double LoadsEnd(const std::vector<Load>& loads) {
+  double end = 0;
+  for (const Load& load : loads) end = std::max(end, load.DrawnLength());
+  return end;
+}
+
+// The segments of the first diagram whose widths it carries: as far as any load reaches.
+std::size_t DimensionedSegments(const std::vector<Load>& loads) {
+  const double end = LoadsEnd(loads) + kPresenceTolerance;
+  std::size_t n = 0;
+  double x = 0;
+  for (const Segment& s : loads.front().Segments) {
+    x += s.B;
+    if (x > end) break;
+    ++n;
+  }
+  return std::max<std::size_t>(n, 1);
 }
 
 // The diagrams as drawn at one length scale, each with its dimensions.
@@ -252,7 +352,7 @@ double StackedHeight(FigureState& f, const std::vector<Load>& loads, double Ls, 
   }
   double total = 0;
   for (std::size_t k = 0; k < loads.size(); ++k) {
-    DrawDesignLoads(f, loads[k], k == 0, Ls, Qs);
+    DrawDesignLoads(f, loads[k], k == 0 ? DimensionedSegments(loads) : 0, Ls, Qs);
     total += MeasureFigure(f.Fig, f.TextStyles).H + kDiagramGap;
     if (drawn) {
       drawn->Drawings[k].first = f.Fig;
@@ -298,36 +398,53 @@ std::string MakeToeDesignLoadFigure(basResOutPrn::ReportRun& run, long stability
     const double B = BaseWidth(keijyo);
     double Qmax = 0;
     double Qmin = 0;
-    double extent = std::max(B, BackTopCornerX(keijyo));  // of the outline, m
     for (const Load& load : loads) {
       for (const Segment& s : load.Segments) {
         Qmin = std::min({Qmin, s.QL, s.QR});
         Qmax = std::max({Qmax, s.QL, s.QR});
       }
-      extent = std::max(extent, load.Length());
     }
-    // The scales over the base and the height, the base taken as far as the wall's top or a
-    // load reaches past it, so that neither runs off the page's right edge. A wall without a
-    // base or a height has no scale.
+    // The loads take the page's width less the names' and the values' room: their length scale
+    // over the base, or as far as a load reaches past the heel. A wall without a base or a height
+    // has no scale.
     if (B == 0) throw RunTimeError(kErrDivisionByZero, "a wall without a base");
-    const double sx = checked::Div(width - kWidthAllowance, extent);
-    const double sy = checked::Div(height - kHeightAllowance, H);
-    double Ls = std::min(sx, sy);
+    if (H == 0) throw RunTimeError(kErrDivisionByZero, "a wall without a height");
+    const double across = width - kWidthAllowance;  // mm
+    double Ls = checked::Div(across, std::max(B, LoadsEnd(loads)));
     // Loads of no intensity have blocks of no height, drawn at any scale: that of 1 kN/m².
     double Qlargest = std::max(std::fabs(Qmax), std::fabs(Qmin));
     if (Qlargest <= kPresenceTolerance) Qlargest = 1;
     const double Qs = kLargestIntensity / Qlargest;
-    // The outline takes what the page leaves the diagrams, at most Ls. The diagrams keep nearly
-    // their height whatever Ls, but a smaller Ls crowds narrow segments, whose texts then take
-    // more room: the largest Ls that fits is searched for between 0 and the scale's.
-    // The diagrams of the largest scale found to fit, drawn again at the scale chosen only when
-    // that is another one.
+    // The outline over the diagrams at the same length scale: the whole wall where the page leaves
+    // room for it, else cut as high as the page leaves room (its back face, where it leans over
+    // the backfill, within the page's right edge), showing the footing and at least
+    // kLeastStemShown of the stem; none at this scale when even that has no room.
+    const auto outlineHeight = [&](double L, double stack) -> std::optional<double> {
+      const double room = height - stack - kFitSlack;  // mm, for the outline
+      // Cut, it reaches its break mark's size higher.
+      double y = H * L <= room ? H : (room - kBreakMarkSize) / L;
+      if (keijyo.B4 > kPresenceTolerance) {
+        // The page's right edge lies width − kNameOffset right of the toe.
+        y = std::min(y, keijyo.H1 + ((width - kNameOffset) / L - B) / keijyo.B4 * keijyo.H2);
+      }
+      const double least = std::min(H, keijyo.H1 + kLeastStemShown / L);
+      if (y < least) return std::nullopt;
+      return y;
+    };
+    // The diagrams keep nearly their height whatever Ls, but a smaller Ls crowds narrow segments,
+    // whose texts then take more room: where the outline has no room at the loads' scale, the
+    // largest Ls at which it has is searched for. The diagrams of the largest scale found to fit,
+    // drawn again at the scale chosen only when that is another one.
     DrawnDiagrams fitted;
     DrawnDiagrams tried;
+    double yCut = H;
     const auto fits = [&](double L) {
-      const bool fit = H * L + StackedHeight(f, loads, L, Qs, &tried) + kFitSlack <= height;
-      if (fit) std::swap(fitted, tried);
-      return fit;
+      const std::optional<double> y = outlineHeight(L, StackedHeight(f, loads, L, Qs, &tried));
+      if (y) {
+        std::swap(fitted, tried);
+        yCut = *y;
+      }
+      return y.has_value();
     };
     if (!fits(Ls)) {
       double lo = 0;  // fits (the limit of an outline of no size)
@@ -340,9 +457,11 @@ std::string MakeToeDesignLoadFigure(basResOutPrn::ReportRun& run, long stability
         (fits(mid) ? lo : hi) = mid;
       }
       Ls = std::max(lo, Ls * kSmallestScale);
+      // At the smallest scale the diagrams alone fit: the outline then shows the least it shows.
+      if (fitted.Ls != Ls && !fits(Ls)) yCut = std::min(H, keijyo.H1 + kLeastStemShown / Ls);
     }
 
-    DrawWallOutline(f, keijyo, Ls);
+    DrawWallOutline(f, keijyo, Ls, yCut);
     AddSubFigure(run, f, run.FigureProducer(), "躯体形状");
     const bool drawnAtLs = fitted.Drawings.size() == loads.size() && fitted.Ls == Ls;
     for (std::size_t k = 0; k < loads.size(); ++k) {
@@ -350,7 +469,7 @@ std::string MakeToeDesignLoadFigure(basResOutPrn::ReportRun& run, long stability
         f.Fig = std::move(fitted.Drawings[k].first);
         f.Dimensions = std::move(fitted.Drawings[k].second);
       } else {
-        DrawDesignLoads(f, loads[k], k == 0, Ls, Qs);
+        DrawDesignLoads(f, loads[k], k == 0 ? DimensionedSegments(loads) : 0, Ls, Qs);
       }
       AddSubFigure(run, f, "土圧の計算", loads[k].Name);
     }

@@ -47,11 +47,11 @@ void PrintCaseTitle(Section& s, long line, const std::string& title, std::size_t
 namespace {
 
 // Template line `lineCp932` with numeric field k printing decimals[k] decimals where its picture
-// has fewer (in a table's column also a value the picture shows whole). The field keeps
-// its width when the value so printed fits in it; a wider one takes the blanks right before the
-// field, as many as there are.
+// has fewer (in a table's column also a value the picture shows whole), or, asked Exactly, fewer
+// where its picture has more. The field keeps its width when the value so printed fits in it; a
+// wider one takes the blanks right before the field, as many as there are.
 std::string WithDecimals(const std::string& lineCp932, const std::vector<int>& decimals,
-                         const basResOutPrn::ValueSlots& values, bool column) {
+                         const basResOutPrn::ValueSlots& values, FieldDecimals how) {
   std::string bytes = lineCp932;
   const std::vector<basResOutPrn::TemplateField> fields = basResOutPrn::FindNumericFields(bytes);
   // From the right, so that a widened field leaves the positions of those before it.
@@ -59,10 +59,24 @@ std::string WithDecimals(const std::string& lineCp932, const std::vector<int>& d
     const basResOutPrn::TemplateField& f = fields[k];
     const std::size_t point = f.Picture.find('.');
     const int has = point == std::string::npos ? 0 : static_cast<int>(f.Picture.size() - point - 1);
-    if (decimals[k] <= has || k + 1 >= values.size()) continue;
+    if (k + 1 >= values.size()) continue;
+    const std::size_t fieldWidth = f.Picture.size();
+    if (how == FieldDecimals::Exactly && decimals[k] >= 0 && decimals[k] < has &&
+        fieldWidth >= static_cast<std::size_t>(decimals[k]) + 3) {
+      // Fewer: the field's width, the value at its right; the picture starts with "#" still.
+      const std::size_t d = static_cast<std::size_t>(decimals[k]);
+      const std::string picture =
+          d == 0 ? std::string(fieldWidth - 1, '#') + "0"
+                 : std::string(fieldWidth - d - 2, '#') + "0." + std::string(d, '0');
+      bytes.replace(static_cast<std::size_t>(f.Start - 1), fieldWidth, picture);
+      continue;
+    }
+    if (decimals[k] <= has) continue;
     // A value the picture shows whole (a zero force, an entered length) keeps it, but in a
     // column that holds others with more digits.
-    if (!column && AsPrinted(values[k + 1], has) == values[k + 1]) continue;
+    if (how == FieldDecimals::MoreWhereNeeded && AsPrinted(values[k + 1], has) == values[k + 1]) {
+      continue;
+    }
     const std::string fraction(static_cast<std::size_t>(decimals[k]), '0');
     // The value's own width: formatted in a picture wide enough for any, its blanks dropped.
     const std::string wide =
@@ -221,7 +235,7 @@ void Section::Filled(long index, std::initializer_list<double> values,
 
 void Section::FilledNow(long index, const std::vector<double>& values,
                         const std::vector<std::string>& texts, const std::vector<int>& decimals,
-                        const CheckFields* check, bool column) {
+                        const CheckFields* check, FieldDecimals fieldDecimals) {
   std::size_t slot = 1;
   for (double v : values) {
     values_.at(slot) = v;
@@ -233,7 +247,8 @@ void Section::FilledNow(long index, const std::vector<double>& values,
     textsSet_.set(slot++);
   }
   const std::string& line = texts_.at(index);
-  const std::string text = decimals.empty() ? line : WithDecimals(line, decimals, values_, column);
+  const std::string text =
+      decimals.empty() ? line : WithDecimals(line, decimals, values_, fieldDecimals);
   if (check != nullptr) {
     const Verdict verdict = CheckOnLine(text, values_, *check);
     strs_.at(check->MarkSlot) = verdict.Mark;
@@ -265,7 +280,29 @@ void Section::FilledRow(long index, std::initializer_list<double> values,
                         std::initializer_list<std::string> texts) {
   Emit({1, false,
         [this, index, v = std::vector<double>(values), t = std::vector<std::string>(texts),
-         decimals] { FilledNow(index, v, t, decimals, nullptr, true); }});
+         decimals] { FilledNow(index, v, t, decimals, nullptr, FieldDecimals::MoreInColumn); }});
+}
+
+void Section::FilledRowAsKept(long index, std::initializer_list<double> values,
+                              const std::vector<int>& decimals,
+                              std::initializer_list<std::string> texts) {
+  Emit({1, false,
+        [this, index, v = std::vector<double>(values), t = std::vector<std::string>(texts),
+         decimals] { FilledNow(index, v, t, decimals, nullptr, FieldDecimals::Exactly); }});
+}
+
+std::size_t Section::FilledRowWidth(long index, std::initializer_list<double> values,
+                                    const std::vector<int>& decimals,
+                                    std::initializer_list<std::string> texts) const {
+  basResOutPrn::ValueSlots slotValues = values_;
+  basResOutPrn::TextSlots slotTexts = strs_;
+  std::size_t slot = 1;
+  for (double v : values) slotValues.at(slot++) = v;
+  slot = 1;
+  for (const std::string& t : texts) slotTexts.at(slot++) = t;
+  const std::string text =
+      WithDecimals(texts_.at(index), decimals, slotValues, FieldDecimals::MoreInColumn);
+  return basResOutPrn::FillTemplateLineCp932(text, slotValues, slotTexts).size();
 }
 
 void Section::FilledCheck(long index, std::initializer_list<double> values,
@@ -286,6 +323,15 @@ void Section::NewPage(long blanksWhenShared) {
   if (!basResOutPrn::StartSectionPage(run_)) basResOutPrn::PrintBlankLines(run_, blanksWhenShared);
 }
 
+void Section::NewCasePage(long caseLines, long blanks) {
+  if (holding_) throw RunTimeError(kErrInvalidCall, "a page asked for inside lines kept together");
+  if (run_.PageLineCount() > 0 && basResOutPrn::FitsOnPage(run_, blanks + caseLines)) {
+    basResOutPrn::PrintBlankLines(run_, blanks);
+    return;
+  }
+  NewPage(blanks);
+}
+
 void Section::FigureRefLine(const std::string& pageFile, double heightMm, long tailIndent) {
   const long lines = basResOutPrn::FigureLines(heightMm);
   if (!holding_) basResOutPrn::KeepLinesTogether(run_, lines);
@@ -296,6 +342,11 @@ void Section::FigureRefLine(const std::string& pageFile, double heightMm, long t
 
 void Section::KeptTogether(const std::function<void()>& lines, long blanksBefore,
                            const std::function<void()>& followedBy) {
+  if (holding_) {
+    Blank(blanksBefore);
+    lines();
+    return;
+  }
   const std::vector<HeldLines> held = Collect(lines);
   const long following = followedBy ? LinesOf(followedBy) : 0;
   basResOutPrn::KeepLinesTogether(run_, blanksBefore + CountLines(held) + following, blanksBefore);

@@ -71,6 +71,14 @@ struct CheckFields {
 inline constexpr CheckFields kUpperLimitCheck{Requirement::AtMost};
 inline constexpr CheckFields kSafetyFactorCheck{Requirement::AtLeast};
 
+// How the numeric fields of a filled line take the decimals asked of them (FilledToDecimals,
+// FilledRow, FilledRowAsKept).
+enum class FieldDecimals {
+  MoreWhereNeeded,  // more than the picture's, where the value has digits beyond them
+  MoreInColumn,     // more than the picture's, every value of a table's column alike
+  Exactly,          // exactly as many, fewer than the picture's too
+};
+
 // One section being written: its template lines, the open print file, and the value and text
 // slots its filled lines take their fields from. The slots start as 0 and empty texts and are
 // never cleared, so a slot a line does not set keeps what an earlier line of the same section put
@@ -111,12 +119,31 @@ class Section {
   // its picture shows whole too: each column keeps one picture.
   void FilledRow(long index, std::initializer_list<double> values, const std::vector<int>& decimals,
                  std::initializer_list<std::string> texts = {});
+  // A row of a table filled as FilledRow does, but numeric field k prints exactly decimals[k]
+  // decimals, fewer than its picture has too (kPictureDecimals: as its picture), in the field's
+  // width: a column of values kept to fewer decimals than the picture shows prints what was kept.
+  void FilledRowAsKept(long index, std::initializer_list<double> values,
+                       const std::vector<int>& decimals,
+                       std::initializer_list<std::string> texts = {});
+  // The width in CP932 bytes of line `index` as FilledRow would print it with these values,
+  // decimals and texts, its indentation aside; the slots keep their contents and nothing is
+  // written.
+  std::size_t FilledRowWidth(long index, std::initializer_list<double> values,
+                             const std::vector<int>& decimals,
+                             std::initializer_list<std::string> texts = {}) const;
+  // The width in CP932 bytes of line `index` as it stands, its indentation aside.
+  std::size_t LineWidth(long index) const { return texts_.at(index).size(); }
   // n empty lines.
   void Blank(long n = 1);
   // The section would start a page of its own: the page is broken unless the paging rule
   // (report_writer.h) keeps the section on the current page, where `blanksWhenShared` empty lines
   // then separate it from what stands above.
   void NewPage(long blanksWhenShared = 2);
+  // A case of a chapter that prints its cases one after another starts here, `caseLines` long (the
+  // lines of every section it writes, LinesOf): on the current page, `blanks` empty lines below
+  // what stands there, when it fits whole on what is left of it; else as NewPage starts a section.
+  // Cases that fit share a page: none is left alone on a page that holds little.
+  void NewCasePage(long caseLines, long blanks = 2);
   // The line that embeds a figure: the page file's path as a figure entry returned it ("" after
   // a failed figure: the line is written all the same and the section goes on).
   //
@@ -133,11 +160,17 @@ class Section {
   // page themselves (error 5). `blanksBefore` empty lines separate the block from what stands
   // above it on the same page; a block that starts a page goes without. `followedBy`, when given,
   // is what must follow the block on its page (a table's first rows after its header): its lines
-  // are counted with the block's, and written by the caller after it.
+  // are counted with the block's, and written by the caller after it. Inside lines kept together
+  // (or counted), a block is part of the lines around it: its empty lines and lines are held with
+  // theirs.
   void KeptTogether(const std::function<void()>& lines, long blanksBefore = 0,
                     const std::function<void()>& followedBy = {});
-  // The number of lines `lines` would write through this section; nothing is written.
+  // The number of lines `lines` would write through this section where they fit on one page;
+  // nothing is written.
   long LinesOf(const std::function<void()>& lines);
+  // Whether the section is holding its lines back (KeptTogether, LinesOf): they are not written
+  // yet, and no page is decided.
+  bool Holding() const { return holding_; }
 
   ReportRun& Run() { return run_; }
 
@@ -156,7 +189,8 @@ class Section {
   void WriteRunningOn(const std::vector<HeldLines>& units);
   void FilledNow(long index, const std::vector<double>& values,
                  const std::vector<std::string>& texts, const std::vector<int>& decimals = {},
-                 const CheckFields* check = nullptr, bool column = false);
+                 const CheckFields* check = nullptr,
+                 FieldDecimals fieldDecimals = FieldDecimals::MoreWhereNeeded);
   // Tells the run's observer, if any, of a line as written.
   void Observe(const basResOutPrn::PrintedTemplateLine& line);
 
@@ -171,6 +205,9 @@ class Section {
   basResOutPrn::SetSlots valuesSet_;  // the slots of values_ and strs_ a line has set
   basResOutPrn::SetSlots textsSet_;
 };
+
+// A field of FilledRowAsKept printed with the decimals of its picture.
+inline constexpr int kPictureDecimals = -1;
 
 // Error 9 when a count of cases read from the results is beyond what a calculation makes (`most`,
 // kMaxStabilityCases or kMaxStemCases): its arrays hold no more.

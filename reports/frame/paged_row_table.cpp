@@ -84,6 +84,18 @@ void PagedRowTable(Section& s, long rowCount, const PagedRowTableLines& lines) {
     if (lines.Lead) lines.Lead();
     lines.Header();
   };
+  if (s.Holding()) {
+    // Held with lines around it (counted, or kept together): the table on one page.
+    s.Blank(lines.BlanksBefore);
+    head();
+    for (long row = 1; row <= rowCount; ++row) {
+      lines.Row(row);
+      if (row < rowCount) lines.Separator();
+    }
+    if (rowCount > 0 && lines.Totals) lines.Totals();
+    if (rowCount > 0) lines.Closing();
+    return;
+  }
   const auto count = [&](const std::function<void()>& part) { return part ? s.LinesOf(part) : 0; };
   PartLines sizes;
   sizes.Row = [&](long row) { return s.LinesOf([&] { lines.Row(row); }); };

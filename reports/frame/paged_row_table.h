@@ -39,7 +39,9 @@ long LaterPageShare(long linesPerPage);
 
 // Writes the whole table through section s, which counts the lines of each part: the lead and the
 // header, kept on one page with the first two rows (with the totals and the closing line when
-// those are all), then rows 1 … rowCount as above, no page taking more rows than fit on it.
+// those are all), then rows 1 … rowCount as above, no page taking more rows than fit on it. Where
+// s holds its lines back (counted, or kept together with others), the table is held whole, as it
+// stands on one page.
 void PagedRowTable(Section& s, long rowCount, const PagedRowTableLines& lines);
 
 // The share rule alone, which PagedRowTable follows wherever the rows fit: rows 1 … rowCount

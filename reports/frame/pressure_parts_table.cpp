@@ -35,26 +35,71 @@ PressurePartsData GatherPressureParts(const clsPressure& pressure, long maxParts
   return data;
 }
 
-PartDecimals PartColumnDecimals(const PressurePartsData& data) {
-  constexpr PartDecimals kPrinted;
+PartDecimals PartColumnDecimals(const PressurePartsData& data, const PartDecimals& least) {
   const auto reproduce = [&](int lengthDecimals, int k) {
     return std::all_of(data.Parts.begin(), data.Parts.end(), [&](const PressurePartRow& r) {
       const double shape = r.Section == 0 ? 1.0 : 0.5;
       return Reproduces(AsPrinted(r.H, lengthDecimals) * AsPrinted(r.p, k) * shape, r.Pi, 2);
     });
   };
-  const auto printedLength = [&](int k) { return reproduce(kPrinted.Length, k); };
-  const int k = DecimalsToReproduceAll(kPrinted.Intensity, printedLength);
-  if (printedLength(k)) return {k, kPrinted.Length};
+  const auto printedLength = [&](int k) { return reproduce(least.Length, k); };
+  const int k = DecimalsToReproduceAll(least.Intensity, printedLength);
+  if (printedLength(k)) return {k, least.Length};
+  const auto longer = [&](int i) { return std::max(least.Length, i + 1); };
   const int j =
-      DecimalsToReproduceAll(kPrinted.Intensity, [&](int i) { return reproduce(i + 1, i); });
-  return reproduce(j + 1, j) ? PartDecimals{j, j + 1} : kPrinted;
+      DecimalsToReproduceAll(least.Intensity, [&](int i) { return reproduce(longer(i), i); });
+  return reproduce(longer(j), j) ? PartDecimals{j, longer(j)} : least;
 }
+
+PartDecimals PrintedPartDecimals(const PressurePartsData& data) {
+  return data.Shared ? *data.Shared : PartColumnDecimals(data);
+}
+
+void ShareColumnDecimals(const std::vector<PressurePartsData*>& tables) {
+  PartDecimals common;
+  for (bool raised = true; raised;) {
+    raised = false;
+    for (const PressurePartsData* t : tables) {
+      const PartDecimals d = PartColumnDecimals(*t, common);
+      const PartDecimals most{std::max(common.Intensity, d.Intensity),
+                              std::max(common.Length, d.Length)};
+      if (most == common) continue;
+      common = most;
+      raised = true;
+    }
+  }
+  for (PressurePartsData* t : tables) t->Shared = common;
+}
+
+namespace {
+
+// The decimals a part's row prints its fields with.
+std::vector<int> RowDecimals(const PartDecimals& d) {
+  return {d.Length, d.Intensity, 0, 0, d.Length};
+}
+
+// Whether every row of the table, its columns to `decimals`, stands within the table's rules.
+bool RowsFit(const Section& s, const PressurePartsData& data,
+             const template_lines::PressurePartsLines& lines, const PartDecimals& decimals) {
+  const std::size_t rules = s.LineWidth(lines.ClosingRule);
+  return std::all_of(data.Parts.begin(), data.Parts.end(), [&](const PressurePartRow& r) {
+    const long line = PartRowLine(lines, r.Section);
+    return line == 0 ||
+           s.FilledRowWidth(line, {r.H, r.p, r.Pi, r.y, r.H, r.Yi, r.Mi}, RowDecimals(decimals),
+                            {basResOutPrn::CircledLabel(1)}) <= rules;
+  });
+}
+
+}  // namespace
 
 void PrintPressurePartsTable(Section& s, const PressurePartsData& data,
                              const template_lines::PressurePartsLines& lines,
                              const TableLead& lead) {
-  const PartDecimals decimals = PartColumnDecimals(data);
+  // The decimals the table shares with the chapter's other cases, unless they would run a row past
+  // its rules (a negative operand in parentheses, with more decimals than its own need): it then
+  // keeps its own.
+  PartDecimals decimals = PrintedPartDecimals(data);
+  if (data.Shared && !RowsFit(s, data, lines, decimals)) decimals = PartColumnDecimals(data);
   PagedRowTableLines table;
   table.BlanksBefore = lead.BlanksBefore;
   table.Lead = lead.Lines;
@@ -66,8 +111,7 @@ void PrintPressurePartsTable(Section& s, const PressurePartsData& data,
     const long line = PartRowLine(lines, r.Section);
     // A part of another kind has no row line; its label is used up all the same.
     if (line == 0) return;
-    s.FilledRow(line, {r.H, r.p, r.Pi, r.y, r.H, r.Yi, r.Mi},
-                {decimals.Length, decimals.Intensity, 0, 0, decimals.Length},
+    s.FilledRow(line, {r.H, r.p, r.Pi, r.y, r.H, r.Yi, r.Mi}, RowDecimals(decimals),
                 {row <= basResOutPrn::kCircledLabels ? basResOutPrn::CircledLabel(row) : ""});
   };
   table.Separator = [&] { s.Verbatim(lines.RowSeparator); };

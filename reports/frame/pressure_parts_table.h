@@ -6,6 +6,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "print/template_lines/tables.h"
@@ -23,16 +24,6 @@ struct PressurePartRow {
   double H = 0, p = 0, Pi = 0, y = 0, Yi = 0, Mi = 0;
 };
 
-struct PressurePartsData {
-  std::vector<PressurePartRow> Parts;
-  double p = 0;  // total force, kN
-  double M = 0;  // total moment, kN·m
-};
-
-// The parts, force and moment of a resultant; error 9 for more than maxParts parts.
-PressurePartsData GatherPressureParts(const clsPressure& pressure,
-                                      long maxParts = kMaxPressureParts);
-
 // The decimals of the intensity and the length columns: the calculation keeps intensities (and
 // the lengths of some parts) unrounded and rounds each part's force H·p (× 1/2 for a triangle),
 // so the table prints them to the digits at which every row's product gives its printed force:
@@ -42,8 +33,31 @@ PressurePartsData GatherPressureParts(const clsPressure& pressure,
 struct PartDecimals {
   int Intensity = 2;
   int Length = 3;
+  bool operator==(const PartDecimals&) const = default;
 };
-PartDecimals PartColumnDecimals(const PressurePartsData& data);
+
+struct PressurePartsData {
+  std::vector<PressurePartRow> Parts;
+  double p = 0;  // total force, kN
+  double M = 0;  // total moment, kN·m
+  // The decimals its columns share with the tables of the chapter's other cases
+  // (ShareColumnDecimals); none: its own (PartColumnDecimals).
+  std::optional<PartDecimals> Shared;
+};
+
+// The parts, force and moment of a resultant; error 9 for more than maxParts parts.
+PressurePartsData GatherPressureParts(const clsPressure& pressure,
+                                      long maxParts = kMaxPressureParts);
+
+// The fewest decimals, `least` or more, at which the table computes as above (`least` when none
+// does).
+PartDecimals PartColumnDecimals(const PressurePartsData& data, const PartDecimals& least = {});
+// The decimals the table prints with: those it shares, else its own.
+PartDecimals PrintedPartDecimals(const PressurePartsData& data);
+// One picture per column for tables that a chapter prints case by case (the same table of each
+// load state or stability case): each column takes the most decimals any table needs, and every
+// table computes with those (raised again, for all, where one's would not).
+void ShareColumnDecimals(const std::vector<PressurePartsData*>& tables);
 
 // What stands above the table and stays on one page with its head: the figure whose labels its
 // rows take (with its heading), after `BlanksBefore` empty lines, left out where it all starts a

@@ -9,8 +9,9 @@
 
 namespace chapter_frame {
 
-WeightTable GatherWeightTable(const colWeightItem& list) {
+WeightTable GatherWeightTable(const colWeightItem& list, long volumeDecimals) {
   WeightTable t;
+  t.VolumeDecimals = static_cast<int>(volumeDecimals);
   const long blocks = list.Count() - 2;
   if (blocks > kMaxBlockRows) {
     throw RunTimeError(kErrSubscriptOutOfRange, "more blocks than a weight table holds");
@@ -34,6 +35,8 @@ WeightTable GatherWeightTable(const colWeightItem& list) {
 void PrintWeightTable(Section& s, const WeightTable& t,
                       const template_lines::WeightTableLines& lines, long titleLine,
                       long blanksBefore) {
+  // The volume, the third field of a row and the first of the totals, as it was kept.
+  const std::vector<int> volume = {kPictureDecimals, kPictureDecimals, t.VolumeDecimals};
   PagedRowTableLines table;
   table.BlanksBefore = blanksBefore;
   if (titleLine > 0) table.Lead = [&] { s.Verbatim(titleLine); };
@@ -44,18 +47,20 @@ void PrintWeightTable(Section& s, const WeightTable& t,
     const WeightBlockRow& r = t.Rows[row - 1];
     const long line = r.SectType == 1 ? lines.RectangleRow : lines.TriangleRow;
     if (lines.Seismic) {
-      s.Filled(line, {r.Size1, r.Size2, r.Vol, r.G, r.Weight, r.X, r.y, r.Mx, r.My}, {r.Title});
+      s.FilledRowAsKept(line, {r.Size1, r.Size2, r.Vol, r.G, r.Weight, r.X, r.y, r.Mx, r.My},
+                        volume, {r.Title});
     } else {
-      s.Filled(line, {r.Size1, r.Size2, r.Vol, r.G, r.Weight, r.X, r.Mx}, {r.Title});
+      s.FilledRowAsKept(line, {r.Size1, r.Size2, r.Vol, r.G, r.Weight, r.X, r.Mx}, volume,
+                        {r.Title});
     }
   };
   table.Separator = [&] { s.Verbatim(lines.RowSeparator); };
   table.Totals = [&] {
     s.Verbatim(lines.TotalsRule);
     if (lines.Seismic) {
-      s.Filled(lines.TotalsRow, {t.Vol, t.Weight, t.Mx, t.My});
+      s.FilledRowAsKept(lines.TotalsRow, {t.Vol, t.Weight, t.Mx, t.My}, {t.VolumeDecimals});
     } else {
-      s.Filled(lines.TotalsRow, {t.Vol, t.Weight, t.Mx});
+      s.FilledRowAsKept(lines.TotalsRow, {t.Vol, t.Weight, t.Mx}, {t.VolumeDecimals});
     }
   };
   table.Closing = [&] { s.Verbatim(lines.ClosingRule); };

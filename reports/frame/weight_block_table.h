@@ -31,11 +31,15 @@ struct WeightTable {
   std::vector<WeightBlockRow> Rows;
   double Vol = 0, Weight = 0, Mx = 0, My = 0;  // the row "単位幅当り"
   double X = 0, y = 0;                         // its centroid, m
+  // The decimals the volumes are kept with, which the table prints them with: a volume printed
+  // finer than it was kept would not give the weight beside it.
+  int VolumeDecimals = kPictureDecimals;
 };
 
-// The block rows of a weight list (all but its two summary rows) and its row "単位幅当り". Error 9
-// for more than 20 block rows, 91 for a list without its row "単位幅当り".
-WeightTable GatherWeightTable(const colWeightItem& list);
+// The block rows of a weight list (all but its two summary rows) and its row "単位幅当り", the
+// volumes kept to volumeDecimals decimals. Error 9 for more than 20 block rows, 91 for a list
+// without its row "単位幅当り".
+WeightTable GatherWeightTable(const colWeightItem& list, long volumeDecimals);
 
 // Writes the title line `titleLine` (0: none) after `blanksBefore` empty lines, the header and the
 // rows on the section's `lines`, paged, then the totals and the closing rule; the title and the

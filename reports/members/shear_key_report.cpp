@@ -93,15 +93,11 @@ void PrintNotComputed(Section& s, const ShearKeyCaseData& c) {
   }
 }
 
-void PrintCheckResult(chapter_frame::ReportRun& run, const ShearKeyReportData& data,
-                      const ShearKeyCaseData& c) {
+void PrintCase(Section& s, const ShearKeyReportData& data, const ShearKeyCaseData& c) {
   namespace tl = template_lines::shear_key_results;
-  Section s(run, tl::kSection);
-  s.NewPage();  // every case, the first too, on a page of its own
   chapter_frame::PrintCaseTitle(s, tl::kCaseTitle, c.Title, data.Cases.size());
   if (c.Support != CaseSupport::OnBase) {
     PrintNotComputed(s, c);
-    s.Close();
     return;
   }
   const struct {
@@ -120,6 +116,15 @@ void PrintCheckResult(chapter_frame::ReportRun& run, const ShearKeyReportData& d
   PrintSliding(s, c);
   s.Blank(2);
   PrintRootSection(s, c);
+}
+
+void PrintCheckResult(chapter_frame::ReportRun& run, const ShearKeyReportData& data,
+                      const ShearKeyCaseData& c) {
+  Section s(run, template_lines::shear_key_results::kSection);
+  // Each case on the page before when it fits there whole, else on a page of its own.
+  const auto lines = [&] { PrintCase(s, data, c); };
+  s.NewCasePage(s.LinesOf(lines));
+  lines();
   s.Close();
 }
 

@@ -16,12 +16,9 @@ using chapter_frame::Section;
 // load table).
 constexpr long kBlanksBefore = 2;
 
-void PrintStressLoads(chapter_frame::ReportRun& run, const StemStressReportData& data,
-                      std::size_t caseIndex) {
+void PrintStressLoads(Section& s, const StemStressReportData& data, std::size_t caseIndex) {
   namespace tl = template_lines::stem_stress_loads;
   const StemCaseData& c = data.Cases[caseIndex];
-  Section s(run, tl::kSection);
-  s.NewPage();  // every case, the first too, on a page of its own
   if (caseIndex == 0) {
     s.Verbatim(tl::kHeading);
     s.Blank();
@@ -29,13 +26,11 @@ void PrintStressLoads(chapter_frame::ReportRun& run, const StemStressReportData&
   chapter_frame::PrintCaseTitle(s, tl::kCaseTitle, c.Title, data.Cases.size(), 0);
   s.Verbatim(tl::kLoadsHeading);
   chapter_frame::PrintLoadTable(s, tl::kTable, c.LoadRows, {c.Vo, c.Ho, c.Mx, c.My});
-  s.Close();
 }
 
 // N = ΣV, S = ΣH, M = N·e with e = B/2 − X and X = (ΣV·x − ΣH·y) / ΣV.
-void PrintStressResultant(chapter_frame::ReportRun& run, const StemCaseData& c) {
+void PrintStressResultant(Section& s, const StemCaseData& c) {
   namespace tl = template_lines::stem_stress_resultant;
-  Section s(run, tl::kSection);
   s.KeptTogether(
       [&] {
         s.Verbatim(tl::kHeading);
@@ -57,14 +52,12 @@ void PrintStressResultant(chapter_frame::ReportRun& run, const StemCaseData& c) 
         s.Filled(tl::kPositionDenominator, {c.Vo});
       },
       kBlanksBefore);
-  s.Close();
 }
 
 // σ = N/A ± M/Z and τ = S/A on the base section b = 1000 mm wide, h = B deep.
-void PrintStressCheck(chapter_frame::ReportRun& run, const StemCaseData& c) {
+void PrintStressCheck(Section& s, const StemCaseData& c) {
   namespace tl = template_lines::stem_stress_check;
   const member_stress::StressCheck& st = c.Stress;
-  Section s(run, tl::kSection);
   s.KeptTogether(
       [&] {
         s.Verbatim(tl::kBendingHeading);
@@ -83,7 +76,27 @@ void PrintStressCheck(chapter_frame::ReportRun& run, const StemCaseData& c) {
             s, {tl::kShearNumerator, tl::kShearCheck, tl::kShearDenominator}, c.Ho, st);
       },
       kBlanksBefore);
-  s.Close();
+}
+
+// A case in its three sections: the loads, the resultant, the stress check. It follows what stands
+// before it on that page when it fits there whole, else it starts a page of its own.
+void PrintCase(chapter_frame::ReportRun& run, const StemStressReportData& data,
+               std::size_t caseIndex) {
+  const StemCaseData& c = data.Cases[caseIndex];
+  Section loads(run, template_lines::stem_stress_loads::kSection);
+  Section resultant(run, template_lines::stem_stress_resultant::kSection);
+  Section check(run, template_lines::stem_stress_check::kSection);
+  const auto loadLines = [&] { PrintStressLoads(loads, data, caseIndex); };
+  const auto resultantLines = [&] { PrintStressResultant(resultant, c); };
+  const auto checkLines = [&] { PrintStressCheck(check, c); };
+  loads.NewCasePage(loads.LinesOf(loadLines) + resultant.LinesOf(resultantLines) +
+                    check.LinesOf(checkLines));
+  loadLines();
+  loads.Close();
+  resultantLines();
+  resultant.Close();
+  checkLines();
+  check.Close();
 }
 
 }  // namespace
@@ -114,11 +127,7 @@ StemStressReportData GatherStemStresses(const CalculationResults& results) {
 }
 
 void WriteStemStresses(chapter_frame::ReportRun& run, const StemStressReportData& data) {
-  for (std::size_t i = 0; i < data.Cases.size(); ++i) {
-    PrintStressLoads(run, data, i);
-    PrintStressResultant(run, data.Cases[i]);
-    PrintStressCheck(run, data.Cases[i]);
-  }
+  for (std::size_t i = 0; i < data.Cases.size(); ++i) PrintCase(run, data, i);
 }
 
 bool PrintStemStresses(chapter_frame::ReportRun& run) {

@@ -46,7 +46,7 @@ StemWeightReportData GatherStemWeights(const InputDesign& design,
   StemWeightReportData data;
   data.KH = design.Jyoken.KH;
   data.Seismic = HasSeismicCases(design.Jyoken);
-  data.Blocks = chapter_frame::GatherWeightTable(wc.Weight);
+  data.Blocks = chapter_frame::GatherWeightTable(wc.Weight, kWallVolumeDigits);
   data.He = wc.He;
   return data;
 }

@@ -1,5 +1,7 @@
 #include "reports/members/toe_slab_report.h"
 
+#include <vector>
+
 #include "core/checked.h"
 #include "core/pressure.h"
 #include "core/result_arrays.h"
@@ -16,18 +18,12 @@ using chapter_frame::Section;
 
 // The design loads over the wall outline; then, on the next page, the load on the slab as
 // numbered blocks with the section forces, labelled as the figure beside the table labels them.
-void PrintToeSectionForces(chapter_frame::ReportRun& run, const ToeSlabReportData& data,
-                           long caseNumber, const ToeFigureEntry& designLoads,
-                           const ToeFigureEntry& loadBlocks) {
+// A case without a ground reaction says why instead.
+void PrintToeSectionForces(Section& s, const ToeSlabReportData& data, long caseNumber,
+                           const ToeFigureEntry& designLoads, const ToeFigureEntry& loadBlocks) {
   namespace tl = template_lines::toe_slab_forces;
   const ToeCaseData& c = data.Cases[caseNumber - 1];
-  Section s(run, tl::kSection);
-  if (caseNumber == 1) {
-    s.Verbatim(tl::kChapterTitle);
-    s.Blank();
-  } else {
-    s.NewPage();
-  }
+  chapter_frame::ReportRun& run = s.Run();
   // The case's title and heading stay with the figure.
   if (c.Support != CaseSupport::OnBase) {
     // No ground reaction: no design load, and no figure of one.
@@ -37,7 +33,6 @@ void PrintToeSectionForces(chapter_frame::ReportRun& run, const ToeSlabReportDat
       s.Blank();
       s.Verbatim(c.Support == CaseSupport::OffBase ? tl::kOffBaseReason : tl::kUpliftReason);
     });
-    s.Close();
     return;
   }
   s.KeptTogether([&] {
@@ -54,14 +49,12 @@ void PrintToeSectionForces(chapter_frame::ReportRun& run, const ToeSlabReportDat
                                             s.Blank();
                                             s.FigureRefLine(pageFile, 80);
                                           }});
-  s.Close();
 }
 
 // σ = ±M/Z and τ = S/A on the section b = 1000 mm wide, h = the slab thickness deep.
-void PrintToeStresses(chapter_frame::ReportRun& run, const ToeCaseData& c) {
+void PrintToeStresses(Section& s, const ToeCaseData& c) {
   namespace tl = template_lines::toe_slab_stresses;
   const member_stress::StressCheck& st = c.Stress;
-  Section s(run, tl::kSection);
   if (c.Support != CaseSupport::OnBase) {
     // Checks that cannot be made, each failed.
     s.KeptTogether(
@@ -77,7 +70,6 @@ void PrintToeStresses(chapter_frame::ReportRun& run, const ToeCaseData& c) {
           s.Filled(tl::kShearNotComputed, {}, {kFailedWord});
         },
         2);
-    s.Close();
     return;
   }
   // Each check on one page with its verdicts.
@@ -103,7 +95,32 @@ void PrintToeStresses(chapter_frame::ReportRun& run, const ToeCaseData& c) {
             s, {tl::kShearNumerator, tl::kShearCheck, tl::kShearDenominator}, c.Loads.p, st);
       },
       2);
-  s.Close();
+}
+
+// A case in its two sections. The first opens the chapter; a later one starts a page of its own,
+// but a case without a ground reaction, which prints no figure, follows what stands before it on
+// that page when it fits there whole.
+void PrintCase(chapter_frame::ReportRun& run, const ToeSlabReportData& data, long caseNumber,
+               const ToeFigureEntry& designLoads, const ToeFigureEntry& loadBlocks) {
+  const ToeCaseData& c = data.Cases[caseNumber - 1];
+  Section forces(run, template_lines::toe_slab_forces::kSection);
+  Section stresses(run, template_lines::toe_slab_stresses::kSection);
+  const auto forceLines = [&] {
+    PrintToeSectionForces(forces, data, caseNumber, designLoads, loadBlocks);
+  };
+  const auto stressLines = [&] { PrintToeStresses(stresses, c); };
+  if (caseNumber == 1) {
+    forces.Verbatim(template_lines::toe_slab_forces::kChapterTitle);
+    forces.Blank();
+  } else if (c.Support == CaseSupport::OnBase) {
+    forces.NewPage();
+  } else {
+    forces.NewCasePage(forces.LinesOf(forceLines) + stresses.LinesOf(stressLines));
+  }
+  forceLines();
+  forces.Close();
+  stressLines();
+  stresses.Close();
 }
 
 }  // namespace
@@ -120,14 +137,16 @@ ToeSlabReportData GatherToeSlab(const CalculationResults& results) {
     c.Stress = member_stress::GatherStressCheck(*checked::Present(results.gMaeStress[i]));
     data.Cases.push_back(c);
   }
+  std::vector<chapter_frame::PressurePartsData*> loads;
+  for (ToeCaseData& c : data.Cases) loads.push_back(&c.Loads);
+  chapter_frame::ShareColumnDecimals(loads);
   return data;
 }
 
 void WriteToeSlab(chapter_frame::ReportRun& run, const ToeSlabReportData& data,
                   const ToeFigureEntry& designLoads, const ToeFigureEntry& loadBlocks) {
   for (long n = 1; n <= static_cast<long>(data.Cases.size()); ++n) {
-    PrintToeSectionForces(run, data, n, designLoads, loadBlocks);
-    PrintToeStresses(run, data.Cases[n - 1]);
+    PrintCase(run, data, n, designLoads, loadBlocks);
   }
 }
 

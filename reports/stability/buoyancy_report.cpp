@@ -1,5 +1,7 @@
 #include "reports/stability/buoyancy_report.h"
 
+#include <vector>
+
 #include "core/checked.h"
 #include "core/design_rules.h"
 #include "core/input_model.h"
@@ -66,11 +68,14 @@ BuoyancyReportData GatherBuoyancy(double kh, const clsPressure& normal,
   data.Printed[1] = BuoyancyActs(data.p[1]) || BuoyancyActs(data.p[2]);
   data.Printed[2] = data.Printed[1] && HasSeismicCases(kh);
   const clsPressure* uplift[3] = {nullptr, &normal, &seismic};
+  std::vector<chapter_frame::PressurePartsData*> tables;
   for (long state : {1, 2}) {
     if (data.Printed[state] && BuoyancyActs(data.p[state])) {
       data.State[state] = chapter_frame::GatherPressureParts(*uplift[state]);
+      tables.push_back(&data.State[state]);
     }
   }
+  chapter_frame::ShareColumnDecimals(tables);
   return data;
 }
 

@@ -25,15 +25,16 @@ constexpr chapter_frame::CheckFields kSliding = chapter_frame::kSafetyFactorChec
 constexpr chapter_frame::CheckFields kBearing = chapter_frame::kUpperLimitCheck;
 
 // The sums of the load rows are not rounded (the earth pressure's vertical component and moment
-// enter as computed): each keeps one picture through its case, in the load table (its column, the
-// rows too) and in every formula that takes it, with the fewest decimals, two or more, at which
-// each of those formulas gives the result the calculation stored. R(x, d): x as printed to d
-// decimals.
+// enter as computed): each keeps one picture through the chapter, in the load table of every case
+// (its column, the rows too) and in every formula that takes it, with the fewest decimals, two or
+// more, at which each of those formulas gives the result the calculation stored. R(x, d): x as
+// printed to d decimals.
 double R(double x, int d) { return chapter_frame::AsPrinted(x, d); }
 constexpr int kForceDecimals = 2;  // ΣV, ΣH, ΣMx, ΣMy when that suffices
 
 struct SumDecimals {
   int V = kForceDecimals, H = kForceDecimals, Mx = kForceDecimals, My = kForceDecimals;
+  bool operator==(const SumDecimals&) const = default;
 };
 
 // A formula of the case over the sums: whether it gives its stored result with the sums to the
@@ -81,11 +82,13 @@ std::vector<SumFormula> SumFormulas(const StabilityReportData& data, const Stabi
   return formulas;
 }
 
-// The fewest decimals at which every formula of the case computes: a formula that does not raises
-// the sums it takes together, to the fewest at which it does (up to the most an operand takes). A
-// sum its picture already shows whole is not raised: more zeros would change nothing.
-SumDecimals ChooseSumDecimals(const StabilityReportData& data, const StabilityCaseData& c) {
-  SumDecimals d;
+// The fewest decimals, from `least` up, at which every formula of the case computes: a formula
+// that does not raises the sums it takes together, to the fewest at which it does (up to the most
+// an operand takes). A sum its picture already shows whole is not raised: more zeros would change
+// nothing.
+SumDecimals ChooseSumDecimals(const StabilityReportData& data, const StabilityCaseData& c,
+                              const SumDecimals& least) {
+  SumDecimals d = least;
   const std::vector<SumFormula> formulas = SumFormulas(data, c);
   const auto value = [&c](int SumDecimals::*sum) {
     return sum == &SumDecimals::V    ? c.V
@@ -278,9 +281,28 @@ StabilityCaseData GatherCase(const clsAntei& a) {
   return c;
 }
 
+// The decimals of the sums for every case of the chapter: the cases' tables stand side by side, so
+// each column takes the most any case needs, and every case's formulas compute with those (raised
+// again, for all, where one's would not).
+SumDecimals ChapterSumDecimals(const StabilityReportData& data) {
+  SumDecimals common;
+  for (bool raised = true; raised;) {
+    raised = false;
+    for (const StabilityCaseData& c : data.Cases) {
+      const SumDecimals d = ChooseSumDecimals(data, c, common);
+      const SumDecimals most{std::max(common.V, d.V), std::max(common.H, d.H),
+                             std::max(common.Mx, d.Mx), std::max(common.My, d.My)};
+      if (most == common) continue;
+      common = most;
+      raised = true;
+    }
+  }
+  return common;
+}
+
 void WriteStability(chapter_frame::ReportRun& run, const StabilityReportData& data) {
+  const SumDecimals sums = ChapterSumDecimals(data);
   for (std::size_t i = 0; i < data.Cases.size(); ++i) {
-    const SumDecimals sums = ChooseSumDecimals(data, data.Cases[i]);
     PrintLoadSummary(run, data, i, sums);
     PrintSliding(run, data, data.Cases[i], sums);
     PrintOverturning(run, data.Cases[i], sums);

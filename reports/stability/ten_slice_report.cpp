@@ -1,5 +1,7 @@
 #include "reports/stability/ten_slice_report.h"
 
+#include <vector>
+
 #include "core/angles.h"
 #include "core/checked.h"
 #include "core/design_rules.h"
@@ -73,12 +75,15 @@ TenSliceReportData Collect(const InputDesign& design, const ByLoadState<CSpTry>&
   TenSliceReportData data;
   data.Frame = frame;
   data.Printed[kSeismicState] = TenSliceReportShowsSeismic(design.Jyoken);
+  std::vector<chapter_frame::PressurePartsData*> forces;
   for (long state : {kNormalState, kSeismicState}) {
     if (!data.Printed[state]) continue;
     data.Case[state] =
         GatherCase(*checked::Present(searches[state]), *checked::Present(slices[state]),
                    *checked::Present(distributions[state]));
+    forces.push_back(&data.Case[state].Force.Parts);
   }
+  chapter_frame::ShareColumnDecimals(forces);
   return data;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <vector>
 
 #include "core/angles.h"
 #include "core/checked.h"
@@ -112,11 +113,12 @@ struct WedgePictures {
 // the digits it needs and its result as stored.
 constexpr int kMostForceDecimals = 4;
 
-// The fewest decimals (forces f, We w, θ t, their largest first) at which the thrust, its terms to
-// those, gives Pa to `paDecimals` decimals, and W, U and θ give We to w; none when no such
-// decimals up to kMostForceDecimals do.
+// The fewest decimals (forces f, We w, θ t, their largest first), the forces `leastForces` or
+// more, at which the thrust, its terms to those, gives Pa to `paDecimals` decimals, and W, U and θ
+// give We to w; none when no such decimals up to kMostForceDecimals do.
 std::optional<WedgePictures> OnePicture(const WedgeTerms& w, bool seismic, double theta, double e,
-                                        double delta, double alpha, int paDecimals) {
+                                        double delta, double alpha, int paDecimals,
+                                        int leastForces) {
   const double omega = R(w.Omega, kAngleDecimals);
   const double phi = R(w.Fai, kAngleDecimals);
   const double wall = CosDeg(omega - phi - R(delta, kAngleDecimals) - R(alpha, kAngleDecimals));
@@ -130,7 +132,7 @@ std::optional<WedgePictures> OnePicture(const WedgeTerms& w, bool seismic, doubl
             chapter_frame::Reproduces((R(w.W, f) - R(w.U, f)) / CosDeg(R(theta, t)), w.We, we));
   };
   for (int most = kForceDecimals; most <= kMostForceDecimals; ++most) {
-    for (int f = kForceDecimals; f <= most; ++f) {
+    for (int f = leastForces; f <= most; ++f) {
       for (int we = kForceDecimals; we <= most; ++we) {
         for (int t = kAngleDecimals; t <= most; ++t) {
           if (std::max({f, we, t}) == most && computes(f, we, t)) {
@@ -144,12 +146,20 @@ std::optional<WedgePictures> OnePicture(const WedgeTerms& w, bool seismic, doubl
 }
 
 // Pa to `paDecimals` with one picture for every value when that can be, else to 2; else each
-// formula with the terms it needs for its own result.
+// formula with the terms it needs for its own result. The table's columns (the forces, Pa) take
+// at least the decimals of `least`'s (those the other state's table takes) where one picture for
+// every value can be had with them.
 WedgePictures ChooseWedgePictures(const WedgeTerms& w, bool seismic, double theta, double e,
-                                  double delta, double alpha, int paDecimals) {
-  for (const int pa : {paDecimals, kForceDecimals}) {
-    if (pa > kMostForceDecimals) continue;
-    if (const auto one = OnePicture(w, seismic, theta, e, delta, alpha, pa)) return *one;
+                                  double delta, double alpha, int paDecimals,
+                                  const WedgePictures& least) {
+  // The other state's pictures where this state's formulas compute with them, else its own.
+  for (const WedgePictures& floor : {least, WedgePictures{}}) {
+    for (const int pa : {std::max(paDecimals, floor.Pa), std::max(kForceDecimals, floor.Pa)}) {
+      if (pa > kMostForceDecimals) continue;
+      if (const auto one = OnePicture(w, seismic, theta, e, delta, alpha, pa, floor.TableForces)) {
+        return *one;
+      }
+    }
   }
   WedgePictures own;
   own.ThrustForces = own.ThrustWe = own.ThrustTheta =
@@ -212,18 +222,23 @@ bool LayersReproduce(const TrialWedgeCase& c, int stress, int k, int p) {
   });
 }
 
-// σv and K to the fewest decimals at which every σv·K gives its p to `p` decimals: K from 4, σv 2
-// or, when that does not do, 2 fewer than K. False when none up to the most does.
-bool LayerDecimals(const TrialWedgeCase& c, int p, int& stress, int& k) {
-  k = chapter_frame::DecimalsToReproduceAll(
-      kCoefficientDecimals, [&](int d) { return LayersReproduce(c, kForceDecimals, d, p); });
-  stress = kForceDecimals;
+// σv and K to the fewest decimals, `leastStress` and `leastK` or more, at which every σv·K gives
+// its p to `p` decimals: K from 4, σv 2 or, when that does not do, 2 fewer than K. False when none
+// up to the most does.
+bool LayerDecimals(const TrialWedgeCase& c, int p, int leastStress, int leastK, int& stress,
+                   int& k) {
+  stress = std::max(kForceDecimals, leastStress);
+  k = chapter_frame::DecimalsToReproduceAll(std::max(kCoefficientDecimals, leastK), [&](int d) {
+    return LayersReproduce(c, stress, d, p);
+  });
   if (LayersReproduce(c, stress, k, p)) return true;
-  k = chapter_frame::DecimalsToReproduceAll(kCoefficientDecimals,
-                                            [&](int d) { return LayersReproduce(c, d - 2, d, p); });
-  stress = k - 2;
+  const auto stressFor = [&](int d) { return std::max(d - 2, stress); };
+  k = chapter_frame::DecimalsToReproduceAll(std::max(kCoefficientDecimals, leastK), [&](int d) {
+    return LayersReproduce(c, stressFor(d), d, p);
+  });
+  stress = stressFor(k);
   if (LayersReproduce(c, stress, k, p)) return true;
-  stress = kForceDecimals;
+  stress = std::max(kForceDecimals, leastStress);
   return false;
 }
 
@@ -233,8 +248,11 @@ bool LayerDecimals(const TrialWedgeCase& c, int p, int& stress, int& k) {
 // those at which Ka·cos(δ + α) gives K; Pa in Ka's formula with those at which 2·Pa / (…) gives
 // Ka. Pa is the one value printed twice: as its formula gives it (2 decimals) and in Ka's formula.
 // When no such chain computes within the most decimals an operand takes, each formula takes the
-// digits it needs for its own result (p 2, K and Ka 4 decimals).
-DistributionPictures ChooseDistributionPictures(const TrialWedgeCase& c, int partsIntensity) {
+// digits it needs for its own result (p 2, K and Ka 4 decimals). The table's columns (σv, K, p)
+// take at least the decimals of `least`'s (those the other state's table takes) where such a chain
+// computes with them, else the state's own.
+DistributionPictures ChooseDistributionPictures(const TrialWedgeCase& c, int partsIntensity,
+                                                const DistributionPictures& least) {
   const double K = c.Layers.empty() ? 0 : c.Layers.front().KaU;
   const double denominator = KaDenominator(c);
   const double cosine = CosDeg(R(c.Delta, kAngleDecimals) + R(c.Jei, kAngleDecimals));
@@ -246,20 +264,24 @@ DistributionPictures ChooseDistributionPictures(const TrialWedgeCase& c, int par
     return chapter_frame::DecimalsToReproduce(kForceDecimals, c.Ka, kaDecimals,
                                               [&](int d) { return 2 * R(c.Pa, d) / denominator; });
   };
-  for (const int p : {partsIntensity, kForceDecimals}) {
-    DistributionPictures pic;
-    pic.Intensity = p;
-    if (!LayerDecimals(c, p, pic.Stress, pic.K)) continue;
-    pic.KResult = pic.K;
-    pic.KaInK = pic.Ka = kaFor(pic.K);
-    pic.PaInKa = paFor(pic.Ka);
-    if (chapter_frame::Reproduces(R(c.Ka, pic.Ka) * cosine, K, pic.K) &&
-        chapter_frame::Reproduces(2 * R(c.Pa, pic.PaInKa) / denominator, c.Ka, pic.Ka)) {
-      return pic;
+  // The other state's columns where this state's chain computes with them, else its own.
+  for (const DistributionPictures& floor : {least, DistributionPictures{}}) {
+    for (const int p :
+         {std::max(partsIntensity, floor.Intensity), std::max(kForceDecimals, floor.Intensity)}) {
+      DistributionPictures pic;
+      pic.Intensity = p;
+      if (!LayerDecimals(c, p, floor.Stress, floor.K, pic.Stress, pic.K)) continue;
+      pic.KResult = pic.K;
+      pic.KaInK = pic.Ka = kaFor(pic.K);
+      pic.PaInKa = paFor(pic.Ka);
+      if (chapter_frame::Reproduces(R(c.Ka, pic.Ka) * cosine, K, pic.K) &&
+          chapter_frame::Reproduces(2 * R(c.Pa, pic.PaInKa) / denominator, c.Ka, pic.Ka)) {
+        return pic;
+      }
     }
   }
   DistributionPictures own;
-  LayerDecimals(c, kForceDecimals, own.Stress, own.K);
+  LayerDecimals(c, kForceDecimals, kForceDecimals, kCoefficientDecimals, own.Stress, own.K);
   own.KaInK = kaFor(kCoefficientDecimals);
   own.PaInKa = paFor(kCoefficientDecimals);
   return own;
@@ -272,18 +294,50 @@ struct StatePictures {
   DistributionPictures Distribution;
 };
 
-StatePictures ChoosePictures(const TrialWedgeCase& c) {
+// The pictures of a state, its tables' columns with at least the decimals of `least`'s.
+StatePictures ChoosePictures(const TrialWedgeCase& c, const StatePictures& least) {
   StatePictures pic;
-  pic.Distribution =
-      ChooseDistributionPictures(c, chapter_frame::PartColumnDecimals(c.Force.Parts).Intensity);
+  pic.Distribution = ChooseDistributionPictures(
+      c, chapter_frame::PrintedPartDecimals(c.Force.Parts).Intensity, least.Distribution);
   // Pa with the picture Ka's formula takes it with, where its own formula can give it so.
   const bool behind = c.KiridoType == kCutBehindHeel;
   pic.Lower = ChooseWedgePictures(c.Governing, c.SeismicForm, c.Theta, behind ? c.Upper.Pa : 0,
-                                  c.Delta, c.Jei, pic.Distribution.PaInKa);
+                                  c.Delta, c.Jei, pic.Distribution.PaInKa, least.Lower);
   if (behind) {
-    pic.Upper = ChooseWedgePictures(c.Upper, c.SeismicForm, c.Theta, 0, 0, 0, kForceDecimals);
+    pic.Upper =
+        ChooseWedgePictures(c.Upper, c.SeismicForm, c.Theta, 0, 0, 0, kForceDecimals, least.Upper);
   }
   return pic;
+}
+
+// The decimals of the tables' columns both states print with: the trial tables and the
+// distribution tables stand side by side in the chapter, each column takes the most either state
+// needs, and each state's formulas compute with those (raised again, for both, where one's would
+// not).
+StatePictures SharedTablePictures(const TrialWedgeReportData& data) {
+  StatePictures common;
+  const auto raise = [](int& to, int from) {
+    const bool raised = from > to;
+    to = std::max(to, from);
+    return raised;
+  };
+  for (bool raised = true; raised;) {
+    raised = false;
+    for (long state : {kNormalState, kSeismicState}) {
+      if (!data.Printed[state]) continue;
+      const StatePictures p = ChoosePictures(data.Case[state], common);
+      for (auto [to, from] : {std::pair{&common.Lower.TableForces, p.Lower.TableForces},
+                              {&common.Lower.Pa, p.Lower.Pa},
+                              {&common.Upper.TableForces, p.Upper.TableForces},
+                              {&common.Upper.Pa, p.Upper.Pa},
+                              {&common.Distribution.Stress, p.Distribution.Stress},
+                              {&common.Distribution.Intensity, p.Distribution.Intensity},
+                              {&common.Distribution.K, p.Distribution.K}}) {
+        raised = raise(*to, from) || raised;
+      }
+    }
+  }
+  return common;
 }
 
 void PrintTrialsNoCut(chapter_frame::ReportRun& run, const TrialWedgeReportData& data, long state,
@@ -540,9 +594,9 @@ void PrintDistribution(chapter_frame::ReportRun& run, const TrialWedgeCase& c,
 }
 
 void PrintCase(chapter_frame::ReportRun& run, const TrialWedgeReportData& data, long state,
-               const earth_pressure_sections::FigureEntry& figure) {
+               const StatePictures& shared, const earth_pressure_sections::FigureEntry& figure) {
   const TrialWedgeCase& c = data.Case[state];
-  const StatePictures pic = ChoosePictures(c);
+  const StatePictures pic = ChoosePictures(c, shared);
   switch (c.KiridoType) {
     case kCutAtHeel:
       PrintTrialsCutAtHeel(run, data, state, pic);
@@ -567,11 +621,14 @@ TrialWedgeReportData Collect(const InputDesign& design, const ByLoadState<CSpTry
   TrialWedgeReportData data;
   data.Frame = frame;
   data.Printed[kSeismicState] = HasSeismicCases(design.Jyoken);
+  std::vector<chapter_frame::PressurePartsData*> forces;
   for (long state : {kNormalState, kSeismicState}) {
     if (!data.Printed[state]) continue;
     data.Case[state] =
         GatherCase(*checked::Present(searches[state]), *checked::Present(distributions[state]));
+    forces.push_back(&data.Case[state].Force.Parts);
   }
+  chapter_frame::ShareColumnDecimals(forces);
   return data;
 }
 
@@ -666,8 +723,9 @@ TrialWedgeReportData CollectStemWedges(const InputDesign& design,
 
 void WriteTrialWedge(chapter_frame::ReportRun& run, const TrialWedgeReportData& data,
                      const earth_pressure_sections::FigureEntry& figure) {
+  const StatePictures shared = SharedTablePictures(data);
   for (long state : {kNormalState, kSeismicState}) {
-    if (data.Printed[state]) PrintCase(run, data, state, figure);
+    if (data.Printed[state]) PrintCase(run, data, state, shared, figure);
   }
 }
 

@@ -1,5 +1,7 @@
 #include "reports/stability/user_distribution_report.h"
 
+#include <vector>
+
 #include "core/checked.h"
 #include "core/design_rules.h"
 #include "core/input_model.h"
@@ -49,11 +51,14 @@ UserDistributionReportData Collect(const InputDesign& design,
   UserDistributionReportData data;
   data.Frame = frame;
   data.Printed[kSeismicState] = HasSeismicCases(design.Jyoken);
+  std::vector<chapter_frame::PressurePartsData*> forces;
   for (long state : {kNormalState, kSeismicState}) {
     if (!data.Printed[state]) continue;
     data.Case[state] =
         earth_pressure_sections::GatherForce(*checked::Present(distributions[state]), kMaxParts);
+    forces.push_back(&data.Case[state].Parts);
   }
+  chapter_frame::ShareColumnDecimals(forces);
   return data;
 }
 

@@ -1,5 +1,7 @@
 #include "reports/stability/water_report.h"
 
+#include <vector>
+
 #include "core/checked.h"
 #include "core/design_rules.h"
 #include "core/input_model.h"
@@ -108,11 +110,14 @@ WaterReportData GatherWater(const InputDesign& design, const CalculationResults&
     data.State[state] = GatherWaterState(*checked::Present(rwp[state]), false);
   }
   DecidePrintedStates(data);
+  std::vector<chapter_frame::PressurePartsData*> tables;
   for (long state : {kNormalState, kSeismicState}) {
     if (data.Printed[state]) {
       data.State[state].Parts = chapter_frame::GatherPressureParts(rwp[state]->Pressure);
+      tables.push_back(&data.State[state].Parts);
     }
   }
+  chapter_frame::ShareColumnDecimals(tables);
   return data;
 }
 

@@ -59,9 +59,9 @@ WeightReportData GatherWeights(double kh, const colWeightItem& wc, double he,
                                const colWeightItem& wsf) {
   WeightReportData data;
   data.KH = kh;
-  data.Wc = chapter_frame::GatherWeightTable(wc);
+  data.Wc = chapter_frame::GatherWeightTable(wc, kWallVolumeDigits);
   data.WcHe = he;
-  if (wsf.Count() > 2) data.Wsf = chapter_frame::GatherWeightTable(wsf);
+  if (wsf.Count() > 2) data.Wsf = chapter_frame::GatherWeightTable(wsf, kFrontSoilVolumeDigits);
   return data;
 }
 

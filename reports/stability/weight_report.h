@@ -31,8 +31,9 @@ struct WeightReportData {
   WeightTable Wsf;  // soil over the toe; no rows when there is none
 };
 
-// One state's tables. Error 9 for more than 20 block rows, 91 for a wall-body list without its
-// row "単位幅当り" (or a front-soil list with blocks but without it).
+// One state's tables, the volumes of each with the decimals its body keeps them with. Error 9 for
+// more than 20 block rows, 91 for a wall-body list without its row "単位幅当り" (or a front-soil
+// list with blocks but without it).
 WeightReportData GatherWeights(double kh, const colWeightItem& wc, double he,
                                const colWeightItem& wsf);
 

@@ -96,7 +96,7 @@ TEST_F(FigureFileTest, AFigureFailsAtTheRunsBoundOfFilesAndAtTheTenthSubFigure) 
 
   basResOutPrn::ReportRun fresh;
   FigureState f = StartFigure(fresh, kPressureFigureDimensions);
-  EXPECT_EQ(f.Dim.gDimRowPitch, 5);
+  EXPECT_EQ(f.Dim.gDimRowPitch, 6);
   EXPECT_EQ(f.TextStyles.Rows.size(), 2u);
   for (int i = 0; i < 10; ++i) AddSubFigure(fresh, f, "p", "t");
   EXPECT_EQ(ErrorOf([&] { AddSubFigure(fresh, f, "p", "t"); }), kErrSubscriptOutOfRange);

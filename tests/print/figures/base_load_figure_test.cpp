@@ -228,7 +228,7 @@ TEST_F(UpliftFigureTest, ALoadOfNoIntensityIsDrawnFlatOnTheBaseLineWithItsValues
     EXPECT_TRUE(fig.Arrows().size() == 4u) << "only the dimensions' arrows";
     EXPECT_TRUE(CircledLabelsOf(fig).empty());
     ExpectNoTextOverlaps(page, c.figure);
-    ExpectNoLineThroughText(page, c.figure);
+    ExpectTextsClearOfLines(page, c.figure);
     ExpectInsidePage(page, c.figure);
   }
 }
@@ -245,9 +245,10 @@ TEST_F(UpliftFigureTest, TheToeLoadLiesSideBySideFromTheTipOfTheToe) {
   EXPECT_EQ(CircledLabelsOf(fig).size(), 1u);
   ASSERT_GE(fig.Texts().size(), 3u);
   const double w = NarrowWidth(5);  // "30.00"
-  // The end values against the inner side of the block's ends, without a gap.
-  ExpectText(fig.Texts()[0], "30.00", kTextVertical, 5 + kZ, -51 - w);
-  ExpectText(fig.Texts()[1], "30.00", kTextVertical, 75, -51 - w);
+  // The end values against the inner side of the block's ends, a quarter of their height off them.
+  const double c = kZ / 4;
+  ExpectText(fig.Texts()[0], "30.00", kTextVertical, 5 + kZ + c, -51 - w);
+  ExpectText(fig.Texts()[1], "30.00", kTextVertical, 75 - c, -51 - w);
   ExpectText(fig.Texts()[2], "1.200", kTextHorizontal, 5 + (70 - w) / 2, 11);
   ExpectInsidePage(uniform, "uniform toe load");
 
@@ -270,8 +271,9 @@ TEST_F(UpliftFigureTest, TheToeLoadLiesSideBySideFromTheTipOfTheToe) {
 
 TEST_F(UpliftFigureTest, ShortBlocksKeepTheirTextsClear) {
   // Uplift along 3 m ending in two pieces of 0.2 m toward the toe, 7.7 mm each on paper: their
-  // length texts (8.8 mm) do not fit; the first steps up to row 2, its extension lines clear of
-  // row 1, the second keeps row 1, clear of the first. Their value texts, each beside an end,
+  // length texts (8.8 mm) do not fit; the first steps up to row 2 (6 mm further out: a text's
+  // gap, height and clearance), its extension lines clear of row 1, the second keeps row 1, clear
+  // of the first. Their value texts, each beside an end,
   // keep clear of each other.
   const std::string uplift = Uplift({{3, 2.6, 10, 10}, {0.4, 0.2, 10, 12}, {0.2, 0.2, 14, 14}}, 3);
   const FigureBuffer fig = OneDrawing(uplift);
@@ -281,7 +283,7 @@ TEST_F(UpliftFigureTest, ShortBlocksKeepTheirTextsClear) {
     if (t.Text == "0.200") shortRows.push_back(t.Y);
   }
   ASSERT_EQ(shortRows.size(), 2u);
-  EXPECT_NEAR(shortRows[0], 16, kFileMm) << "the second row, 5 mm above the first";
+  EXPECT_NEAR(shortRows[0], 17, kFileMm) << "the second row, 6 mm above the first";
   EXPECT_NEAR(shortRows[1], 11, kFileMm);
   ExpectNoTextOverlaps(uplift, "short uplift blocks");
   ExpectInsidePage(uplift, "short uplift blocks");
@@ -298,7 +300,7 @@ TEST_F(UpliftFigureTest, ShortBlocksKeepTheirTextsClear) {
   EXPECT_GE(labels[0].Y, 0);
   EXPECT_LE(labels[0].Y + kZ, 20);
   ExpectNoTextOverlaps(toe, "short toe block");
-  ExpectNoLineThroughText(toe, "short toe block");
+  ExpectTextsClearOfLines(toe, "short toe block");
   ExpectInsidePage(toe, "short toe block");
 }
 
@@ -306,8 +308,8 @@ TEST_F(UpliftFigureTest, APartTooSmallForItsLabelIsLabelledBesideIt) {
   // 10 kN/m² over 2 m, then 1.5 mm of 0.002 kN/m²: the table lists it (its intensity is present),
   // but on paper it is 0.09 mm by 0.01 mm, too small for a centroid or a label. Its label ②
   // stands beside it at the toe end of the base line (the mean of its corners, x 5.04, y −0.005),
-  // its whole box clear of the base line and of the values there, not at the figure's origin
-  // (0, 0).
+  // its whole box a quarter of its height clear of the base line and clear of the values there,
+  // not at the figure's origin (0, 0).
   const std::string page = Uplift({{2.0015, 2, 10, 10}, {0.0015, 0.0015, 0.002, 0.002}}, 2.0015);
   const FigureBuffer fig = OneDrawing(page);
   const std::vector<FigText> labels = CircledLabelsOf(fig);
@@ -316,10 +318,11 @@ TEST_F(UpliftFigureTest, APartTooSmallForItsLabelIsLabelledBesideIt) {
   const double y = -0.002 * 50 / 10 / 2;
   const double dx = std::max({labels[1].X - x, 0.0, x - labels[1].X - kZ});
   const double dy = std::max({labels[1].Y - y, 0.0, y - labels[1].Y - kZ});
-  EXPECT_LT(std::hypot(dx, dy), 1) << "the label's box reaches to within 1 mm of its part";
+  EXPECT_LT(std::hypot(dx, dy), 1 + kZ / 4)
+      << "the label's box reaches to within 1 mm and its clearance of its part";
   ExpectNoTextOverlaps(page, "a part too small for its label");
   // A zero-length segment of 0.028 m by a value 0.00: its label keeps off the value.
   const std::string thin = Uplift({{2.028, 0.028, 0, 0.3}, {2.0, 2.0, 0.3, 10}}, 2.028);
   ExpectNoTextOverlaps(thin, "a 0.028 m segment");
-  ExpectNoLineThroughText(thin, "a 0.028 m segment");
+  ExpectTextsClearOfLines(thin, "a 0.028 m segment");
 }

@@ -57,10 +57,10 @@ TEST(DimensionTexts, ATextWiderThanItsDimensionInsideItsExtensionLinesGoesToTheL
 
 TEST(DimensionTexts, AChainOfThinLayersBreaksTheOuterRowsExtensionLinesAroundTheInnerTexts) {
   // Three layers 7.5 mm high on a wall at x = 0 (y 0 … 22.5), their thicknesses "0.460" (8.82 mm)
-  // on the left: the middle one on row 1 (x −10), the outer two on row 2 (x −15), as the
+  // on the left: the middle one on row 1 (x −10), the outer two on row 2 (x −16), as the
   // pressure diagram steps texts longer than their layers. The middle text (x −14.53 … −11,
   // y 7.5 − 0.66 … 15 + 0.66) reaches past both of its layer's ends, where the outer dimensions'
-  // extension lines run out to x −16: each is broken around it, and the text keeps its place.
+  // extension lines run out to x −17: each is broken around it, and the text keeps its place.
   FigureState f = WithPoints(kPressureFigureDimensions, {{0, 0}, {0, 7.5}, {0, 15}, {0, 22.5}});
   AddDimensionLeft(f, 1, 2, -10, 2, "0.460", "11111U");
   AddDimensionLeft(f, 2, 3, -10, 1, "0.460", "11111U");
@@ -71,14 +71,15 @@ TEST(DimensionTexts, AChainOfThinLayersBreaksTheOuterRowsExtensionLinesAroundThe
   EXPECT_EQ(f.Fig.Texts()[1], before) << "the inner text stays on its own dimension";
   for (long n = 1; n <= 3; ++n) EXPECT_FALSE(StruckThrough(f, n)) << "text " << n;
   // The outer extension line at y 7.5 still runs from the wall's side to its row, x −1 … −16,
-  // only not through the text (x −14.53 … −11) and half a millimetre around it.
+  // only not through the text (x −14.53 … −11) and a quarter of its height (0.88) around it.
   double drawn = 0;
   for (const FigLine& l : f.Fig.Lines()) {
     const FigPoint a = f.Fig.Point(l.From);
     const FigPoint b = f.Fig.Point(l.To);
     if (a.Y == 7.5 && b.Y == 7.5 && std::min(a.X, b.X) < -11.5) {
       const double textLeft = -11 - kSize200Mm;  // the text's box, x −14.53 … −11
-      EXPECT_TRUE(std::max(a.X, b.X) <= textLeft - 0.5 + 1e-9 || std::min(a.X, b.X) >= -10.5 - 1e-9)
+      const double c = kSize200Mm / 4;
+      EXPECT_TRUE(std::max(a.X, b.X) <= textLeft - c + 1e-5 || std::min(a.X, b.X) >= -11 + c - 1e-5)
           << "a piece from " << a.X << " to " << b.X;
       drawn += std::fabs(b.X - a.X);
     }

@@ -47,11 +47,13 @@ TEST_F(FigureKindTest, LabelsAreTheTablesRowsInNumberOrderAndPlace) {
       const FigText& label = labels[k - 1];
       EXPECT_EQ(label.Text, basResOutPrn::CircledLabel(k)) << kind.Name;
       // The part's centroid lies where its force acts: at Yi above WL (toe: Yi from the stem face
-      // toward the tip, drawn from the tip at the left). Yi is stored to 3 decimals.
+      // toward the tip, drawn from the tip at the left). Yi is stored to 3 decimals. A label whose
+      // part's edge comes within its clearance there stands a little off it, inside the part (at
+      // this drawing's scales, less than 0.05 m).
       const double along = AxisPosition(fig, label, kind.Pressure, 4);
       const double want =
           kind.Pressure || std::string(kind.Name) != "toe-slab load" ? row->Yi : 4 - row->Yi;
-      EXPECT_NEAR(along, want, 0.001) << kind.Name << ", label " << k;
+      EXPECT_NEAR(along, want, 0.05) << kind.Name << ", label " << k;
     }
     ExpectInsidePage(page, kind.Name);
   }

@@ -134,7 +134,7 @@ TEST_F(StructureFigureTest, EveryFigureOfEveryWallLiesOnItsPageWithNoTextOverAno
               << "\"" << texts[i].Text << "\" and \"" << texts[j].Text << "\" overlap";
         }
       }
-      ExpectNoLineThroughText(page, std::string(w.wall) + ": " + fig.name);
+      ExpectTextsClearOfLines(page, std::string(w.wall) + ": " + fig.name);
     }
   }
 }

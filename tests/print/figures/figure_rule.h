@@ -1,6 +1,7 @@
 // The rule every figure keeps, as the viewer gets it: a page and its drawings read back through
-// the page and figure files, every element of a drawing inside its page, and no text over another
-// text or over a line but its own leader. Shared by the figure tests and the whole-report tests.
+// the page and figure files, every element of a drawing inside its page, no text over another
+// text, and every line a quarter of a text's height clear of it. Shared by the figure tests and the
+// whole-report tests.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -15,19 +16,6 @@
 #include "print/page_file.h"
 #include "print/style_tables.h"
 #include "tests/print/figure_test_support.h"
-
-// How far inside its box a figure text's glyphs keep, along x and y, mm: none for a text with a
-// double-byte character (a circled label "①", a name), whose glyph fills its square; 0.25 for
-// digits and letters, whose side bearings and line spacing keep them off the box's edges; for a
-// block's label "(1)" the brackets run from the top of the line to its bottom.
-inline std::pair<double, double> GlyphMarginOf(const basResOutPrnZ::FigText& t) {
-  const bool doubleByte = std::any_of(t.Text.begin(), t.Text.end(),
-                                      [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
-  if (doubleByte) return {0, 0};
-  const double across = t.Text.find_first_of("()") != std::string::npos ? 0 : 0.25;
-  return t.Anchor == basResOutPrnZ::kTextVertical ? std::pair{across, 0.25}
-                                                  : std::pair{0.25, across};
-}
 
 // A page and every drawing on it, as the viewer reads them.
 struct ReadBackPage {
@@ -93,11 +81,11 @@ inline void ExpectInsidePage(const std::string& page, const std::string& what) {
   }
 }
 
-// Fails the test for every line of a drawing of the page at path that strikes through a text:
-// one that crosses the text's box less the margin its glyphs keep (GlyphMarginOf). A line may
-// graze the glyphs by the file's rounding (a millionth of a mm). A text's own leader starts on
-// its box's edge and its own dimension line stands clear of it: neither strikes through it.
-inline void ExpectNoLineThroughText(const std::string& page, const std::string& what) {
+// Fails the test for every line of a drawing of the page at path that comes within a quarter of a
+// text's height of its box: closer, a line reads as touching the text, or as striking through it.
+// A line may reach into that clearance by the file's rounding (a millionth of a mm). A text's own
+// leader starts that far from it, and its own dimension line stands a millimetre off.
+inline void ExpectTextsClearOfLines(const std::string& page, const std::string& what) {
   using namespace basResOutPrnZ;
   constexpr double kRounding = 1e-4;
   const ReadBackPage r = ReadPage(page);
@@ -106,15 +94,15 @@ inline void ExpectNoLineThroughText(const std::string& page, const std::string& 
     const FigureBuffer& fig = r.Figures[i].Drawing;
     for (const FigText& t : fig.Texts()) {
       if (t.Text.empty()) continue;
-      const auto [mx, my] = GlyphMarginOf(t);
+      const double c = TextHeightMm(styles, t.Style) / 4 - kRounding;
       TextBox b = BoxOf(t, styles);
-      b = {b.X0 + mx + kRounding, b.Y0 + my + kRounding, b.X1 - mx - kRounding,
-           b.Y1 - my - kRounding};
+      b = {b.X0 - c, b.Y0 - c, b.X1 + c, b.Y1 + c};
       for (const FigLine& l : fig.Lines()) {
         EXPECT_FALSE(b.CrossedBy(fig.Point(l.From), fig.Point(l.To)))
             << what << ", drawing " << i + 1 << ": the line from (" << fig.Point(l.From).X << ", "
             << fig.Point(l.From).Y << ") to (" << fig.Point(l.To).X << ", " << fig.Point(l.To).Y
-            << ") strikes through \"" << t.Text << "\"";
+            << ") comes within a quarter of its height of \"" << t.Text << "\" at (" << t.X << ", "
+            << t.Y << ")";
       }
     }
   }

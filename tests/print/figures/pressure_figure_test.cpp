@@ -115,23 +115,25 @@ TEST_F(PressureFigureTest, ValuesArrowsElevationsAndDimensionsFollowTheLayers) {
 
   // The thin layer (1.74 mm on paper, under two text heights) shows its bottom value inside the
   // block, ending 1 mm left of its corner; standing on the bottom edge it would be struck through
-  // by the top edge, so it stands under the bottom edge.
-  const FigText* inside = TextAt(fig, "20.01", 0.9 * D - kZ);
+  // by the top edge, so it stands under the bottom edge, a quarter of its height clear of it.
+  const double c = kZ / 4;
+  const FigText* inside = TextAt(fig, "20.01", 0.9 * D - kZ - c);
   ASSERT_NE(inside, nullptr);
   EXPECT_NEAR(inside->X, K * 20.005 - NarrowWidth(5) - g, kFileMm);
-  // The last layer's bottom value beside the block, 1 mm right of its corner.
-  const FigText* beside = TextAt(fig, "30.00", -0.3 * D);
+  // The last layer's bottom value beside the block, 1 mm right of its corner, standing a quarter
+  // of its height above the bottom edge's level.
+  const FigText* beside = TextAt(fig, "30.00", -0.3 * D + c);
   ASSERT_NE(beside, nullptr);
   EXPECT_NEAR(beside->X, K * 30 + g, kFileMm);
 
   // Elevations with their sign and three decimals; right-aligned in the field 70 … 90, but left-
   // aligned (at 71) under the thin layer. Left-aligned on its tick it would still print over the
   // elevation above (two 10.6 mm texts in a 20 mm field, 1.7 mm apart in height): it stands
-  // under its tick.
+  // under its tick. On its tick or under it, each keeps a quarter of its height off it.
   const double w6 = NarrowWidth(6);
-  const FigText* top = TextAt(fig, "+4.000", 4 * D);
-  const FigText* underThin = TextAt(fig, "+0.900", 0.9 * D - kZ);
-  const FigText* bottom = TextAt(fig, "-0.300", -0.3 * D);
+  const FigText* top = TextAt(fig, "+4.000", 4 * D + c);
+  const FigText* underThin = TextAt(fig, "+0.900", 0.9 * D - kZ - c);
+  const FigText* bottom = TextAt(fig, "-0.300", -0.3 * D + c);
   ASSERT_TRUE(top && underThin && bottom);
   EXPECT_NEAR(top->X, 90 - w6 - g, kFileMm);
   EXPECT_NEAR(underThin->X, 70 + g, kFileMm);
@@ -222,19 +224,19 @@ TEST_F(PressureFigureTest, ThePassiveDiagramIsMirroredAndFitsItsNarrowPage) {
   EXPECT_NEAR(D, 45, kFileMm);
   EXPECT_LT(leftmostBlock, 0);
   // The thickness dimensions right of the wall line: the thin layer's (its text longer than the
-  // layer) on the second row at x = 20, the other on the first at x = 15.
-  EXPECT_NEAR(fig.Point(8).X, 20, kFileMm);
+  // layer) on the second row at x = 21, the other on the first at x = 15.
+  EXPECT_NEAR(fig.Point(8).X, 21, kFileMm);
   EXPECT_NEAR(fig.Point(20).X, 15, kFileMm);
   // At the full field (blocks up to 50 mm) the drawing would run from the elevation marks at
-  // x = −90 to the second row's extension lines at +21: 111 mm on a 100 mm page. It is drawn
-  // 11 mm narrower.
-  EXPECT_NEAR(K * 42, 39, 0.02);
+  // x = −90 to the second row's extension lines at +22: 112 mm on a 100 mm page. It is drawn
+  // 12 mm narrower.
+  EXPECT_NEAR(K * 42, 38, 0.02);
   EXPECT_LE(r.Figures[0].Extents.W, 100 + 1e-9);
   // The base's 0.00 beside the wall would be struck through by the slanted edge, the thin
   // layer's bottom value inside its block by its top edge: both stand clear of them.
   ExpectInsidePage(page, "passive");
   ExpectNoTextOverlaps(page, "passive");
-  ExpectNoLineThroughText(page, "passive");
+  ExpectTextsClearOfLines(page, "passive");
 
   // No passive zone: depth range and intensities 0 are drawn at the scale of 1.
   const FigureBuffer none = OneDrawing(Passive({{0, 0, 0, 0}}));
@@ -279,7 +281,8 @@ TEST_F(PressureFigureTest, InputsThatMakeNoFigureGiveAnEmptyPathAndARecord) {
 
 TEST_F(PressureFigureTest, ThinLayersStepTheirThicknessesOutOfEachOthersWay) {
   // Ten slices of 0.46 m on a 125 × 90 page: 8.5 mm each on paper, their thickness texts 8.8 mm
-  // long. In one column each text would run into the next: they alternate between rows 2 and 1.
+  // long. In one column each text would run into the next: they alternate between rows 2 and 1,
+  // 6 mm apart (a text's gap, height and clearance).
   std::vector<Piece> slices;
   for (int i = 0; i < 10; ++i) slices.push_back({4.6 - 0.46 * i, 0.46, 2.0 + i, 2.0 + i});
   auto sp = std::make_shared<clsSpAnt>();
@@ -297,7 +300,7 @@ TEST_F(PressureFigureTest, ThinLayersStepTheirThicknessesOutOfEachOthersWay) {
   }
   ASSERT_EQ(columns.size(), 10u);
   for (std::size_t i = 0; i < columns.size(); ++i) {
-    EXPECT_NEAR(columns[i], i % 2 == 0 ? -15 : -10, kFileMm) << "layer " << i + 1;
+    EXPECT_NEAR(columns[i], i % 2 == 0 ? -16 : -10, kFileMm) << "layer " << i + 1;
   }
   ExpectNoTextOverlaps(page, "ten slices");
   ExpectInsidePage(page, "ten slices");

@@ -48,7 +48,7 @@ class ReportFiguresTest : public LoadFigureTest {
       ++drawn;
       ExpectInsidePage(page, what);
       ExpectNoTextOverlaps(page, what);
-      ExpectNoLineThroughText(page, what);
+      ExpectTextsClearOfLines(page, what);
     }
     return drawn;
   }

@@ -1,6 +1,6 @@
 // The wall shape figure: the outline with its key and the three chains, worked out by hand for
 // the default wall and a wall with a footing and a key; the rows and prefixes that change with
-// the footing and the key; a wall it cannot draw.
+// the footing and the key; a key narrower than its width's text; a wall it cannot draw.
 #include "print/figures/shape_figure.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "figure_rule.h"
+#include "fixtures/realistic_wall.h"
 #include "print/figure_buffer.h"
 #include "structure_figure_support.h"
 
@@ -49,10 +51,14 @@ TEST_F(ShapeFigure, TheDefaultWallAt50mmPerMetreWithItsFourWidthsAndBareHeight) 
 TEST_F(ShapeFigure, AFootingAndAKeyGiveTheTotalsOnRow2AndTheKeyItsOwnDimensions) {
   WallWithFooting();
   design.Tokki.IsTokki = 1;  // X 0.3, B 0.3, H 0.3: the key 0.3 from the toe; Bt 1.2
-  // Ex 2.1, Ey 3.8, my 35: sx = 100 / 2.1, sy = 65 / 3.8 = 17.105…
-  const double s = 65 / 3.8;
+  // Ex 2.1, Ey 3.8, my 35: sx = 100 / 2.1, sy = 65 / 3.8 = 17.105… at most; the key's two
+  // widths, each 5.13 mm under a text 5.29 mm wide, take their texts beside the chain, and the
+  // drawing is drawn a little smaller to keep them on the page.
   const ReadBackFigure r = Draw();
   const FigureBuffer& fig = r.Drawing();
+  const double s = fig.Point(7).X / 1.8;  // the heel, B = 1.8 m from the toe
+  EXPECT_LE(s, 65 / 3.8 + 1e-9);
+  EXPECT_GT(s, 16);
   ExpectPoint(fig, 9, 0.3 * s, -0.3 * s);
   ExpectPoint(fig, 10, 0.6 * s, -0.3 * s);
   EXPECT_EQ(DimensionTextsOf(fig), (Texts{"H = 3500", "500", "3000", "300", "1000", "600", "500",
@@ -139,4 +145,20 @@ TEST_F(ShapeFigure, AWallOfNoWidthOrNoHeightFailsAndIsListed) {
               (std::vector<basResOutPrn::FigureFailure>{{"形状図（躯体）", kErrDivisionByZero}}))
         << c.catches;
   }
+}
+
+TEST_F(ShapeFigure, AKeyNarrowerThanItsWidthsTextKeepsItClearOfItsExtensionLines) {
+  // The realistic wall with a key 0.4 m wide: on paper (about 16 mm per m) 6.5 mm, under "400"
+  // 5.3 mm wide with the key's position and the rest of the base on either side of it in the
+  // chain. Centred between its extension lines, "400" would stand with less than a quarter of
+  // its height (0.88 mm) to each: it keeps that clearance, as every text of the figure does from
+  // every line.
+  design = RealisticLeaningWall();
+  design.Tokki.B = 0.4;
+  const std::string page = basZuKeijyo::MakeShapeFigure(run, 120, 100);
+  const ReadBackFigure r = ReadBack(page);
+  EXPECT_EQ(TextNamed(r.Drawing(), "400").Text, "400");
+  ExpectTextsClearOfLines(page, "the shape figure of a 0.4 m key");
+  ExpectNoTextOverlaps(page, "the shape figure of a 0.4 m key");
+  ExpectInsidePage(page, "the shape figure of a 0.4 m key");
 }

@@ -196,17 +196,19 @@ inline void ExpectLabelInside(const basResOutPrnZ::FigureBuffer& fig, const std:
 }
 
 // Expects the label `label` (three single-byte characters, or one double-byte, in text style 2)
-// beside its part, with a leader, a line from a point on its box to the part's centre (xc, yc).
+// beside its part, with a leader, a line to the part's centre (xc, yc) from a point a quarter of
+// the label's height off its box (the clearance it keeps from every line).
 inline void ExpectLeaderTo(const basResOutPrnZ::FigureBuffer& fig, const std::string& label,
                            double xc, double yc) {
   const basResOutPrnZ::FigText t = TextNamed(fig, label);
   const double w = TextWidthMm(ExampleTextStyles(), 2, label);
+  const double c = kSize200Mm / 4 + 2 * kFileMm;  // two values rounded in the file
   bool found = false;
   for (const basResOutPrnZ::FigLine& l : fig.Lines()) {
     const basResOutPrnZ::FigPoint a = fig.Point(l.From);
     const basResOutPrnZ::FigPoint b = fig.Point(l.To);
-    const bool onBox = a.X >= t.X - kFileMm && a.X <= t.X + w + kFileMm && a.Y >= t.Y - kFileMm &&
-                       a.Y <= t.Y + kSize200Mm + kFileMm;
+    const bool onBox =
+        a.X >= t.X - c && a.X <= t.X + w + c && a.Y >= t.Y - c && a.Y <= t.Y + kSize200Mm + c;
     found = found || (onBox && std::fabs(b.X - xc) < kFileMm && std::fabs(b.Y - yc) < kFileMm);
   }
   EXPECT_TRUE(found) << label << ": no leader to (" << xc << ", " << yc << ") from (" << t.X << ", "

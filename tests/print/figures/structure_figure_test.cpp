@@ -105,10 +105,16 @@ TEST_F(StructureFigureTest, ABlockLabelStandsCentredOnItsBlockOrBesideItWithALea
     EXPECT_EQ(f.Fig.Lines().size(), 7u) << "six sides and the leader";
     EXPECT_NEAR(f.Fig.Point(leader.To).X, 121.0 / 3, 1e-9);
     EXPECT_NEAR(f.Fig.Point(leader.To).Y, 2, 1e-9);
+    // It starts a quarter of the label's height off its box: the clearance every text keeps.
     const FigPoint from = f.Fig.Point(leader.From);
-    EXPECT_TRUE(from.X >= a.X0 - 1e-9 && from.X <= a.X1 + 1e-9 && from.Y >= a.Y0 - 1e-9 &&
-                from.Y <= a.Y1 + 1e-9)
-        << "the leader starts on the label";
+    const double c = kSize200Mm / 4 + 1e-9;
+    EXPECT_TRUE(from.X >= a.X0 - c && from.X <= a.X1 + c && from.Y >= a.Y0 - c &&
+                from.Y <= a.Y1 + c)
+        << "the leader starts at the label";
+    constexpr double kHair = 1e-5;  // floating point's
+    EXPECT_FALSE(from.X > a.X0 - c + kHair && from.X < a.X1 + c - kHair &&
+                 from.Y > a.Y0 - c + kHair && from.Y < a.Y1 + c - kHair)
+        << "not within its clearance";
   }
 }
 
@@ -175,9 +181,16 @@ TEST_F(StructureFigureTest, TextsOfOneRowThatOverlapAreSpreadAboutTheirCentreThe
   EXPECT_DOUBLE_EQ(t[1].X, 20 + (5 - w3) / 2);
   EXPECT_DOUBLE_EQ(t[2].X, 25 + (35 - w4) / 2);
   // The two "200" want 2 ± w3/2 and 6 ± w3/2: they overlap, so they are laid 1 mm apart about
-  // the mean of their centres, 4.
-  EXPECT_NEAR(t[3].Y, 4 - 0.5 - w3, 1e-9);
-  EXPECT_NEAR(t[4].Y, 4 + 0.5, 1e-9);
+  // the mean of their centres, 4; there the extension line between them at 4 passes half a
+  // millimetre from each, within a quarter of their height, so each goes on along its line, the
+  // lower one down, the upper one up, until it keeps that clearance, and the two stand a
+  // character's width (a text height) apart; each still reaches its own dimension.
+  const double c = kSize200Mm / 4;
+  EXPECT_LE(t[3].Y + w3, 4 - c + 1e-9);
+  EXPECT_GE(t[4].Y, 4 + c - 1e-9);
+  EXPECT_GE(t[4].Y - (t[3].Y + w3), kSize200Mm - 1e-9);
+  EXPECT_GT(t[3].Y + w3, 0) << "over its dimension 0 … 4";
+  EXPECT_LT(t[4].Y, 8) << "over its dimension 4 … 8";
   EXPECT_EQ(t[3].X, t[4].X) << "along the line only";
 }
 

@@ -71,10 +71,10 @@ std::vector<std::string> VerticalTexts(const FigureBuffer& fig) {
 }  // namespace
 
 TEST_F(ToeDesignLoadFigureTest, TheOutlineAndTheLoadsStandOneUnderTheOther) {
-  // 120 × 200, B 3, H 5: sx = 90 / 3 = 30, sy = 110 / 5 = 22, so Ls = 22 mm per m at most; the
-  // largest intensity 50 is drawn 20 mm from its line: Qs = 0.4. The values of the soil and the
-  // slab (4 and 5 mm high) stand beyond their blocks, so the stack of diagrams is taller than the
-  // 90 mm the scale leaves it: the outline takes what is left, one scale for it and the loads.
+  // 120 × 200, B 3, H 5, the loads reaching 3 m: the loads take the page's width less 30 mm,
+  // Ls = 90 / 3 = 30 mm per m; the largest intensity 50 is drawn 20 mm from its line: Qs = 0.4.
+  // The whole wall (150 mm) and the stack of diagrams do not fit the page's 200 mm: the outline,
+  // at the same scale, is cut short with a break line where the page's room for it ends.
   const std::string page = Figure(kThreeLoads);
   const ReadBackPage r = ReadPage(page);
   EXPECT_EQ(r.Page.Title, "つま先版設計荷重図");
@@ -85,18 +85,27 @@ TEST_F(ToeDesignLoadFigureTest, TheOutlineAndTheLoadsStandOneUnderTheOther) {
   EXPECT_EQ(outline.Producer, "Brenholt");
   EXPECT_EQ(outline.Title, "躯体形状");
   const FigureBuffer& o = outline.Drawing;
-  ASSERT_EQ(o.PointCount(), 10);
-  const double Ls = o.Point(7).X / 3;  // the heel at B = 3 m
-  EXPECT_LT(Ls, 22);
-  EXPECT_GT(Ls, 15) << "not smaller than the page needs";
+  const double Ls = 30;
   ExpectPoint(o, 2, 0, 0.5 * Ls);         // toe top, H1·Ls
-  ExpectPoint(o, 4, 1.5 * Ls, 5 * Ls);    // front top corner, (B1 + B2)·Ls, H·Ls
-  ExpectPoint(o, 5, 3 * Ls, 5 * Ls);      // back top corner
-  ExpectPoint(o, 8, 1.5 * Ls, 0.5 * Ls);  // under the front top corner
-  ExpectPoint(o, 9, 3 * Ls, 0.5 * Ls);    // under the back top corner
+  ExpectPoint(o, 3, 1.0 * Ls, 0.5 * Ls);  // foot of the front face
+  ExpectPoint(o, 6, 3 * Ls, 0.5 * Ls);    // foot of the back face
+  ExpectPoint(o, 7, 3 * Ls, 0);           // heel
   ExpectPoint(o, 10, -20, 0);             // where the names start
-  ASSERT_EQ(o.Lines().size(), 7u);
-  EXPECT_EQ(o.Lines()[6], (FigLine{7, 1, 4}));
+  // Cut at yc: the front face (from (1, 0.5) toward (1.5, 5) m) and the back face (vertical, B4
+  // 0) end there, and the break line with its zigzag joins them.
+  const double yc = o.Point(4).Y / Ls;
+  EXPECT_GT(yc, 0.5 + 10 / Ls) << "the footing and at least 10 mm of the stem";
+  EXPECT_LT(yc, 5) << "cut below the top";
+  ExpectPoint(o, 4, (1.0 + (yc - 0.5) / 4.5 * 0.5) * Ls, yc * Ls);
+  ExpectPoint(o, 5, 3 * Ls, yc * Ls);
+  int outlineLines = 0;
+  int breakLines = 0;
+  for (const FigLine& l : o.Lines()) {
+    outlineLines += l.Style == 4;
+    breakLines += l.Style == 1;
+  }
+  EXPECT_EQ(outlineLines, 6) << "the faces to the cut, the footing and the base, dashed";
+  EXPECT_EQ(breakLines, 5) << "the break line and its zigzag, thin";
   EXPECT_TRUE(o.Texts().empty());
 
   const char* titles[] = {"", "土砂自重", "躯体自重", "地盤反力", "設計荷重"};
@@ -110,9 +119,13 @@ TEST_F(ToeDesignLoadFigureTest, TheOutlineAndTheLoadsStandOneUnderTheOther) {
     EXPECT_NEAR(here.Y + r.Figures[j].Extents.Ymax, above.Y + r.Figures[j - 1].Extents.Ymin - 5,
                 1e-6);
   }
-  // The outline against the left and top edges: 20 mm left of the toe is the page's edge.
+  // The outline against the left and top edges: 20 mm left of the toe is the page's edge; the
+  // cut, with its zigzag 1.5 mm over it, at the top. The outline takes what the diagrams leave:
+  // the last one ends at the page's foot.
   EXPECT_NEAR(r.Page.Figures[0].X, 20, 1e-9);
-  EXPECT_NEAR(r.Page.Figures[0].Y + 5 * Ls, 200, 0.01) << "extents are stored to 0.01 mm";
+  EXPECT_NEAR(r.Page.Figures[0].Y + yc * Ls + 1.5, 200, 0.01) << "extents are stored to 0.01 mm";
+  const SubFigure& last = r.Page.Figures.back();
+  EXPECT_NEAR(last.Y + r.Figures.back().Extents.Ymin, 0, 0.02);
 
   // Only the first diagram carries dimensions (texts in the horizontal anchor besides its name).
   int dimensionTexts[5] = {};
@@ -136,13 +149,16 @@ TEST_F(ToeDesignLoadFigureTest, TheOutlineAndTheLoadsStandOneUnderTheOther) {
   // not under the line.
   EXPECT_NEAR(TextNamed(r.Figures[1].Drawing, "土砂自重").Y + kZ / 2, 10 / 2.0 * 0.4, kFileMm);
 
-  // The design load: the sum on the toe slab (50 − 22.5 at the toe, 43.33 − 22.5 at 1 m), flat
-  // beyond it (the segment from 1 to 3 m).
+  // The design load: the sum on the toe slab (50 − 22.5 at the toe, 43.33 − 22.5 at 1 m); beyond
+  // it the slab carries nothing, and the diagram's base line ends there.
   const FigureBuffer& sum = r.Figures[4].Drawing;
   EXPECT_EQ(VerticalTexts(sum), (std::vector<std::string>{"27.50", "20.83"}));
-  ExpectPoint(sum, 6, Ls, 0);      // the toe slab ends at 1 m
-  ExpectPoint(sum, 7, 3 * Ls, 0);  // the rest lies on the line
+  ExpectPoint(sum, 4, Ls, 0);  // the toe slab ends at 1 m
+  for (const FigLine& l : sum.Lines()) {
+    EXPECT_LE(std::max(sum.Point(l.From).X, sum.Point(l.To).X), Ls + 1e-6) << "no line past it";
+  }
   for (const FigArrow& a : sum.Arrows()) EXPECT_LE(a.Point, 4) << "no arrows past the slab";
+  ExpectTextsClearOfLines(page, "worked page");
   ExpectInsidePage(page, "worked page");
   ExpectNoTextOverlaps(page, "worked page");
 }
@@ -165,7 +181,7 @@ TEST_F(ToeDesignLoadFigureTest, ValuesAndArrowsKeepTheirThresholds) {
     }
     return n;
   };
-  const double Ls = 22;
+  const double Ls = 90 / 3.0;  // the loads, 3 m, over the page's width less 30 mm
   EXPECT_EQ(arrowsAt(0), 1);
   EXPECT_EQ(arrowsAt(Ls), 2) << "QR of the first and QL of the second";
   EXPECT_EQ(arrowsAt(2 * Ls), 1) << "QL 0.05 of the third only";
@@ -183,8 +199,9 @@ TEST_F(ToeDesignLoadFigureTest, AFirstIntensityOfMinusOneIsWritten) {
 }
 
 TEST_F(ToeDesignLoadFigureTest, TheScaleKeepsATallStackAndALeaningWallOnThePage) {
-  // Four loads of both signs and the design load stack taller than the 90 mm the page plan
-  // leaves them: at Ls = 22 the outline (110 mm) and the stack would run past the page's foot.
+  // Four loads of both signs and the design load: at the loads' scale (30 mm per m) the stack
+  // leaves the outline less than the footing and 10 mm of the stem: the scale is the largest at
+  // which it has that much, the outline cut there.
   const std::vector<Distribution> four = {
       {"土砂自重", {{1.0, -40, -40}}},
       {"躯体自重", {{1.0, -12.5, -12.5}}},
@@ -194,21 +211,70 @@ TEST_F(ToeDesignLoadFigureTest, TheScaleKeepsATallStackAndALeaningWallOnThePage)
   const std::string tall = Figure(four);
   ReadBackPage r = ReadPage(tall);
   ASSERT_EQ(r.Figures.size(), 6u);
-  EXPECT_LT(r.Figures[0].Drawing.Point(5).Y, 110) << "the outline drawn smaller than at 22";
+  EXPECT_LT(r.Figures[0].Drawing.Point(5).Y, 5 * 30) << "the outline cut short";
   ExpectInsidePage(tall, "tall stack");
   ExpectNoTextOverlaps(tall, "tall stack");
+  ExpectTextsClearOfLines(tall, "tall stack");
 
-  // A wall whose top reaches 1.5 m past its heel (B4 1.5, B 3 m): the base scale takes the top
-  // corner at 4.5 m, 90 / 4.5 = 20 mm per m at most, or the top would run off the right edge.
+  // A wall whose top reaches 1.5 m past its heel (B4 1.5, B 3 m): the loads keep their scale
+  // (30 mm per m), and the outline, cut, keeps its back face within the page's right edge, 100 mm
+  // right of the toe; one scale both ways.
   design.Keijyo.B3 = 3.0;
   design.Keijyo.B4 = 1.5;
   const std::string leaning = Figure(kThreeLoads);
   r = ReadPage(leaning);
   ASSERT_FALSE(r.Figures.empty());
   const FigureBuffer& o = r.Figures[0].Drawing;
-  EXPECT_LE(o.Point(5).X, 90 + 1e-6) << "the back top corner, 4.5 m from the toe";
-  EXPECT_NEAR(o.Point(5).Y / o.Point(5).X, 5 / 4.5, 1e-6) << "one scale both ways";
+  const double Ls = o.Point(7).X / 3;  // the heel
+  EXPECT_NEAR(Ls, 30, 1e-6);
+  EXPECT_LE(o.Point(5).X, 100 + 1e-6) << "the back face where it is cut";
+  EXPECT_NEAR(o.Point(3).Y / o.Point(3).X, 0.5 / 1.0, 1e-6) << "the front foot, one scale";
   ExpectInsidePage(leaning, "leaning wall");
+}
+
+TEST_F(ToeDesignLoadFigureTest, TheLoadsTakeTwoThirdsOfThePagesWidthAndEndWhereTheyEnd) {
+  // The soil and the slab weigh on the toe (1 m), the reaction acts over the base (3 m), the
+  // uplift reaches 0.3 m past the heel: the loads run from the toe to 3.3 m, across the page's
+  // width less the names' room on the left and the values' on the right (90 mm of 120). Each
+  // diagram's base line ends where its own loads end; the first carries the widths of every
+  // segment a load of the figure stands on.
+  const std::string page = Figure({
+      {"土砂自重", {{1.0, -10, -10}}},
+      {"躯体自重", {{1.0, -12.5, -12.5}}},
+      {"地盤反力", {{3.0, 50, 30}}},
+      {"浮\u3000\u3000力", {{3.0, 8, 14}, {0.3, 8, 0}}},
+  });
+  const ReadBackPage r = ReadPage(page);
+  ASSERT_EQ(r.Figures.size(), 6u);
+  const auto reach = [&](std::size_t j) {  // of the drawing's base lines (style 2), on the page
+    double x0 = 1e9, x1 = -1e9;
+    for (const FigLine& l : r.Figures[j].Drawing.Lines()) {
+      if (l.Style != 2) continue;
+      for (long p : {l.From, l.To}) {
+        x0 = std::min(x0, r.Page.Figures[j].X + r.Figures[j].Drawing.Point(p).X);
+        x1 = std::max(x1, r.Page.Figures[j].X + r.Figures[j].Drawing.Point(p).X);
+      }
+    }
+    return std::pair{x0, x1};
+  };
+  const double Ls = 90 / 3.3;
+  const double toe = r.Page.Figures[1].X;
+  const double ends[] = {1.0, 1.0, 3.0, 3.3, 1.0};  // soil, slab, reaction, uplift, design load
+  double widest = 0;
+  for (std::size_t j = 1; j < r.Figures.size(); ++j) {
+    const auto [x0, x1] = reach(j);
+    EXPECT_NEAR(x0, toe, 1e-5) << r.Figures[j].Title << ": from the toe";
+    EXPECT_NEAR(x1, toe + ends[j - 1] * Ls, 1e-5) << r.Figures[j].Title << ": to its loads' end";
+    widest = std::max(widest, x1);
+  }
+  EXPECT_GE(widest, 2.0 / 3 * 120) << "the drawing spans two thirds of the page's width";
+  std::vector<std::string> widths;  // the horizontal texts but the name
+  for (const FigText& t : r.Figures[1].Drawing.Texts()) {
+    if (t.Anchor == kTextHorizontal && t.Text != "土砂自重") widths.push_back(t.Text);
+  }
+  EXPECT_EQ(widths, (std::vector<std::string>{"1.000", "2.000", "0.300"}));
+  ExpectInsidePage(page, "loads past the heel");
+  ExpectTextsClearOfLines(page, "loads past the heel");
 }
 
 TEST_F(ToeDesignLoadFigureTest, WidthsSpreadLeftOfTheNamesKeepTheStackOnThePage) {
@@ -281,7 +347,7 @@ TEST_F(ToeDesignLoadFigureTest, LoadsOfNoIntensityAreDrawnFlatOnTheirLines) {
     EXPECT_EQ(fig.Arrows().size(), k == 1 ? 4u : 0u) << names[k - 1];
   }
   ExpectNoTextOverlaps(page, "no intensity anywhere");
-  ExpectNoLineThroughText(page, "no intensity anywhere");
+  ExpectTextsClearOfLines(page, "no intensity anywhere");
   ExpectInsidePage(page, "no intensity anywhere");
 }
 

@@ -241,6 +241,54 @@ TEST_F(FrameTest, BlankLinesBeforeAKeptBlockStandOnlyOnTheBlocksOwnPage) {
   }
 }
 
+TEST_F(FrameTest, ACaseFollowsOnThePageWhenItFitsWholeElseStartsOne) {
+  // A 20-line page and a case of 6 lines (a block kept together, and a table of two rows, which
+  // count whole inside the case) in two sections, with 2 blank lines before it where it shares the
+  // page: 12 lines on the page leave room (12 + 2 + 6 = 20); 13 do not, and the case starts the
+  // next page; on a page with nothing on it the case asks for its page as any section does; and a
+  // page that holds next to nothing (4 lines) keeps a case that does not fit whole, as it keeps
+  // any section.
+  const struct {
+    long onPage;
+    long caseLines;  // the table's rows
+    const char* before;
+    const char* catches;
+  } cases[] = {
+      {12, 2, "\r\n\r\n", "fits whole: two blank lines, no page break"},
+      {13, 2, "\f", "one line short: a page of its own"},
+      {0, 2, "\f", "an empty page: as a section's (the viewer shows no empty page)"},
+      {4, 30, "\r\n\r\n", "a page less than a quarter full is not left so"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.catches);
+    EmptyPrintFile();
+    ASSERT_TRUE(RunWriter(run, 20, [&] {
+      PutLinesOnPage(run, c.onPage);
+      Section first(run, "試験_節");
+      Section second(run, "試験_節");
+      const auto head = [&] {
+        first.KeptTogether([&] {
+          first.Verbatim(1);
+          first.Verbatim(4);
+        });
+      };
+      PagedRowTableLines table;
+      table.Header = [&] { second.Verbatim(4); };
+      table.Row = [&](long) { second.Verbatim(4); };
+      table.Separator = [] {};
+      table.Closing = [&] { second.Verbatim(4); };
+      const auto rows = [&] { PagedRowTable(second, c.caseLines, table); };
+      const long lines = first.LinesOf(head) + second.LinesOf(rows);
+      EXPECT_EQ(lines, 2 + 1 + c.caseLines + 1) << "the head, the header, the rows, the closing";
+      first.NewCasePage(lines);
+      head();
+      rows();
+    }));
+    const std::string text = Text();
+    EXPECT_EQ(text.substr(0, text.find("  ?R2")), c.before);
+  }
+}
+
 TEST_F(FrameTest, NoPageBreakInsideLinesKeptTogether) {
   EXPECT_FALSE(RunWriter(run, kLinesPerPage, [&] {
     Section s(run, "試験_節");
@@ -482,6 +530,24 @@ TEST_F(FrameTest, ARowOfATablePrintsEveryValueOfAColumnWithItsDecimals) {
             "  V  120.980 H    0.000\r\n"
             "  V  102.493 H    81.92\r\n"
             "  V   120.98 H     0.00\r\n");
+}
+
+TEST_F(FrameTest, ARowAsKeptPrintsAColumnWithFewerDecimalsThanItsPictureInTheFieldsWidth) {
+  // A volume kept to 2 decimals (0.0625 → 0.06) in a column pictured with 3: "0.06", not
+  // "0.060", right in the field so that the rest of the line stays; kPictureDecimals leaves a
+  // field as its picture prints it, and more decimals widen it as in a column.
+  UseTemplate({"試験_節", "  1 0A ###0.000 W ####0.00|", "End"});
+  ASSERT_TRUE(RunWriter(run, kLinesPerPage, [&] {
+    Section s(run, "試験_節");
+    s.FilledRowAsKept(1, {0.06, 1.08}, {2});
+    s.FilledRowAsKept(1, {0.06, 1.08}, {kPictureDecimals, 3});
+    s.FilledRowAsKept(1, {12, 1.08}, {0, 2});
+    s.Close();
+  }));
+  EXPECT_EQ(Text(),
+            "  A     0.06 W     1.08|\r\n"
+            "  A    0.060 W    1.080|\r\n"
+            "  A       12 W     1.08|\r\n");
 }
 
 TEST(DecimalsToReproduce, TheFewestDecimalsAtWhichTheFormulaGivesTheStoredResult) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "core/run_time_error.h"
+#include "design/wall_weight.h"
 #include "design/weight_item.h"
 
 namespace {
@@ -34,17 +35,18 @@ colWeightItem BlockList(long blocks, bool perMetre = true) {
 }  // namespace
 
 TEST(WeightBlockTable, HoldsTwentyBlockRowsAndFailsOnTheTwentyFirst) {
-  const chapter_frame::WeightTable t = chapter_frame::GatherWeightTable(BlockList(20));
+  const chapter_frame::WeightTable t =
+      chapter_frame::GatherWeightTable(BlockList(20), kWallVolumeDigits);
   EXPECT_EQ(t.Rows.size(), 20u);
   EXPECT_DOUBLE_EQ(t.Weight, 460);  // 20 × 23
   try {
-    chapter_frame::GatherWeightTable(BlockList(21));
+    chapter_frame::GatherWeightTable(BlockList(21), kWallVolumeDigits);
     ADD_FAILURE() << "a 21st block row";
   } catch (const RunTimeError& e) {
     EXPECT_EQ(e.Number(), kErrSubscriptOutOfRange);
   }
   try {
-    chapter_frame::GatherWeightTable(BlockList(3, false));
+    chapter_frame::GatherWeightTable(BlockList(3, false), kWallVolumeDigits);
     ADD_FAILURE() << "no row per metre";
   } catch (const RunTimeError& e) {
     EXPECT_EQ(e.Number(), kErrObjectMissing);

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <map>
 #include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -118,7 +119,7 @@ void ExpectReadsBackWhole(const std::string& path) {
       const std::string what = "figure \"" + pageFile.Title + "\" of " + path;
       ExpectInsidePage(line.PageFile, what);
       ExpectNoTextOverlaps(line.PageFile, what);
-      ExpectNoLineThroughText(line.PageFile, what);
+      ExpectTextsClearOfLines(line.PageFile, what);
     }
   }
 }
@@ -244,7 +245,108 @@ std::string ViewerDump(const std::string& path) {
   return out;
 }
 
+// The decimals of each column of a kind of table in a chapter's print file, over every table of
+// that kind: the rows of `columns` numbers (and no other) from a line holding `header` to the
+// table's end (a line holding `last`, or its closing rule).
+std::vector<std::set<int>> TableColumnDecimals(const std::string& path, const std::string& header,
+                                               const std::string& last, std::size_t columns) {
+  static const std::regex number(R"(-?[0-9]+\.([0-9]+))");
+  basResOutPrn::PrintFileContent content;
+  std::string reason;
+  EXPECT_TRUE(basResOutPrn::ReadPrintFile(path, content, reason)) << reason;
+  std::vector<std::set<int>> decimals(columns);
+  bool inTable = false;
+  for (const auto& page : content.Pages) {
+    for (const auto& line : page.Lines) {
+      if (line.Text.find(header) != std::string::npos) inTable = true;
+      if (!inTable) continue;
+      std::vector<int> row;
+      for (auto m = std::sregex_iterator(line.Text.begin(), line.Text.end(), number);
+           m != std::sregex_iterator(); ++m) {
+        row.push_back(static_cast<int>((*m)[1].length()));
+      }
+      if (row.size() == columns) {
+        for (std::size_t c = 0; c < columns; ++c) decimals[c].insert(row[c]);
+      }
+      if (line.Text.find(last) != std::string::npos) inTable = false;
+    }
+  }
+  return decimals;
+}
+
+// The earth-pressure coefficient K of each distribution table in a chapter's print file: as the
+// table's layer rows print it ("… × K ＝") and as the line under the table gives it ("K = Ka･cos(…)
+// = … = K（…）"), one pair a table.
+std::vector<std::pair<std::vector<std::string>, std::string>> CoefficientPictures(
+    const std::string& path) {
+  static const std::regex row(R"(×\s*(-?[0-9]+\.[0-9]+)\s*＝\s*$)");
+  static const std::regex result(R"(=\s*(-?[0-9]+\.[0-9]+)（水平方向の土圧係数）)");
+  basResOutPrn::PrintFileContent content;
+  std::string reason;
+  EXPECT_TRUE(basResOutPrn::ReadPrintFile(path, content, reason)) << reason;
+  std::vector<std::pair<std::vector<std::string>, std::string>> tables;
+  std::vector<std::string> rows;
+  for (const auto& page : content.Pages) {
+    for (const auto& line : page.Lines) {
+      std::smatch m;
+      if (std::regex_search(line.Text, m, row)) rows.push_back(m[1]);
+      if (std::regex_search(line.Text, m, result)) {
+        tables.emplace_back(rows, m[1]);
+        rows.clear();
+      }
+    }
+  }
+  return tables;
+}
+
 }  // namespace
+
+TEST(GeneratedReports, TheTablesOfAChaptersCasesPrintEachColumnWithOnePicture) {
+  // The cases' tables stand side by side: a column one case needs to more decimals (the earth
+  // pressure's vertical component enters the load table unrounded, a wedge's forces its trial
+  // table) takes them in every case's table: the load tables of the stability cases and of the
+  // stem's, the trial tables of the two load states (one row a trial: no cut slope behind the
+  // heel, whose upper wedge may need decimals of its own).
+  const struct {
+    const char* header;
+    const char* last;
+    std::size_t columns;
+  } kinds[] = {{"鉛直力 V", "合  計", 4}, {"土砂重量", "＊ : 最大", 8}};
+  int tables[2] = {};
+  int coefficients = 0;
+  for (int i = 0; i < kDesigns; ++i) {
+    const GeneratedDesign g = GeneratedDesignAt(i);
+    CalculationResults r;
+    std::string reason;
+    if (!basCalcMain::RunCalculation(g.Design, r, reason)) continue;
+    const WholeReport report = WriteWholeReport(g.Design, r, "Kelvadoran.FMT", {});
+    for (Chapter item : {Chapter::Stability, Chapter::Stem}) {
+      for (std::size_t k = 0; k < std::size(kinds); ++k) {
+        const std::vector<std::set<int>> columns = TableColumnDecimals(
+            report.ChapterFiles[item], kinds[k].header, kinds[k].last, kinds[k].columns);
+        for (std::size_t c = 0; c < columns.size(); ++c) {
+          EXPECT_LE(columns[c].size(), 1u)
+              << g.Name << ", " << ChapterName(item) << ", " << kinds[k].header << ": column "
+              << c + 1 << " printed with " << columns[c].size() << " pictures";
+        }
+        tables[k] += !columns[0].empty();
+      }
+      // A distribution table's K column takes the other state's decimals only where its state's
+      // line gives K with them: within a state, the table and the line print one K.
+      for (const auto& [rows, line] : CoefficientPictures(report.ChapterFiles[item])) {
+        ++coefficients;
+        for (const std::string& k : rows) {
+          EXPECT_EQ(k, line) << g.Name << ", " << ChapterName(item)
+                             << ": the table's K and the line's K are printed differently";
+        }
+      }
+    }
+    RemoveReportFiles(report.Files);
+  }
+  EXPECT_GT(tables[0], 40) << "the load tables were read, not passed over";
+  EXPECT_GT(tables[1], 20) << "the trial tables were read, not passed over";
+  EXPECT_GT(coefficients, 20) << "the distribution tables were read, not passed over";
+}
 
 TEST(GeneratedReports, NoPageButAChaptersLastIsNearlyEmptyAndNoTableLineRunsPastItsRules) {
   // A hundred designs: every feature that writes a section, and every way two sections meet.

@@ -26,6 +26,7 @@
 #include "design/calculation_results.h"
 #include "fixtures/realistic_wall.h"
 #include "tests/file_size_limit.h"
+#include "tests/generated_designs.h"
 #include "tests/scoped_env.h"
 #include "tests/test_temp_path.h"
 
@@ -100,6 +101,37 @@ TEST_F(WholeReportTest, WritesFiveChapterFilesAndTheCombinedOneInChapterOrder) {
   }
   if (!ChapterOffered(Chapter::DesignConditions, design_)) expected.erase(0, 1);
   EXPECT_EQ(FileBytes(r.CombinedFile), expected);
+}
+
+TEST_F(WholeReportTest, TheMemberChaptersTakeThePagesTheirCasesNeed) {
+  // A case follows the one before on its page where it fits there whole (62 lines). The realistic
+  // wall's cases do not: the key's data (31 lines) and four cases of 43 lines each take five
+  // pages; the stem's weights, its earth pressure (four pages), its water (two) and two cases of
+  // 53 and 51 lines, nine; each toe-slab case its design-load figure (58 lines or more) and its
+  // table with the stress check (55 or more), eight. Generated design 18 has two seismic cases
+  // off their base, 16 lines each on the toe slab: they share one page (they took one each, six
+  // pages in all).
+  const struct {
+    InputDesign design;
+    Chapter chapter;
+    long pages;
+    const char* what;
+  } cases[] = {
+      {RealisticLeaningWall(), Chapter::ShearKey, 5, "the realistic wall's shear key"},
+      {RealisticLeaningWall(), Chapter::Stem, 9, "the realistic wall's stem"},
+      {RealisticLeaningWall(), Chapter::ToeSlab, 8, "the realistic wall's toe slab"},
+      {GeneratedDesignAt(18).Design, Chapter::ToeSlab, 5, "two short cases on one page"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Calculate(c.design);
+    const WholeReport& r = Write();
+    const std::string text = FileText(r.ChapterFiles[c.chapter]);
+    ASSERT_FALSE(text.empty());
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\f') + 1, c.pages);
+    RemoveReportFiles(report_.Files);
+    report_ = {};
+  }
 }
 
 TEST_F(WholeReportTest, HeadingNumbersRunOnFromChapterToChapter) {

@@ -189,6 +189,22 @@ TEST_F(ShearKeyReportTest, EveryCaseHasAPageOfItsOwnAndATitleOnlyWhenThereAreSev
   }
 }
 
+TEST_F(ShearKeyReportTest, CasesThatFitShareAPage) {
+  // Four cases off their base, 16 lines each: the first follows the key's data (31 lines) two
+  // blank lines below them; the second does not fit after it (49 + 2 + 16 > 62) and starts a
+  // page, which the third and the fourth share with it (16 + 18 + 18 = 52).
+  ShearKeyReportData d = Data(4);
+  for (ShearKeyCaseData& c : d.Cases) {
+    c = GatherCase(StabilityCase(c.Title.c_str(), true), CTokki{});
+  }
+  ASSERT_TRUE(Write(d));
+  const std::string text = Text();
+  EXPECT_EQ(Count(text, "\f"), 1u) << text;
+  EXPECT_NE(text.find("\f    常時･浮力考慮"), std::string::npos)
+      << "the second case opens the page";
+  EXPECT_EQ(Count(text, "\r\n\r\n\r\n    地震時･浮力"), 2u) << "the others two blank lines below";
+}
+
 TEST_F(ShearKeyReportTest, EachVerdictPrintsItsMarkAndWordBothWays) {
   const struct {
     CTokki key;
@@ -213,15 +229,20 @@ TEST_F(ShearKeyReportTest, EachVerdictPrintsItsMarkAndWordBothWays) {
 
 TEST_F(ShearKeyReportTest, ACaseWithoutAGroundReactionSaysWhyAndFailsEveryCheck) {
   // The key of a case whose resultant is off its base has no reaction to resist with: no
-  // reactions printed, the sliding and the three stress checks failed without numbers.
+  // reactions printed, the sliding and the three stress checks failed without numbers. So short a
+  // case follows the key's data on their page, two blank lines below them.
   ShearKeyReportData d = Data(1);
   d.Cases[0] = GatherCase(StabilityCase("常時", true), CTokki{});
   ASSERT_TRUE(Write(d));
   const std::string text = Text();
-  const std::size_t at = text.find("\f");
+  EXPECT_EQ(Count(text, "\f"), 0u);
+  const std::size_t at = text.find("A = b･h\r\n");
   ASSERT_NE(at, std::string::npos);
   EXPECT_EQ(text.substr(at),
-            "\f    合力の作用位置が底面の外にあるため地盤反力度が定まらず，突起は照査できない。\r\n"
+            "A = b･h\r\n"
+            "\r\n"
+            "\r\n"
+            "    合力の作用位置が底面の外にあるため地盤反力度が定まらず，突起は照査できない。\r\n"
             "\r\n"
             "\r\n"
             "      滑動に対する照査\r\n"

@@ -278,8 +278,8 @@ TEST_F(StemReportTest, AFailureReturnsFalseAndKeepsWhatWasWritten) {
          StemCases({"常時", "地震時"});
          UseShippedTemplateWithout("たて壁_応力度(3)");
        },
-       [&] { return basResOutTateStress::PrintStemStresses(run); }, "合力の作用位置",
-       "the stress check missing: the first case's loads and resultant stay"},
+       [&] { return basResOutTateStress::PrintStemStresses(run); }, "",
+       "the stress check missing: a case is written only with all three of its sections"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.catches);

@@ -213,6 +213,24 @@ TEST_F(ToeSlabReportTest, EveryCaseTakesTwoPagesAndIsTitledOnlyBesideAnother) {
   }
 }
 
+TEST_F(ToeSlabReportTest, CasesWithoutAGroundReactionShareThePageBeforeThemWhereTheyFit) {
+  // Four cases, the seismic ones off their base (16 lines each, no figure). The third does not fit
+  // after the second case's table and checks (55 lines with its 80 mm figure) and starts a page;
+  // the fourth follows it there two blank lines below. A case with a ground reaction starts a page
+  // whatever room is left: its figures take most of two.
+  Cases(4);
+  for (long i : {3L, 4L}) {
+    auto a = std::make_shared<clsAntei>(*results_.gAntei[i]);
+    a->E = 1.5;
+    results_.gAntei[i] = a;
+  }
+  ASSERT_TRUE(Print());
+  const std::string text = Text();
+  EXPECT_EQ(Count(text, "\f"), 4u) << "cases 1 and 2 two pages each, cases 3 and 4 one";
+  EXPECT_NE(text.find("\f    地震時･浮力無視"), std::string::npos) << text;
+  EXPECT_NE(text.find("OUT\r\n\r\n\r\n    地震時･浮力考慮"), std::string::npos) << text;
+}
+
 TEST_F(ToeSlabReportTest, EachBlockTakesTheRowLineOfItsShapeAndTheLabelOfItsPosition) {
   // Ten uniform blocks of 0.1 m alternating with nothing: ten rows ①…⑩, nine separators.
   auto ten = std::make_shared<clsPressure>();
@@ -306,8 +324,8 @@ TEST_F(ToeSlabReportTest, AFailureReturnsFalseAndKeepsWhatWasWritten) {
     const char* remains;  // "" nothing
     const char* catches;
   } cases[] = {
-      {[&] { UseShippedTemplateWithout("つま先版_応力度"); }, "DL1",
-       "the stress section missing: the first case's loads stay"},
+      {[&] { UseShippedTemplateWithout("つま先版_応力度"); }, "",
+       "the stress section missing: a case is written only with both its sections"},
       {[&] { results_.gAnteiCount = 5; }, "", "more cases than a calculation makes"},
       {[&] {
          Cases(2);

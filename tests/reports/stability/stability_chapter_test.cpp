@@ -52,6 +52,10 @@ class Expected {
  public:
   Expected& Lengths(std::initializer_list<double> vs) { return Add(vs, 3, false); }
   Expected& Forces(std::initializer_list<double> vs) { return Add(vs, 2, false); }
+  // Volumes, to the decimals their body keeps them with.
+  Expected& Volumes(std::initializer_list<double> vs, int decimals) {
+    return Add(vs, decimals, false);
+  }
   // Sums of the load rows as a check's formula prints them: to 2 decimals, or to as many more as
   // the formula needs to give its printed result.
   Expected& Operands(std::initializer_list<double> vs) { return Add(vs, 2, true); }
@@ -99,12 +103,13 @@ void AddPressureParts(Expected& e, const clsPressure& pressure) {
   e.Forces({pressure.p, pressure.M});
 }
 
-// A block table: per block its size, volume, unit weight, weight, lever arms and moments; then the
-// totals of the row per metre.
-void AddBlockTable(Expected& e, const colWeightItem& list, bool seismic) {
+// A block table: per block its size, volume (to volumeDecimals decimals), unit weight, weight,
+// lever arms and moments; then the totals of the row per metre.
+void AddBlockTable(Expected& e, const colWeightItem& list, bool seismic, int volumeDecimals) {
   for (long i = 1; i <= list.Count() - 2; ++i) {
     const auto b = list.Item(i);
-    e.Lengths({b->Size1, b->Size2, b->Vol}).Forces({std::fabs(b->G), b->Weight}).Lengths({b->X});
+    e.Lengths({b->Size1, b->Size2}).Volumes({b->Vol}, volumeDecimals);
+    e.Forces({std::fabs(b->G), b->Weight}).Lengths({b->X});
     if (seismic) {
       e.Lengths({b->y}).Forces({b->Mx, b->My});
     } else {
@@ -112,7 +117,7 @@ void AddBlockTable(Expected& e, const colWeightItem& list, bool seismic) {
     }
   }
   const auto perMetre = list.Item("単位幅当り");
-  e.Lengths({perMetre->Vol}).Forces({perMetre->Weight, perMetre->Mx});
+  e.Volumes({perMetre->Vol}, volumeDecimals).Forces({perMetre->Weight, perMetre->Mx});
   if (seismic) e.Forces({perMetre->My});
 }
 
@@ -124,14 +129,14 @@ Expected ExpectedWeights(const InputDesign& d, const CalculationResults& r) {
     const bool seismic = state == kSeismicState;
     const clsWc& wc = *r.gWc[state];
     const auto body = wc.Weight.Item("単位幅当り");
-    AddBlockTable(e, wc.Weight, seismic);
+    AddBlockTable(e, wc.Weight, seismic, 3);  // the wall body's volumes are kept to 3
     e.Forces({body->Weight});
     if (seismic) e.Forces({body->Weight, d.Jyoken.KH, wc.He});
     e.Forces({body->Mx}).Lengths({body->X}).Forces({body->Weight});
     if (seismic) e.Forces({body->My}).Lengths({body->y}).Forces({body->Weight});
     const colWeightItem& soil = r.gWsf[state]->Weight;
     if (soil.Count() > 2) {
-      AddBlockTable(e, soil, seismic);
+      AddBlockTable(e, soil, seismic, 2);  // the front soil's to 2
       e.Forces({soil.Item("単位幅当り")->Weight});
     }
   }

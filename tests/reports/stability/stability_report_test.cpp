@@ -354,3 +354,20 @@ TEST_F(StabilityReportTest, ASumTheCalculationKeptUnroundedIsPrintedToTheDigitsI
   EXPECT_EQ(Count(text, "226.58"), 0u) << "nowhere with another picture";
   EXPECT_EQ(Count(text, "合  計       226.576      100.00"), 1u) << "the load table's sum";
 }
+
+TEST_F(StabilityReportTest, ASumKeepsOnePictureAcrossTheChaptersCases) {
+  // The tables of a chapter's cases stand side by side: with buoyancy ignored ΣV = 226.576312
+  // needs 3 decimals for its toe triangle (above); with buoyancy considered ΣV = 200, which 2
+  // would do. Both cases print ΣV's column, and the formulas that take ΣV, with 3: the reader
+  // compares 226.576 with 200.000, not with 200.00.
+  const clsAntei ignored = Case("常時･浮力無視", 226.576312, 100, 9.742781, 0);
+  const clsAntei considered = Case("常時･浮力考慮", 200, 100, 300, 0);
+  ASSERT_TRUE(chapter_frame::RunWriter(run, chapter_frame::kLinesPerPage, [&] {
+    WriteStability(run, {false, {GatherCase(ignored), GatherCase(considered)}});
+  }));
+  const std::string text = Text();
+  EXPECT_EQ(Count(text, "合  計       226.576      100.00"), 1u) << text;
+  EXPECT_EQ(Count(text, "合  計       200.000      100.00"), 1u) << "the second case's sum";
+  EXPECT_EQ(Count(text, "  躯体自重       200.000        0.00"), 1u) << "and its rows";
+  EXPECT_EQ(Count(text, "   226.576×  0.60＋"), 1u);
+}

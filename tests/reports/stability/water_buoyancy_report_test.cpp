@@ -252,6 +252,33 @@ TEST_F(BuoyancyReportTest, AStateShowsItsFigureOrSaysItHasNoBuoyancyAtExactlyThe
   }
 }
 
+TEST_F(BuoyancyReportTest, BothStatesPrintTheirIntensitiesWithOnePicture) {
+  // The normal state's uplift 10.005 kN/m2 over 3 m gives 30.015 → 30.02 kN, which 10.01 × 3.000
+  // = 30.03 would not: its intensities need 3 decimals. The seismic state's 8 over 3 m (24.00)
+  // needs
+  // 2. The two tables stand side by side in the section: both print their intensities with 3.
+  const auto uplift = [](double q) {
+    clsPressure u;
+    u.Qdi.Add(clsPressureLoad::Make(3, 3, q, q));
+    u.WU = 3;
+    u.WL = 0;
+    u.Calc();
+    return u;
+  };
+  const clsPressure normal = uplift(10.005);
+  const clsPressure seismic = uplift(8);
+  ASSERT_DOUBLE_EQ(normal.p, 30.02);
+  const auto figure = [](basResOutPrn::ReportRun&, long, double, double) { return std::string(); };
+  const auto data = basResOutAntUp::GatherBuoyancy(0.2, normal, seismic);
+  ASSERT_TRUE(chapter_frame::RunWriter(run, chapter_frame::kLinesPerPage,
+                                       [&] { basResOutAntUp::WriteBuoyancy(run, data, figure); }));
+  const std::string text = Text();
+  EXPECT_EQ(Count(text, "10.005"), 1u) << text;
+  EXPECT_EQ(Count(text, " 8.000"), 1u) << "the seismic table's intensity column as the normal's";
+  EXPECT_EQ(Count(text, " 8.00 "), 0u) << text;
+  EXPECT_EQ(ExpectRowsComputeAsPrinted(text), 2);
+}
+
 class PressurePartsTableTest : public ChapterTest {
  protected:
   std::string Write(const clsPressure& pressure) {

@@ -171,21 +171,49 @@ TEST_F(WeightReportTest, TheSoilOverTheToeHasAPageOfItsOwnWithItsOwnTotals) {
       "                b       h        A     γ        W       x      W･x\r\n"
       "              (m)     (m)     (m3) (kN/m3)    (kN)     (m)   (kN･m)\r\n"
       "  ─────────────────────────────────\r\n"
-      "  (a)  △   0.080   0.200    0.010  18.00     0.18   1.107     0.20\r\n"
+      "  (a)  △   0.080   0.200     0.01  18.00     0.18   1.107     0.20\r\n"
       "    - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - -\r\n"
-      "  (b)  □   1.080   0.200    0.220  18.00     3.96   0.540     2.14\r\n"
+      "  (b)  □   1.080   0.200     0.22  18.00     3.96   0.540     2.14\r\n"
       "    - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - -\r\n"
-      "  (c)  △   0.080   0.200    0.010  19.00     0.19   1.027     0.20\r\n"
+      "  (c)  △   0.080   0.200     0.01  19.00     0.19   1.027     0.20\r\n"
       "    - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - -\r\n"
-      "  (d)  □   1.000   0.200    0.200  19.00     3.80   0.500     1.90\r\n"
+      "  (d)  □   1.000   0.200     0.20  19.00     3.80   0.500     1.90\r\n"
       "  ─────────────────────────────────\r\n"
-      "  合計                       0.440            8.13             4.44\r\n"
+      "  合計                        0.44            8.13             4.44\r\n"
       "  ─────────────────────────────────\r\n"
       "\r\n"
       "  重量        W = ΣW =     8.13 kN\r\n";
   const auto page = text.find('\f');
   ASSERT_NE(page, std::string::npos);
   EXPECT_EQ(text.substr(page), golden);
+}
+
+// The front soil's volumes are kept to 2 decimals, the wall body's to 3: each table prints its
+// volumes as they were kept, so that every row computes as printed. A toe 1.0 wide under a front
+// batter 1:0.5 (B2 1.5 over H2 3.0), the ground 0.5 above the footing, no water: (a) the triangle
+// 0.250 × 0.500 / 2 = 0.0625 → 0.06 m3, 0.06 × 18 = 1.08 kN at 1.000 + 0.250/3 = 1.083,
+// 1.08 × 1.083 = 1.17; (b) 1.000 × 0.500 = 0.50 m3, 9.00 kN at 0.500, 4.50. Per metre 0.56 m3,
+// 10.08 kN, 5.67. Printed to 3 decimals, (a) would read 0.060 m3 beside 1.08 kN.
+TEST_F(WeightReportTest, TheFrontSoilPrintsItsVolumesWithTheDecimalsTheyAreKeptWith) {
+  InputDesign design;
+  design.Keijyo.H1 = 0.5;
+  design.Keijyo.H2 = 3.0;
+  design.Keijyo.B1 = 1.0;
+  design.Keijyo.B2 = 1.5;
+  design.Keijyo.B3 = 0.5;
+  design.Keijyo.B4 = 0.5;
+  design.Keijyo.Hs = 1.0;
+  const std::string text = PrintWeights(design);
+  const std::string soil =
+      "  (a)  △   0.250   0.500     0.06  18.00     1.08   1.083     1.17\r\n"
+      "    - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - -\r\n"
+      "  (b)  □   1.000   0.500     0.50  18.00     9.00   0.500     4.50\r\n"
+      "  ─────────────────────────────────\r\n"
+      "  合計                        0.56           10.08             5.67\r\n";
+  EXPECT_NE(text.find(soil), std::string::npos) << text;
+  // The wall body keeps 3: its footing 2.500 × 0.500 = 1.250 m3.
+  EXPECT_NE(text.find("  (4)  □   2.500   0.500    1.250  23.00    28.75"), std::string::npos)
+      << text;
 }
 
 TEST_F(WeightReportTest, FrontGroundBelowTheFootingTopGivesNoSoilTableInEitherState) {
