@@ -1,0 +1,119 @@
+// The settling of one drawing's texts (SettleTexts, text_placement.h): the dimensions' texts first
+// (text_placement_dimensions.cpp), then the movable texts in their order, a value around its own
+// place and a label inside its part (text_placement_settler.cpp), either beside the drawing with
+// a leader where it finds no place there (text_placement_leaders.cpp). Each text, once settled,
+// is one more that the next keep clear of (Obstacles). Lengths in mm on paper, y upward.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "print/figure_buffer.h"
+#include "print/figure_state.h"
+#include "print/figures/text_placement.h"
+#include "print/figures/text_placement_clearance.h"
+#include "print/figures/text_placement_obstacles.h"
+#include "print/figures/text_placement_offsets.h"
+#include "print/style_tables.h"
+
+namespace basResOutPrnZ::text_placement {
+
+// How far a label that leaves its part, or a dimension's text its line, looks for a place beside
+// the drawing, mm.
+inline constexpr double kLabelReach = 40;
+
+// The place of a text: its reference point and the box it covers there.
+struct Place {
+  FigPoint Ref;
+  TextBox Box;
+};
+
+// The point a leader runs to, and the texts (by their place in the obstacles) whose clearance
+// it lies in: a leader stops short of them.
+struct LeaderTarget {
+  FigPoint Centre;
+  std::vector<std::size_t> Over;
+};
+
+class Settler {
+ public:
+  // Settles the texts of f.Fig, whose lists `obstacles` has taken (Obstacles::Start); the places
+  // around a text come from `offsets`.
+  Settler(FigureState& f, const std::vector<MovableText>& movable, long leaderStyle,
+          const std::optional<TextBox>& area, Obstacles& obstacles, NearestOffsets& offsets);
+  void Run();
+
+ private:
+  // A test of a place, by its box.
+  using PlaceTest = std::function<bool(const TextBox&)>;
+
+  // The text being settled and its places (text_placement_settler.cpp).
+  void Measure(const FigText& t);
+  // The box no line of the drawing may cross: the text at box b with its clearance (a line set
+  // exactly that far off, in floating point a hair either way, keeps it).
+  TextBox KeptClear(const TextBox& b) const { return Inset(b, kHair - clearance_); }
+  // What of the text at box b a line or an arrow must not strike.
+  TextBox Glyphs(const TextBox& b) const { return Inset(b, inset_); }
+  Place PlaceAt(const FigPoint& ref) const;
+  Place PlaceOfBox(const TextBox& b) const;
+  bool ClearOfLines(const TextBox& b) const;
+  bool InArea(const TextBox& b) const;
+  bool Clear(const TextBox& b) const;
+  bool InsidePart(const TextBox& b, const std::vector<FigPoint>& part) const;
+  Place SettleValue(const Place& own, const MovableText& m);
+  Place SettleLabel(const Place& own, const MovableText& m);
+  template <class Accept>
+  std::optional<Place> Around(const Place& from, double reach, Accept accept) const;
+  template <class Accept>
+  std::optional<Place> WithinPart(const Place& own, const std::vector<FigPoint>& part,
+                                  Accept accept) const;
+
+  // Leaders (text_placement_leaders.cpp).
+  enum class LeaderWay { kClear, kAcrossTexts, kBlocked };
+  Place Beside(const Place& own, const MovableText* label);
+  Place Away(const Place& own, const LeaderTarget& target, double reach,
+             const PlaceTest& clearOfTexts, const PlaceTest& fits,
+             const PlaceTest& leaderFits) const;
+  LeaderTarget TargetAt(const FigPoint& centre) const;
+  FigPoint LeaderStart(const TextBox& b, const FigPoint& centre) const;
+  FigPoint LeaderEnd(const FigPoint& start, const LeaderTarget& target) const;
+  LeaderWay LeaderFrom(const TextBox& b, const LeaderTarget& target, bool acrossTextsAsked) const;
+  bool LeaderThroughAPart(const TextBox& b, const LeaderTarget& target,
+                          const MovableText& own) const;
+  void AddLeader(const TextBox& b, const LeaderTarget& target);
+
+  // Dimensions' texts (text_placement_dimensions.cpp).
+  void SettleDimension(long k);
+  double AcrossOf(const FigPoint& p) const { return alongX_ ? p.Y : p.X; }
+  double Side(const Segment& s, const DimensionRecord& r) const;
+  bool OwnOvershoot(const Segment& s, const TextBox& b, const DimensionRecord& r, long k) const;
+  bool ClearBesideOwnOvershoot(const TextBox& b, const DimensionRecord& r, long k) const;
+  void CutOwnOvershoot(const TextBox& b, const DimensionRecord& r, long k);
+  template <class Accept>
+  std::optional<Place> AlongLine(const Place& from, const DimensionRecord& r, bool centred,
+                                 Accept accept) const;
+  bool OverAnotherOfItsRow(const DimensionRecord& r, double from, double to) const;
+  Place Mirrored(const Place& p, const DimensionRecord& r) const;
+  bool BreaksAround(const TextBox& b, const DimensionRecord& r, long k);
+  void BreakLine(long line, const TextBox& b);
+  bool HasRoom(long points, long lines) const;
+
+  FigureBuffer& fig_;
+  const TextStyleTable& styles_;
+  const std::vector<DimensionRecord>& dimensions_;
+  const double dimensionTextGap_;  // between a dimension line and its text, mm
+  const std::vector<MovableText>& movable_;
+  const long leaderStyle_;
+  const std::optional<TextBox> area_;
+  Obstacles& obstacles_;
+  NearestOffsets& offsets_;
+  double textHeight_ = 0;  // of the text being settled
+  TextBox fromRef_;        // its box less its reference point
+  GlyphMargin inset_;      // how far inside its box its glyphs keep
+  double clearance_ = 0;   // kept from the lines around its box, mm (LineClearanceMm)
+  bool alongX_ = true;     // a dimension's text being settled: its line is level
+};
+
+}  // namespace basResOutPrnZ::text_placement
