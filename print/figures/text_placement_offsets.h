@@ -6,7 +6,6 @@
 #pragma once
 
 #include <cstddef>
-#include <iterator>
 #include <vector>
 
 namespace basResOutPrnZ::text_placement {
@@ -18,10 +17,17 @@ struct Offset {
   double R = 0;
 };
 
-// The offsets in their order, made ring by ring only as far as they are asked for, so that texts
-// that find their places close by cost only the rings they looked over.
+// The offsets in their order, made only as far as they are asked for, so that texts that find
+// their places close by cost only the offsets they looked over.
 class NearestOffsets {
  public:
+  // The grids: their steps (mm) and the square rings of Chebyshev radius ring·step they cover.
+  struct Grid {
+    double Step;
+    int FirstRing, LastRing;
+  };
+  static constexpr Grid kGrids[] = {{0.5, 1, 12}, {1, 7, 60}, {2, 31, 80}};
+
   // The k-th offset (from 0), or nullptr past the last.
   const Offset* At(std::size_t k) {
     while (k >= sorted_.size()) {
@@ -31,32 +37,27 @@ class NearestOffsets {
   }
 
  private:
-  struct Grid {
-    double Step;
-    int FirstRing, LastRing;  // rings of Chebyshev radius ring·Step
+  // A point (a, b), 0 <= b <= a, of the first octant of a grid's ring a, in steps of the grid:
+  // the offsets (±a, ±b) and (±b, ±a) lie as far out. Key: that distance squared in
+  // (0.5 mm)², a whole number, so that equal distances compare equal.
+  struct Octant {
+    long long Key;
+    int Grid;
+    int A, B;
   };
-  static constexpr Grid kGrids[] = {{0.5, 1, 12}, {1, 7, 60}, {2, 31, 80}};
-
-  struct Pending {
-    Offset O;
-    int Grid = 0;
-    // Nearest first; at one distance the order the grids are written out in.
-    bool operator>(const Pending& b) const {
-      if (O.R != b.O.R) return O.R > b.O.R;
-      if (Grid != b.Grid) return Grid > b.Grid;
-      if (O.X != b.O.X) return O.X > b.O.X;
-      return O.Y > b.O.Y;
-    }
-  };
-
-  double NextRingRadius() const;
-  void MakeRing();
   bool Next();
+  void Push(int grid, int a, int b);
 
   std::vector<Offset> sorted_;
-  std::vector<Pending> pending_;  // a heap, nearest on top
-  std::size_t grid_ = 0;
-  int ring_ = kGrids[0].FirstRing;
+  // The next point of each ring begun and not yet done, a heap, least key on top: each ring's
+  // points come in the order of their distance, b = 0 … a.
+  std::vector<Octant> next_;
+  // While the offsets at one distance are put in order: the grid of each, their order, and
+  // they in that order.
+  std::vector<int> group_;
+  std::vector<std::size_t> order_;
+  std::vector<Offset> ordered_;
+  bool begun_ = false;
 };
 
 }  // namespace basResOutPrnZ::text_placement
