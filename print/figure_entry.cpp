@@ -26,7 +26,10 @@ FigureState StartFigure(const basResOutPrn::ReportRun& run, const DimensionSetti
     styles->Texts = LoadTextStyles(InFolder(run.StyleFolder(), kTextStyleFileName));
     run.KeepStyles(styles);  // only tables read whole are kept
   }
+  std::shared_ptr<FigureScratch>& scratch = run.FiguresScratch();
+  if (!scratch) scratch = std::make_shared<FigureScratch>();
   FigureState f;
+  f.Scratch = scratch;
   f.LineStyles = run.KeptStyles()->Lines;
   f.TextStyles = run.KeptStyles()->Texts;
   f.Dim = dimensions;

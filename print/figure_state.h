@@ -15,6 +15,16 @@
 
 namespace basResOutPrnZ {
 
+struct TextPlacementScratch;  // print/figures/text_placement_scratch.h
+
+// Room the figures of a run reuse from one drawing to the next, so that settling their texts
+// neither makes anew nor allocates again what an earlier drawing made. The run owns it
+// (ReportRun::FiguresScratch); each figure's state refers to it (StartFigure). Text placement
+// makes its part at its first settling.
+struct FigureScratch {
+  std::shared_ptr<TextPlacementScratch> TextPlacement;
+};
+
 // How dimension lines are laid out; read by the dimension routines and the figures.
 struct DimensionSettings {
   double gDimOffset = 0;       // from the drawing to the first dimension row (figures read it)
@@ -52,6 +62,9 @@ struct FigureState {
   std::vector<SubFigure> SubFigures;  // drawings written for this page, at most 10
   DimensionSettings Dim;
   std::vector<DimensionRecord> Dimensions;  // of the drawing in Fig, in the order drawn
+  // The run's scratch (StartFigure); null for a drawing made without a run, which then settles
+  // its texts in room of its own. Copies of a state share it.
+  std::shared_ptr<FigureScratch> Scratch;
 
   // Empties the drawing and its dimensions, for the next drawing of a page.
   void NewDrawing() {

@@ -22,6 +22,7 @@ struct CalculationResults;
 namespace basResOutPrnZ {
 struct StyleTables;
 struct DrawnFigure;
+struct FigureScratch;
 }  // namespace basResOutPrnZ
 
 namespace basResOutPrn {
@@ -209,6 +210,11 @@ class ReportRun {
     drawing_ = std::move(drawing);
   }
 
+  // The room the figures of this run reuse from one drawing to the next (FigureScratch): null
+  // until the run's first figure makes it (StartFigure). Scratch only, hence reached through a
+  // const run, as the caches are.
+  std::shared_ptr<basResOutPrnZ::FigureScratch>& FiguresScratch() const { return figuresScratch_; }
+
   // Figures that failed:
 
   // The figures of this run that failed, in order.
@@ -259,6 +265,7 @@ class ReportRun {
   std::string styleFolder_ = Win32API::ExeFolder();
   mutable std::shared_ptr<const basResOutPrnZ::StyleTables> styles_;
   mutable std::shared_ptr<const basResOutPrnZ::DrawnFigure> drawing_;
+  mutable std::shared_ptr<basResOutPrnZ::FigureScratch> figuresScratch_;
   std::string figureProducer_ = Win32API::ExeTitle();
   std::vector<FigureFailure> figureFailures_;
 

@@ -5,13 +5,13 @@
 #include "print/figures/text_placement.h"
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 #include <vector>
 
 #include "core/run_time_error.h"
-#include "print/figures/text_placement_obstacles.h"
-#include "print/figures/text_placement_offsets.h"
 #include "print/figures/text_placement_rows.h"
+#include "print/figures/text_placement_scratch.h"
 #include "print/figures/text_placement_settler.h"
 
 namespace basResOutPrnZ {
@@ -54,7 +54,14 @@ TextBox BoxOf(const FigText& t, const TextStyleTable& styles) {
 void SettleTexts(FigureState& f, const std::vector<MovableText>& movable, long leaderStyle,
                  const std::optional<TextBox>& area, long barrierStyle) {
   using namespace text_placement;
-  thread_local std::vector<bool> moves;  // its room kept from one drawing to the next
+  // The run's scratch, made at its first settling; a figure without a run settles in room of
+  // its own.
+  std::optional<TextPlacementScratch> own;
+  if (f.Scratch && !f.Scratch->TextPlacement) {
+    f.Scratch->TextPlacement = std::make_shared<TextPlacementScratch>();
+  }
+  TextPlacementScratch& room = f.Scratch ? *f.Scratch->TextPlacement : own.emplace();
+  std::vector<bool>& moves = room.Moves;
   moves.assign(f.Fig.Texts().size(), false);
   for (const MovableText& m : movable) {
     if (m.Text < 1 || m.Text > static_cast<long>(moves.size())) {
@@ -62,13 +69,9 @@ void SettleTexts(FigureState& f, const std::vector<MovableText>& movable, long l
     }
     moves[static_cast<std::size_t>(m.Text - 1)] = true;
   }
-  SpreadFixedRows(f.Fig, f.TextStyles, moves);
-  // Their room kept from one settling to the next (a figure's scale is searched for by settling
-  // its drawings many times over); the offsets as far as any text has looked.
-  thread_local Obstacles obstacles;
-  thread_local NearestOffsets offsets;
-  obstacles.Start(f.Fig, f.TextStyles, moves, f.Dimensions, movable, barrierStyle, area);
-  Settler(f, movable, leaderStyle, area, obstacles, offsets).Run();
+  SpreadFixedRows(f.Fig, f.TextStyles, moves, room.Rows);
+  room.Obstacles.Start(f.Fig, f.TextStyles, moves, f.Dimensions, movable, barrierStyle, area);
+  Settler(f, movable, leaderStyle, area, room.Obstacles, room.Offsets, room.PartCandidates).Run();
 }
 
 }  // namespace basResOutPrnZ

@@ -8,33 +8,17 @@ namespace basResOutPrnZ::text_placement {
 
 namespace {
 
-// Texts of one line: they extend along x (horizontal) or y (vertical) from their reference point.
-struct RowText {
-  long text;      // its number in the drawing
-  double start;   // along the line, mm
-  double length;  // the text's width, mm
-  double centre() const { return start + length / 2; }
-};
-
 // Spreads the texts of one line (sorted by centre) that overlap: neighbours closer than
 // kRowSpacing are joined into a cluster laid end to end about the mean of their centres, and
 // clusters that then meet are joined in turn. Sets the new start of each text, in order.
-void SpreadAlongLine(const std::vector<RowText>& texts, std::vector<double>& starts) {
-  struct Cluster {
-    std::size_t first, count;  // texts[first .. first + count)
-    double centreSum;          // sum of the texts' own centres
-    double length;             // laid end to end with the spacing
-    double ownStart;           // of a cluster of one text: that text's start, to the last bit
-    double Start() const { return count == 1 ? ownStart : centreSum / count - length / 2; }
-    double End() const { return Start() + length; }
-  };
-  thread_local std::vector<Cluster> clusters;  // its room kept from one line to the next
+void SpreadAlongLine(const std::vector<RowText>& texts, std::vector<double>& starts,
+                     std::vector<RowCluster>& clusters) {
   clusters.clear();
   for (std::size_t i = 0; i < texts.size(); ++i) {
     clusters.push_back({i, 1, texts[i].centre(), texts[i].length, texts[i].start});
     while (clusters.size() > 1) {
-      Cluster& last = clusters.back();
-      Cluster& before = clusters[clusters.size() - 2];
+      RowCluster& last = clusters.back();
+      RowCluster& before = clusters[clusters.size() - 2];
       if (last.Start() >= before.End() + kRowSpacing) break;
       before.count += last.count;
       before.centreSum += last.centreSum;
@@ -43,7 +27,7 @@ void SpreadAlongLine(const std::vector<RowText>& texts, std::vector<double>& sta
     }
   }
   starts.assign(texts.size(), 0);
-  for (const Cluster& c : clusters) {
+  for (const RowCluster& c : clusters) {
     double at = c.Start();
     for (std::size_t i = c.first; i < c.first + c.count; ++i) {
       starts[i] = at;
@@ -55,13 +39,12 @@ void SpreadAlongLine(const std::vector<RowText>& texts, std::vector<double>& sta
 }  // namespace
 
 void SpreadFixedRows(FigureBuffer& fig, const TextStyleTable& styles,
-                     const std::vector<bool>& moves) {
+                     const std::vector<bool>& moves, RowRoom& room) {
   const std::vector<FigText>& texts = fig.Texts();
   const auto baseline = [](const FigText& t) { return t.Anchor == kTextVertical ? t.X : t.Y; };
-  // Their room kept from one drawing to the next.
-  thread_local std::vector<long> order;
-  thread_local std::vector<RowText> line;
-  thread_local std::vector<double> starts;
+  std::vector<long>& order = room.Order;
+  std::vector<RowText>& line = room.Line;
+  std::vector<double>& starts = room.Starts;
   order.clear();
   for (std::size_t i = 0; i < texts.size(); ++i) {
     if (!moves[i] && !texts[i].Text.empty()) order.push_back(static_cast<long>(i) + 1);
@@ -87,7 +70,7 @@ void SpreadFixedRows(FigureBuffer& fig, const TextStyleTable& styles,
     }
     std::sort(line.begin(), line.end(),
               [](const RowText& a, const RowText& b) { return a.centre() < b.centre(); });
-    SpreadAlongLine(line, starts);
+    SpreadAlongLine(line, starts, room.Clusters);
     for (std::size_t k = 0; k < line.size(); ++k) {
       const FigText& t = at(line[k].text);
       fig.MoveText(line[k].text, alongY ? t.X : starts[k], alongY ? starts[k] : t.Y);

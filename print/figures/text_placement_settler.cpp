@@ -19,7 +19,8 @@ constexpr double kFineSteps = 200;
 }  // namespace
 
 Settler::Settler(FigureState& f, const std::vector<MovableText>& movable, long leaderStyle,
-                 const std::optional<TextBox>& area, Obstacles& obstacles, NearestOffsets& offsets)
+                 const std::optional<TextBox>& area, Obstacles& obstacles, NearestOffsets& offsets,
+                 std::vector<PartCandidate>& candidates)
     : fig_(f.Fig),
       styles_(f.TextStyles),
       dimensions_(f.Dimensions),
@@ -28,7 +29,8 @@ Settler::Settler(FigureState& f, const std::vector<MovableText>& movable, long l
       leaderStyle_(leaderStyle),
       area_(area),
       obstacles_(obstacles),
-      offsets_(offsets) {}
+      offsets_(offsets),
+      candidates_(candidates) {}
 
 void Settler::Run() {
   for (std::size_t k = 0; k < dimensions_.size(); ++k) SettleDimension(static_cast<long>(k));
@@ -154,14 +156,8 @@ std::optional<Place> Settler::WithinPart(const Place& own, const std::vector<Fig
   };
   const long ci = nearest(own.Box.X0 - c - x0, nx);
   const long cj = nearest(own.Box.Y0 - c - y0, ny);
-  struct Candidate {
-    double R;
-    long Order;   // in the grid, row by row from the bottom
-    double X, Y;  // offset of the box from its own place
-    bool operator>(const Candidate& o) const { return R != o.R ? R > o.R : Order > o.Order; }
-  };
-  // A heap, nearest on top; its room kept from one look to the next.
-  thread_local std::vector<Candidate> next;
+  // A heap, nearest on top.
+  std::vector<PartCandidate>& next = candidates_;
   next.clear();
   const auto add = [&](long i, long j) {
     if (i < 0 || i >= nx || j < 0 || j >= ny) return;
@@ -184,7 +180,7 @@ std::optional<Place> Settler::WithinPart(const Place& own, const std::vector<Fig
     const double bound = k < rings ? (k + 0.5) * step : std::numeric_limits<double>::infinity();
     while (!next.empty() && next.front().R < bound) {
       std::pop_heap(next.begin(), next.end(), std::greater<>());
-      const Candidate c = next.back();
+      const PartCandidate c = next.back();
       next.pop_back();
       const Place p = PlaceAt({own.Ref.X + c.X, own.Ref.Y + c.Y});
       if (accept(p.Box)) return p;

@@ -37,12 +37,21 @@ struct LeaderTarget {
   std::vector<std::size_t> Over;
 };
 
+// A place a label looks at inside its part (Settler::WithinPart).
+struct PartCandidate {
+  double R;     // how far from the label's own place, mm
+  long Order;   // in the grid over the part, row by row from the bottom
+  double X, Y;  // offset of the box from its own place, mm
+  bool operator>(const PartCandidate& o) const { return R != o.R ? R > o.R : Order > o.Order; }
+};
+
 class Settler {
  public:
   // Settles the texts of f.Fig, whose lists `obstacles` has taken (Obstacles::Start); the places
-  // around a text come from `offsets`.
+  // around a text come from `offsets`, and a label's look over its part is made in `candidates`.
   Settler(FigureState& f, const std::vector<MovableText>& movable, long leaderStyle,
-          const std::optional<TextBox>& area, Obstacles& obstacles, NearestOffsets& offsets);
+          const std::optional<TextBox>& area, Obstacles& obstacles, NearestOffsets& offsets,
+          std::vector<PartCandidate>& candidates);
   void Run();
 
  private:
@@ -109,11 +118,12 @@ class Settler {
   const std::optional<TextBox> area_;
   Obstacles& obstacles_;
   NearestOffsets& offsets_;
-  double textHeight_ = 0;  // of the text being settled
-  TextBox fromRef_;        // its box less its reference point
-  GlyphMargin inset_;      // how far inside its box its glyphs keep
-  double clearance_ = 0;   // kept from the lines around its box, mm (LineClearanceMm)
-  bool alongX_ = true;     // a dimension's text being settled: its line is level
+  std::vector<PartCandidate>& candidates_;  // a heap while a label looks over its part
+  double textHeight_ = 0;                   // of the text being settled
+  TextBox fromRef_;                         // its box less its reference point
+  GlyphMargin inset_;                       // how far inside its box its glyphs keep
+  double clearance_ = 0;  // kept from the lines around its box, mm (LineClearanceMm)
+  bool alongX_ = true;    // a dimension's text being settled: its line is level
 };
 
 }  // namespace basResOutPrnZ::text_placement
