@@ -71,7 +71,7 @@ void SettleTexts(FigureState& f, const std::vector<MovableText>& movable, long l
   }
   SpreadFixedRows(f.Fig, f.TextStyles, moves, room.Rows);
   room.Obstacles.Start(f.Fig, f.TextStyles, moves, f.Dimensions, movable, barrierStyle, area);
-  Settler(f, movable, leaderStyle, area, room.Obstacles, room.Offsets, room.PartCandidates).Run();
+  Settler(f, movable, leaderStyle, area, room).Run();
 }
 
 }  // namespace basResOutPrnZ

@@ -74,7 +74,9 @@ void Settler::SettleDimension(long k) {
     };
     const auto any = [](const TextBox&) { return true; };
     const LeaderTarget target = TargetAt(middle);
-    p = Away(over, target, kLabelReach, apartFromTexts, offOthers, any);
+    // It keeps apart from texts its own way; its tests of the area and the lines are the
+    // clearance map's.
+    p = Away(over, target, kLabelReach, apartFromTexts, offOthers, any, kOutsideArea | kStruck);
     AddLeader(p->Box, target);
   }
   CutOwnOvershoot(p->Box, r, k);

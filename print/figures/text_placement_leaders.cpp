@@ -27,7 +27,9 @@ Place Settler::Beside(const Place& own, const MovableText* label) {
       own, target, label ? kLabelReach : kValueLeaderReachHeights * textHeight_,
       [&](const TextBox& b) { return obstacles_.ClearOfTexts(b); },
       [&](const TextBox& b) { return !label || !obstacles_.TouchesAPart(b); },
-      [&](const TextBox& b) { return !label || !LeaderThroughAPart(b, target, *label); });
+      [&](const TextBox& b) { return !label || !LeaderThroughAPart(b, target, *label); },
+      // Its tests of the area, the texts and the lines are the clearance map's.
+      kOutsideArea | kOverText | kStruck);
   AddLeader(p.Box, target);
   return p;
 }
@@ -42,7 +44,7 @@ Place Settler::Beside(const Place& own, const MovableText* label) {
 // page.
 Place Settler::Away(const Place& own, const LeaderTarget& target, double reach,
                     const PlaceTest& clearOfTexts, const PlaceTest& fits,
-                    const PlaceTest& leaderFits) const {
+                    const PlaceTest& leaderFits, unsigned char trusted) const {
   obstacles_.IndexWhereThingsLie();
   std::optional<Place> leaderClear, acrossTexts, clear, clearOfTextsInArea, clearOfTextsOnly;
   double leaderClearAt = 0;  // how far from `own` leaderClear lies, mm
@@ -58,28 +60,41 @@ Place Settler::Away(const Place& own, const LeaderTarget& target, double reach,
     // will do.
     if (d.R > kLabelReach && clearOfTextsInArea) break;
     if (leaderClear && d.R > leaderClearAt + kBetterLeaderReach) break;
-    const Place p = PlaceAt({own.Ref.X + d.X, own.Ref.Y + d.Y});
-    if (!InArea(p.Box)) {
-      if (!clearOfTextsOnly && clearOfTexts(p.Box)) clearOfTextsOnly = p;
+    // The marks the tests are known to agree with: a mark is a test failed for certain.
+    const unsigned char marks = trusted ? MarksAround(own, d) & trusted : 0;
+    const Place p = PlaceAt({own.Ref.X + d.X(), own.Ref.Y + d.Y()});
+    if ((marks & kOutsideArea) || !InArea(p.Box)) {
+      if (!clearOfTextsOnly && !(marks & kOverText) && clearOfTexts(p.Box)) clearOfTextsOnly = p;
       continue;
     }
+    if (marks & kOverText) continue;
     if (clear) {
       // Every fallback is kept: only a place that passes every test matters now, in any order
       // of the tests, and most places near a part's label fail to fit.
-      if (!fits(p.Box) || !clearOfTexts(p.Box) || !ClearOfLines(p.Box)) continue;
+      if ((marks & kStruck) || !fits(p.Box) || !clearOfTexts(p.Box) || !ClearOfLines(p.Box)) {
+        continue;
+      }
     } else {
       if (!clearOfTexts(p.Box)) continue;
       keep(clearOfTextsInArea, p);
-      if (!ClearOfLines(p.Box)) continue;
+      if ((marks & kStruck) || !ClearOfLines(p.Box)) continue;
       keep(clear, p);
       if (!fits(p.Box)) continue;
     }
     if (d.R > reach) continue;
+    if (leaderClear) {
+      // Only a place whose leader runs clear and fits matters now (the fallbacks after
+      // leaderClear never serve): the cheaper test first.
+      if (leaderFits(p.Box) && LeaderFrom(p.Box, target, !acrossTexts) == LeaderWay::kClear) {
+        return p;
+      }
+      continue;
+    }
     const LeaderWay way = LeaderFrom(p.Box, target, !acrossTexts);
     if (way == LeaderWay::kClear) {
       if (leaderFits(p.Box)) return p;
-      if (!leaderClear) leaderClearAt = d.R;
-      keep(leaderClear, p);
+      leaderClearAt = d.R;
+      leaderClear = p;
     } else if (way == LeaderWay::kAcrossTexts) {
       keep(acrossTexts, p);
     }

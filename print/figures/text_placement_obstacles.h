@@ -30,6 +30,14 @@ class Obstacles {
              const std::vector<MovableText>& movable, long barrierStyle,
              const std::optional<TextBox>& area);
 
+  // Everything a text keeps clear of, as the clearance map looks it over: the texts' boxes, the
+  // arrows' boxes, the lines, and the labels with parts with those parts' extents.
+  const std::vector<TextBox>& Texts() const { return texts_; }
+  const std::vector<TextBox>& Arrows() const { return arrows_; }
+  const std::vector<Segment>& Lines() const { return segments_; }
+  const std::vector<const MovableText*>& Parts() const { return parts_; }
+  const std::vector<TextBox>& PartExtents() const { return partExtents_; }
+
   // The texts: the fixed ones first (their numbers in the drawing, in order), then those settled
   // since, each with its box and its clearance from lines.
   const std::vector<long>& Fixed() const { return fixed_; }

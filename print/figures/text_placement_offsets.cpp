@@ -39,7 +39,6 @@ bool NearestOffsets::Next() {
   if (next_.empty()) return false;
   const long long key = next_.front().Key;
   const std::size_t first = sorted_.size();
-  group_.clear();
   bool several = false;  // points of more than one octant at this distance
   while (!next_.empty() && next_.front().Key == key) {
     std::pop_heap(next_.begin(), next_.end(), later);
@@ -47,13 +46,14 @@ bool NearestOffsets::Next() {
     next_.pop_back();
     several = several || sorted_.size() > first;
     const double step = kGrids[o.Grid].Step;
+    static_assert(kGrids[std::size(kGrids) - 1].LastRing <= 127, "a step index fits a char");
     const int a = o.A;
     const int b = o.B;
     const double R = std::hypot(a * step, b * step);
     // By x, then by y.
     const auto add = [&](int i, int j) {
-      sorted_.push_back({i * step, j * step, R});
-      group_.push_back(o.Grid);
+      sorted_.push_back({R, static_cast<signed char>(i), static_cast<signed char>(j),
+                         static_cast<unsigned char>(o.Grid)});
     };
     if (b == 0) {
       add(-a, 0);
@@ -82,9 +82,9 @@ bool NearestOffsets::Next() {
     const Offset* o = &sorted_[first];
     std::sort(order_.begin(), order_.end(), [&](std::size_t p, std::size_t q) {
       if (o[p].R != o[q].R) return o[p].R < o[q].R;
-      if (group_[p] != group_[q]) return group_[p] < group_[q];
-      if (o[p].X != o[q].X) return o[p].X < o[q].X;
-      return o[p].Y < o[q].Y;
+      if (o[p].Grid != o[q].Grid) return o[p].Grid < o[q].Grid;
+      if (o[p].X() != o[q].X()) return o[p].X() < o[q].X();
+      return o[p].Y() < o[q].Y();
     });
     ordered_.clear();
     for (std::size_t k : order_) ordered_.push_back(o[k]);

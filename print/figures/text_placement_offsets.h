@@ -10,11 +10,17 @@
 
 namespace basResOutPrnZ::text_placement {
 
-// An offset from a place and its length, mm.
+// The steps of the grids, mm: finest first.
+inline constexpr double kOffsetSteps[] = {0.5, 1, 2};
+
+// An offset from a place, (I, J) steps of its grid, and its length, mm.
 struct Offset {
-  double X = 0;
-  double Y = 0;
   double R = 0;
+  signed char I = 0;
+  signed char J = 0;
+  unsigned char Grid = 0;
+  double X() const { return I * kOffsetSteps[Grid]; }
+  double Y() const { return J * kOffsetSteps[Grid]; }
 };
 
 // The offsets in their order, made only as far as they are asked for, so that texts that find
@@ -26,7 +32,8 @@ class NearestOffsets {
     double Step;
     int FirstRing, LastRing;
   };
-  static constexpr Grid kGrids[] = {{0.5, 1, 12}, {1, 7, 60}, {2, 31, 80}};
+  static constexpr Grid kGrids[] = {
+      {kOffsetSteps[0], 1, 12}, {kOffsetSteps[1], 7, 60}, {kOffsetSteps[2], 31, 80}};
 
   // The k-th offset (from 0), or nullptr past the last.
   const Offset* At(std::size_t k) {
@@ -52,9 +59,7 @@ class NearestOffsets {
   // The next point of each ring begun and not yet done, a heap, least key on top: each ring's
   // points come in the order of their distance, b = 0 … a.
   std::vector<Octant> next_;
-  // While the offsets at one distance are put in order: the grid of each, their order, and
-  // they in that order.
-  std::vector<int> group_;
+  // While the offsets at one distance are put in order: their order, and they in that order.
   std::vector<std::size_t> order_;
   std::vector<Offset> ordered_;
   bool begun_ = false;

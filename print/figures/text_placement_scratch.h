@@ -21,6 +21,7 @@ struct TextPlacementScratch {
   text_placement::RowRoom Rows;
   text_placement::Obstacles Obstacles;
   std::vector<text_placement::PartCandidate> PartCandidates;  // a label's look over its part
+  text_placement::PlaceMaps Maps;                             // of the text being settled
 };
 
 }  // namespace basResOutPrnZ

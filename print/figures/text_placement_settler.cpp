@@ -5,6 +5,8 @@
 #include <functional>
 #include <limits>
 
+#include "print/figures/text_placement_scratch.h"
+
 namespace basResOutPrnZ::text_placement {
 
 namespace {
@@ -19,8 +21,7 @@ constexpr double kFineSteps = 200;
 }  // namespace
 
 Settler::Settler(FigureState& f, const std::vector<MovableText>& movable, long leaderStyle,
-                 const std::optional<TextBox>& area, Obstacles& obstacles, NearestOffsets& offsets,
-                 std::vector<PartCandidate>& candidates)
+                 const std::optional<TextBox>& area, TextPlacementScratch& room)
     : fig_(f.Fig),
       styles_(f.TextStyles),
       dimensions_(f.Dimensions),
@@ -28,9 +29,10 @@ Settler::Settler(FigureState& f, const std::vector<MovableText>& movable, long l
       movable_(movable),
       leaderStyle_(leaderStyle),
       area_(area),
-      obstacles_(obstacles),
-      offsets_(offsets),
-      candidates_(candidates) {}
+      obstacles_(room.Obstacles),
+      offsets_(room.Offsets),
+      candidates_(room.PartCandidates),
+      maps_(room.Maps) {}
 
 void Settler::Run() {
   for (std::size_t k = 0; k < dimensions_.size(); ++k) SettleDimension(static_cast<long>(k));
@@ -53,6 +55,9 @@ void Settler::Measure(const FigText& t) {
   fromRef_ = {box.X0 - t.X, box.Y0 - t.Y, box.X1 - t.X, box.Y1 - t.Y};
   inset_ = GlyphMarginOf(t, styles_);
   clearance_ = LineClearanceMm(textHeight_);
+  // The drawing has changed since the last text was settled.
+  for (ClearanceMap& m : maps_.Offsets) m.Stop();
+  maps_.Part.Stop();
 }
 
 // The text being settled at reference point ref.
@@ -97,8 +102,7 @@ Place Settler::SettleValue(const Place& own, const MovableText& m) {
     const Place p = PlaceAt(a);
     if (Clear(p.Box)) return p;
   }
-  const auto clear = [&](const TextBox& b) { return Clear(b); };
-  if (auto p = Around(own, kValueReachHeights * textHeight_, clear)) return *p;
+  if (auto p = ClearAround(own, kValueReachHeights * textHeight_)) return *p;
   return Beside(own, nullptr);
 }
 
@@ -112,16 +116,38 @@ Place Settler::SettleLabel(const Place& own, const MovableText& m) {
   return Beside(own, &m);
 }
 
-// The nearest place around `from` within reach (mm) that `accept` takes.
-template <class Accept>
-std::optional<Place> Settler::Around(const Place& from, double reach, Accept accept) const {
+// The nearest place around `from` within reach (mm) that is Clear; a place the clearance map
+// marks as not clear is passed over.
+std::optional<Place> Settler::ClearAround(const Place& from, double reach) const {
   for (std::size_t k = 0; const Offset* o = offsets_.At(k); ++k) {
     const Offset& d = *o;
     if (d.R > reach) break;
-    const Place p = PlaceAt({from.Ref.X + d.X, from.Ref.Y + d.Y});
-    if (accept(p.Box)) return p;
+    if (MarksAround(from, d) & (kOutsideArea | kOverText | kStruck)) continue;
+    const Place p = PlaceAt({from.Ref.X + d.X(), from.Ref.Y + d.Y()});
+    if (Clear(p.Box)) return p;
   }
   return std::nullopt;
+}
+
+// The marks of the place offset d from `from` (the text being settled as measured), from the map
+// of d's grid, made as the looks reach it.
+unsigned char Settler::MarksAround(const Place& from, const Offset& d) const {
+  if (maps_.OffsetsFrom.X != from.Ref.X || maps_.OffsetsFrom.Y != from.Ref.Y) {
+    for (ClearanceMap& m : maps_.Offsets) m.Stop();
+    maps_.OffsetsFrom = from.Ref;
+  }
+  ClearanceMap& map = maps_.Offsets[d.Grid];
+  const int last = NearestOffsets::kGrids[d.Grid].LastRing;
+  if (!map.Started()) {
+    std::vector<double>& steps = maps_.Steps[d.Grid];
+    if (steps.empty()) {
+      for (int i = -last; i <= last; ++i) steps.push_back(i * kOffsetSteps[d.Grid]);
+    }
+    const std::size_t centre = static_cast<std::size_t>(last);
+    map.Start(obstacles_, area_, from.Ref, {fromRef_, clearance_, inset_}, steps, steps, centre,
+              centre);
+  }
+  return map.Marks(static_cast<std::size_t>(d.I + last), static_cast<std::size_t>(d.J + last));
 }
 
 // The place nearest `own` on a fine grid over the part's extent that `accept` takes: a narrow
@@ -159,6 +185,13 @@ std::optional<Place> Settler::WithinPart(const Place& own, const std::vector<Fig
   // A heap, nearest on top.
   std::vector<PartCandidate>& next = candidates_;
   next.clear();
+  // The places it looks at, as add makes them, for the clearance map of the grid.
+  maps_.PartX.clear();
+  maps_.PartY.clear();
+  for (long i = 0; i < nx; ++i) maps_.PartX.push_back(x0 + i * step + c - own.Box.X0);
+  for (long j = 0; j < ny; ++j) maps_.PartY.push_back(y0 + j * step + c - own.Box.Y0);
+  maps_.Part.Start(obstacles_, area_, own.Ref, {fromRef_, clearance_, inset_}, maps_.PartX,
+                   maps_.PartY, static_cast<std::size_t>(ci), static_cast<std::size_t>(cj));
   const auto add = [&](long i, long j) {
     if (i < 0 || i >= nx || j < 0 || j >= ny) return;
     const double dx = x0 + i * step + c - own.Box.X0;
@@ -182,6 +215,9 @@ std::optional<Place> Settler::WithinPart(const Place& own, const std::vector<Fig
       std::pop_heap(next.begin(), next.end(), std::greater<>());
       const PartCandidate c = next.back();
       next.pop_back();
+      const std::size_t i = static_cast<std::size_t>(c.Order % nx);
+      const std::size_t j = static_cast<std::size_t>(c.Order / nx);
+      if (maps_.Part.Marks(i, j) & (kOutsideArea | kOverText | kStruck)) continue;
       const Place p = PlaceAt({own.Ref.X + c.X, own.Ref.Y + c.Y});
       if (accept(p.Box)) return p;
     }

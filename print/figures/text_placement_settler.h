@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <iterator>
 #include <optional>
 #include <vector>
 
@@ -14,9 +15,14 @@
 #include "print/figure_state.h"
 #include "print/figures/text_placement.h"
 #include "print/figures/text_placement_clearance.h"
+#include "print/figures/text_placement_clearance_map.h"
 #include "print/figures/text_placement_obstacles.h"
 #include "print/figures/text_placement_offsets.h"
 #include "print/style_tables.h"
+
+namespace basResOutPrnZ {
+struct TextPlacementScratch;
+}
 
 namespace basResOutPrnZ::text_placement {
 
@@ -45,13 +51,23 @@ struct PartCandidate {
   bool operator>(const PartCandidate& o) const { return R != o.R ? R > o.R : Order > o.Order; }
 };
 
+// The clearance maps of the text being settled: one over each grid of the offsets around the
+// place it looks from, and one over the grid a label looks over its part on; their lattices.
+struct PlaceMaps {
+  ClearanceMap Offsets[std::size(NearestOffsets::kGrids)];
+  FigPoint OffsetsFrom;       // the place the offset maps are of
+  bool OffsetsParts = false;  // whether they mark the labelled parts
+  std::vector<double> Steps[std::size(NearestOffsets::kGrids)];  // i·step, i from −last ring
+  ClearanceMap Part;
+  std::vector<double> PartX, PartY;
+};
+
 class Settler {
  public:
-  // Settles the texts of f.Fig, whose lists `obstacles` has taken (Obstacles::Start); the places
-  // around a text come from `offsets`, and a label's look over its part is made in `candidates`.
+  // Settles the texts of f.Fig, whose lists room.Obstacles has taken (Obstacles::Start), in the
+  // room of `room`.
   Settler(FigureState& f, const std::vector<MovableText>& movable, long leaderStyle,
-          const std::optional<TextBox>& area, Obstacles& obstacles, NearestOffsets& offsets,
-          std::vector<PartCandidate>& candidates);
+          const std::optional<TextBox>& area, TextPlacementScratch& room);
   void Run();
 
  private:
@@ -73,8 +89,8 @@ class Settler {
   bool InsidePart(const TextBox& b, const std::vector<FigPoint>& part) const;
   Place SettleValue(const Place& own, const MovableText& m);
   Place SettleLabel(const Place& own, const MovableText& m);
-  template <class Accept>
-  std::optional<Place> Around(const Place& from, double reach, Accept accept) const;
+  std::optional<Place> ClearAround(const Place& from, double reach) const;
+  unsigned char MarksAround(const Place& from, const Offset& d) const;
   template <class Accept>
   std::optional<Place> WithinPart(const Place& own, const std::vector<FigPoint>& part,
                                   Accept accept) const;
@@ -83,8 +99,8 @@ class Settler {
   enum class LeaderWay { kClear, kAcrossTexts, kBlocked };
   Place Beside(const Place& own, const MovableText* label);
   Place Away(const Place& own, const LeaderTarget& target, double reach,
-             const PlaceTest& clearOfTexts, const PlaceTest& fits,
-             const PlaceTest& leaderFits) const;
+             const PlaceTest& clearOfTexts, const PlaceTest& fits, const PlaceTest& leaderFits,
+             unsigned char trusted) const;
   LeaderTarget TargetAt(const FigPoint& centre) const;
   FigPoint LeaderStart(const TextBox& b, const FigPoint& centre) const;
   FigPoint LeaderEnd(const FigPoint& start, const LeaderTarget& target) const;
@@ -119,6 +135,7 @@ class Settler {
   Obstacles& obstacles_;
   NearestOffsets& offsets_;
   std::vector<PartCandidate>& candidates_;  // a heap while a label looks over its part
+  PlaceMaps& maps_;                         // of the text being settled
   double textHeight_ = 0;                   // of the text being settled
   TextBox fromRef_;                         // its box less its reference point
   GlyphMargin inset_;                       // how far inside its box its glyphs keep

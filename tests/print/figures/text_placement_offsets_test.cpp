@@ -14,7 +14,7 @@ using basResOutPrnZ::text_placement::Offset;
 
 TEST(NearestOffsets, AreEveryOffsetOfTheGridsOnceNearestFirstTiesInGridThenXThenYOrder) {
   struct Point {
-    Offset O;
+    double X, Y, R;
     int Grid;
   };
   std::vector<Point> all;
@@ -26,24 +26,25 @@ TEST(NearestOffsets, AreEveryOffsetOfTheGridsOnceNearestFirstTiesInGridThenXThen
         if (ring < grid.FirstRing) continue;
         const double x = i * grid.Step;
         const double y = j * grid.Step;
-        all.push_back({{x, y, std::hypot(x, y)}, g});
+        all.push_back({x, y, std::hypot(x, y), g});
       }
     }
   }
   std::sort(all.begin(), all.end(), [](const Point& p, const Point& q) {
-    if (p.O.R != q.O.R) return p.O.R < q.O.R;
+    if (p.R != q.R) return p.R < q.R;
     if (p.Grid != q.Grid) return p.Grid < q.Grid;
-    if (p.O.X != q.O.X) return p.O.X < q.O.X;
-    return p.O.Y < q.O.Y;
+    if (p.X != q.X) return p.X < q.X;
+    return p.Y < q.Y;
   });
   NearestOffsets offsets;
   for (std::size_t k = 0; k < all.size(); ++k) {
     const Offset* o = offsets.At(k);
     ASSERT_NE(o, nullptr) << "offset " << k << " of " << all.size();
     // Bit for bit: a place is its own place plus the offset, and must land where it did.
-    ASSERT_TRUE(o->X == all[k].O.X && o->Y == all[k].O.Y && o->R == all[k].O.R)
-        << "offset " << k << ": (" << o->X << ", " << o->Y << ") where (" << all[k].O.X << ", "
-        << all[k].O.Y << ") belongs";
+    ASSERT_TRUE(o->X() == all[k].X && o->Y() == all[k].Y && o->R == all[k].R &&
+                o->Grid == all[k].Grid)
+        << "offset " << k << ": (" << o->X() << ", " << o->Y() << ") where (" << all[k].X << ", "
+        << all[k].Y << ") belongs";
   }
   EXPECT_EQ(offsets.At(all.size()), nullptr) << "nothing past the last ring";
 }

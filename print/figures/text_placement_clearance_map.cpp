@@ -1,0 +1,230 @@
+#include "print/figures/text_placement_clearance_map.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace basResOutPrnZ::text_placement {
+
+namespace {
+
+// A line is marked only where it runs through the box kept clear, less this margin all round,
+// for at least kLeast: so far inside that no rounding of the tests' sums could tell otherwise.
+constexpr double kMargin = 1e-6;  // mm
+constexpr double kLeast = 1e-4;   // mm
+// The window's reach at the first look, in places either side of the place looked from.
+constexpr std::size_t kFirstReach = 4;
+
+}  // namespace
+
+void ClearanceMap::Axis::Make(double ref, double from0, double from1, double kept, double glyph,
+                              std::span<const double> d) {
+  const std::size_t n = d.size();
+  for (std::vector<double>* e : {&Box0, &Box1, &Kept0, &Kept1, &Glyph0, &Glyph1}) e->resize(n);
+  // The sums PlaceAt, KeptClear and Glyphs make, term for term.
+  for (std::size_t k = 0; k < n; ++k) {
+    const double at = ref + d[k];
+    Box0[k] = at + from0;
+    Box1[k] = at + from1;
+    Kept0[k] = Box0[k] + kept;
+    Kept1[k] = Box1[k] - kept;
+    Glyph0[k] = Box0[k] + glyph;
+    Glyph1[k] = Box1[k] - glyph;
+  }
+  Step = n > 1 ? (d[n - 1] - d[0]) / static_cast<double>(n - 1) : 1;
+  if (!(Step > 0)) Step = 1;
+}
+
+// From where the spacing puts a, to the place itself: the edges ascend, so the steps taken
+// settle on it whatever the rounding.
+std::size_t ClearanceMap::Axis::FirstAbove(const std::vector<double>& e, double a) const {
+  const std::size_t n = e.size();
+  const double guess = std::floor((a - e[0]) / Step) + 1;
+  std::size_t k = guess <= 0                        ? 0
+                  : guess >= static_cast<double>(n) ? n
+                                                    : static_cast<std::size_t>(guess);
+  while (k > 0 && e[k - 1] > a) --k;
+  while (k < n && e[k] <= a) ++k;
+  return k;
+}
+
+std::size_t ClearanceMap::Axis::FirstAtOrAbove(const std::vector<double>& e, double a) const {
+  const std::size_t n = e.size();
+  const double guess = std::ceil((a - e[0]) / Step);
+  std::size_t k = guess <= 0                        ? 0
+                  : guess >= static_cast<double>(n) ? n
+                                                    : static_cast<std::size_t>(guess);
+  while (k > 0 && e[k - 1] >= a) --k;
+  while (k < n && e[k] < a) ++k;
+  return k;
+}
+
+ClearanceMap::Range ClearanceMap::Axis::Overlapping(const std::vector<double>& lo,
+                                                    const std::vector<double>& hi, double a,
+                                                    double b) const {
+  const std::size_t end = FirstAtOrAbove(lo, b);
+  if (end == 0) return {};
+  return {FirstAbove(hi, a), end - 1};
+}
+
+void ClearanceMap::Start(const Obstacles& obstacles, const std::optional<TextBox>& area,
+                         const FigPoint& ref, const MappedText& text, std::span<const double> dx,
+                         std::span<const double> dy, std::size_t ci, std::size_t cj) {
+  obstacles_ = &obstacles;
+  area_ = area;
+  started_ = true;
+  const double kept = kHair - text.Clearance;
+  x_.Make(ref.X, text.FromRef.X0, text.FromRef.X1, kept, text.Inset.X, dx);
+  y_.Make(ref.Y, text.FromRef.Y0, text.FromRef.Y1, kept, text.Inset.Y, dy);
+  ci_ = ci;
+  cj_ = cj;
+  boxesWhole_ = true;
+  glyphsWhole_ = true;
+  for (const Axis* a : {&x_, &y_}) {
+    for (std::size_t k = 0; k < a->Size(); ++k) {
+      boxesWhole_ = boxesWhole_ && a->Box1[k] > a->Box0[k];
+      glyphsWhole_ = glyphsWhole_ && a->Glyph1[k] > a->Glyph0[k];
+    }
+  }
+  // InArea: the box's left edge at or right of the area's, its right edge at or left of it.
+  insideArea_ = {0, x_.Size() - 1};
+  if (area_) {
+    const std::size_t end = x_.FirstAbove(x_.Box1, area_->X1);
+    insideArea_ = end == 0 ? Range{} : Range{x_.FirstAtOrAbove(x_.Box0, area_->X0), end - 1};
+  }
+  reach_ = 0;
+  columns_ = rows_ = Range{};
+  width_ = 0;
+}
+
+// Widens the window to hold place (i, j), by half again at least, marking only what it adds.
+void ClearanceMap::Widen(std::size_t i, std::size_t j) {
+  const auto distance = [](std::size_t a, std::size_t b) { return a > b ? a - b : b - a; };
+  reach_ = std::max({distance(i, ci_), distance(j, cj_), reach_ + reach_ / 2, kFirstReach});
+  const Range columns{ci_ > reach_ ? ci_ - reach_ : 0, std::min(x_.Size() - 1, ci_ + reach_)};
+  const Range rows{cj_ > reach_ ? cj_ - reach_ : 0, std::min(y_.Size() - 1, cj_ + reach_)};
+  const std::size_t width = columns.Last - columns.First + 1;
+  wider_.assign(width * (rows.Last - rows.First + 1), 0);
+  const Range oldColumns = columns_, oldRows = rows_;
+  if (!oldRows.Empty()) {
+    for (std::size_t r = oldRows.First; r <= oldRows.Last; ++r) {
+      std::memcpy(&wider_[(r - rows.First) * width + (oldColumns.First - columns.First)],
+                  &marks_[(r - oldRows.First) * width_], width_);
+    }
+  }
+  marks_.swap(wider_);
+  columns_ = columns;
+  rows_ = rows;
+  width_ = width;
+  if (oldRows.Empty()) {
+    MarkRegion(rows, columns);
+    return;
+  }
+  // What the window adds: the rows below and above the old ones, and the columns either side of
+  // them along the old rows.
+  if (rows.First < oldRows.First) MarkRegion({rows.First, oldRows.First - 1}, columns);
+  if (rows.Last > oldRows.Last) MarkRegion({oldRows.Last + 1, rows.Last}, columns);
+  if (columns.First < oldColumns.First) MarkRegion(oldRows, {columns.First, oldColumns.First - 1});
+  if (columns.Last > oldColumns.Last) MarkRegion(oldRows, {oldColumns.Last + 1, columns.Last});
+}
+
+void ClearanceMap::Mark(std::size_t j, Range columns, unsigned char mark) {
+  if (columns.Empty()) return;
+  unsigned char* row = &marks_[(j - rows_.First) * width_];
+  for (std::size_t k = columns.First; k <= columns.Last; ++k) row[k - columns_.First] |= mark;
+}
+
+// Marks the places of rows × columns, inside the window.
+void ClearanceMap::MarkRegion(Range rows, Range columns) {
+  const auto within = [](Range r, Range in) {
+    return Range{std::max(r.First, in.First), std::min(r.Last, in.Last)};
+  };
+  for (std::size_t j = rows.First; j <= rows.Last; ++j) {
+    const bool rowInside = !area_ || (y_.Box0[j] >= area_->Y0 && y_.Box1[j] <= area_->Y1);
+    if (!rowInside || insideArea_.Empty()) {
+      Mark(j, columns, kOutsideArea);
+      continue;
+    }
+    if (insideArea_.First > 0) Mark(j, within(columns, {0, insideArea_.First - 1}), kOutsideArea);
+    Mark(j, within(columns, {insideArea_.Last + 1, x_.Size() - 1}), kOutsideArea);
+  }
+  // Overlaps: each edge past the other box's facing edge, and both boxes of some width.
+  if (boxesWhole_) {
+    for (const TextBox& t : obstacles_->Texts()) {
+      if (!(t.X1 > t.X0 && t.Y1 > t.Y0)) continue;
+      const Range r = within(y_.Overlapping(y_.Box0, y_.Box1, t.Y0, t.Y1), rows);
+      if (r.Empty()) continue;
+      const Range c = within(x_.Overlapping(x_.Box0, x_.Box1, t.X0, t.X1), columns);
+      for (std::size_t j = r.First; j <= r.Last; ++j) Mark(j, c, kOverText);
+    }
+  }
+  if (glyphsWhole_) {
+    for (const TextBox& a : obstacles_->Arrows()) {
+      if (!(a.X1 > a.X0 && a.Y1 > a.Y0)) continue;
+      const Range r = within(y_.Overlapping(y_.Glyph0, y_.Glyph1, a.Y0, a.Y1), rows);
+      if (r.Empty()) continue;
+      const Range c = within(x_.Overlapping(x_.Glyph0, x_.Glyph1, a.X0, a.X1), columns);
+      for (std::size_t j = r.First; j <= r.Last; ++j) Mark(j, c, kStruck);
+    }
+  }
+  // The lines that may come within the clearance of a box of the region.
+  const double x0 = x_.Kept0[columns.First], x1 = x_.Kept1[columns.Last];
+  const double y0 = y_.Kept0[rows.First], y1 = y_.Kept1[rows.Last];
+  for (const Segment& s : obstacles_->Lines()) {
+    if (std::max(s.A.X, s.B.X) <= x0 || std::min(s.A.X, s.B.X) >= x1 ||
+        std::max(s.A.Y, s.B.Y) <= y0 || std::min(s.A.Y, s.B.Y) >= y1) {
+      continue;
+    }
+    MarkLine(s, rows, columns);
+  }
+}
+
+// Marks the places of rows × columns where line s runs through the box kept clear a margin
+// inside it for at least kLeast: Crosses (its extent, then TextBox::CrossedBy) finds it there.
+void ClearanceMap::MarkLine(const Segment& s, Range rows, Range columns) {
+  const double minY = std::min(s.A.Y, s.B.Y);
+  const double maxY = std::max(s.A.Y, s.B.Y);
+  const Range along = y_.Overlapping(y_.Kept0, y_.Kept1, minY, maxY);
+  const std::size_t first = std::max(along.First, rows.First);
+  const std::size_t last = std::min(along.Last, rows.Last);
+  if (along.Empty() || first > last) return;
+  const double dx = s.B.X - s.A.X;
+  const double dy = s.B.Y - s.A.Y;
+  const double length = std::hypot(dx, dy);
+  if (length < kLeast) return;
+  for (std::size_t j = first; j <= last; ++j) {
+    const double ya = y_.Kept0[j] + kMargin;
+    const double yb = y_.Kept1[j] - kMargin;
+    if (!(ya < yb)) continue;
+    // The piece of s within the row's level, its box's a margin inside.
+    double tLo = 0;
+    double tHi = 1;
+    if (minY < ya || maxY > yb) {
+      if (dy == 0) continue;
+      const double t1 = (ya - s.A.Y) / dy;
+      const double t2 = (yb - s.A.Y) / dy;
+      tLo = std::max(0.0, std::min(t1, t2));
+      tHi = std::min(1.0, std::max(t1, t2));
+    }
+    if ((tHi - tLo) * length < kLeast) continue;
+    // The boxes, a margin inside, that hold the piece's point (a piece across the level), or
+    // share kLeast of its run along x.
+    double xLo = s.A.X, xHi = s.A.X;
+    double share = 0;
+    if (dx != 0) {
+      const double xa = s.A.X + tLo * dx;
+      const double xb = s.A.X + tHi * dx;
+      xLo = std::min(xa, xb);
+      xHi = std::max(xa, xb);
+      if (xHi - xLo < kLeast) continue;
+      share = kLeast;
+    }
+    const std::size_t end = x_.FirstAbove(x_.Kept0, xHi - kMargin - share);
+    if (end == 0) continue;
+    const std::size_t from =
+        std::max(columns.First, x_.FirstAtOrAbove(x_.Kept1, xLo + kMargin + share));
+    Mark(j, {from, std::min(columns.Last, end - 1)}, kStruck);
+  }
+}
+
+}  // namespace basResOutPrnZ::text_placement
