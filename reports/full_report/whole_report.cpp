@@ -151,17 +151,17 @@ std::string UnreadableChapter(Chapter item, int error) {
   return file + "を読み込めません。";
 }
 
-// The ticked chapters joined as CombineChapters joins them, into `joined`; false with `reason`
-// when none is ticked, a chapter's file cannot be read or the report has no combined file.
-bool JoinChapters(const WholeReport& report, const ByChapter<bool>& ticked, std::string& joined,
-                  std::string& reason) {
-  joined.clear();
-  bool first = true;
+// The ticked chapters as CombineChapters joins them: each chapter's bytes in `pieces`, a form
+// feed between two; false with `reason` when none is ticked, a chapter's file cannot be read or
+// the report has no combined file. Kept apart, not joined into one string: a report's chapters
+// together are far larger than any of them.
+bool ReadChapters(const WholeReport& report, const ByChapter<bool>& ticked,
+                  std::vector<std::string>& pieces, std::string& reason) {
+  pieces.clear();
   for (Chapter item : kChapters) {
     if (!ticked[item]) continue;
-    if (!first) joined += kFormFeed;
-    first = false;
-    std::string bytes;
+    if (!pieces.empty()) pieces.emplace_back(1, kFormFeed);
+    std::string& bytes = pieces.emplace_back();
     const int error =
         report.ChapterFiles[item].empty()
             ? kErrBadFileName
@@ -173,9 +173,8 @@ bool JoinChapters(const WholeReport& report, const ByChapter<bool>& ticked, std:
     }
     // Every line of a chapter ends with its line end, also the last one.
     if (!bytes.empty() && bytes.back() != '\n' && bytes.back() != kFormFeed) bytes += "\r\n";
-    joined += bytes;
   }
-  if (first) {
+  if (pieces.empty()) {
     reason = "印刷項目はひとつ以上選択して下さい。";
     return false;
   }
@@ -190,12 +189,12 @@ bool JoinChapters(const WholeReport& report, const ByChapter<bool>& ticked, std:
 // through that descriptor, or removed when it cannot be written whole.
 bool WriteFirstJoin(ReportRun& run, const WholeReport& report, const ByChapter<bool>& ticked,
                     std::string& reason) {
-  std::string joined;
-  if (!JoinChapters(report, ticked, joined, reason)) return false;
+  std::vector<std::string> pieces;
+  if (!ReadChapters(report, ticked, pieces, reason)) return false;
   try {
     run.SetPrintFile(report.CombinedFile);
     run.OpenPrintFile();
-    run.OpenFile().WriteBytes(joined);
+    for (const std::string& piece : pieces) run.OpenFile().WriteBytes(piece);
     run.ReleasePrintFile();
     return true;
   } catch (const RunTimeError&) {
@@ -307,8 +306,10 @@ WholeReport WriteWholeReport(const InputDesign& design, const CalculationResults
 bool CombineChapters(const WholeReport& report, const ByChapter<bool>& ticked, std::string& reason,
                      const PrintFileWriter& writeFile) {
   reason.clear();
+  std::vector<std::string> pieces;
+  if (!ReadChapters(report, ticked, pieces, reason)) return false;
   std::string joined;
-  if (!JoinChapters(report, ticked, joined, reason)) return false;
+  for (const std::string& piece : pieces) joined += piece;
   try {
     (writeFile ? writeFile : ReplacePrintFile)(report.CombinedFile, joined);
   } catch (const RunTimeError&) {
