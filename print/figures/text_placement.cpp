@@ -61,6 +61,13 @@ void SettleTexts(FigureState& f, const std::vector<MovableText>& movable, long l
     f.Scratch->TextPlacement = std::make_shared<TextPlacementScratch>();
   }
   TextPlacementScratch& room = f.Scratch ? *f.Scratch->TextPlacement : own.emplace();
+  const SettlingInput given{f.Fig,   f.TextStyles, f.Dimensions, f.Dim.gDimTextGap,
+                            movable, leaderStyle,  area,         barrierStyle};
+  if (const FigureBuffer* settled = room.Settled.Find(given)) {
+    f.Fig = *settled;
+    return;
+  }
+  room.Settled.Given(given);
   std::vector<bool>& moves = room.Moves;
   moves.assign(f.Fig.Texts().size(), false);
   for (const MovableText& m : movable) {
@@ -72,6 +79,7 @@ void SettleTexts(FigureState& f, const std::vector<MovableText>& movable, long l
   SpreadFixedRows(f.Fig, f.TextStyles, moves, room.Rows);
   room.Obstacles.Start(f.Fig, f.TextStyles, moves, f.Dimensions, movable, barrierStyle, area);
   Settler(f, movable, leaderStyle, area, room).Run();
+  room.Settled.Settled(f.Fig);
 }
 
 }  // namespace basResOutPrnZ

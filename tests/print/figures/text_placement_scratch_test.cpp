@@ -46,6 +46,15 @@ Drawing Crowded() {
   return d;
 }
 
+// The crowded drawing with its value a millionth of a millimetre to the right: a drawing that
+// differs from one settled before in a coordinate, however little, is another drawing.
+Drawing CrowdedNudged() {
+  Drawing d = Crowded();
+  const FigText& t = d.State.Fig.Texts()[static_cast<std::size_t>(d.Movable[1].Text - 1)];
+  d.State.Fig.MoveText(d.Movable[1].Text, t.X + 1e-6, t.Y);
+  return d;
+}
+
 // A wall line with three thin layers whose thicknesses step out into two rows (the outer row's
 // extension lines break around the inner text), and a large part that holds its label.
 Drawing Layered() {
@@ -77,6 +86,10 @@ TEST(TextPlacementScratch, EachDrawingSettledAfterAnotherInOneScratchLandsAsItDo
       << "the layout this test starts from: the label goes beside the drawing with a leader";
   Drawing layered = Layered();
   SettleTexts(layered.State, layered.Movable, 1);
+  Drawing nudged = CrowdedNudged();
+  SettleTexts(nudged.State, nudged.Movable, 1);
+  ASSERT_NE(nudged.State.Fig, crowded.State.Fig)
+      << "the layout this test starts from: the value a hair off settles elsewhere";
 
   const struct {
     Drawing (*First)();
@@ -89,6 +102,8 @@ TEST(TextPlacementScratch, EachDrawingSettledAfterAnotherInOneScratchLandsAsItDo
       {Layered, Crowded, crowded.State.Fig,
        "a label's look or a filing of a smaller drawing left over from the one before"},
       {Crowded, Crowded, crowded.State.Fig, "the same drawing settled twice in one scratch"},
+      {Crowded, CrowdedNudged, nudged.State.Fig,
+       "a drawing taken for one settled before that it differs from"},
   };
   for (const auto& c : cases) {
     const auto scratch = std::make_shared<FigureScratch>();
