@@ -6,6 +6,8 @@
 #include <cerrno>
 #include <cstddef>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -16,9 +18,9 @@
 namespace cp932 {
 namespace {
 
-// An iconv descriptor of one direction, opened once per thread at its first conversion and closed
-// when the thread ends: opening one loads the conversion tables, which costs more than converting
-// a line, and a print file is read line by line. A descriptor is never shared between threads.
+// An iconv descriptor of one direction, opened at its first conversion and closed with its codec:
+// opening one loads the conversion tables, which costs more than converting a line, and a print
+// file is read line by line.
 class Converter {
  public:
   Converter(const char* to, const char* from) : cd_(iconv_open(to, from)) {}
@@ -75,9 +77,9 @@ class Converter {
   iconv_t cd_;
 };
 
-// Short texts converted to CP932 so far on this thread, with their bytes: a report converts the
-// same words (a verdict, a unit, a case's name, a figure's label) thousands of times, and a
-// conversion costs many times a lookup. Bounded: it starts afresh when full.
+// Short texts converted to CP932 so far, with their bytes: a report converts the same words (a
+// verdict, a unit, a case's name, a figure's label) thousands of times, and a conversion costs
+// many times a lookup. Bounded: it starts afresh when full.
 class ShortTexts {
  public:
   static constexpr std::size_t kMaxTextBytes = 64;
@@ -101,11 +103,6 @@ class ShortTexts {
   std::unordered_map<std::string, std::string, Hash, std::equal_to<>> texts_;
 };
 
-ShortTexts& EncodedTexts() {
-  thread_local ShortTexts texts;
-  return texts;
-}
-
 bool IsAsciiText(std::string_view text) {
   for (unsigned char c : text) {
     if (c >= 0x80) return false;
@@ -113,37 +110,13 @@ bool IsAsciiText(std::string_view text) {
   return true;
 }
 
-Converter& ToCp932() {
-  thread_local Converter converter("CP932", "UTF-8");
-  return converter;
-}
-
-Converter& FromCp932() {
-  thread_local Converter converter("UTF-8", "CP932");
-  return converter;
-}
-
-}  // namespace
-
-namespace {
-
-// The CP932 bytes of a short text that is not ASCII, converted once per thread; null when CP932
-// cannot hold it.
-const std::string* EncodedShortText(std::string_view utf8) {
-  ShortTexts& texts = EncodedTexts();
-  if (const std::string* known = texts.Find(utf8)) return known;
-  std::string bytes;
-  if (!ToCp932().Run(utf8, bytes)) return nullptr;
-  return &texts.Keep(utf8, std::move(bytes));
-}
-
 bool IsShortText(std::string_view utf8) { return utf8.size() <= ShortTexts::kMaxTextBytes; }
 
-// The characters of CP932 decoded so far on this thread, by their bytes: a text is decoded
-// character by character from this table, each character converted by iconv the first time it is
-// met. CP932 keeps no state from one character to the next, so a character decodes alone as it
-// does within a text; a file of tens of thousands of characters holds some hundreds of distinct
-// ones.
+// The characters of CP932 decoded so far, by their bytes: a text is decoded character by
+// character from this table, each character converted by iconv the first time it is met. CP932
+// keeps no state from one character to the next, so a character decodes alone as it does within
+// a text; a file of tens of thousands of characters holds some hundreds of distinct ones, under a
+// few dozen lead bytes: the table holds a row of 256 only for a lead byte met.
 class DecodedCharacters {
  public:
   enum class Found { Text, NotCp932, Long };
@@ -151,9 +124,9 @@ class DecodedCharacters {
   // The UTF-8 of the character `bytes` (one byte, or a lead byte and the byte after it) into
   // utf8: Text; NotCp932 when CP932 has no such character; Long when it decodes to more than a
   // table entry holds (then the text is to be converted whole).
-  Found Utf8(std::string_view bytes, std::string_view& utf8) {
+  Found Utf8(std::string_view bytes, std::string_view& utf8, Converter& fromCp932) {
     Entry& e = EntryOf(bytes);
-    if (e.State == Learnt::Unknown) Learn(bytes, e);
+    if (e.State == Learnt::Unknown) Learn(bytes, e, fromCp932);
     if (e.State == Learnt::Known) {
       utf8 = std::string_view(e.Bytes, e.Length);
       return Found::Text;
@@ -174,14 +147,15 @@ class DecodedCharacters {
   Entry& EntryOf(std::string_view bytes) {
     const auto lead = static_cast<unsigned char>(bytes[0]);
     if (bytes.size() == 1) return singles_[lead];
-    if (pairs_.empty()) pairs_.resize(kLeadBytes * 256);
     const std::size_t row = lead <= 0x9F ? lead - 0x81 : lead - 0xE0 + (0x9F - 0x81 + 1);
-    return pairs_[row * 256 + static_cast<unsigned char>(bytes[1])];
+    std::unique_ptr<Row>& r = pairs_[row];
+    if (!r) r = std::make_unique<Row>();
+    return (*r)[static_cast<unsigned char>(bytes[1])];
   }
 
-  static void Learn(std::string_view bytes, Entry& e) {
+  static void Learn(std::string_view bytes, Entry& e, Converter& fromCp932) {
     std::string utf8;
-    if (!FromCp932().Run(bytes, utf8)) {
+    if (!fromCp932.Run(bytes, utf8)) {
       e.State = Learnt::Refused;
     } else if (utf8.size() > sizeof e.Bytes) {
       e.State = Learnt::Long;
@@ -192,19 +166,58 @@ class DecodedCharacters {
     }
   }
 
+  using Row = std::array<Entry, 256>;
   std::array<Entry, 256> singles_{};
-  std::vector<Entry> pairs_;
+  std::array<std::unique_ptr<Row>, kLeadBytes> pairs_;  // by lead byte, made when first met
 };
 
-DecodedCharacters& Decoded() {
-  thread_local DecodedCharacters characters;
-  return characters;
+// What the conversions of one thread keep from one call to the next: the two iconv descriptors
+// and what they converted. Every layer of the program converts through the free functions below,
+// and any thread may call them: no caller has an object of its own to hand down, an iconv
+// descriptor converts for one caller at a time, and one codec shared by all would take a lock for
+// every word. So each thread has its own, made at its first conversion and gone with the thread.
+// Nothing in it changes what a conversion gives, only what it costs.
+class Codec {
+ public:
+  static Codec& OfThisThread() {
+    thread_local Codec codec;
+    return codec;
+  }
+
+  Converter& ToCp932() {
+    if (!toCp932_) toCp932_.emplace("CP932", "UTF-8");
+    return *toCp932_;
+  }
+  Converter& FromCp932() {
+    if (!fromCp932_) fromCp932_.emplace("UTF-8", "CP932");
+    return *fromCp932_;
+  }
+  ShortTexts& Encoded() { return encoded_; }
+  DecodedCharacters& Decoded() { return decoded_; }
+
+ private:
+  std::optional<Converter> toCp932_;
+  std::optional<Converter> fromCp932_;
+  ShortTexts encoded_;
+  DecodedCharacters decoded_;
+};
+
+// The CP932 bytes of a short text that is not ASCII, converted once; null when CP932 cannot hold
+// it.
+const std::string* EncodedShortText(std::string_view utf8) {
+  Codec& codec = Codec::OfThisThread();
+  ShortTexts& texts = codec.Encoded();
+  if (const std::string* known = texts.Find(utf8)) return known;
+  std::string bytes;
+  if (!codec.ToCp932().Run(utf8, bytes)) return nullptr;
+  return &texts.Keep(utf8, std::move(bytes));
 }
 
 }  // namespace
 
 bool TryEncode(std::string_view utf8, std::string& out) {
-  if (!IsShortText(utf8) || IsAsciiText(utf8)) return ToCp932().Run(utf8, out);
+  if (!IsShortText(utf8) || IsAsciiText(utf8))
+    return Codec::OfThisThread().ToCp932().Run(utf8, out);
   const std::string* bytes = EncodedShortText(utf8);
   if (!bytes) {
     out.clear();
@@ -217,7 +230,8 @@ bool TryEncode(std::string_view utf8, std::string& out) {
 bool TryDecode(std::string_view cp932Bytes, std::string& out) {
   out.clear();
   out.reserve(cp932Bytes.size() + cp932Bytes.size() / 2);
-  DecodedCharacters& characters = Decoded();
+  Codec& codec = Codec::OfThisThread();
+  DecodedCharacters& characters = codec.Decoded();
   std::size_t i = 0;
   while (i < cp932Bytes.size()) {
     // ASCII is the same in both: taken a run at a time.
@@ -231,7 +245,7 @@ bool TryDecode(std::string_view cp932Bytes, std::string& out) {
     const std::size_t n = IsLeadByte(static_cast<unsigned char>(cp932Bytes[i])) ? 2 : 1;
     if (i + n > cp932Bytes.size()) break;  // a character cut off by the end: iconv refuses it
     std::string_view utf8;
-    switch (characters.Utf8(cp932Bytes.substr(i, n), utf8)) {
+    switch (characters.Utf8(cp932Bytes.substr(i, n), utf8, codec.FromCp932())) {
       case DecodedCharacters::Found::Text:
         out += utf8;
         i += n;
@@ -239,7 +253,7 @@ bool TryDecode(std::string_view cp932Bytes, std::string& out) {
       case DecodedCharacters::Found::NotCp932:
         break;
       case DecodedCharacters::Found::Long:
-        return FromCp932().Run(cp932Bytes, out);
+        return codec.FromCp932().Run(cp932Bytes, out);
     }
     break;
   }
