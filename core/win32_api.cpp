@@ -37,11 +37,17 @@ std::string JoinPath(const std::string& folder, const std::string& name) {
   return folder + "/" + name;
 }
 
+// `count` characters drawn at random for a temporary file's name. The generator is the
+// thread's own, seeded from the system's entropy at its first name, and kept as a justified
+// remainder of per-thread state: every writer of a temporary file names it through the free
+// functions of this layer, so no caller has a generator to hand down; drawing from the system's
+// entropy for every name would cost a system call per file, and one generator for all threads a
+// lock per name. What it holds changes only which free name is tried first, never whether a
+// file is made (O_EXCL refuses a name taken).
 std::string RandomCharacters(int count) {
   static constexpr std::string_view kAlphabet =
       "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-  thread_local std::mt19937_64 generator{
-      std::random_device{}()};  // one per thread: no shared state
+  thread_local std::mt19937_64 generator{std::random_device{}()};
   std::uniform_int_distribution<size_t> pick(0, kAlphabet.size() - 1);
   std::string s;
   for (int i = 0; i < count; ++i) s += kAlphabet[pick(generator)];
