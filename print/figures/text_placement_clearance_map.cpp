@@ -31,31 +31,28 @@ void ClearanceMap::Axis::Make(double ref, double from0, double from1, double kep
     Glyph0[k] = Box0[k] + glyph;
     Glyph1[k] = Box1[k] - glyph;
   }
-  Step = n > 1 ? (d[n - 1] - d[0]) / static_cast<double>(n - 1) : 1;
-  if (!(Step > 0)) Step = 1;
+  const double step = n > 1 ? (d[n - 1] - d[0]) / static_cast<double>(n - 1) : 1;
+  PerStep = step > 0 ? 1 / step : 1;
 }
 
-// From where the spacing puts a, to the place itself: the edges ascend, so the steps taken
-// settle on it whatever the rounding.
+// Where the spacing puts a, within 0 … n: a start for the steps to the place itself, which the
+// ascending edges settle whatever the rounding.
+std::size_t ClearanceMap::Axis::Guess(const std::vector<double>& e, double a) const {
+  const double g = (a - e[0]) * PerStep;
+  return !(g > 0) ? 0 : g >= static_cast<double>(e.size()) ? e.size() : static_cast<std::size_t>(g);
+}
+
 std::size_t ClearanceMap::Axis::FirstAbove(const std::vector<double>& e, double a) const {
-  const std::size_t n = e.size();
-  const double guess = std::floor((a - e[0]) / Step) + 1;
-  std::size_t k = guess <= 0                        ? 0
-                  : guess >= static_cast<double>(n) ? n
-                                                    : static_cast<std::size_t>(guess);
+  std::size_t k = Guess(e, a);
   while (k > 0 && e[k - 1] > a) --k;
-  while (k < n && e[k] <= a) ++k;
+  while (k < e.size() && e[k] <= a) ++k;
   return k;
 }
 
 std::size_t ClearanceMap::Axis::FirstAtOrAbove(const std::vector<double>& e, double a) const {
-  const std::size_t n = e.size();
-  const double guess = std::ceil((a - e[0]) / Step);
-  std::size_t k = guess <= 0                        ? 0
-                  : guess >= static_cast<double>(n) ? n
-                                                    : static_cast<std::size_t>(guess);
+  std::size_t k = Guess(e, a);
   while (k > 0 && e[k - 1] >= a) --k;
-  while (k < n && e[k] < a) ++k;
+  while (k < e.size() && e[k] < a) ++k;
   return k;
 }
 
@@ -180,10 +177,30 @@ void ClearanceMap::MarkRegion(Range rows, Range columns) {
 }
 
 // Marks the places of rows × columns where line s runs through the box kept clear a margin
-// inside it for at least kLeast: Crosses (its extent, then TextBox::CrossedBy) finds it there.
+// inside it for at least kLeast: Crosses (its extent, then TextBox::CrossedBy) finds it there. A
+// level or upright line marks a rectangle of places; a slanting one, row by row.
 void ClearanceMap::MarkLine(const Segment& s, Range rows, Range columns) {
-  const double minY = std::min(s.A.Y, s.B.Y);
-  const double maxY = std::max(s.A.Y, s.B.Y);
+  const double minX = std::min(s.A.X, s.B.X), maxX = std::max(s.A.X, s.B.X);
+  const double minY = std::min(s.A.Y, s.B.Y), maxY = std::max(s.A.Y, s.B.Y);
+  const auto within = [](Range r, Range in) {
+    return Range{std::max(r.First, in.First), std::min(r.Last, in.Last)};
+  };
+  // The boxes, a margin inside, that hold a run of the line from lo to hi along an axis for
+  // kLeast, or that hold its point there (lo == hi) a margin either side.
+  const auto holding = [](const Axis& a, double lo, double hi) {
+    const double share = lo == hi ? 0 : kLeast;
+    const std::size_t end = a.FirstAbove(a.Kept0, hi - kMargin - share);
+    if (end == 0) return Range{};
+    return Range{a.FirstAtOrAbove(a.Kept1, lo + kMargin + share), end - 1};
+  };
+  if (minY == maxY || minX == maxX) {
+    if (maxX - minX < kLeast && maxY - minY < kLeast) return;  // a line of no length to speak of
+    const Range r = within(holding(y_, minY, maxY), rows);
+    if (r.Empty()) return;
+    const Range c = within(holding(x_, minX, maxX), columns);
+    for (std::size_t j = r.First; j <= r.Last; ++j) Mark(j, c, kStruck);
+    return;
+  }
   const Range along = y_.Overlapping(y_.Kept0, y_.Kept1, minY, maxY);
   const std::size_t first = std::max(along.First, rows.First);
   const std::size_t last = std::min(along.Last, rows.Last);
@@ -191,39 +208,22 @@ void ClearanceMap::MarkLine(const Segment& s, Range rows, Range columns) {
   const double dx = s.B.X - s.A.X;
   const double dy = s.B.Y - s.A.Y;
   const double length = std::hypot(dx, dy);
-  if (length < kLeast) return;
   for (std::size_t j = first; j <= last; ++j) {
     const double ya = y_.Kept0[j] + kMargin;
     const double yb = y_.Kept1[j] - kMargin;
     if (!(ya < yb)) continue;
     // The piece of s within the row's level, its box's a margin inside.
-    double tLo = 0;
-    double tHi = 1;
-    if (minY < ya || maxY > yb) {
-      if (dy == 0) continue;
-      const double t1 = (ya - s.A.Y) / dy;
-      const double t2 = (yb - s.A.Y) / dy;
-      tLo = std::max(0.0, std::min(t1, t2));
-      tHi = std::min(1.0, std::max(t1, t2));
-    }
+    const double t1 = (ya - s.A.Y) / dy;
+    const double t2 = (yb - s.A.Y) / dy;
+    const double tLo = std::max(0.0, std::min(t1, t2));
+    const double tHi = std::min(1.0, std::max(t1, t2));
     if ((tHi - tLo) * length < kLeast) continue;
-    // The boxes, a margin inside, that hold the piece's point (a piece across the level), or
-    // share kLeast of its run along x.
-    double xLo = s.A.X, xHi = s.A.X;
-    double share = 0;
-    if (dx != 0) {
-      const double xa = s.A.X + tLo * dx;
-      const double xb = s.A.X + tHi * dx;
-      xLo = std::min(xa, xb);
-      xHi = std::max(xa, xb);
-      if (xHi - xLo < kLeast) continue;
-      share = kLeast;
-    }
-    const std::size_t end = x_.FirstAbove(x_.Kept0, xHi - kMargin - share);
-    if (end == 0) continue;
-    const std::size_t from =
-        std::max(columns.First, x_.FirstAtOrAbove(x_.Kept1, xLo + kMargin + share));
-    Mark(j, {from, std::min(columns.Last, end - 1)}, kStruck);
+    const double xa = s.A.X + tLo * dx;
+    const double xb = s.A.X + tHi * dx;
+    const double xLo = std::min(xa, xb);
+    const double xHi = std::max(xa, xb);
+    if (xHi - xLo < kLeast) continue;
+    Mark(j, within(holding(x_, xLo, xHi), columns), kStruck);
   }
 }
 

@@ -60,10 +60,11 @@ class ClearanceMap {
   // The edges of the box, the box kept clear and the glyphs, at each place along one axis.
   struct Axis {
     std::vector<double> Box0, Box1, Kept0, Kept1, Glyph0, Glyph1;
-    double Step = 1;  // between places, about
+    double PerStep = 1;  // places per mm, about
     void Make(double ref, double from0, double from1, double kept, double glyph,
               std::span<const double> d);
     std::size_t Size() const { return Box0.size(); }
+    std::size_t Guess(const std::vector<double>& e, double a) const;
     // The first place whose edge e lies above a, or at or above it.
     std::size_t FirstAbove(const std::vector<double>& e, double a) const;
     std::size_t FirstAtOrAbove(const std::vector<double>& e, double a) const;

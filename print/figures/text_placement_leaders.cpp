@@ -62,12 +62,13 @@ Place Settler::Away(const Place& own, const LeaderTarget& target, double reach,
     if (leaderClear && d.R > leaderClearAt + kBetterLeaderReach) break;
     // The marks the tests are known to agree with: a mark is a test failed for certain.
     const unsigned char marks = trusted ? MarksAround(own, d) & trusted : 0;
+    if ((marks & kOutsideArea) && (clearOfTextsOnly || (marks & kOverText))) continue;
+    if ((marks & kOverText) || (clear && (marks & kStruck))) continue;
     const Place p = PlaceAt({own.Ref.X + d.X(), own.Ref.Y + d.Y()});
     if ((marks & kOutsideArea) || !InArea(p.Box)) {
-      if (!clearOfTextsOnly && !(marks & kOverText) && clearOfTexts(p.Box)) clearOfTextsOnly = p;
+      if (!clearOfTextsOnly && clearOfTexts(p.Box)) clearOfTextsOnly = p;
       continue;
     }
-    if (marks & kOverText) continue;
     if (clear) {
       // Every fallback is kept: only a place that passes every test matters now, in any order
       // of the tests, and most places near a part's label fail to fit.

@@ -129,25 +129,20 @@ std::optional<Place> Settler::ClearAround(const Place& from, double reach) const
   return std::nullopt;
 }
 
-// The marks of the place offset d from `from` (the text being settled as measured), from the map
-// of d's grid, made as the looks reach it.
-unsigned char Settler::MarksAround(const Place& from, const Offset& d) const {
+// Starts the map of a grid of the offsets around `from`; the maps of another place are stopped.
+void Settler::StartMapAround(const Place& from, int grid) const {
   if (maps_.OffsetsFrom.X != from.Ref.X || maps_.OffsetsFrom.Y != from.Ref.Y) {
     for (ClearanceMap& m : maps_.Offsets) m.Stop();
     maps_.OffsetsFrom = from.Ref;
   }
-  ClearanceMap& map = maps_.Offsets[d.Grid];
-  const int last = NearestOffsets::kGrids[d.Grid].LastRing;
-  if (!map.Started()) {
-    std::vector<double>& steps = maps_.Steps[d.Grid];
-    if (steps.empty()) {
-      for (int i = -last; i <= last; ++i) steps.push_back(i * kOffsetSteps[d.Grid]);
-    }
-    const std::size_t centre = static_cast<std::size_t>(last);
-    map.Start(obstacles_, area_, from.Ref, {fromRef_, clearance_, inset_}, steps, steps, centre,
-              centre);
+  const int last = NearestOffsets::kGrids[grid].LastRing;
+  std::vector<double>& steps = maps_.Steps[grid];
+  if (steps.empty()) {
+    for (int i = -last; i <= last; ++i) steps.push_back(i * kOffsetSteps[grid]);
   }
-  return map.Marks(static_cast<std::size_t>(d.I + last), static_cast<std::size_t>(d.J + last));
+  const std::size_t centre = static_cast<std::size_t>(last);
+  maps_.Offsets[grid].Start(obstacles_, area_, from.Ref, {fromRef_, clearance_, inset_}, steps,
+                            steps, centre, centre);
 }
 
 // The place nearest `own` on a fine grid over the part's extent that `accept` takes: a narrow

@@ -90,7 +90,18 @@ class Settler {
   Place SettleValue(const Place& own, const MovableText& m);
   Place SettleLabel(const Place& own, const MovableText& m);
   std::optional<Place> ClearAround(const Place& from, double reach) const;
-  unsigned char MarksAround(const Place& from, const Offset& d) const;
+  // The marks of the place offset d from `from` (the text being settled as measured), from the
+  // map of d's grid, made as the looks reach it.
+  unsigned char MarksAround(const Place& from, const Offset& d) const {
+    ClearanceMap& map = maps_.Offsets[d.Grid];
+    if (!map.Started() || maps_.OffsetsFrom.X != from.Ref.X || maps_.OffsetsFrom.Y != from.Ref.Y) {
+      StartMapAround(from, d.Grid);
+    }
+    const int centre = NearestOffsets::kGrids[d.Grid].LastRing;
+    return map.Marks(static_cast<std::size_t>(centre + d.I),
+                     static_cast<std::size_t>(centre + d.J));
+  }
+  void StartMapAround(const Place& from, int grid) const;
   template <class Accept>
   std::optional<Place> WithinPart(const Place& own, const std::vector<FigPoint>& part,
                                   Accept accept) const;
