@@ -1,8 +1,10 @@
 #include "core/design_rules.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/angles.h"
+#include "core/rounding.h"
 #include "core/tolerance.h"
 
 EarthPressureMethod SpMethodDispatch(const CInpSpMethod& method) {
@@ -103,4 +105,12 @@ double BackWaterLevel(const CInpKeijyo& keijyo, int state) {
 
 double SeismicCoefficient(const CInpJyoken& jyoken, int state) {
   return state == kNormalState ? 0 : jyoken.KH;
+}
+
+ConcreteAllowables ConcreteAllowablesOf(double sck, int state) {
+  constexpr double kSeismicFactor = 1.5;
+  const double f = state == kNormalState ? 1.0 : kSeismicFactor;
+  const auto R2 = [](double x) { return basToolsStd::RoundHalfUp(x, 2); };
+  return {R2(f * std::min(sck / 4, 5.5)), R2(f * std::min(sck / 80, 0.3)),
+          R2((sck / 100 + 0.15) * f)};
 }

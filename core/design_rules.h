@@ -4,7 +4,7 @@
 // shear key, a state's allowable bearing capacity, and what the trial wedges take from the
 // input (Pe, cut slope, surcharge). Beside them, what the design says without being a field of
 // it: the base width, the stem's foot, the back top corner, the wall height, a state's water
-// levels and kH, and the embankment codes.
+// levels and kH, the embankment codes, and the allowable concrete stresses of a design strength.
 // The calculation, every chapter, every figure and every window decide by these functions, never
 // by a test or a sum of their own on the inputs or the results. Lengths m, intensities kN/m²,
 // forces kN; heights up from the base, x from the toe.
@@ -139,3 +139,16 @@ double BackWaterLevel(const CInpKeijyo& keijyo, int state);
 // The horizontal seismic coefficient of a LoadState: 0 in the normal state, the design's kH in
 // any other.
 double SeismicCoefficient(const CInpJyoken& jyoken, int state);
+
+// The allowable concrete stresses a design strength σck (N/mm²) gives a LoadState, N/mm²: the
+// seismic ones 1.5 times the normal, the limits applying before the factor and each value rounded
+// half up to 2 decimals once, after it:
+//   σca = f·min(σck / 4, 5.5),  σcat = f·min(σck / 80, 0.3),  τca = (σck / 100 + 0.15)·f
+// The materials dialog proposes them whenever σck changes; the calculation takes the six as
+// entered.
+struct ConcreteAllowables {
+  double Sca = 0;   // bending compression
+  double Scat = 0;  // bending tension, a positive number
+  double Tca = 0;   // shear
+};
+ConcreteAllowables ConcreteAllowablesOf(double sck, int state);
