@@ -47,6 +47,8 @@ bool HasFrontSoil(const CInpKeijyo& keijyo) {
   return keijyo.Hs - keijyo.H1 > kPresenceTolerance && keijyo.B1 > kPresenceTolerance;
 }
 
+bool FrontGroundAboveToeSlab(const CInpKeijyo& keijyo) { return keijyo.Hs > keijyo.H1; }
+
 bool HasFrontGround(const CInpKeijyo& keijyo) { return keijyo.Hs >= kPresenceTolerance; }
 
 bool ResidualWaterActs(double DH) { return DH >= kPresenceTolerance; }

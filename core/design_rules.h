@@ -57,6 +57,13 @@ bool HasToeSlab(const CInpKeijyo& keijyo);
 // weighed block by block, is a load of every stability case and is drawn on the block figure.
 bool HasFrontSoil(const CInpKeijyo& keijyo);
 
+// The front ground stands above the toe slab's top (Hs > H1), by however little: the soil there
+// is a load of the toe slab, and the front water stands on its surface. No presence tolerance:
+// the slab carries whatever soil stands on it, and the water's level follows the surface without
+// a step. Where the layer is no deeper than the tolerance, HasFrontSoil passes over it: the
+// stability cases weigh no soil while the slab carries its weight, at most 0.001·γsat kN/m².
+bool FrontGroundAboveToeSlab(const CInpKeijyo& keijyo);
+
 // Ground stands in front of the wall (Hs at least the presence tolerance): its soil and water
 // can differ between the states, so the weight tables print the normal state apart from the
 // seismic one.

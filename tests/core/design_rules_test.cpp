@@ -299,3 +299,26 @@ TEST(ConcreteAllowables, FromTheDesignStrengthLimitedBeforeTheSeismicFactor) {
     EXPECT_DOUBLE_EQ(a.Tca, c.tca) << c.catches;
   }
 }
+
+TEST(DesignRules, TheToeSlabCarriesAnySoilAboveItsTopThePresenceRuleNone) {
+  // The two soil rules differ exactly where the ground stands above the slab by no more than the
+  // tolerance: the slab carries that soil, the stability cases weigh none.
+  const struct {
+    double Hs;
+    bool aboveSlab, frontSoil;
+    const char* catches;
+  } cases[] = {
+      {0.5, false, false, "ground level with the slab's top: no soil anywhere"},
+      {0.4, false, false, "ground below the slab's top"},
+      {0.5005, true, false, "half a millimetre of soil: on the slab, not in the cases"},
+      {0.5011, true, true, "beyond the tolerance: both"},
+  };
+  for (const auto& c : cases) {
+    CInpKeijyo k;
+    k.H1 = 0.5;
+    k.B1 = 1;
+    k.Hs = c.Hs;
+    EXPECT_EQ(FrontGroundAboveToeSlab(k), c.aboveSlab) << c.catches;
+    EXPECT_EQ(HasFrontSoil(k), c.frontSoil) << c.catches;
+  }
+}
