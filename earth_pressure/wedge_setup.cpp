@@ -72,8 +72,9 @@ SolverInputs Derive(const InputDesign& design, Frame frame) {
     seismic.Delta = method.Delta2;
   }
 
-  // The trapezoid carries three surcharges from the wall top; the other shapes one, from Xq on.
-  if (morido.Morido > kEmbankmentConstantSlope) {
+  // The trapezoid carries three surcharges from the wall top; the other shapes one, from Xq on,
+  // and so does a code of no shape, which the solver takes for the level surface.
+  if (morido.Morido == kEmbankmentTrapezoid) {
     normal.Xq = 0;
     normal.Q1 = morido.Q1;
     normal.Q2 = morido.Q2;
