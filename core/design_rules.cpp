@@ -89,6 +89,19 @@ bool ResultantHasLeverArm(double force) { return std::fabs(force) > kPresenceTol
 
 bool StemChecksAreReported(const CInpKeijyo& keijyo) { return keijyo.H1 > kPresenceTolerance; }
 
+std::optional<EmbankmentShape> EmbankmentShapeOf(const CInpMorido& morido) {
+  switch (morido.Morido) {
+    case kEmbankmentLevel:
+      return EmbankmentShape::Level;
+    case kEmbankmentConstantSlope:
+      return EmbankmentShape::ConstantSlope;
+    case kEmbankmentTrapezoid:
+      return EmbankmentShape::Trapezoid;
+    default:
+      return std::nullopt;
+  }
+}
+
 double BaseWidth(const CInpKeijyo& keijyo) { return keijyo.B1 + keijyo.B2 + keijyo.B3 - keijyo.B4; }
 
 double BackTopCornerX(const CInpKeijyo& keijyo) { return keijyo.B1 + keijyo.B2 + keijyo.B3; }

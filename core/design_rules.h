@@ -10,6 +10,8 @@
 // forces kN; heights up from the base, x from the toe.
 #pragma once
 
+#include <optional>
+
 #include "core/input_model.h"
 
 // The earth-pressure method of a design, for the wall and the stem alike.
@@ -119,11 +121,23 @@ bool ResultantHasLeverArm(double force);
 // tolerance.
 bool StemChecksAreReported(const CInpKeijyo& keijyo);
 
-// The embankment shapes of CInpMorido::Morido, as the backfill dialog offers them and a file
-// stores them; the input checks refuse any other code before a run.
+// The shape of the backfill surface behind the wall.
+enum class EmbankmentShape {
+  Level,
+  ConstantSlope,  // the gradient 1:N from the wall top
+  Trapezoid,      // berm X1, slope Ho over X2, then level
+};
+
+// The codes of the shapes as CInpMorido::Morido stores them, a file holds them and the backfill
+// dialog's buttons are numbered.
 inline constexpr long kEmbankmentLevel = 1;
-inline constexpr long kEmbankmentConstantSlope = 2;  // the gradient 1:N from the wall top
-inline constexpr long kEmbankmentTrapezoid = 3;      // berm X1, slope Ho over X2, then level
+inline constexpr long kEmbankmentConstantSlope = 2;
+inline constexpr long kEmbankmentTrapezoid = 3;
+
+// The shape of a design's embankment: the one place its code is read. None for any other code (a
+// hand-edited file), which the input checks refuse before a run; a reader that meets one anyway
+// says what it makes of it.
+std::optional<EmbankmentShape> EmbankmentShapeOf(const CInpMorido& morido);
 
 // The base width B = B1 + B2 + B3 − B4: from the toe to the heel, under the leaning back face.
 double BaseWidth(const CInpKeijyo& keijyo);

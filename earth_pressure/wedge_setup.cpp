@@ -1,6 +1,7 @@
 #include "earth_pressure/wedge_setup.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "core/angles.h"
 #include "core/checked.h"
@@ -26,23 +27,22 @@ double ConstantSlopeAngle(double N) {
 }
 
 // The embankment in the solver's codes: the trapezoid becomes 4 when it has a berm, 3 when its
-// slope starts at the wall top. Any other code keeps the solver's level default.
-void SetShape(const CInpMorido& m, SolverInputs& s) {
-  switch (m.Morido) {
-    case kEmbankmentLevel:
+// slope starts at the wall top. A code of no shape keeps the solver's level default.
+void SetShape(std::optional<EmbankmentShape> shape, const CInpMorido& m, SolverInputs& s) {
+  if (!shape) return;
+  switch (*shape) {
+    case EmbankmentShape::Level:
       s.Morido = kSurfaceLevel;
       break;
-    case kEmbankmentConstantSlope:
+    case EmbankmentShape::ConstantSlope:
       s.Morido = kSurfaceConstantSlope;
       s.Beta = ConstantSlopeAngle(m.N);
       break;
-    case kEmbankmentTrapezoid:
+    case EmbankmentShape::Trapezoid:
       s.Morido = m.X1 >= kPresenceTolerance ? kSurfaceBermFirst : kSurfaceSlopeFirst;
       s.Ho = m.Ho;
       s.B1 = m.X1;
       s.B2 = m.X2;
-      break;
-    default:
       break;
   }
 }
@@ -54,6 +54,7 @@ SolverInputs Derive(const InputDesign& design, Frame frame) {
   const CInpZairyo& zairyo = design.Zairyo;
   const CInpKeijyo& keijyo = design.Keijyo;
   const CInpMorido& morido = design.Morido;
+  const std::optional<EmbankmentShape> embankment = EmbankmentShapeOf(morido);
   const CInpSpMethod& method = design.SpMethod;
   SolverInputs s;
   StateInputs& normal = s.State[kNormalState];
@@ -74,7 +75,7 @@ SolverInputs Derive(const InputDesign& design, Frame frame) {
 
   // The trapezoid carries three surcharges from the wall top; the other shapes one, from Xq on,
   // and so does a code of no shape, which the solver takes for the level surface.
-  if (morido.Morido == kEmbankmentTrapezoid) {
+  if (embankment == EmbankmentShape::Trapezoid) {
     normal.Xq = 0;
     normal.Q1 = morido.Q1;
     normal.Q2 = morido.Q2;
@@ -95,7 +96,7 @@ SolverInputs Derive(const InputDesign& design, Frame frame) {
 
   // α = −atan(B4 / H2): the back face leans into the backfill, so α is negative.
   s.Jei = RoundHalfUp(ToDeg(-checked::Atan(checked::Div(keijyo.B4, keijyo.H2))), 2);
-  SetShape(morido, s);
+  SetShape(embankment, morido, s);
 
   // Both frames measure the cut face from the back-face line extended down to the base level,
   // which lies t in front of the base's back edge, from where the input measures it.

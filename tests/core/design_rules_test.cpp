@@ -322,3 +322,23 @@ TEST(DesignRules, TheToeSlabCarriesAnySoilAboveItsTopThePresenceRuleNone) {
     EXPECT_EQ(HasFrontSoil(k), c.frontSoil) << c.catches;
   }
 }
+
+TEST(DesignRules, TheEmbankmentShapeIsReadFromItsStoredCodeAlone) {
+  using S = EmbankmentShape;
+  const struct {
+    long code;
+    std::optional<S> want;
+    const char* catches;
+  } cases[] = {
+      {1, S::Level, "level"},
+      {2, S::ConstantSlope, "constant slope"},
+      {3, S::Trapezoid, "trapezoid"},
+      {4, std::nullopt, "a code above the trapezoid's is no shape, not a trapezoid"},
+      {0, std::nullopt, "nor is a code below the level's a shape"},
+  };
+  for (const auto& c : cases) {
+    CInpMorido m;
+    m.Morido = c.code;
+    EXPECT_EQ(EmbankmentShapeOf(m), c.want) << c.catches;
+  }
+}
