@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -76,7 +77,7 @@ LoadBlock LoadBlock::Of(double start, double end, double length, double qStart, 
           labelled};
 }
 
-void LoadDiagram::Draw(FigureState& f, const std::vector<LoadBlock>& blocks,
+void LoadDiagram::Draw(FigureState& f, std::span<const LoadBlock> blocks,
                        const LoadDiagramFrame& frame, const LoadDiagramRules& rules) {
   f.NewDrawing();
   values_ = 0;

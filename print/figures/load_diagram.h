@@ -13,6 +13,7 @@
 #include <functional>
 #include <initializer_list>
 #include <optional>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -116,7 +117,7 @@ class LoadDiagram {
   // where it differs by more than kValueChange from the end value of the block before), the arrow
   // there, the value at its end and its arrow, its marks and the labels of its parts. Run-time
   // errors as they come (error 9 past the labels the rules allow).
-  void Draw(FigureState& f, const std::vector<LoadBlock>& blocks, const LoadDiagramFrame& frame,
+  void Draw(FigureState& f, std::span<const LoadBlock> blocks, const LoadDiagramFrame& frame,
             const LoadDiagramRules& rules);
 
   // A text of a block's marks that settles among the values, in the order drawn.
