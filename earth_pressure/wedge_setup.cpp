@@ -47,6 +47,27 @@ void SetShape(std::optional<EmbankmentShape> shape, const CInpMorido& m, SolverI
   }
 }
 
+// The trapezoid carries three surcharges from the wall top; the other shapes one, from Xq on,
+// and so does a code of no shape, which the solver takes for the level surface.
+void SetSurcharges(std::optional<EmbankmentShape> shape, const CInpMorido& m, StateInputs& normal,
+                   StateInputs& seismic) {
+  if (shape == EmbankmentShape::Trapezoid) {
+    normal.Xq = 0;
+    normal.Q1 = m.Q1;
+    normal.Q2 = m.Q2;
+    normal.Q3 = m.Q3;
+    seismic.Xq = 0;
+    seismic.Q1 = m.Q1e;
+    seismic.Q2 = m.Q2e;
+    seismic.Q3 = m.Q3e;
+  } else {
+    normal.Xq = m.X;
+    normal.Q1 = m.Q;
+    seismic.Xq = m.xe;
+    seismic.Q1 = m.Qe;
+  }
+}
+
 }  // namespace
 
 SolverInputs Derive(const InputDesign& design, Frame frame) {
@@ -73,23 +94,7 @@ SolverInputs Derive(const InputDesign& design, Frame frame) {
     seismic.Delta = method.Delta2;
   }
 
-  // The trapezoid carries three surcharges from the wall top; the other shapes one, from Xq on,
-  // and so does a code of no shape, which the solver takes for the level surface.
-  if (embankment == EmbankmentShape::Trapezoid) {
-    normal.Xq = 0;
-    normal.Q1 = morido.Q1;
-    normal.Q2 = morido.Q2;
-    normal.Q3 = morido.Q3;
-    seismic.Xq = 0;
-    seismic.Q1 = morido.Q1e;
-    seismic.Q2 = morido.Q2e;
-    seismic.Q3 = morido.Q3e;
-  } else {
-    normal.Xq = morido.X;
-    normal.Q1 = morido.Q;
-    seismic.Xq = morido.xe;
-    seismic.Q1 = morido.Qe;
-  }
+  SetSurcharges(embankment, morido, normal, seismic);
 
   normal.Hw = BackWaterLevel(keijyo, kNormalState);
   seismic.Hw = BackWaterLevel(keijyo, kSeismicState);
