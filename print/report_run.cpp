@@ -9,11 +9,10 @@
 #include "core/cp932.h"
 #include "core/run_time_error.h"
 #include "print/heading_numbering.h"
+#include "print/print_file_format.h"
 
 namespace basResOutPrn {
 namespace {
-
-constexpr char kFormFeed = '\x0C';
 
 // Room for one more file in a run's list; error 9 when it is full (the list stays as it was).
 void RequireRoom(const std::vector<std::string>& list) {

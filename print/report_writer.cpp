@@ -5,11 +5,11 @@
 #include <string>
 
 #include "core/cp932.h"
+#include "print/print_file_format.h"
 
 namespace basResOutPrn {
 namespace {
 
-constexpr char kFormFeed = '\x0C';
 constexpr const char* kFigureTail = "?FG;000;000;";
 
 // Blanks of a heading level's margin. A negative margin from a hand-edited settings file indents

@@ -13,6 +13,7 @@
 #include "core/win32_api.h"
 #include "earth_pressure/wedge_setup.h"
 #include "print/heading_numbering.h"
+#include "print/print_file_format.h"
 #include "print/report_writer.h"
 #include "reports/members/shear_key_report.h"
 #include "reports/members/stem_stress_report.h"
@@ -35,9 +36,8 @@ namespace {
 
 using basResOutPrn::ReportRun;
 using Writer = std::function<bool(ReportRun&)>;
+using basResOutPrn::kFormFeed;
 using wedge_setup::Frame;
-
-constexpr char kFormFeed = '\x0C';
 
 // The earth-pressure sections by the design's method (SpMethodDispatch), of the stability results
 // or of the stem's.
