@@ -268,14 +268,15 @@ std::vector<TemplateFile::SectionLine> SplitSection(const TemplateFile& file,
     const char levelChar = textStart - levelStart == 1 ? line[levelStart] : ' ';
     const long level = levelChar >= '0' && levelChar <= '9' ? levelChar - '0' : 0;
     const std::string_view bytes = file.LinesCp932[i];
-    read.push_back({index, level, std::string_view(line).substr(textStart),
-                    bytes.substr(Cp932CharsEnd(bytes, 5))});
+    read.push_back({index, level, bytes.substr(Cp932CharsEnd(bytes, 5))});
   }
   return read;
 }
 
-long LoadSection(ReportRun& run, const std::string& fmtPath, const std::string& key,
-                 TemplateLevels& levels, TemplateTexts& texts, bool cp932Texts) {
+}  // namespace
+
+long LoadTemplateCp932(ReportRun& run, const std::string& fmtPath, const std::string& key,
+                       TemplateLevels& levels, TemplateTexts& textsCp932) {
   if (!run.KeptTemplate() || run.KeptTemplate()->Path != fmtPath) {
     run.KeepTemplate(ReadTemplateFile(fmtPath));
   }
@@ -295,12 +296,10 @@ long LoadSection(ReportRun& run, const std::string& fmtPath, const std::string& 
   // In file order: when two lines carry the same index the later one wins.
   for (const TemplateFile::SectionLine& r : *read) {
     levels[r.Index] = r.Level;
-    texts[r.Index].assign(cp932Texts ? r.TextCp932 : r.Text);
+    textsCp932[r.Index].assign(r.TextCp932);
   }
   return static_cast<long>(read->size());
 }
-
-}  // namespace
 
 std::shared_ptr<const TemplateFile> ReadTemplateFile(const std::string& fmtPath) {
   // The files read so far, by path, with what they were when read: a report loads some ninety
@@ -325,16 +324,6 @@ std::shared_ptr<const TemplateFile> ReadTemplateFile(const std::string& fmtPath)
     cache[fmtPath] = {*before, file};
   }
   return file;
-}
-
-long LoadTemplate(ReportRun& run, const std::string& fmtPath, const std::string& key,
-                  TemplateLevels& levels, TemplateTexts& texts) {
-  return LoadSection(run, fmtPath, key, levels, texts, false);
-}
-
-long LoadTemplateCp932(ReportRun& run, const std::string& fmtPath, const std::string& key,
-                       TemplateLevels& levels, TemplateTexts& textsCp932) {
-  return LoadSection(run, fmtPath, key, levels, textsCp932, true);
 }
 
 std::vector<TemplateField> FindNumericFields(std::string_view bytes) {
@@ -518,11 +507,6 @@ std::string FormatTextField(const std::string& utf8, std::string_view picture) {
   const bool rightAligned =
       picture.size() == 1 ? picture[0] == '!' : picture.size() >= 2 && picture[1] == '>';
   return rightAligned ? blanks + bytes.substr(0, keep) : bytes.substr(0, keep) + blanks;
-}
-
-void PrintTemplateLine(ReportRun& run, long level, const std::string& text,
-                       std::span<const double> values, std::span<const std::string> strs) {
-  PrintTemplateLineCp932(run, level, cp932::Encode(text), values, strs);
 }
 
 std::string FillTemplateLineCp932(std::string_view lineCp932, std::span<const double> values,

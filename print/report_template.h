@@ -58,12 +58,11 @@ struct TemplateField {
 // as the file's CP932 bytes (line i of each is the same line), and, for each distinct line, the
 // position of its first occurrence, which is where the section whose key equals that line starts.
 struct TemplateFile {
-  // One line of a section as LoadTemplate takes it: index, level and text (UTF-8 and CP932),
-  // the texts inside Lines and LinesCp932.
+  // One line of a section as LoadTemplateCp932 takes it: index, level and text (CP932, inside
+  // LinesCp932).
   struct SectionLine {
     long Index = 0;
     long Level = 0;
-    std::string_view Text;
     std::string_view TextCp932;
   };
 
@@ -82,27 +81,21 @@ struct TemplateFile {
 // Errors: 53 no file, 75 unreadable, 13 not CP932 text.
 std::shared_ptr<const TemplateFile> ReadTemplateFile(const std::string& fmtPath);
 
-// Loads the section `key` of the template file: the lines from the first line equal to key up to
-// the line "End", "'" lines skipped. Each line holds its index in characters 1–3, its level in
-// character 5 and its text from character 6 (UTF-8). Only the indexes the section holds are set;
-// the others keep what the arrays held. Returns the number of lines read. A run takes the file
-// (ReadTemplateFile) at its first section and every later section of the run comes from that
-// copy. Errors: 53 no file, 62 no such key or no "End" after it, 9 an index outside 1–50; on any
-// error nothing is stored.
-long LoadTemplate(ReportRun& run, const std::string& fmtPath, const std::string& key,
-                  TemplateLevels& levels, TemplateTexts& texts);
-// LoadTemplate with the texts in the file's CP932 bytes, as PrintTemplateLineCp932 fills them:
-// a line is never converted again.
+// Loads the section `key` (UTF-8) of the template file: the lines from the first line equal to key
+// up to the line "End", "'" lines skipped. Each line holds its index in characters 1–3, its level
+// in character 5 and its text from character 6, taken in the file's CP932 bytes as
+// PrintTemplateLineCp932 fills them: a line is never converted again. Only the indexes the section
+// holds are set; the others keep what the arrays held. Returns the number of lines read. A run
+// takes the file (ReadTemplateFile) at its first section and every later section of the run comes
+// from that copy. Errors: 53 no file, 62 no such key or no "End" after it, 9 an index outside
+// 1–50; on any error nothing is stored.
 long LoadTemplateCp932(ReportRun& run, const std::string& fmtPath, const std::string& key,
                        TemplateLevels& levels, TemplateTexts& textsCp932);
 
-// Fills the fields of a template line with values[1], values[2], … and strs[1], strs[2], …
-// (element 0 of each is unused), starts the line with PrintLinePrefix(level) and writes the
-// filled text with CR LF. Error 9, with nothing of the line written, when the line has more than
-// 20 fields of a kind or more than the slots hold.
-void PrintTemplateLine(ReportRun& run, long level, const std::string& text,
-                       std::span<const double> values, std::span<const std::string> strs);
-// The same with the line in CP932 bytes.
+// Fills the fields of a template line (CP932 bytes) with values[1], values[2], … and strs[1],
+// strs[2], … (element 0 of each is unused), starts the line with PrintLinePrefix(level) and writes
+// the filled text with CR LF. Error 9, with nothing of the line written, when the line has more
+// than 20 fields of a kind or more than the slots hold.
 void PrintTemplateLineCp932(ReportRun& run, long level, std::string_view lineCp932,
                             std::span<const double> values, std::span<const std::string> strs);
 

@@ -46,8 +46,6 @@ void PrintLinePrefix(ReportRun& run, long level) {
   run.CountLines(1);
 }
 
-void PrintLine(ReportRun& run, std::string_view utf8) { run.OpenFile().WriteLine(utf8); }
-
 void PrintLineCp932(ReportRun& run, std::string_view bytes) {
   TextFileWriter& file = run.OpenFile();
   file.WriteBytes(bytes);
@@ -65,14 +63,6 @@ void PrintBlankLines(ReportRun& run, long n) {
 void PrintFormFeed(ReportRun& run) {
   run.OpenFile().WriteBytes(std::string(1, kFormFeed));
   run.StartPage(run.PageRanOver());
-}
-
-void EnsureLinesLeft(ReportRun& run, long needed, long blanks) {
-  if (run.LinesPerPage() - run.PageLineCount() < needed) {
-    PrintFormFeed(run);
-  } else {
-    PrintBlankLines(run, blanks);
-  }
 }
 
 bool PageNearlyEmpty(const ReportRun& run) { return 4 * run.PageLineCount() < run.LinesPerPage(); }

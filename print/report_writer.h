@@ -2,11 +2,11 @@
 // blank lines and page breaks with. A print file is CP932 text with CR LF line ends; a page break
 // is the single byte 0x0C with no line end, so the next line's text follows it directly. Every
 // routine that writes counts what it writes on the run's page (ReportRun::CountLines); lines
-// written with PrintLine alone are the writer's to count.
+// written with PrintLineCp932 alone are the writer's to count.
 //
 // A report writer writes one section as: run.OpenPrintFile(), then per line PrintLinePrefix +
-// PrintLine (or PrintTemplateLine, or PrintFigureRefLine), PrintBlankLines and the paging routines
-// below, then run.ClosePrintFile(). After a failure it drops the open file with
+// PrintLineCp932 (or PrintTemplateLineCp932, or PrintFigureRefLine), PrintBlankLines and the paging
+// routines below, then run.ClosePrintFile(). After a failure it drops the open file with
 // run.AbandonPrintFile().
 //
 // Paging is decided here and nowhere else: a writer says which lines stay together and where a
@@ -37,9 +37,7 @@ namespace basResOutPrn {
 // given only while numbering is on. Error 52 when no print file is open.
 void PrintLinePrefix(ReportRun& run, long level);
 
-// The text (UTF-8) and CR LF: the rest of a started line, or a plain uncounted line.
-void PrintLine(ReportRun& run, std::string_view utf8);
-// The same with the text in CP932 bytes.
+// The text in CP932 bytes and CR LF: the rest of a started line, or a plain uncounted line.
 void PrintLineCp932(ReportRun& run, std::string_view bytes);
 
 // n empty lines, each counted; n <= 0 writes nothing.
@@ -47,10 +45,6 @@ void PrintBlankLines(ReportRun& run, long n);
 
 // A page break: the form feed byte, no line end; the page's line count starts again at 0.
 void PrintFormFeed(ReportRun& run);
-
-// Breaks the page when fewer than `needed` lines are left on it; otherwise writes `blanks` empty
-// lines.
-void EnsureLinesLeft(ReportRun& run, long needed, long blanks);
 
 // Whether fewer than a quarter of the page's lines stand on it.
 bool PageNearlyEmpty(const ReportRun& run);

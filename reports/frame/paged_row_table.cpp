@@ -20,10 +20,9 @@ long HalfToEven(long x) {
   return q;
 }
 
-// The lines the parts of a table take, as its section counts them; all 0 where nothing is
-// counted (each page then takes its share, whatever room it has).
+// The lines the parts of a table take, as its section counts them.
 struct PartLines {
-  std::function<long(long row)> Row;  // empty: 0
+  std::function<long(long row)> Row;
   long Separator = 0;
   long Totals = 0;
   long Closing = 0;
@@ -31,12 +30,11 @@ struct PartLines {
 
 void PageRows(basResOutPrn::ReportRun& run, long rowCount, const PagedRowTableLines& lines,
               const PartLines& sizes) {
-  const auto rowLines = [&](long row) { return sizes.Row ? sizes.Row(row) : 0; };
   // Lines rows first … last take on one page with what closes it.
   const auto pageLines = [&](long first, long last) {
     long n = sizes.Closing + (last == rowCount ? sizes.Totals : 0);
     for (long row = first; row <= last; ++row)
-      n += rowLines(row) + (row < last ? sizes.Separator : 0);
+      n += sizes.Row(row) + (row < last ? sizes.Separator : 0);
     return n;
   };
   long share = FirstPageShare(run.LinesPerPage(), run.PageLineCount());
@@ -73,10 +71,6 @@ long FirstPageShare(long linesPerPage, long pageLineCount) {
 
 long LaterPageShare(long linesPerPage) {
   return std::max(1L, HalfToEven(linesPerPage - kLaterPageOverhead));
-}
-
-void PageRowsByShare(basResOutPrn::ReportRun& run, long rowCount, const PagedRowTableLines& lines) {
-  PageRows(run, rowCount, lines, {});
 }
 
 void PagedRowTable(Section& s, long rowCount, const PagedRowTableLines& lines) {

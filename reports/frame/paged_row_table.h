@@ -44,9 +44,4 @@ long LaterPageShare(long linesPerPage);
 // stands on one page.
 void PagedRowTable(Section& s, long rowCount, const PagedRowTableLines& lines);
 
-// The share rule alone, which PagedRowTable follows wherever the rows fit: rows 1 … rowCount
-// after header lines already written, each page taking its share, the parts counted as taking no
-// room on the run's page. Nothing when rowCount <= 0. The report's tables go through a section.
-void PageRowsByShare(basResOutPrn::ReportRun& run, long rowCount, const PagedRowTableLines& lines);
-
 }  // namespace chapter_frame

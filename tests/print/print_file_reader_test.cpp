@@ -34,15 +34,15 @@ size_t CodePointsOf(const std::string& utf8) {
 TEST_F(PrintFileTest, ReadsBackWhatTheWriterWrote) {
   run.ResetHeadings(3, {1, 1, 2, 0}, {0, 2, 4, 6});
   PrintLinePrefix(run, 1);
-  PrintLine(run, "設計条件");
+  PrintLineCp932(run, Cp("設計条件"));
   PrintLinePrefix(run, 0);
-  PrintLine(run, "ｺﾝｸﾘｰﾄ γc = 23.00 kN/m3");
+  PrintLineCp932(run, Cp("ｺﾝｸﾘｰﾄ γc = 23.00 kN/m3"));
   PrintLinePrefix(run, 2);
-  PrintLine(run, "形状");
+  PrintLineCp932(run, Cp("形状"));
   PrintFigureRefLine(run, "/tmp/a b/~KV1.tmp");
   PrintFormFeed(run);
   PrintLinePrefix(run, 0);
-  PrintLine(run, "①　許容値 ≦ 1.50");
+  PrintLineCp932(run, Cp("①　許容値 ≦ 1.50"));
   PrintFigureRefLine(run, "");
   PrintFigureRefLine(run, "/tmp/~KV2.tmp", 2);
   PrintBlankLines(run, 1);

@@ -24,21 +24,21 @@ TEST_F(PrintFileTest, WritesEveryLineFormByteForByte) {
   // Method 3, styles 1, 1, 2, 0; margins 0, 2, 4, 6 blanks for levels 1–4.
   run.ResetHeadings(3, {1, 1, 2, 0}, {0, 2, 4, 6});
   PrintLinePrefix(run, 1);
-  PrintLine(run, "設計条件");
+  PrintLineCp932(run, Cp("設計条件"));
   PrintLinePrefix(run, 0);
-  PrintLine(run, "本文");
+  PrintLineCp932(run, Cp("本文"));
   PrintLinePrefix(run, 2);
-  PrintLine(run, "形状");
+  PrintLineCp932(run, Cp("形状"));
   PrintLinePrefix(run, 0);
-  PrintLine(run, "H1");
+  PrintLineCp932(run, Cp("H1"));
   PrintLinePrefix(run, 3);
-  PrintLine(run, "たて壁");
+  PrintLineCp932(run, Cp("たて壁"));
   PrintLinePrefix(run, 4);
-  PrintLine(run, "x");
+  PrintLineCp932(run, Cp("x"));
   PrintBlankLines(run, 1);
   PrintFormFeed(run);
   PrintLinePrefix(run, 0);
-  PrintLine(run, "次頁");
+  PrintLineCp932(run, Cp("次頁"));
   PrintFigureRefLine(run, "/tmp/~KV1.tmp");
   PrintFigureRefLine(run, "");
   PrintFigureRefLine(run, "/tmp/~KV2.tmp", 2);
@@ -59,22 +59,22 @@ TEST_F(PrintFileTest, WritesEveryLineFormByteForByte) {
 TEST_F(PrintFileTest, WithoutNumberingHeadingsKeepMarkersAndBodyLinesTheFirstLevelsIndent) {
   run.ResetHeadings(0, {1, 1, 1, 1}, {1, 3, 5, 7});
   PrintLinePrefix(run, 1);
-  PrintLine(run, "A");
+  PrintLineCp932(run, Cp("A"));
   PrintLinePrefix(run, 2);
-  PrintLine(run, "B");
+  PrintLineCp932(run, Cp("B"));
   PrintLinePrefix(run, 3);
-  PrintLine(run, "C");
+  PrintLineCp932(run, Cp("C"));
   PrintLinePrefix(run, 0);
-  PrintLine(run, "D");
+  PrintLineCp932(run, Cp("D"));
   EXPECT_EQ(Written(), " ?R1A\r\n   ?R2B\r\n     C\r\n   D\r\n");
   EXPECT_EQ(run.HeadingCounter(1), 0) << "no counter moves while numbering is off";
 }
 
 TEST_F(PrintFileTest, CountsStartedLinesBlankLinesAndFigureLinesButNotPlainLines) {
   PrintLinePrefix(run, 0);
-  PrintLine(run, "one counted line");
+  PrintLineCp932(run, Cp("one counted line"));
   EXPECT_EQ(run.PageLineCount(), 1);
-  PrintLine(run, "a plain line is the writer's to count");
+  PrintLineCp932(run, Cp("a plain line is the writer's to count"));
   EXPECT_EQ(run.PageLineCount(), 1);
   PrintBlankLines(run, 3);
   EXPECT_EQ(run.PageLineCount(), 4);
@@ -87,20 +87,21 @@ TEST_F(PrintFileTest, CountsStartedLinesBlankLinesAndFigureLinesButNotPlainLines
   EXPECT_EQ(run.PageLineCount(), 29) << "a figure line stands for the 24 lines its figure covers";
 }
 
-TEST_F(PrintFileTest, EnsureLinesLeftWritesBlanksWhileThereIsRoomAndBreaksThePageOtherwise) {
+TEST_F(PrintFileTest, LinesThatFitFollowTheirBlanksAndLinesThatDoNotStartTheNextPageAtItsTop) {
   // 62 lines a page, 60 counted: 2 lines remain.
   PutLinesOnPage(run, 60);
-  EnsureLinesLeft(run, 2, 1);  // 2 remain, not fewer than 2: one blank line
+  EXPECT_FALSE(KeepLinesTogether(run, 2, 1));  // a blank and a line fit on the 2 that remain
   EXPECT_EQ(run.PageLineCount(), 61);
   EXPECT_EQ(Written(), "\r\n");
 
   run.OpenPrintFile();
   PutLinesOnPage(run, 60);
-  EnsureLinesLeft(run, 3, 1);  // 2 remain, fewer than 3: a form feed and no blank line
+  EXPECT_TRUE(KeepLinesTogether(run, 3, 1));  // a blank and 2 lines do not: a form feed, no blank
   EXPECT_EQ(run.PageLineCount(), 0);
   PrintLinePrefix(run, 0);
-  PrintLine(run, "x");
-  EXPECT_EQ(Written(), "\r\n\x0C  x\r\n");
+  PrintLineCp932(run, Cp("x"));
+  EXPECT_EQ(run.PageLineCount(), 1) << "the next page counts from its top";
+  EXPECT_EQ(Written(), "\r\n\x0C  x\r\n") << "the next line follows the form feed directly";
 }
 
 TEST_F(PrintFileTest, ASectionGetsAPageOfItsOwnUnlessThatLeavesOneNearlyEmpty) {
@@ -169,7 +170,7 @@ TEST_F(PrintFileTest, WritingWithoutAnOpenFileFailsWithError52) {
   EXPECT_EQ(ErrorOf([&] { PrintLinePrefix(run, 0); }), kErrBadFileName);
   EXPECT_EQ(ErrorOf([&] { PrintBlankLines(run, 1); }), kErrBadFileName);
   EXPECT_EQ(ErrorOf([&] { PrintFormFeed(run); }), kErrBadFileName);
-  EXPECT_EQ(ErrorOf([&] { PrintLine(run, "x"); }), kErrBadFileName);
+  EXPECT_EQ(ErrorOf([&] { PrintLineCp932(run, Cp("x")); }), kErrBadFileName);
   EXPECT_EQ(run.PageLineCount(), 0);
 }
 
@@ -196,7 +197,7 @@ TEST_F(PrintFileTest, APrintFileIsWrittenFromWriterToWriterThroughTheFileTheRunM
   struct stat made {};
   ASSERT_EQ(::stat(run.PrintFile().c_str(), &made), 0);
   PrintLinePrefix(run, 0);
-  PrintLine(run, "A");
+  PrintLineCp932(run, Cp("A"));
   run.ClosePrintFile();
   EXPECT_FALSE(run.PrintFileOpen()) << "the writer is done with it";
   EXPECT_TRUE(run.HoldsNewestPrintFile()) << "the run keeps it open for the next writer";
@@ -206,7 +207,7 @@ TEST_F(PrintFileTest, APrintFileIsWrittenFromWriterToWriterThroughTheFileTheRunM
 
   run.OpenPrintFile();
   PrintLinePrefix(run, 0);
-  PrintLine(run, "B");
+  PrintLineCp932(run, Cp("B"));
   run.ReleasePrintFile();
   EXPECT_FALSE(run.PrintFileOpen());
   EXPECT_FALSE(run.HoldsNewestPrintFile());
@@ -242,7 +243,7 @@ TEST_F(PrintFileTest, AFigureFileIsMadeWithItsBytesOrNotAtAll) {
 TEST_F(PrintFileTest, AnEmptyChapterAddsOnlyTheFormFeedBeforeItWhenCombined) {
   // Chapter 1 is written; chapter 2's writers never run, so its file stays empty (0 bytes).
   PrintLinePrefix(run, 0);
-  PrintLine(run, "A");
+  PrintLineCp932(run, Cp("A"));
   run.ClosePrintFile();
   const std::string chapter1 = run.PrintFile();
   const std::string chapter2 = run.NewPrintFile();
@@ -285,7 +286,7 @@ TEST_F(PrintFileTest, AppendFormFeedNeverFails) {
 
 TEST_F(PrintFileTest, ALevelBeyondFiveIsABodyLineUnlessItWouldBeNumbered) {
   PrintLinePrefix(run, 6);  // numbering off: indented as body text
-  PrintLine(run, "x");
+  PrintLineCp932(run, Cp("x"));
   run.ResetHeadings(3, {1, 1, 1, 1}, {0, 2, 4, 6});
   EXPECT_EQ(ErrorOf([&] { PrintLinePrefix(run, 6); }), kErrSubscriptOutOfRange)
       << "a level-6 heading has no number to take";
@@ -296,8 +297,8 @@ TEST_F(PrintFileTest, ALevelBeyondFiveIsABodyLineUnlessItWouldBeNumbered) {
 TEST_F(PrintFileTest, ANegativeMarginIndentsByNothing) {
   run.ResetHeadings(0, {0, 0, 0, 0}, {-3, 0, 0, 0});
   PrintLinePrefix(run, 1);
-  PrintLine(run, "A");
+  PrintLineCp932(run, Cp("A"));
   PrintLinePrefix(run, 0);
-  PrintLine(run, "B");  // -3 + 2 blanks: none
+  PrintLineCp932(run, Cp("B"));  // -3 + 2 blanks: none
   EXPECT_EQ(Written(), "?R1A\r\nB\r\n");
 }
