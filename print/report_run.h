@@ -27,6 +27,7 @@ struct DrawnFigure;
 namespace basResOutPrn {
 
 struct TemplateFile;
+class TemplateCache;
 class TemplateLineObserver;
 
 // Print files, and figure and page files, one run may make at most (each list's bound).
@@ -60,13 +61,16 @@ class ReportRun {
   const InputDesign* Design() const { return design_; }
   const CalculationResults* Results() const { return results_; }
 
-  // Path of the report template file the sections are read from (beside the program). Setting it
-  // (again) makes the next section read the file anew.
-  void SetTemplatePath(std::string path) {
+  // Path of the report template file the sections are read from (beside the program), and the
+  // cache of the template files the program run has read, kept by the one who starts the run (none:
+  // the run reads the file itself). Setting them (again) makes the next section take the file anew.
+  void SetTemplatePath(std::string path, TemplateCache* cache = nullptr) {
     templatePath_ = std::move(path);
+    templates_ = cache;
     template_.reset();
   }
   const std::string& TemplatePath() const { return templatePath_; }
+  TemplateCache* Templates() const { return templates_; }
 
   // The folder of the style tables the figures are drawn with (the program's folder unless set).
   void SetStyleFolder(std::string folder) { styleFolder_ = std::move(folder); }
@@ -254,6 +258,7 @@ class ReportRun {
   HeadingArray headingMargin_{};
 
   std::string templatePath_;
+  TemplateCache* templates_ = nullptr;
   std::shared_ptr<const TemplateFile> template_;
 
   std::string styleFolder_ = Win32API::ExeFolder();

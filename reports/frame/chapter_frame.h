@@ -15,6 +15,7 @@
 
 #include "print/report_run.h"
 #include "print/report_template.h"
+#include "print/template_file.h"
 #include "print/template_line_observer.h"
 
 namespace chapter_frame {

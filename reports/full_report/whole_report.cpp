@@ -96,12 +96,13 @@ std::vector<Writer> ChapterWriters(Chapter chapter, const InputDesign& design) {
 // report.
 ReportRun StartRun(const InputDesign& design, const CalculationResults& results,
                    const std::string& templatePath, const NumberingSettings& numbering,
-                   basResOutPrn::TemplateLineObserver* observer) {
+                   basResOutPrn::TemplateLineObserver* observer,
+                   basResOutPrn::TemplateCache* templates) {
   ReportRun run;
   run.SetLineObserver(observer);
   run.SetDesign(&design);
   run.SetResults(&results);
-  run.SetTemplatePath(templatePath);
+  run.SetTemplatePath(templatePath, templates);
   run.ResetHeadings(numbering.Method, numbering.Style, numbering.Margin, numbering.Init);
   return run;
 }
@@ -271,14 +272,15 @@ void ReplacePrintFile(const std::string& path, const std::string& bytes) {
 WholeReport WriteWholeReport(const InputDesign& design, const CalculationResults& results,
                              const std::string& templatePath, const NumberingSettings& numbering,
                              const PrintFileWriter& writeFile,
-                             basResOutPrn::TemplateLineObserver* observer) {
+                             basResOutPrn::TemplateLineObserver* observer,
+                             basResOutPrn::TemplateCache* templates) {
   WholeReport report;
   report.FileFailure = FolderFailure();
   if (!report.FileFailure.empty()) {
     report.FailedChapters.assign(kChapters.begin(), kChapters.end());
     return report;
   }
-  ReportRun run = StartRun(design, results, templatePath, numbering, observer);
+  ReportRun run = StartRun(design, results, templatePath, numbering, observer, templates);
   for (Chapter item : kChapters) {
     const std::size_t figuresBefore = run.FigureFailures().size();
     report.ChapterFiles[item] = NewPrintFileOrNone(run, report.FileFailure);
@@ -320,11 +322,12 @@ bool CombineChapters(const WholeReport& report, const ByChapter<bool>& ticked, s
 
 SummaryReport WriteSummary(const InputDesign& design, const CalculationResults& results,
                            const std::string& templatePath, const NumberingSettings& numbering,
-                           basResOutPrn::TemplateLineObserver* observer) {
+                           basResOutPrn::TemplateLineObserver* observer,
+                           basResOutPrn::TemplateCache* templates) {
   SummaryReport summary;
   summary.FileFailure = FolderFailure();
   if (!summary.FileFailure.empty()) return summary;
-  ReportRun run = StartRun(design, results, templatePath, numbering, observer);
+  ReportRun run = StartRun(design, results, templatePath, numbering, observer, templates);
   summary.PrintFile = NewPrintFileOrNone(run, summary.FileFailure);
   summary.Written = !summary.PrintFile.empty() && basResOutIchiran::PrintSummary(run);
   if (!ReleasedWhole(run)) summary.Written = false;

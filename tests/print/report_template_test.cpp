@@ -13,6 +13,7 @@
 #include "core/run_time_error.h"
 #include "core/text_file.h"
 #include "print/heading_numbering.h"
+#include "print/template_file.h"
 #include "print_test_support.h"
 #include "tests/error_of.h"
 #include "tests/test_temp_path.h"
@@ -444,11 +445,14 @@ TEST_F(LoadTemplateTest, ReadsTheFileOncePerRun) {
       << "nor again within it, even when the file is gone";
 }
 
-TEST_F(LoadTemplateTest, TheFileIsReadOncePerProgramRunAndAgainWhenItIsChanged) {
-  // Every report run and every summary of a program run takes the file as read once.
-  const auto first = ReadTemplateFile(path_);
-  EXPECT_EQ(ReadTemplateFile(path_).get(), first.get());
+TEST_F(LoadTemplateTest, ACacheReadsTheFileOnceAndAgainWhenItIsChanged) {
+  // Every report run and every summary of a program run takes the file as its cache read it once.
+  TemplateCache cache;
+  const auto first = cache.Read(path_);
+  EXPECT_EQ(cache.Read(path_).get(), first.get());
+  EXPECT_NE(ReadTemplateFile(path_).get(), first.get()) << "without the cache: read anew";
   ReportRun next;
+  next.SetTemplatePath(path_, &cache);
   LoadTemplateCp932(next, path_, "試験_B", levels_, texts_);
   EXPECT_EQ(next.KeptTemplate().get(), first.get());
 
@@ -460,11 +464,24 @@ TEST_F(LoadTemplateTest, TheFileIsReadOncePerProgramRunAndAgainWhenItIsChanged) 
     out.Close();
   }
   ASSERT_EQ(std::rename(saved.c_str(), path_.c_str()), 0);
-  const auto changed = ReadTemplateFile(path_);
+  const auto changed = cache.Read(path_);
   EXPECT_NE(changed.get(), first.get());
+  EXPECT_EQ(cache.Read(path_).get(), changed.get()) << "the new file kept in turn";
   ReportRun after;
+  after.SetTemplatePath(path_, &cache);
   EXPECT_EQ(LoadTemplateCp932(after, path_, "試験_B", levels_, texts_), 1);
   EXPECT_EQ(texts_[1], Cp("Cの行"));
+
+  // Rewritten in place: the same file, another size and change time.
+  {
+    TextFileWriter out(path_);
+    for (const char* line : {"試験_B", "  1 0書き直し後の行", "End"}) out.WriteLine(line);
+    out.Close();
+  }
+  EXPECT_NE(cache.Read(path_).get(), changed.get());
+  std::remove(path_.c_str());
+  EXPECT_EQ(ErrorOf([&] { cache.Read(path_); }), kErrFileNotFound)
+      << "a file gone is not taken from the cache";
 }
 
 TEST_F(LoadTemplateTest, ASectionHoldsTheFilesOwnBytes) {

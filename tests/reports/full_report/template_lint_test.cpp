@@ -28,6 +28,7 @@
 #include "fixtures/realistic_wall.h"
 #include "print/report_run.h"
 #include "print/report_template.h"
+#include "print/template_file.h"
 #include "print/template_line_observer.h"
 #include "reports/full_report/whole_report.h"
 #include "tests/earth_pressure_designs.h"
