@@ -1,14 +1,10 @@
 #include "print/report_run.h"
 
-#include <algorithm>
 #include <cstddef>
-#include <cstdint>
-#include <limits>
 #include <utility>
 
 #include "core/cp932.h"
 #include "core/run_time_error.h"
-#include "print/heading_numbering.h"
 #include "print/print_file_format.h"
 
 namespace basResOutPrn {
@@ -18,12 +14,6 @@ namespace {
 void RequireRoom(const std::vector<std::string>& list) {
   if (list.size() >= static_cast<std::size_t>(kMaxPrintFiles)) {
     throw RunTimeError(kErrSubscriptOutOfRange, "too many files in one report run");
-  }
-}
-
-void RequireLevel(long level) {
-  if (level < 1 || level > kHeadingLevels) {
-    throw RunTimeError(kErrSubscriptOutOfRange, "heading level outside 1-5");
   }
 }
 
@@ -112,66 +102,6 @@ void ReportRun::AppendFormFeed() {
   } catch (const RunTimeError&) {
     // A combined file without this break still holds every chapter; the viewer shows it as is.
   }
-}
-
-void ReportRun::ResetHeadings(long method, const std::array<long, 4>& styles,
-                              const std::array<long, 4>& margins, long firstChapter) {
-  numberingMethod_ = method;
-  headingLevel_ = 1;
-  for (long k = 1; k <= 4; ++k) {
-    headingStyle_[k] = styles[k - 1];
-    headingMargin_[k] = margins[k - 1];
-    headingCounter_[k] = 0;
-  }
-  // The next level-1 heading counts on from here.
-  headingCounter_[1] = std::max(firstChapter, 1L) - 1;
-}
-
-std::string ReportRun::NextHeadingLabel(long level) {
-  RequireLevel(level);
-  // The counters are 32-bit numbers in the settings and the dialog; styles 9 and 0 have no limit.
-  if (headingCounter_[level] >= std::numeric_limits<std::int32_t>::max()) {
-    throw RunTimeError(kErrOverflow, "heading counter overflow");
-  }
-  headingLevel_ = level;
-  ++headingCounter_[level];
-  for (long k = level + 1; k <= kHeadingLevels; ++k) headingCounter_[k] = 0;
-
-  // Every level's counter is brought within its style's limit, also the levels not printed.
-  std::array<std::string, kHeadingLevels + 1> part;
-  for (long k = 1; k <= kHeadingLevels; ++k) {
-    part[k] = FormatHeadingNumber(headingStyle_[k], headingCounter_[k]);
-  }
-
-  std::string label;
-  if (numberingMethod_ == 1) {
-    label = part[level];
-  } else {
-    const char* joiner = numberingMethod_ == 2 ? "-" : ".";
-    if (level == 1) {
-      label = part[1] + ".";
-    } else if (level == 2) {
-      label = part[1] + joiner + part[2];
-    } else {
-      label = part[level];
-    }
-  }
-  return label + " ";
-}
-
-long ReportRun::HeadingCounter(long level) const {
-  RequireLevel(level);
-  return headingCounter_[level];
-}
-
-long ReportRun::HeadingStyle(long level) const {
-  RequireLevel(level);
-  return headingStyle_[level];
-}
-
-long ReportRun::HeadingMargin(long level) const {
-  RequireLevel(level);
-  return headingMargin_[level];
 }
 
 }  // namespace basResOutPrn

@@ -15,6 +15,7 @@
 
 #include "core/text_file.h"
 #include "core/win32_api.h"
+#include "print/heading_numbering.h"
 
 struct InputDesign;
 struct CalculationResults;
@@ -32,12 +33,6 @@ class TemplateLineObserver;
 
 // Print files, and figure and page files, one run may make at most (each list's bound).
 inline constexpr int kMaxPrintFiles = 100;
-
-// Heading levels 1–5; levels 1–4 take their style and margin from the numbering settings.
-inline constexpr long kHeadingLevels = 5;
-
-// Arrays indexed by heading level 1–5; element 0 is unused so that the level is the index.
-using HeadingArray = std::array<long, kHeadingLevels + 1>;
 
 // A figure that could not be made: its name and the run-time error number it failed with.
 struct FigureFailure {
@@ -168,28 +163,9 @@ class ReportRun {
     pageRanOver_ = ranOver;
   }
 
-  // Heading numbers:
-
-  // Sets the heading state at the start of a report run from the numbering settings: method, and
-  // the style and margin of levels 1–4 (element 0 is level 1). The first heading of level 1 gets
-  // the number firstChapter (below 1: 1); counters 2–4 become 0 and the level 1; counter 5 keeps
-  // its value until a heading of level 1–4 clears it.
-  void ResetHeadings(long method, const std::array<long, 4>& styles,
-                     const std::array<long, 4>& margins, long firstChapter = 1);
-  // Advances the counters for a heading of level 1–5 and returns its label followed by one
-  // blank; the level becomes HeadingLevel(). A level outside 1–5 raises error 9 and changes
-  // nothing.
-  std::string NextHeadingLabel(long level);
-  // Heading numbering: 0 no labels, 1 each level its own number, 2 level 2 joined to level 1 with
-  // "-", any other value joined with ".".
-  long NumberingMethod() const { return numberingMethod_; }
-  // Level of the last numbered heading; body lines are indented by its margin + 2.
-  long HeadingLevel() const { return headingLevel_; }
-  // Of a level 1–5: its current number (0 = not started), its number style (level 5: 0, no
-  // number) and its indentation in blanks (level 5: 0). Error 9 for another level.
-  long HeadingCounter(long level) const;
-  long HeadingStyle(long level) const;
-  long HeadingMargin(long level) const;
+  // The heading numbers the run's lines are labelled and indented with.
+  HeadingNumbers& Headings() { return headings_; }
+  const HeadingNumbers& Headings() const { return headings_; }
 
   // What a run reads once:
 
@@ -251,11 +227,7 @@ class ReportRun {
   long pageLineCount_ = 0;
   bool pageRanOver_ = false;
 
-  long numberingMethod_ = 0;
-  long headingLevel_ = 1;
-  HeadingArray headingCounter_{};
-  HeadingArray headingStyle_{};
-  HeadingArray headingMargin_{};
+  HeadingNumbers headings_;
 
   std::string templatePath_;
   TemplateCache* templates_ = nullptr;

@@ -15,7 +15,7 @@ constexpr const char* kFigureTail = "?FG;000;000;";
 // Blanks of a heading level's margin. A negative margin from a hand-edited settings file indents
 // by nothing rather than failing every chapter.
 std::string MarginBlanks(const ReportRun& run, long level, long extra = 0) {
-  const long n = run.HeadingMargin(level) + extra;
+  const long n = run.Headings().Margin(level) + extra;
   return std::string(n > 0 ? static_cast<std::size_t>(n) : 0, ' ');
 }
 
@@ -24,7 +24,7 @@ std::string MarginBlanks(const ReportRun& run, long level, long extra = 0) {
 void PrintLinePrefix(ReportRun& run, long level) {
   TextFileWriter& file = run.OpenFile();
   std::string label;
-  if (run.NumberingMethod() != 0 && level != 0) label = run.NextHeadingLabel(level);
+  if (run.Headings().Method() != 0 && level != 0) label = run.Headings().NextLabel(level);
   std::string prefix;
   switch (level) {
     case 1:
@@ -39,7 +39,7 @@ void PrintLinePrefix(ReportRun& run, long level) {
       prefix = MarginBlanks(run, level) + label;
       break;
     default:
-      prefix = MarginBlanks(run, run.HeadingLevel(), 2) + label;
+      prefix = MarginBlanks(run, run.Headings().Level(), 2) + label;
       break;
   }
   file.Write(prefix);

@@ -103,7 +103,7 @@ ReportRun StartRun(const InputDesign& design, const CalculationResults& results,
   run.SetDesign(&design);
   run.SetResults(&results);
   run.SetTemplatePath(templatePath, templates);
-  run.ResetHeadings(numbering.Method, numbering.Style, numbering.Margin, numbering.Init);
+  run.Headings().Reset(numbering.Method, numbering.Style, numbering.Margin, numbering.Init);
   return run;
 }
 

@@ -32,7 +32,7 @@ size_t CodePointsOf(const std::string& utf8) {
 }  // namespace
 
 TEST_F(PrintFileTest, ReadsBackWhatTheWriterWrote) {
-  run.ResetHeadings(3, {1, 1, 2, 0}, {0, 2, 4, 6});
+  run.Headings().Reset(3, {1, 1, 2, 0}, {0, 2, 4, 6});
   PrintLinePrefix(run, 1);
   PrintLineCp932(run, Cp("設計条件"));
   PrintLinePrefix(run, 0);

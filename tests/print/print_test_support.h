@@ -23,7 +23,7 @@ class PrintFileTest : public ::testing::Test {
   void SetUp() override {
     run.SetPrintFile(run.NewPrintFile());
     run.SetLinesPerPage(62);
-    run.ResetHeadings(0, {0, 0, 0, 0}, {0, 2, 4, 6});  // margins of levels 1–4
+    run.Headings().Reset(0, {0, 0, 0, 0}, {0, 2, 4, 6});  // margins of levels 1–4
     run.OpenPrintFile();
   }
   void TearDown() override {

@@ -290,14 +290,14 @@ TEST_F(TemplateLineTest, ANegativeOperandOfAFormulaPrintsInParentheses) {
 }
 
 TEST_F(TemplateLineTest, StartsAHeadingLineWithItsMarkerAndLabel) {
-  run.ResetHeadings(3, {1, 2, 0, 0}, {0, 2, 0, 0});
+  run.Headings().Reset(3, {1, 2, 0, 0}, {0, 2, 0, 0});
   strs[1] = "安定計算";
   PrintTemplateLineCp932(run, 1, "&        &", values, strs);
   EXPECT_EQ(Written(), Cp("?R11. 安定計算  \r\n"));
 }
 
 TEST_F(TemplateLineTest, TooManyFieldsFailWithError9AndWriteNothingOfTheLine) {
-  run.ResetHeadings(3, {1, 1, 1, 1}, {0, 0, 0, 0});
+  run.Headings().Reset(3, {1, 1, 1, 1}, {0, 0, 0, 0});
   std::string numeric21, text21;
   for (int k = 0; k < 21; ++k) {
     numeric21 += "# ";
@@ -323,7 +323,7 @@ TEST_F(TemplateLineTest, TooManyFieldsFailWithError9AndWriteNothingOfTheLine) {
         << c.catches;
   }
   EXPECT_EQ(run.PageLineCount(), 0);
-  EXPECT_EQ(run.HeadingCounter(1), 0) << "no heading number is used up by a failed line";
+  EXPECT_EQ(run.Headings().Counter(1), 0) << "no heading number is used up by a failed line";
   EXPECT_EQ(Written(), "");
   std::string twenty;
   for (int k = 0; k < 20; ++k) twenty += "# ";

@@ -22,7 +22,7 @@ using namespace basResOutPrn;
 
 TEST_F(PrintFileTest, WritesEveryLineFormByteForByte) {
   // Method 3, styles 1, 1, 2, 0; margins 0, 2, 4, 6 blanks for levels 1–4.
-  run.ResetHeadings(3, {1, 1, 2, 0}, {0, 2, 4, 6});
+  run.Headings().Reset(3, {1, 1, 2, 0}, {0, 2, 4, 6});
   PrintLinePrefix(run, 1);
   PrintLineCp932(run, Cp("設計条件"));
   PrintLinePrefix(run, 0);
@@ -57,7 +57,7 @@ TEST_F(PrintFileTest, WritesEveryLineFormByteForByte) {
 }
 
 TEST_F(PrintFileTest, WithoutNumberingHeadingsKeepMarkersAndBodyLinesTheFirstLevelsIndent) {
-  run.ResetHeadings(0, {1, 1, 1, 1}, {1, 3, 5, 7});
+  run.Headings().Reset(0, {1, 1, 1, 1}, {1, 3, 5, 7});
   PrintLinePrefix(run, 1);
   PrintLineCp932(run, Cp("A"));
   PrintLinePrefix(run, 2);
@@ -67,7 +67,7 @@ TEST_F(PrintFileTest, WithoutNumberingHeadingsKeepMarkersAndBodyLinesTheFirstLev
   PrintLinePrefix(run, 0);
   PrintLineCp932(run, Cp("D"));
   EXPECT_EQ(Written(), " ?R1A\r\n   ?R2B\r\n     C\r\n   D\r\n");
-  EXPECT_EQ(run.HeadingCounter(1), 0) << "no counter moves while numbering is off";
+  EXPECT_EQ(run.Headings().Counter(1), 0) << "no counter moves while numbering is off";
 }
 
 TEST_F(PrintFileTest, CountsStartedLinesBlankLinesAndFigureLinesButNotPlainLines) {
@@ -287,7 +287,7 @@ TEST_F(PrintFileTest, AppendFormFeedNeverFails) {
 TEST_F(PrintFileTest, ALevelBeyondFiveIsABodyLineUnlessItWouldBeNumbered) {
   PrintLinePrefix(run, 6);  // numbering off: indented as body text
   PrintLineCp932(run, Cp("x"));
-  run.ResetHeadings(3, {1, 1, 1, 1}, {0, 2, 4, 6});
+  run.Headings().Reset(3, {1, 1, 1, 1}, {0, 2, 4, 6});
   EXPECT_EQ(ErrorOf([&] { PrintLinePrefix(run, 6); }), kErrSubscriptOutOfRange)
       << "a level-6 heading has no number to take";
   EXPECT_EQ(run.PageLineCount(), 1);
@@ -295,7 +295,7 @@ TEST_F(PrintFileTest, ALevelBeyondFiveIsABodyLineUnlessItWouldBeNumbered) {
 }
 
 TEST_F(PrintFileTest, ANegativeMarginIndentsByNothing) {
-  run.ResetHeadings(0, {0, 0, 0, 0}, {-3, 0, 0, 0});
+  run.Headings().Reset(0, {0, 0, 0, 0}, {-3, 0, 0, 0});
   PrintLinePrefix(run, 1);
   PrintLineCp932(run, Cp("A"));
   PrintLinePrefix(run, 0);

@@ -1,7 +1,6 @@
 // The report template file that ships beside the executable: code page 932 with CR LF, and every
 // section it holds loads and has the fields its writer fills, no more and no fewer. A line printed
 // as it stands has no field at all, so a stray "#", "&" or "!" in its wording fails here.
-#include "print/report_run.h"
 #include "print/template_file.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +13,7 @@
 
 #include "core/cp932.h"
 #include "core/text_file.h"
+#include "print/report_run.h"
 #include "print/report_template.h"
 
 using namespace basResOutPrn;

@@ -26,7 +26,7 @@ class ChapterTest : public ::testing::Test {
   void SetUp() override {
     run.SetTemplatePath(kShippedTemplate);
     run.SetPrintFile(run.NewPrintFile());
-    run.ResetHeadings(0, {0, 0, 0, 0}, {0, 2, 4, 6});  // margins of levels 1–4
+    run.Headings().Reset(0, {0, 0, 0, 0}, {0, 2, 4, 6});  // margins of levels 1–4
   }
   void TearDown() override {
     run.AbandonPrintFile();
