@@ -1,9 +1,7 @@
-// The state of one report run: the temporary print, figure and page files it made, the print file
-// being written with its page length and line counter, and the heading numbers. Only the run's own
-// operations change that state (open a print file, count lines, start a page, record a file or a
-// failed figure, advance a heading number); everything else reads it. The window that starts a run
-// owns this state and deletes the listed files when it closes; nothing here deletes them. Line
-// counts are counted lines of the print file; margins are in half-width blanks.
+// The state of one report run: what it reports on, the temporary print, figure and page files it
+// made, the print file being written (print_file.h), the heading numbers (heading_numbering.h), the
+// caches of what it reads once, and the figures that failed. The window that starts a run owns this
+// state and deletes the listed files when it closes; nothing here deletes them.
 #pragma once
 
 #include <array>
@@ -16,6 +14,7 @@
 #include "core/text_file.h"
 #include "core/win32_api.h"
 #include "print/heading_numbering.h"
+#include "print/print_file.h"
 
 struct InputDesign;
 struct CalculationResults;
@@ -79,9 +78,6 @@ class ReportRun {
 
   // Paths of the print files made in this run, in creation order (at most kMaxPrintFiles).
   const std::vector<std::string>& PrintFiles() const { return printFiles_; }
-  // The files themselves, in the same order: a print file is read back only when the file at its
-  // name is still the one the run made (ReadFileMade).
-  const std::vector<FileIdentity>& PrintFileIdentities() const { return printFileIdentities_; }
   // Paths of the figure files and page files made in this run, in creation order (at most
   // kMaxPrintFiles).
   const std::vector<std::string>& FigureFiles() const { return figureFiles_; }
@@ -89,18 +85,17 @@ class ReportRun {
   // none then, and may make kMaxPrintFiles again.
   std::vector<std::string> TakeFigureFiles();
 
-  // Path of a new, empty temporary print file, appended to PrintFiles(). The run holds it open
-  // through the descriptor that made it, so that its writers write through that descriptor and
-  // never open it again; the run's previous newest print file is released. Error 9 when the run
-  // already holds 100 print files (the list is left as it is); a temporary-file failure is raised
+  // A new, empty temporary print file, appended to PrintFiles(), becomes the print file being
+  // written (its first page with nothing on it yet, the page length kept): the run writes it
+  // through the descriptor that made it. The print file written before is dropped as it stands
+  // (its writers wrote it out); when no new one can be made none is being written: error 9 when
+  // the run already holds 100 print files (the list is left as it is), a temporary-file failure
   // as it comes.
-  std::string NewPrintFile();
-  // Closes the run's newest print file, after ClosePrintFile: what was written is written out;
-  // error 61 when it could not be (the file is closed either way). Nothing happens when it is
-  // closed.
-  void ReleasePrintFile();
-  // Whether the run holds its newest print file open between its writers.
-  bool HoldsNewestPrintFile() const { return newestPrintFile_ != nullptr; }
+  void NewPrintFile();
+  // The print file being written: the report writers write it through the print writer
+  // (report_writer.h) and decide its pages through it.
+  PrintFile& Print() { return print_; }
+  const PrintFile& Print() const { return print_; }
 
   // Path of a new, empty temporary file for a figure or a page, appended to FigureFiles(); error 9
   // when the run already holds 100 of them.
@@ -110,58 +105,6 @@ class ReportRun {
   // the run already holds 100 of them; a file that cannot be written whole is removed, not listed,
   // and the failure raised (61, or 5 when no file can be made).
   std::string WriteNewFigureFile(std::string_view bytes);
-
-  // The print file being written:
-
-  // Path of the print file the report writers append to (a chapter's or the summary's). Setting
-  // it starts the file's first page: nothing stands on it yet, and no form feed goes before it.
-  void SetPrintFile(std::string path) {
-    printFile_ = std::move(path);
-    StartPage(false);
-  }
-  const std::string& PrintFile() const { return printFile_; }
-
-  // Opens PrintFile() for appending; when that file is open already it goes on in it (opening a
-  // file for every section costs more than writing the section), and another file still open is
-  // closed first as ClosePrintFile does. The run's newest print file is taken up through the
-  // descriptor the run holds.
-  void OpenPrintFile();
-  // Ends the writing of the open print file: what was written is written out, error 61 when it
-  // could not be (the file is closed then). The run's newest print file stays open in the run for
-  // its next writer (ReleasePrintFile closes it); any other file is closed. Nothing happens when
-  // no file is open.
-  void ClosePrintFile();
-  // After a failure: drops the open print file as it stands (the next writer opens it again).
-  void AbandonPrintFile() { openFile_.reset(); }
-  // After a failure: drops the newest print file the run holds open, as it stands.
-  void AbandonNewestPrintFile();
-  bool PrintFileOpen() const { return openFile_ != nullptr; }
-  // The open print file, for the report writer's routines to write to; error 52 when none is open.
-  TextFileWriter& OpenFile();
-
-  // Appends one form feed to PrintFile() between chapters of a combined print file: through the
-  // descriptor the run holds it open with, else opening and closing it itself; never fails (the
-  // open section file, if any, is left alone).
-  void AppendFormFeed();
-
-  // Pages of the print file:
-
-  // Counted lines a page of the print file holds: set by each report writer before it writes (72
-  // in the design-condition chapter, 62 elsewhere).
-  void SetLinesPerPage(long lines) { linesPerPage_ = lines; }
-  long LinesPerPage() const { return linesPerPage_; }
-  // Lines counted on the current page since the last form feed.
-  long PageLineCount() const { return pageLineCount_; }
-  // Whether the current page was started because what came next did not fit on the page before
-  // (it holds what ran over), rather than for a section or a chapter of its own.
-  bool PageRanOver() const { return pageRanOver_; }
-  // n more lines stand on the current page (the print writer counts what it writes).
-  void CountLines(long n) { pageLineCount_ += n; }
-  // A new page with nothing on it yet; ranOver as PageRanOver() says.
-  void StartPage(bool ranOver) {
-    pageLineCount_ = 0;
-    pageRanOver_ = ranOver;
-  }
 
   // The heading numbers the run's lines are labelled and indented with.
   HeadingNumbers& Headings() { return headings_; }
@@ -209,23 +152,8 @@ class ReportRun {
   const CalculationResults* results_ = nullptr;
 
   std::vector<std::string> printFiles_;
-  std::vector<FileIdentity> printFileIdentities_;
   std::vector<std::string> figureFiles_;
-
-  std::string printFile_;
-  // printFile_ held open for appending while a writer writes its sections; null when none is open.
-  std::unique_ptr<TextFileWriter> openFile_;
-  // The path openFile_ was opened on: a section of the same file goes on in it.
-  std::string openFilePath_;
-  // The newest print file of the run, held open through the descriptor that made it between its
-  // writers (null once it is released, or while a writer holds it in openFile_): each writer takes
-  // it up again, so a print file is never opened twice.
-  std::unique_ptr<TextFileWriter> newestPrintFile_;
-  std::string newestPrintFilePath_;
-
-  long linesPerPage_ = 0;
-  long pageLineCount_ = 0;
-  bool pageRanOver_ = false;
+  PrintFile print_;
 
   HeadingNumbers headings_;
 

@@ -13,7 +13,6 @@
 #include "core/number_text.h"
 #include "core/rounding.h"
 #include "core/run_time_error.h"
-#include "core/text_file.h"
 #include "print/report_writer.h"
 
 namespace basResOutPrn {
@@ -373,11 +372,7 @@ std::string FillTemplateLineCp932(std::string_view lineCp932, std::span<const do
 
 void PrintTemplateLineCp932(ReportRun& run, long level, std::string_view lineCp932,
                             std::span<const double> values, std::span<const std::string> strs) {
-  const std::string line = FillTemplateLineCp932(lineCp932, values, strs);
-  TextFileWriter& file = run.OpenFile();
-  PrintLinePrefix(run, level);
-  file.WriteBytes(line);
-  file.WriteBytes("\r\n");
+  PrintLineCp932(run, level, FillTemplateLineCp932(lineCp932, values, strs));
 }
 
 }  // namespace basResOutPrn

@@ -48,9 +48,9 @@ struct TemplateField {
 };
 
 // Fills the fields of a template line (CP932 bytes) with values[1], values[2], … and strs[1],
-// strs[2], … (element 0 of each is unused), starts the line with PrintLinePrefix(level) and writes
-// the filled text with CR LF. Error 9, with nothing of the line written, when the line has more
-// than 20 fields of a kind or more than the slots hold.
+// strs[2], … (element 0 of each is unused) and writes it as a line of `level` (PrintLineCp932).
+// Error 9, with nothing of the line written, when the line has more than 20 fields of a kind or
+// more than the slots hold.
 void PrintTemplateLineCp932(ReportRun& run, long level, std::string_view lineCp932,
                             std::span<const double> values, std::span<const std::string> strs);
 

@@ -15,7 +15,6 @@
 
 #include <functional>
 
-#include "print/report_run.h"
 #include "reports/frame/chapter_frame.h"
 
 namespace chapter_frame {

@@ -169,8 +169,7 @@ class TemplateLineTest : public PrintFileTest {
   // new print file, as its bytes.
   std::string WrittenAlone(const char* text, const std::vector<double>& vals,
                            const std::vector<std::string>& texts) {
-    run.SetPrintFile(run.NewPrintFile());
-    run.OpenPrintFile();
+    run.NewPrintFile();
     ValueSlots v{};
     TextSlots s{};
     for (std::size_t j = 0; j < vals.size(); ++j) v[j + 1] = vals[j];
@@ -190,7 +189,7 @@ TEST_F(TemplateLineTest, AFilledLineKeepsTheTemplatesByteLength) {
   const std::string written = Written();
   EXPECT_EQ(written, Cp("  重量   12.30 kN\r\n"));
   EXPECT_EQ(written.size() - 4, Cp("重量 ###0.00 kN").size());
-  EXPECT_EQ(run.PageLineCount(), 1);
+  EXPECT_EQ(run.Print().PageLineCount(), 1);
 }
 
 TEST_F(TemplateLineTest, FillsEveryKindOfField) {
@@ -322,12 +321,11 @@ TEST_F(TemplateLineTest, TooManyFieldsFailWithError9AndWriteNothingOfTheLine) {
               kErrSubscriptOutOfRange)
         << c.catches;
   }
-  EXPECT_EQ(run.PageLineCount(), 0);
+  EXPECT_EQ(run.Print().PageLineCount(), 0);
   EXPECT_EQ(run.Headings().Counter(1), 0) << "no heading number is used up by a failed line";
   EXPECT_EQ(Written(), "");
   std::string twenty;
   for (int k = 0; k < 20; ++k) twenty += "# ";
-  run.OpenPrintFile();
   EXPECT_NO_THROW(PrintTemplateLineCp932(run, 0, twenty, bigValues, bigStrs)) << "20 is allowed";
 }
 

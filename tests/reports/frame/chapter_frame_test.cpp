@@ -57,8 +57,8 @@ TEST_F(FrameTest, SlotsKeepWhatAnEarlierLineOfTheSameSectionPutThere) {
             "  本文\r\n"
             "  B=  0.0     \r\n"
             "        ?FG;000;000;\r\n");
-  EXPECT_EQ(run.PageLineCount(), 8) << "every line counts, the figure line too";
-  EXPECT_EQ(run.LinesPerPage(), 62);
+  EXPECT_EQ(run.Print().PageLineCount(), 8) << "every line counts, the figure line too";
+  EXPECT_EQ(run.Print().LinesPerPage(), 62);
 }
 
 namespace {
@@ -164,7 +164,7 @@ TEST_F(FrameTest, AFigureCountsTheLinesItCoversAndStartsAPageWhenItDoesNotFit) {
       s.Close();
     }));
     EXPECT_EQ(Count(Text(), "\f"), c.breaks ? 1u : 0u) << c.onPage;
-    EXPECT_EQ(run.PageLineCount(), c.after) << c.onPage;
+    EXPECT_EQ(run.Print().PageLineCount(), c.after) << c.onPage;
   }
 }
 
@@ -206,7 +206,7 @@ TEST_F(FrameTest, LinesKeptTogetherMoveToTheNextPageWhenTheyDoNotFit) {
     const std::string tail = "  A=  1.3 B=  2.5 常時\r\n  B=  7.0 常時\r\n";
     ASSERT_GE(text.size(), tail.size());
     EXPECT_EQ(text.substr(text.size() - tail.size()), tail);
-    EXPECT_EQ(run.PageLineCount(), c.after);
+    EXPECT_EQ(run.Print().PageLineCount(), c.after);
   }
 }
 
@@ -236,8 +236,8 @@ TEST_F(FrameTest, BlankLinesBeforeAKeptBlockStandOnlyOnTheBlocksOwnPage) {
           2);
       s.Close();
     }));
-    EXPECT_EQ(Text(), c.text);
-    EXPECT_EQ(run.PageLineCount(), c.linesAfter);
+    EXPECT_EQ(Text(), BlankLinesBytes(c.onPage) + c.text);
+    EXPECT_EQ(run.Print().PageLineCount(), c.linesAfter);
   }
 }
 
@@ -285,7 +285,7 @@ TEST_F(FrameTest, ACaseFollowsOnThePageWhenItFitsWholeElseStartsOne) {
       rows();
     }));
     const std::string text = Text();
-    EXPECT_EQ(text.substr(0, text.find("  ?R2")), c.before);
+    EXPECT_EQ(text.substr(0, text.find("  ?R2")), BlankLinesBytes(c.onPage) + c.before);
   }
 }
 
@@ -308,8 +308,7 @@ TEST_F(FrameTest, AFailureReturnsFalseAndTheFileKeepsWhatWasWrittenBefore) {
     Section missing(run, "試験_ない節");
     missing.Verbatim(1);
   }));
-  EXPECT_FALSE(run.PrintFileOpen()) << "the print file is closed after the failure";
-  EXPECT_EQ(Text(), "  本文\r\n");
+  EXPECT_EQ(Text(), "  本文\r\n") << "written out after the failure";
   EXPECT_TRUE(RunWriter(run, kLinesPerPage, [&] {
     Section s(run, "試験_節");
     s.Verbatim(4);
@@ -474,10 +473,10 @@ TEST_F(FrameTest, APagedTableBreaksWithAFormFeedByDefault) {
     PagedRowTable(s, 4, lines);
     s.Close();
   }));
-  EXPECT_EQ(Text(),
-            "  ?R2見出し\r\n  B=  1.0     \r\n  本文\r\n  B=  2.0     \r\n  本文\r\n"
-            "  B=  3.0     \r\n\r\n"
-            "\f  ?R2見出し\r\n  B=  4.0     \r\n\r\n");
+  EXPECT_EQ(Text(), BlankLinesBytes(54) +
+                        "  ?R2見出し\r\n  B=  1.0     \r\n  本文\r\n  B=  2.0     \r\n  本文\r\n"
+                        "  B=  3.0     \r\n\r\n"
+                        "\f  ?R2見出し\r\n  B=  4.0     \r\n\r\n");
 }
 
 TEST_F(FrameTest, AFieldPrintedToMoreDecimalsKeepsItsWidthOrTakesTheBlanksBeforeIt) {
