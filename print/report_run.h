@@ -40,6 +40,23 @@ struct FigureFailure {
   bool operator==(const FigureFailure&) const = default;
 };
 
+// What a report run reads or draws once and takes again. Caches only: what one lacks is read or
+// drawn anew.
+struct RunCaches {
+  // The template files the program run has read, kept by the one who starts the run; none: the
+  // run reads the file itself.
+  TemplateCache* Templates = nullptr;
+  // The report template file as the first section of the run took it: every later section is
+  // taken from this copy, so a run reads and decodes the file at most once (null until kept).
+  std::shared_ptr<const TemplateFile> Template;
+  // The style tables as the first figure of the run read them from the run's StyleFolder(): the
+  // later figures take this copy (null until kept, read again when StyleFolder() changes).
+  std::shared_ptr<const basResOutPrnZ::StyleTables> Styles;
+  // The drawing a figure of the run made last (null until one is kept): the same figure drawn
+  // again from the same inputs (the blocks of both load states at one water level) takes a copy.
+  std::shared_ptr<const basResOutPrnZ::DrawnFigure> Drawing;
+};
+
 // Whether the files a run makes in `folder` can be named in its print and page files: those refer
 // to the page and figure files by their full paths, in code page 932.
 bool NameableInReport(const std::string& folder);
@@ -60,11 +77,10 @@ class ReportRun {
   // the run reads the file itself). Setting them (again) makes the next section take the file anew.
   void SetTemplatePath(std::string path, TemplateCache* cache = nullptr) {
     templatePath_ = std::move(path);
-    templates_ = cache;
-    template_.reset();
+    caches_.Templates = cache;
+    caches_.Template.reset();
   }
   const std::string& TemplatePath() const { return templatePath_; }
-  TemplateCache* Templates() const { return templates_; }
 
   // The folder of the style tables the figures are drawn with (the program's folder unless set).
   void SetStyleFolder(std::string folder) { styleFolder_ = std::move(folder); }
@@ -110,27 +126,9 @@ class ReportRun {
   HeadingNumbers& Headings() { return headings_; }
   const HeadingNumbers& Headings() const { return headings_; }
 
-  // What a run reads once:
-
-  // The report template file as the first section of this run read it: every later section is
-  // taken from this copy, so a run reads and decodes the file once (null until kept).
-  const std::shared_ptr<const TemplateFile>& KeptTemplate() const { return template_; }
-  void KeepTemplate(std::shared_ptr<const TemplateFile> file) { template_ = std::move(file); }
-  // The style tables as the first figure of this run read them from StyleFolder(): the later
-  // figures take this copy, so a run reads the tables once. A cache only (null until kept, read
-  // again when StyleFolder() changes), hence kept through a const run: a figure reads the run as
-  // const.
-  const std::shared_ptr<const basResOutPrnZ::StyleTables>& KeptStyles() const { return styles_; }
-  void KeepStyles(std::shared_ptr<const basResOutPrnZ::StyleTables> styles) const {
-    styles_ = std::move(styles);
-  }
-  // The drawing a figure of this run made last (null until one is kept): the same figure drawn
-  // again from the same inputs (the blocks of both load states at one water level) takes a copy.
-  // A cache only, hence kept through a const run.
-  const std::shared_ptr<const basResOutPrnZ::DrawnFigure>& KeptDrawing() const { return drawing_; }
-  void KeepDrawing(std::shared_ptr<const basResOutPrnZ::DrawnFigure> drawing) const {
-    drawing_ = std::move(drawing);
-  }
+  // What the run reads or draws once and takes again: caches only, kept through a const run (a
+  // figure reads the run as const).
+  RunCaches& Caches() const { return caches_; }
 
   // Figures that failed:
 
@@ -158,13 +156,9 @@ class ReportRun {
   HeadingNumbers headings_;
 
   std::string templatePath_;
-  TemplateCache* templates_ = nullptr;
-  std::shared_ptr<const TemplateFile> template_;
-
   std::string styleFolder_ = Win32API::ExeFolder();
-  mutable std::shared_ptr<const basResOutPrnZ::StyleTables> styles_;
-  mutable std::shared_ptr<const basResOutPrnZ::DrawnFigure> drawing_;
   std::string figureProducer_ = Win32API::ExeTitle();
+  mutable RunCaches caches_;
   std::vector<FigureFailure> figureFailures_;
 
   TemplateLineObserver* lineObserver_ = nullptr;

@@ -148,11 +148,12 @@ std::shared_ptr<const TemplateFile> TemplateCache::Read(const std::string& fmtPa
 
 long LoadTemplateCp932(ReportRun& run, const std::string& fmtPath, const std::string& key,
                        TemplateLevels& levels, TemplateTexts& textsCp932) {
-  if (!run.KeptTemplate() || run.KeptTemplate()->Path != fmtPath) {
-    TemplateCache* cache = run.Templates();
-    run.KeepTemplate(cache ? cache->Read(fmtPath) : ReadTemplateFile(fmtPath));
+  RunCaches& caches = run.Caches();
+  if (!caches.Template || caches.Template->Path != fmtPath) {
+    caches.Template =
+        caches.Templates ? caches.Templates->Read(fmtPath) : ReadTemplateFile(fmtPath);
   }
-  const TemplateFile& file = *run.KeptTemplate();
+  const TemplateFile& file = *caches.Template;
   // Split whole before anything is stored: a section that fails stores nothing (and is split
   // anew, failing the same way, when asked again).
   auto kept = file.Sections.find(key);

@@ -452,7 +452,7 @@ TEST_F(LoadTemplateTest, ACacheReadsTheFileOnceAndAgainWhenItIsChanged) {
   ReportRun next;
   next.SetTemplatePath(path_, &cache);
   LoadTemplateCp932(next, path_, "試験_B", levels_, texts_);
-  EXPECT_EQ(next.KeptTemplate().get(), first.get());
+  EXPECT_EQ(next.Caches().Template.get(), first.get());
 
   // Saved again as an editor saves it: a new file put in its place.
   const std::string saved = path_ + ".new";
