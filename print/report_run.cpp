@@ -25,8 +25,6 @@ bool NameableInReport(const std::string& folder) {
   return cp932::TryEncode(folder, folderCp932);
 }
 
-std::vector<std::string> ReportRun::TakeFigureFiles() { return std::exchange(figureFiles_, {}); }
-
 void ReportRun::NewPrintFile() {
   // The file written before is dropped first: when no new one can be made, no writer appends to
   // the old one.
@@ -38,12 +36,6 @@ void ReportRun::NewPrintFile() {
   printFiles_.push_back(file.Path);
   print_ = PrintFile(file.Path, file.Identity, std::make_unique<TextFileWriter>(file.Descriptor));
   print_.SetLinesPerPage(linesPerPage);
-}
-
-std::string ReportRun::NewFigureFileName() {
-  RequireRoom(figureFiles_);
-  figureFiles_.push_back(Win32API::NewTempFileName());
-  return figureFiles_.back();
 }
 
 std::string ReportRun::WriteNewFigureFile(std::string_view bytes) {

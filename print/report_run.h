@@ -97,9 +97,6 @@ class ReportRun {
   // Paths of the figure files and page files made in this run, in creation order (at most
   // kMaxPrintFiles).
   const std::vector<std::string>& FigureFiles() const { return figureFiles_; }
-  // Hands the listed figure and page files over to the caller, who deletes them: the run lists
-  // none then, and may make kMaxPrintFiles again.
-  std::vector<std::string> TakeFigureFiles();
 
   // A new, empty temporary print file, appended to PrintFiles(), becomes the print file being
   // written (its first page with nothing on it yet, the page length kept): the run writes it
@@ -113,9 +110,6 @@ class ReportRun {
   PrintFile& Print() { return print_; }
   const PrintFile& Print() const { return print_; }
 
-  // Path of a new, empty temporary file for a figure or a page, appended to FigureFiles(); error 9
-  // when the run already holds 100 of them.
-  std::string NewFigureFileName();
   // A new figure or page file of the run holding `bytes`: a temporary file made for them and
   // written through the descriptor that made it, appended to FigureFiles(); its path. Error 9 when
   // the run already holds 100 of them; a file that cannot be written whole is removed, not listed,

@@ -201,8 +201,8 @@ TEST_F(PrintFileTest, TheHundredthFileOfARunIsMadeAndTheHundredAndFirstFailsWith
   EXPECT_EQ(ErrorOf([&] { run.Print().BlankLines(1); }), kErrBadFileName)
       << "no print file is being written: nothing goes on in the one before";
 
-  for (int k = 1; k <= 100; ++k) run.NewFigureFileName();
-  EXPECT_EQ(ErrorOf([&] { run.NewFigureFileName(); }), kErrSubscriptOutOfRange);
+  for (int k = 1; k <= 100; ++k) run.WriteNewFigureFile("");
+  EXPECT_EQ(ErrorOf([&] { run.WriteNewFigureFile(""); }), kErrSubscriptOutOfRange);
   EXPECT_EQ(run.FigureFiles().size(), 100u);
   for (const std::string& f : run.FigureFiles()) {
     EXPECT_TRUE(ReadFileBytes(f, bytes)) << f << " was not created";
