@@ -4,14 +4,12 @@
 // state and deletes the listed files when it closes; nothing here deletes them.
 #pragma once
 
-#include <array>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
-#include "core/text_file.h"
 #include "core/win32_api.h"
 #include "print/heading_numbering.h"
 #include "print/print_file.h"
@@ -90,6 +88,11 @@ class ReportRun {
   void SetFigureProducer(std::string producer) { figureProducer_ = std::move(producer); }
   const std::string& FigureProducer() const { return figureProducer_; }
 
+  // Told of every template section and line this run's sections print; null (the program's runs)
+  // when nobody listens. Observing changes nothing the run writes.
+  void SetLineObserver(TemplateLineObserver* observer) { lineObserver_ = observer; }
+  TemplateLineObserver* LineObserver() const { return lineObserver_; }
+
   // Files made in this run:
 
   // Paths of the print files made in this run, in creation order (at most kMaxPrintFiles).
@@ -105,17 +108,18 @@ class ReportRun {
   // the run already holds 100 print files (the list is left as it is), a temporary-file failure
   // as it comes.
   void NewPrintFile();
-  // The print file being written: the report writers write it through the print writer
-  // (report_writer.h) and decide its pages through it.
-  PrintFile& Print() { return print_; }
-  const PrintFile& Print() const { return print_; }
-
   // A new figure or page file of the run holding `bytes`: a temporary file made for them and
   // written through the descriptor that made it, appended to FigureFiles(); its path. Error 9 when
   // the run already holds 100 of them; a file that cannot be written whole is removed, not listed,
   // and the failure raised (61, or 5 when no file can be made).
   std::string WriteNewFigureFile(std::string_view bytes);
 
+  // What the run holds while it writes:
+
+  // The print file being written: the report writers write it through the print writer
+  // (report_writer.h) and decide its pages through it.
+  PrintFile& Print() { return print_; }
+  const PrintFile& Print() const { return print_; }
   // The heading numbers the run's lines are labelled and indented with.
   HeadingNumbers& Headings() { return headings_; }
   const HeadingNumbers& Headings() const { return headings_; }
@@ -132,30 +136,22 @@ class ReportRun {
   // Hands the failures recorded so far over to the caller: the run lists none then.
   std::vector<FigureFailure> TakeFigureFailures() { return std::exchange(figureFailures_, {}); }
 
-  // Template lines:
-
-  // Told of every template section and line this run's sections print; null (the program's runs)
-  // when nobody listens. Observing changes nothing the run writes.
-  TemplateLineObserver* LineObserver() const { return lineObserver_; }
-  void SetLineObserver(TemplateLineObserver* observer) { lineObserver_ = observer; }
-
  private:
   const InputDesign* design_ = nullptr;
   const CalculationResults* results_ = nullptr;
-
-  std::vector<std::string> printFiles_;
-  std::vector<std::string> figureFiles_;
-  PrintFile print_;
-
-  HeadingNumbers headings_;
-
   std::string templatePath_;
   std::string styleFolder_ = Win32API::ExeFolder();
   std::string figureProducer_ = Win32API::ExeTitle();
-  mutable RunCaches caches_;
-  std::vector<FigureFailure> figureFailures_;
-
   TemplateLineObserver* lineObserver_ = nullptr;
+
+  std::vector<std::string> printFiles_;
+  std::vector<std::string> figureFiles_;
+
+  PrintFile print_;
+  HeadingNumbers headings_;
+  mutable RunCaches caches_;
+
+  std::vector<FigureFailure> figureFailures_;
 };
 
 }  // namespace basResOutPrn
