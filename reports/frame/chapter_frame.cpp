@@ -164,7 +164,7 @@ Section::Section(ReportRun& run, const std::string& key) : run_(run), key_(key) 
   basResOutPrn::LoadTemplateCp932(run_, run_.TemplatePath(), key, levels_, texts_);
 }
 
-// Nothing to write out here: RunWriter writes the writer's whole file out when it closes it.
+// Nothing to write out here: RunWriter writes out what the writer wrote when it ends.
 void Section::Close() {}
 
 void Section::Emit(HeldLines unit) {
