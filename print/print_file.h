@@ -59,8 +59,6 @@ class PrintFile {
   // n empty lines, each counted; n <= 0 writes nothing.
   void BlankLines(long n);
 
-  // Whether fewer than a quarter of the page's lines stand on it.
-  bool PageNearlyEmpty() const { return 4 * pageLineCount_ < linesPerPage_; }
   // Whether `lines` more lines fit on the page (a page with nothing on it takes any number).
   bool FitsOnPage(long lines) const {
     return pageLineCount_ <= 0 || pageLineCount_ + lines <= linesPerPage_;
@@ -89,6 +87,8 @@ class PrintFile {
   void Close();
 
  private:
+  // Whether fewer than a quarter of the page's lines stand on it.
+  bool PageNearlyEmpty() const { return 4 * pageLineCount_ < linesPerPage_; }
   // The form feed and a new page with nothing on it yet; ranOver as PageRanOver() says.
   void BreakPage(bool ranOver);
 
