@@ -61,7 +61,7 @@ struct FigureState {
 };
 
 // A drawing as a figure left it before writing it out, with what it was drawn from: a run keeps
-// the last one (ReportRun::KeptDrawing), so that a figure drawn again from the same inputs in the
+// the last one (ReportRun::Caches), so that a figure drawn again from the same inputs in the
 // same run takes a copy instead of drawing and settling its texts anew.
 struct DrawnFigure {
   std::string Key;   // the figure and its inputs besides the shape, as the figure spells them
