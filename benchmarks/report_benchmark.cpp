@@ -24,6 +24,7 @@
 #include "design/calculation_driver.h"
 #include "design/calculation_results.h"
 #include "fixtures/realistic_wall.h"
+#include "print/template_file.h"
 #include "reports/full_report/whole_report.h"
 
 extern char** environ;
@@ -63,12 +64,20 @@ NumberingSettings Numbering() {
   return n;
 }
 
+// The template files this process has read, as the main window keeps them for its reports.
+basResOutPrn::TemplateCache& Templates() {
+  static basResOutPrn::TemplateCache templates;
+  return templates;
+}
+
 whole_report::WholeReport WriteReport() {
-  return whole_report::WriteWholeReport(Wall().Design, Wall().Results, TemplatePath(), Numbering());
+  return whole_report::WriteWholeReport(Wall().Design, Wall().Results, TemplatePath(), Numbering(),
+                                        {}, nullptr, &Templates());
 }
 
 whole_report::SummaryReport WriteSummary() {
-  return whole_report::WriteSummary(Wall().Design, Wall().Results, TemplatePath(), Numbering());
+  return whole_report::WriteSummary(Wall().Design, Wall().Results, TemplatePath(), Numbering(),
+                                    nullptr, &Templates());
 }
 
 bool Whole(const whole_report::WholeReport& report) {

@@ -1,8 +1,10 @@
 #include "core/design_rules.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/angles.h"
+#include "core/rounding.h"
 #include "core/tolerance.h"
 
 EarthPressureMethod SpMethodDispatch(const CInpSpMethod& method) {
@@ -45,6 +47,8 @@ bool HasFrontSoil(const CInpKeijyo& keijyo) {
   return keijyo.Hs - keijyo.H1 > kPresenceTolerance && keijyo.B1 > kPresenceTolerance;
 }
 
+bool FrontGroundAboveToeSlab(const CInpKeijyo& keijyo) { return keijyo.Hs > keijyo.H1; }
+
 bool HasFrontGround(const CInpKeijyo& keijyo) { return keijyo.Hs >= kPresenceTolerance; }
 
 bool ResidualWaterActs(double DH) { return DH >= kPresenceTolerance; }
@@ -85,6 +89,19 @@ bool ResultantHasLeverArm(double force) { return std::fabs(force) > kPresenceTol
 
 bool StemChecksAreReported(const CInpKeijyo& keijyo) { return keijyo.H1 > kPresenceTolerance; }
 
+std::optional<EmbankmentShape> EmbankmentShapeOf(const CInpMorido& morido) {
+  switch (morido.Morido) {
+    case kEmbankmentLevel:
+      return EmbankmentShape::Level;
+    case kEmbankmentConstantSlope:
+      return EmbankmentShape::ConstantSlope;
+    case kEmbankmentTrapezoid:
+      return EmbankmentShape::Trapezoid;
+    default:
+      return std::nullopt;
+  }
+}
+
 double BaseWidth(const CInpKeijyo& keijyo) { return keijyo.B1 + keijyo.B2 + keijyo.B3 - keijyo.B4; }
 
 double BackTopCornerX(const CInpKeijyo& keijyo) { return keijyo.B1 + keijyo.B2 + keijyo.B3; }
@@ -103,4 +120,12 @@ double BackWaterLevel(const CInpKeijyo& keijyo, int state) {
 
 double SeismicCoefficient(const CInpJyoken& jyoken, int state) {
   return state == kNormalState ? 0 : jyoken.KH;
+}
+
+ConcreteAllowables ConcreteAllowablesOf(double sck, int state) {
+  constexpr double kSeismicFactor = 1.5;
+  const double f = state == kNormalState ? 1.0 : kSeismicFactor;
+  const auto R2 = [](double x) { return basToolsStd::RoundHalfUp(x, 2); };
+  return {R2(f * std::min(sck / 4, 5.5)), R2(f * std::min(sck / 80, 0.3)),
+          R2((sck / 100 + 0.15) * f)};
 }

@@ -4,11 +4,13 @@
 // shear key, a state's allowable bearing capacity, and what the trial wedges take from the
 // input (Pe, cut slope, surcharge). Beside them, what the design says without being a field of
 // it: the base width, the stem's foot, the back top corner, the wall height, a state's water
-// levels and kH, and the embankment codes.
+// levels and kH, the embankment codes, and the allowable concrete stresses of a design strength.
 // The calculation, every chapter, every figure and every window decide by these functions, never
 // by a test or a sum of their own on the inputs or the results. Lengths m, intensities kN/m²,
 // forces kN; heights up from the base, x from the toe.
 #pragma once
+
+#include <optional>
 
 #include "core/input_model.h"
 
@@ -56,6 +58,13 @@ bool HasToeSlab(const CInpKeijyo& keijyo);
 // Soil stands on the toe slab, deeper (Hs − H1) and wider (B1) than the presence tolerance: it is
 // weighed block by block, is a load of every stability case and is drawn on the block figure.
 bool HasFrontSoil(const CInpKeijyo& keijyo);
+
+// The front ground stands above the toe slab's top (Hs > H1), by however little: the soil there
+// is a load of the toe slab, and the front water stands on its surface. No presence tolerance:
+// the slab carries whatever soil stands on it, and the water's level follows the surface without
+// a step. Where the layer is no deeper than the tolerance, HasFrontSoil passes over it: the
+// stability cases weigh no soil while the slab carries its weight, at most 0.001·γsat kN/m².
+bool FrontGroundAboveToeSlab(const CInpKeijyo& keijyo);
 
 // Ground stands in front of the wall (Hs at least the presence tolerance): its soil and water
 // can differ between the states, so the weight tables print the normal state apart from the
@@ -112,11 +121,23 @@ bool ResultantHasLeverArm(double force);
 // tolerance.
 bool StemChecksAreReported(const CInpKeijyo& keijyo);
 
-// The embankment shapes of CInpMorido::Morido, as the backfill dialog offers them and a file
-// stores them; the input checks refuse any other code before a run.
+// The shape of the backfill surface behind the wall.
+enum class EmbankmentShape {
+  Level,
+  ConstantSlope,  // the gradient 1:N from the wall top
+  Trapezoid,      // berm X1, slope Ho over X2, then level
+};
+
+// The codes of the shapes as CInpMorido::Morido stores them, a file holds them and the backfill
+// dialog's buttons are numbered.
 inline constexpr long kEmbankmentLevel = 1;
-inline constexpr long kEmbankmentConstantSlope = 2;  // the gradient 1:N from the wall top
-inline constexpr long kEmbankmentTrapezoid = 3;      // berm X1, slope Ho over X2, then level
+inline constexpr long kEmbankmentConstantSlope = 2;
+inline constexpr long kEmbankmentTrapezoid = 3;
+
+// The shape of a design's embankment: the one place its code is read. None for any other code (a
+// hand-edited file), which the input checks refuse before a run; a reader that meets one anyway
+// says what it makes of it.
+std::optional<EmbankmentShape> EmbankmentShapeOf(const CInpMorido& morido);
 
 // The base width B = B1 + B2 + B3 − B4: from the toe to the heel, under the leaning back face.
 double BaseWidth(const CInpKeijyo& keijyo);
@@ -139,3 +160,16 @@ double BackWaterLevel(const CInpKeijyo& keijyo, int state);
 // The horizontal seismic coefficient of a LoadState: 0 in the normal state, the design's kH in
 // any other.
 double SeismicCoefficient(const CInpJyoken& jyoken, int state);
+
+// The allowable concrete stresses a design strength σck (N/mm²) gives a LoadState, N/mm²: the
+// seismic ones 1.5 times the normal, the limits applying before the factor and each value rounded
+// half up to 2 decimals once, after it:
+//   σca = f·min(σck / 4, 5.5),  σcat = f·min(σck / 80, 0.3),  τca = (σck / 100 + 0.15)·f
+// The materials dialog proposes them whenever σck changes; the calculation takes the six as
+// entered.
+struct ConcreteAllowables {
+  double Sca = 0;   // bending compression
+  double Scat = 0;  // bending tension, a positive number
+  double Tca = 0;   // shear
+};
+ConcreteAllowables ConcreteAllowablesOf(double sck, int state);

@@ -54,14 +54,14 @@ bool PassiveConsidered(const InputDesign& design) {
 }
 
 bool ConstantSlope(const InputDesign& design) {
-  return design.Morido.Morido == kEmbankmentConstantSlope;
+  return EmbankmentShapeOf(design.Morido) == EmbankmentShape::ConstantSlope;
 }
 
-bool LevelOrConstantSlope(const InputDesign& design) {
-  return design.Morido.Morido != kEmbankmentTrapezoid;
-}
+bool LevelOrConstantSlope(const InputDesign& design) { return !Trapezoid(design); }
 
-bool Trapezoid(const InputDesign& design) { return design.Morido.Morido == kEmbankmentTrapezoid; }
+bool Trapezoid(const InputDesign& design) {
+  return EmbankmentShapeOf(design.Morido) == EmbankmentShape::Trapezoid;
+}
 
 bool KeyProvided(const InputDesign& design) { return HasShearKey(design.Tokki); }
 

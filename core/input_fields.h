@@ -42,7 +42,7 @@ enum class InputPart {
 // read may hold anything, and is not checked.
 bool PassiveConsidered(const InputDesign& design);     // IsPp 2: the depth D
 bool ConstantSlope(const InputDesign& design);         // Morido 2: the gradient n
-bool LevelOrConstantSlope(const InputDesign& design);  // Morido not 3: X, Q, xe, Qe
+bool LevelOrConstantSlope(const InputDesign& design);  // any Morido but 3: X, Q, xe, Qe
 bool Trapezoid(const InputDesign& design);             // Morido 3: X1, X2, Ho, Q1 … Q3e
 bool KeyProvided(const InputDesign& design);           // IsTokki 1: the key's fields
 bool WallFrictionGiven(const InputDesign& design);     // a trial-wedge method with DeltaSW not 1

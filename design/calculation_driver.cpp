@@ -208,10 +208,9 @@ std::string BrokenShapeRule(const InputDesign& design) {
       // file) would be calculated as one shape, drawn as another and printed as a third. The
       // surface angle is atan(1/n) of the constant slope (only that shape reads n), and
       // atan(Ho/X2) on a trapezoid's slope.
-      {morido.Morido < kEmbankmentLevel || morido.Morido > kEmbankmentTrapezoid,
-       "盛土形状の区分（" + std::to_string(morido.Morido) +
-           "）が水平・一定勾配・台形のいずれでもないため計"
-           "算できません。盛土形状を入力し直して下さい。"},
+      {!EmbankmentShapeOf(morido), "盛土形状の区分（" + std::to_string(morido.Morido) +
+                                       "）が水平・一定勾配・台形のいずれでもないため計"
+                                       "算できません。盛土形状を入力し直して下さい。"},
       {input_fields::ConstantSlope(design) && !(morido.N > 0),
        NotPositive(CaptionOf(&CInpMorido::N))},
       {input_fields::Trapezoid(design) && !(morido.X2 > kPresenceTolerance),

@@ -115,7 +115,7 @@ bool CalcToeLoads(const InputDesign& design, CalculationResults& results, std::s
       what = CaseStep(step, stabilityCase);
       const long s = stabilityCase.Stat == kNormalState ? kNormalState : kSeismicState;
       CCalcLd& ld = *loads[n];
-      if (keijyo.Hs > keijyo.H1) {
+      if (FrontGroundAboveToeSlab(keijyo)) {
         const double q = SoilLoadDown(keijyo, zairyo, FrontWaterLevel(keijyo, s));
         ld.Qi.Add(kSoilKey)->Add(clsCalcLdQ::Make(keijyo.B1, -q, -q));
       }

@@ -31,7 +31,7 @@ void AddWaterLoads(CCalcLd& ld, const CInpKeijyo& k, double gw, double hwf, doub
   // Level on which front water can stand: the front soil's surface, or the toe slab's top, or —
   // with the water inside the front soil — the water level itself (no depth then).
   double y0 = k.H1;
-  if (k.Hs > k.H1) {
+  if (FrontGroundAboveToeSlab(k)) {
     if (hwf > k.Hs) {
       y0 = k.Hs;
     } else if (hwf < k.H1) {

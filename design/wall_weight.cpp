@@ -3,6 +3,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/checked.h"
 #include "core/design_rules.h"
@@ -104,21 +105,36 @@ void BodyWeight::SumWeightItems() {
   Weight.Add(perMetre);
 }
 
+std::vector<WallBlock> WallBlocks(double B2, double B3, double B4, double H1) {
+  std::vector<WallBlock> blocks;
+  if (B2 > kPresenceTolerance) blocks.push_back(WallBlock::FrontTriangle);
+  if (B3 > kPresenceTolerance) blocks.push_back(WallBlock::TopRectangle);
+  if (B4 > kPresenceTolerance) blocks.push_back(WallBlock::BackTriangle);
+  if (H1 > kPresenceTolerance) blocks.push_back(WallBlock::Footing);
+  return blocks;
+}
+
 void clsWc::AppendBlocks() {
   const char* const labels[] = {"(1)", "(2)", "(3)", "(4)"};
   int next = 0;
-  if (B2 > kPresenceTolerance) {  // triangle under the front face, right angle at (B1 + B2, H1)
-    AppendBlock(labels[next++], 2, B2, H2, Gc, R3((2.0 / 3) * B2 + B1), R3(H2 / 3 + H1));
-  }
-  if (B3 > kPresenceTolerance) {  // rectangle under the top
-    AppendBlock(labels[next++], 1, B3, H2, Gc, R3(B1 + B2 + 0.5 * B3), R3(0.5 * H2 + H1));
-  }
-  if (B4 > kPresenceTolerance) {  // triangle cut from the rectangle at the back
-    AppendBlock(labels[next++], 2, B4, H2, -Gc, R3(B1 + B2 + B3 - B4 / 3), R3(H2 / 3 + H1));
-  }
-  if (H1 > kPresenceTolerance) {  // footing over the whole base width
-    const double width = B1 + B2 + B3 - B4;
-    AppendBlock(labels[next++], 1, width, H1, Gc, R3(0.5 * width), R3(0.5 * H1));
+  for (const WallBlock block : WallBlocks(B2, B3, B4, H1)) {
+    const char* const label = labels[next++];
+    switch (block) {
+      case WallBlock::FrontTriangle:
+        AppendBlock(label, 2, B2, H2, Gc, R3((2.0 / 3) * B2 + B1), R3(H2 / 3 + H1));
+        break;
+      case WallBlock::TopRectangle:
+        AppendBlock(label, 1, B3, H2, Gc, R3(B1 + B2 + 0.5 * B3), R3(0.5 * H2 + H1));
+        break;
+      case WallBlock::BackTriangle:
+        AppendBlock(label, 2, B4, H2, -Gc, R3(B1 + B2 + B3 - B4 / 3), R3(H2 / 3 + H1));
+        break;
+      case WallBlock::Footing: {
+        const double width = B1 + B2 + B3 - B4;
+        AppendBlock(label, 1, width, H1, Gc, R3(0.5 * width), R3(0.5 * H1));
+        break;
+      }
+    }
   }
 }
 

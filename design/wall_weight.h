@@ -7,6 +7,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "design/weight_item.h"
 
@@ -76,6 +77,19 @@ class BodyWeight {
 
 // Decimals the volumes of the wall body's blocks (and of the stem's) are kept with.
 inline constexpr long kWallVolumeDigits = 3;
+
+// The blocks of the wall body, in the order of its weight table.
+enum class WallBlock {
+  FrontTriangle,  // under the front face, B2 by H2, right angle at (B1 + B2, H1)
+  TopRectangle,   // under the top, B3 by H2
+  BackTriangle,   // B4 by H2 cut from the rectangle at the back: deducted
+  Footing,        // over the whole base width, H1 high
+};
+
+// The blocks of a body of these dimensions (m), in table order: those whose width, or for the
+// footing its height, is above the presence tolerance. The stem weighed alone has no footing
+// (H1 = 0). The weight table lists them and the block figures draw them by this one list.
+std::vector<WallBlock> WallBlocks(double B2, double B3, double B4, double H1);
 
 class clsWc : public BodyWeight {  // wall-body weight
  public:

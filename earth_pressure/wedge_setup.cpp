@@ -1,6 +1,7 @@
 #include "earth_pressure/wedge_setup.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "core/angles.h"
 #include "core/checked.h"
@@ -26,24 +27,44 @@ double ConstantSlopeAngle(double N) {
 }
 
 // The embankment in the solver's codes: the trapezoid becomes 4 when it has a berm, 3 when its
-// slope starts at the wall top. Any other code keeps the solver's level default.
-void SetShape(const CInpMorido& m, SolverInputs& s) {
-  switch (m.Morido) {
-    case kEmbankmentLevel:
+// slope starts at the wall top. A code of no shape keeps the solver's level default.
+void SetShape(std::optional<EmbankmentShape> shape, const CInpMorido& m, SolverInputs& s) {
+  if (!shape) return;
+  switch (*shape) {
+    case EmbankmentShape::Level:
       s.Morido = kSurfaceLevel;
       break;
-    case kEmbankmentConstantSlope:
+    case EmbankmentShape::ConstantSlope:
       s.Morido = kSurfaceConstantSlope;
       s.Beta = ConstantSlopeAngle(m.N);
       break;
-    case kEmbankmentTrapezoid:
+    case EmbankmentShape::Trapezoid:
       s.Morido = m.X1 >= kPresenceTolerance ? kSurfaceBermFirst : kSurfaceSlopeFirst;
       s.Ho = m.Ho;
       s.B1 = m.X1;
       s.B2 = m.X2;
       break;
-    default:
-      break;
+  }
+}
+
+// The trapezoid carries three surcharges from the wall top; the other shapes one, from Xq on,
+// and so does a code of no shape, which the solver takes for the level surface.
+void SetSurcharges(std::optional<EmbankmentShape> shape, const CInpMorido& m, StateInputs& normal,
+                   StateInputs& seismic) {
+  if (shape == EmbankmentShape::Trapezoid) {
+    normal.Xq = 0;
+    normal.Q1 = m.Q1;
+    normal.Q2 = m.Q2;
+    normal.Q3 = m.Q3;
+    seismic.Xq = 0;
+    seismic.Q1 = m.Q1e;
+    seismic.Q2 = m.Q2e;
+    seismic.Q3 = m.Q3e;
+  } else {
+    normal.Xq = m.X;
+    normal.Q1 = m.Q;
+    seismic.Xq = m.xe;
+    seismic.Q1 = m.Qe;
   }
 }
 
@@ -54,6 +75,7 @@ SolverInputs Derive(const InputDesign& design, Frame frame) {
   const CInpZairyo& zairyo = design.Zairyo;
   const CInpKeijyo& keijyo = design.Keijyo;
   const CInpMorido& morido = design.Morido;
+  const std::optional<EmbankmentShape> embankment = EmbankmentShapeOf(morido);
   const CInpSpMethod& method = design.SpMethod;
   SolverInputs s;
   StateInputs& normal = s.State[kNormalState];
@@ -72,29 +94,14 @@ SolverInputs Derive(const InputDesign& design, Frame frame) {
     seismic.Delta = method.Delta2;
   }
 
-  // The trapezoid carries three surcharges from the wall top; the other shapes one, from Xq on.
-  if (morido.Morido > kEmbankmentConstantSlope) {
-    normal.Xq = 0;
-    normal.Q1 = morido.Q1;
-    normal.Q2 = morido.Q2;
-    normal.Q3 = morido.Q3;
-    seismic.Xq = 0;
-    seismic.Q1 = morido.Q1e;
-    seismic.Q2 = morido.Q2e;
-    seismic.Q3 = morido.Q3e;
-  } else {
-    normal.Xq = morido.X;
-    normal.Q1 = morido.Q;
-    seismic.Xq = morido.xe;
-    seismic.Q1 = morido.Qe;
-  }
+  SetSurcharges(embankment, morido, normal, seismic);
 
   normal.Hw = BackWaterLevel(keijyo, kNormalState);
   seismic.Hw = BackWaterLevel(keijyo, kSeismicState);
 
   // α = −atan(B4 / H2): the back face leans into the backfill, so α is negative.
   s.Jei = RoundHalfUp(ToDeg(-checked::Atan(checked::Div(keijyo.B4, keijyo.H2))), 2);
-  SetShape(morido, s);
+  SetShape(embankment, morido, s);
 
   // Both frames measure the cut face from the back-face line extended down to the base level,
   // which lies t in front of the base's back edge, from where the input measures it.

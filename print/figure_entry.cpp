@@ -19,19 +19,20 @@ std::string InFolder(const std::string& folder, const std::string& name) {
 }  // namespace
 
 FigureState StartFigure(const basResOutPrn::ReportRun& run, const DimensionSettings& dimensions) {
-  if (!run.KeptStyles() || run.KeptStyles()->Folder != run.StyleFolder()) {
+  std::shared_ptr<const StyleTables>& kept = run.Caches().Styles;
+  if (!kept || kept->Folder != run.StyleFolder()) {
     auto styles = std::make_shared<StyleTables>();
     styles->Folder = run.StyleFolder();
     styles->Lines = LoadLineStyles(InFolder(run.StyleFolder(), kLineStyleFileName));
     styles->Texts = LoadTextStyles(InFolder(run.StyleFolder(), kTextStyleFileName));
-    run.KeepStyles(styles);  // only tables read whole are kept
+    kept = styles;  // only tables read whole are kept
   }
-  std::shared_ptr<FigureScratch>& scratch = run.FiguresScratch();
+  std::shared_ptr<FigureScratch>& scratch = run.Caches().FigureRoom;
   if (!scratch) scratch = std::make_shared<FigureScratch>();
   FigureState f;
   f.Scratch = scratch;
-  f.LineStyles = run.KeptStyles()->Lines;
-  f.TextStyles = run.KeptStyles()->Texts;
+  f.LineStyles = kept->Lines;
+  f.TextStyles = kept->Texts;
   f.Dim = dimensions;
   return f;
 }

@@ -19,7 +19,7 @@ struct TextPlacementScratch;  // print/figures/text_placement_scratch.h
 
 // Room the figures of a run reuse from one drawing to the next, so that settling their texts
 // neither makes anew nor allocates again what an earlier drawing made. The run owns it
-// (ReportRun::FiguresScratch); each figure's state refers to it (StartFigure). Text placement
+// (RunCaches::FigureRoom); each figure's state refers to it (StartFigure). Text placement
 // makes its part at its first settling.
 struct FigureScratch {
   std::shared_ptr<TextPlacementScratch> TextPlacement;
@@ -74,7 +74,7 @@ struct FigureState {
 };
 
 // A drawing as a figure left it before writing it out, with what it was drawn from: a run keeps
-// the last one (ReportRun::KeptDrawing), so that a figure drawn again from the same inputs in the
+// the last one (ReportRun::Caches), so that a figure drawn again from the same inputs in the
 // same run takes a copy instead of drawing and settling its texts anew.
 struct DrawnFigure {
   std::string Key;   // the figure and its inputs besides the shape, as the figure spells them

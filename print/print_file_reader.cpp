@@ -8,11 +8,11 @@
 #include "core/cp932.h"
 #include "core/run_time_error.h"
 #include "core/text_file.h"
+#include "print/print_file_format.h"
 
 namespace basResOutPrn {
 namespace {
 
-constexpr char kFormFeed = '\x0C';
 constexpr std::string_view kFigureTailStart = "?FG;";
 
 // Bytes of the CP932 character that starts at bytes[i]: 2 for a lead byte followed by another byte.

@@ -1,30 +1,19 @@
 #include "print/report_run.h"
 
-#include <algorithm>
 #include <cstddef>
-#include <cstdint>
-#include <limits>
+#include <memory>
 #include <utility>
 
 #include "core/cp932.h"
 #include "core/run_time_error.h"
-#include "print/heading_numbering.h"
 
 namespace basResOutPrn {
 namespace {
-
-constexpr char kFormFeed = '\x0C';
 
 // Room for one more file in a run's list; error 9 when it is full (the list stays as it was).
 void RequireRoom(const std::vector<std::string>& list) {
   if (list.size() >= static_cast<std::size_t>(kMaxPrintFiles)) {
     throw RunTimeError(kErrSubscriptOutOfRange, "too many files in one report run");
-  }
-}
-
-void RequireLevel(long level) {
-  if (level < 1 || level > kHeadingLevels) {
-    throw RunTimeError(kErrSubscriptOutOfRange, "heading level outside 1-5");
   }
 }
 
@@ -36,143 +25,23 @@ bool NameableInReport(const std::string& folder) {
   return cp932::TryEncode(folder, folderCp932);
 }
 
-std::vector<std::string> ReportRun::TakeFigureFiles() { return std::exchange(figureFiles_, {}); }
-
-std::string ReportRun::NewPrintFile() {
+void ReportRun::NewPrintFile() {
+  // The file written before is dropped first: when no new one can be made, no writer appends to
+  // the old one.
+  const long linesPerPage = print_.LinesPerPage();
+  print_ = PrintFile();
+  print_.SetLinesPerPage(linesPerPage);
   RequireRoom(printFiles_);
-  // The previous one was written out by its writers' ClosePrintFile.
-  newestPrintFile_.reset();
-  newestPrintFilePath_.clear();
   const Win32API::OpenTempFile file = Win32API::NewOpenTempFile();
   printFiles_.push_back(file.Path);
-  printFileIdentities_.push_back(file.Identity);
-  newestPrintFile_ = std::make_unique<TextFileWriter>(file.Descriptor);
-  newestPrintFilePath_ = file.Path;
-  return file.Path;
-}
-
-void ReportRun::ReleasePrintFile() {
-  ClosePrintFile();
-  std::unique_ptr<TextFileWriter> file = std::move(newestPrintFile_);
-  newestPrintFilePath_.clear();
-  if (file) file->Close();
-}
-
-std::string ReportRun::NewFigureFileName() {
-  RequireRoom(figureFiles_);
-  figureFiles_.push_back(Win32API::NewTempFileName());
-  return figureFiles_.back();
+  print_ = PrintFile(file.Path, file.Identity, std::make_unique<TextFileWriter>(file.Descriptor));
+  print_.SetLinesPerPage(linesPerPage);
 }
 
 std::string ReportRun::WriteNewFigureFile(std::string_view bytes) {
   RequireRoom(figureFiles_);
   figureFiles_.push_back(Win32API::NewTempFileWith(bytes));
   return figureFiles_.back();
-}
-
-void ReportRun::OpenPrintFile() {
-  if (openFile_ && openFilePath_ == printFile_) return;
-  ClosePrintFile();
-  if (newestPrintFile_ && newestPrintFilePath_ == printFile_) {
-    openFile_ = std::move(newestPrintFile_);
-  } else {
-    openFile_ = std::make_unique<TextFileWriter>(printFile_, TextFileWriter::Mode::Append);
-  }
-  openFilePath_ = printFile_;
-}
-
-void ReportRun::ClosePrintFile() {
-  if (!openFile_) return;
-  // Taken out of the run first: a failed close must not leave a half-closed file behind.
-  std::unique_ptr<TextFileWriter> file = std::move(openFile_);
-  if (!newestPrintFile_ && !newestPrintFilePath_.empty() && openFilePath_ == newestPrintFilePath_) {
-    file->Flush();
-    newestPrintFile_ = std::move(file);
-    return;
-  }
-  file->Close();
-}
-
-void ReportRun::AbandonNewestPrintFile() { newestPrintFile_.reset(); }
-
-TextFileWriter& ReportRun::OpenFile() {
-  if (!openFile_) throw RunTimeError(kErrBadFileName, "no print file is open");
-  return *openFile_;
-}
-
-void ReportRun::AppendFormFeed() {
-  try {
-    if (newestPrintFile_ && newestPrintFilePath_ == printFile_) {
-      newestPrintFile_->WriteBytes(std::string(1, kFormFeed));
-      newestPrintFile_->Flush();
-      return;
-    }
-    TextFileWriter file(printFile_, TextFileWriter::Mode::Append);
-    file.WriteBytes(std::string(1, kFormFeed));
-    file.Close();
-  } catch (const RunTimeError&) {
-    // A combined file without this break still holds every chapter; the viewer shows it as is.
-  }
-}
-
-void ReportRun::ResetHeadings(long method, const std::array<long, 4>& styles,
-                              const std::array<long, 4>& margins, long firstChapter) {
-  numberingMethod_ = method;
-  headingLevel_ = 1;
-  for (long k = 1; k <= 4; ++k) {
-    headingStyle_[k] = styles[k - 1];
-    headingMargin_[k] = margins[k - 1];
-    headingCounter_[k] = 0;
-  }
-  // The next level-1 heading counts on from here.
-  headingCounter_[1] = std::max(firstChapter, 1L) - 1;
-}
-
-std::string ReportRun::NextHeadingLabel(long level) {
-  RequireLevel(level);
-  // The counters are 32-bit numbers in the settings and the dialog; styles 9 and 0 have no limit.
-  if (headingCounter_[level] >= std::numeric_limits<std::int32_t>::max()) {
-    throw RunTimeError(kErrOverflow, "heading counter overflow");
-  }
-  headingLevel_ = level;
-  ++headingCounter_[level];
-  for (long k = level + 1; k <= kHeadingLevels; ++k) headingCounter_[k] = 0;
-
-  // Every level's counter is brought within its style's limit, also the levels not printed.
-  std::array<std::string, kHeadingLevels + 1> part;
-  for (long k = 1; k <= kHeadingLevels; ++k) {
-    part[k] = FormatHeadingNumber(headingStyle_[k], headingCounter_[k]);
-  }
-
-  std::string label;
-  if (numberingMethod_ == 1) {
-    label = part[level];
-  } else {
-    const char* joiner = numberingMethod_ == 2 ? "-" : ".";
-    if (level == 1) {
-      label = part[1] + ".";
-    } else if (level == 2) {
-      label = part[1] + joiner + part[2];
-    } else {
-      label = part[level];
-    }
-  }
-  return label + " ";
-}
-
-long ReportRun::HeadingCounter(long level) const {
-  RequireLevel(level);
-  return headingCounter_[level];
-}
-
-long ReportRun::HeadingStyle(long level) const {
-  RequireLevel(level);
-  return headingStyle_[level];
-}
-
-long ReportRun::HeadingMargin(long level) const {
-  RequireLevel(level);
-  return headingMargin_[level];
 }
 
 }  // namespace basResOutPrn

@@ -1,15 +1,10 @@
 #include "print/report_template.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
 #include <cstddef>
-#include <memory>
-#include <mutex>
-#include <new>
 #include <optional>
 #include <utility>
 
@@ -18,35 +13,10 @@
 #include "core/number_text.h"
 #include "core/rounding.h"
 #include "core/run_time_error.h"
-#include "core/text_file.h"
 #include "print/report_writer.h"
 
 namespace basResOutPrn {
 namespace {
-
-// Byte offset after the first n characters of a UTF-8 text (its length when it is shorter).
-std::size_t Utf8CharsEnd(std::string_view utf8, std::size_t n) {
-  std::size_t pos = 0;
-  for (std::size_t count = 0; pos < utf8.size() && count < n; ++count) {
-    ++pos;
-    while (pos < utf8.size() && (static_cast<unsigned char>(utf8[pos]) & 0xC0) == 0x80) ++pos;
-  }
-  return pos;
-}
-
-// Index of a template line from its characters 1–3: a whole number, blanks anywhere ignored;
-// anything else is 0, which no section accepts.
-long LineIndex(std::string_view indexChars) {
-  std::string digits;
-  for (char c : indexChars) {
-    if (c != ' ' && c != '\t') digits += c;
-  }
-  double v = 0;
-  if (digits.empty() || !number_text::Parse(digits, v) || !std::isfinite(v)) return 0;
-  v = basToolsStd::RoundHalfUp(v, 0);
-  if (v < 1 || v > kMaxTemplateLines) return 0;
-  return static_cast<long>(v);
-}
 
 // Width in bytes of the CP932 character starting at pos (a lone lead byte at the end counts 1).
 std::size_t CharWidth(std::string_view bytes, std::size_t pos) {
@@ -173,169 +143,6 @@ std::string Grouped(const std::string& digits) {
 }
 
 }  // namespace
-
-namespace {
-
-// What tells a file at a path from another or from itself changed: a file rewritten in place
-// keeps its inode but takes a new change time.
-struct FileIdentity {
-  dev_t Device = 0;
-  ino_t Inode = 0;
-  off_t Size = 0;
-  timespec Modified{};
-  timespec Changed{};
-  bool operator==(const FileIdentity& o) const {
-    return Device == o.Device && Inode == o.Inode && Size == o.Size &&
-           Modified.tv_sec == o.Modified.tv_sec && Modified.tv_nsec == o.Modified.tv_nsec &&
-           Changed.tv_sec == o.Changed.tv_sec && Changed.tv_nsec == o.Changed.tv_nsec;
-  }
-};
-
-std::optional<FileIdentity> IdentityOf(const std::string& path) {
-  struct stat st;
-  if (::stat(path.c_str(), &st) != 0) return std::nullopt;
-  return FileIdentity{st.st_dev, st.st_ino, st.st_size, st.st_mtim, st.st_ctim};
-}
-
-// The lines of a text split at CR LF, a lone CR or a lone LF (none of them is ever the second
-// byte of a CP932 character), as TextFileReader splits them.
-std::vector<std::string> SplitLines(std::string_view text) {
-  std::vector<std::string> lines;
-  std::size_t pos = 0;
-  while (pos < text.size()) {
-    std::size_t end = pos;
-    while (end < text.size() && text[end] != '\r' && text[end] != '\n') ++end;
-    lines.emplace_back(text.substr(pos, end - pos));
-    pos = end + 1;
-    if (end + 1 < text.size() && text[end] == '\r' && text[end + 1] == '\n') ++pos;
-  }
-  return lines;
-}
-
-std::shared_ptr<const TemplateFile> ReadTemplateFileNow(const std::string& fmtPath) {
-  std::string bytes;
-  const int number = ReadRegularFile(fmtPath, kMaxTextFileBytes, bytes);
-  if (number != 0) throw RunTimeError(number, "cannot read " + fmtPath);
-  std::string text;
-  try {
-    if (!cp932::TryDecode(bytes, text)) throw RunTimeError(kErrTypeMismatch, "not CP932 text");
-  } catch (const std::bad_alloc&) {
-    throw RunTimeError(kErrOutOfMemory, "out of memory reading " + fmtPath);
-  }
-  auto file = std::make_shared<TemplateFile>();
-  file->Path = fmtPath;
-  file->Lines = SplitLines(text);
-  file->LinesCp932 = SplitLines(bytes);
-  if (file->Lines.size() != file->LinesCp932.size()) {
-    throw RunTimeError(kErrTypeMismatch, "not CP932 text");
-  }
-  for (std::size_t i = 0; i < file->Lines.size(); ++i) {
-    file->FirstLine.emplace(file->Lines[i], i);  // keeps the first occurrence
-  }
-  return file;
-}
-
-// Byte offset after the first n characters of a CP932 line (its length when it is shorter).
-std::size_t Cp932CharsEnd(std::string_view bytes, std::size_t n) {
-  std::size_t pos = 0;
-  for (std::size_t count = 0; pos < bytes.size() && count < n; ++count)
-    pos += CharWidth(bytes, pos);
-  return pos;
-}
-
-// The lines of the section `key`, split from the file's lines. Errors as LoadTemplate.
-std::vector<TemplateFile::SectionLine> SplitSection(const TemplateFile& file,
-                                                    const std::string& key) {
-  const auto start = file.FirstLine.find(key);
-  if (start == file.FirstLine.end()) {
-    throw RunTimeError(kErrInputPastEnd, "no template section " + key);
-  }
-  std::vector<TemplateFile::SectionLine> read;
-  for (std::size_t i = start->second + 1;; ++i) {
-    if (i >= file.Lines.size()) {
-      throw RunTimeError(kErrInputPastEnd, "template section " + key + " has no End");
-    }
-    const std::string& line = file.Lines[i];
-    if (line == "End") break;
-    if (!line.empty() && line[0] == '\'') continue;
-    const std::size_t indexEnd = Utf8CharsEnd(line, 3);
-    const long index = LineIndex(std::string_view(line).substr(0, indexEnd));
-    if (index == 0) {
-      throw RunTimeError(kErrSubscriptOutOfRange, "template line index outside 1-50 in " + key);
-    }
-    const std::size_t levelStart = Utf8CharsEnd(line, 4);
-    const std::size_t textStart = Utf8CharsEnd(line, 5);
-    const char levelChar = textStart - levelStart == 1 ? line[levelStart] : ' ';
-    const long level = levelChar >= '0' && levelChar <= '9' ? levelChar - '0' : 0;
-    const std::string_view bytes = file.LinesCp932[i];
-    read.push_back({index, level, std::string_view(line).substr(textStart),
-                    bytes.substr(Cp932CharsEnd(bytes, 5))});
-  }
-  return read;
-}
-
-long LoadSection(ReportRun& run, const std::string& fmtPath, const std::string& key,
-                 TemplateLevels& levels, TemplateTexts& texts, bool cp932Texts) {
-  if (!run.KeptTemplate() || run.KeptTemplate()->Path != fmtPath) {
-    run.KeepTemplate(ReadTemplateFile(fmtPath));
-  }
-  const TemplateFile& file = *run.KeptTemplate();
-  // Split whole before anything is stored: a section that fails stores nothing (and is split
-  // anew, failing the same way, when asked again).
-  const std::vector<TemplateFile::SectionLine>* read = nullptr;
-  {
-    const std::lock_guard<std::mutex> lock(file.SectionsMutex);
-    if (const auto it = file.Sections.find(key); it != file.Sections.end()) read = &it->second;
-  }
-  if (!read) {
-    std::vector<TemplateFile::SectionLine> split = SplitSection(file, key);
-    const std::lock_guard<std::mutex> lock(file.SectionsMutex);
-    read = &file.Sections.try_emplace(key, std::move(split)).first->second;
-  }
-  // In file order: when two lines carry the same index the later one wins.
-  for (const TemplateFile::SectionLine& r : *read) {
-    levels[r.Index] = r.Level;
-    texts[r.Index].assign(cp932Texts ? r.TextCp932 : r.Text);
-  }
-  return static_cast<long>(read->size());
-}
-
-}  // namespace
-
-std::shared_ptr<const TemplateFile> ReadTemplateFile(const std::string& fmtPath) {
-  // The files read so far, by path, with what they were when read: a report loads some ninety
-  // sections and the summary a dozen, each run of the program many of both.
-  struct Cached {
-    FileIdentity Identity;
-    std::shared_ptr<const TemplateFile> File;
-  };
-  static std::mutex mutex;
-  static std::unordered_map<std::string, Cached> cache;
-
-  const std::optional<FileIdentity> before = IdentityOf(fmtPath);
-  if (before) {
-    const std::lock_guard<std::mutex> lock(mutex);
-    const auto it = cache.find(fmtPath);
-    if (it != cache.end() && it->second.Identity == *before) return it->second.File;
-  }
-  std::shared_ptr<const TemplateFile> file = ReadTemplateFileNow(fmtPath);
-  // Kept only when the file did not change while it was read.
-  if (const std::optional<FileIdentity> after = IdentityOf(fmtPath); before && after == before) {
-    const std::lock_guard<std::mutex> lock(mutex);
-    cache[fmtPath] = {*before, file};
-  }
-  return file;
-}
-
-long LoadTemplate(ReportRun& run, const std::string& fmtPath, const std::string& key,
-                  TemplateLevels& levels, TemplateTexts& texts) {
-  return LoadSection(run, fmtPath, key, levels, texts, false);
-}
-
-long LoadTemplateCp932(ReportRun& run, const std::string& fmtPath, const std::string& key,
-                       TemplateLevels& levels, TemplateTexts& textsCp932) {
-  return LoadSection(run, fmtPath, key, levels, textsCp932, true);
-}
 
 std::vector<TemplateField> FindNumericFields(std::string_view bytes) {
   std::vector<TemplateField> fields;
@@ -520,11 +327,6 @@ std::string FormatTextField(const std::string& utf8, std::string_view picture) {
   return rightAligned ? blanks + bytes.substr(0, keep) : bytes.substr(0, keep) + blanks;
 }
 
-void PrintTemplateLine(ReportRun& run, long level, const std::string& text,
-                       std::span<const double> values, std::span<const std::string> strs) {
-  PrintTemplateLineCp932(run, level, cp932::Encode(text), values, strs);
-}
-
 std::string FillTemplateLineCp932(std::string_view lineCp932, std::span<const double> values,
                                   std::span<const std::string> strs) {
   std::string line(lineCp932);
@@ -570,11 +372,7 @@ std::string FillTemplateLineCp932(std::string_view lineCp932, std::span<const do
 
 void PrintTemplateLineCp932(ReportRun& run, long level, std::string_view lineCp932,
                             std::span<const double> values, std::span<const std::string> strs) {
-  const std::string line = FillTemplateLineCp932(lineCp932, values, strs);
-  TextFileWriter& file = run.OpenFile();
-  PrintLinePrefix(run, level);
-  file.WriteBytes(line);
-  file.WriteBytes("\r\n");
+  PrintLineCp932(run, level, FillTemplateLineCp932(lineCp932, values, strs));
 }
 
 }  // namespace basResOutPrn

@@ -1,6 +1,6 @@
-// Sections of the report template file and the filling of their lines. A template line is laid out
-// in CP932 bytes, and its placeholders are filled in place so that the filled line keeps the
-// template's byte length and with it every column of the page:
+// The filling of the report template's lines (template_file.h holds the file and its sections). A
+// template line is laid out in CP932 bytes, and its placeholders are filled in place so that the
+// filled line keeps the template's byte length and with it every column of the page:
 //   numeric field  "#" and any run of "#", ",", ".", "0" after it; a "+" before it always shows
 //                  the sign, a "\" before it is kept before the digits; right-aligned, rounded
 //                  half away from zero to the picture's decimals; too wide a number gives up
@@ -23,25 +23,18 @@
 
 #include <array>
 #include <cstddef>
-#include <memory>
-#include <mutex>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
-
-#include "print/report_run.h"
 
 namespace basResOutPrn {
 
-inline constexpr long kMaxTemplateLines = 50;  // line indexes of a section: 1–50
+class ReportRun;
+
 inline constexpr long kMaxFieldsPerLine = 20;  // numeric fields, and text fields, of one line
 
-// A loaded section, indexed by line index 1–50 (element 0 unused): level 0 body text, 1–5 heading.
-using TemplateLevels = std::array<long, kMaxTemplateLines + 1>;
-using TemplateTexts = std::array<std::string, kMaxTemplateLines + 1>;
 // Value and text slots of a writer: slot j (element j, element 0 unused) fills a line's j-th
 // numeric or text field from the left.
 using ValueSlots = std::array<double, kMaxFieldsPerLine + 1>;
@@ -54,55 +47,10 @@ struct TemplateField {
   std::string Picture;
 };
 
-// A report template file read and decoded once: its lines without line ends, as UTF-8 text and
-// as the file's CP932 bytes (line i of each is the same line), and, for each distinct line, the
-// position of its first occurrence, which is where the section whose key equals that line starts.
-struct TemplateFile {
-  // One line of a section as LoadTemplate takes it: index, level and text (UTF-8 and CP932),
-  // the texts inside Lines and LinesCp932.
-  struct SectionLine {
-    long Index = 0;
-    long Level = 0;
-    std::string_view Text;
-    std::string_view TextCp932;
-  };
-
-  std::string Path;
-  std::vector<std::string> Lines;
-  std::vector<std::string> LinesCp932;
-  std::unordered_map<std::string, std::size_t> FirstLine;
-  // The sections loaded so far, by key, each split into its lines once: a report loads the same
-  // sections on every run. Entries are only added, under the mutex.
-  mutable std::mutex SectionsMutex;
-  mutable std::unordered_map<std::string, std::vector<SectionLine>> Sections;
-};
-
-// The template file at fmtPath, read whole: once per program run, and again when the file has
-// changed since (another size, modification or change time, or another file at the path).
-// Errors: 53 no file, 75 unreadable, 13 not CP932 text.
-std::shared_ptr<const TemplateFile> ReadTemplateFile(const std::string& fmtPath);
-
-// Loads the section `key` of the template file: the lines from the first line equal to key up to
-// the line "End", "'" lines skipped. Each line holds its index in characters 1–3, its level in
-// character 5 and its text from character 6 (UTF-8). Only the indexes the section holds are set;
-// the others keep what the arrays held. Returns the number of lines read. A run takes the file
-// (ReadTemplateFile) at its first section and every later section of the run comes from that
-// copy. Errors: 53 no file, 62 no such key or no "End" after it, 9 an index outside 1–50; on any
-// error nothing is stored.
-long LoadTemplate(ReportRun& run, const std::string& fmtPath, const std::string& key,
-                  TemplateLevels& levels, TemplateTexts& texts);
-// LoadTemplate with the texts in the file's CP932 bytes, as PrintTemplateLineCp932 fills them:
-// a line is never converted again.
-long LoadTemplateCp932(ReportRun& run, const std::string& fmtPath, const std::string& key,
-                       TemplateLevels& levels, TemplateTexts& textsCp932);
-
-// Fills the fields of a template line with values[1], values[2], … and strs[1], strs[2], …
-// (element 0 of each is unused), starts the line with PrintLinePrefix(level) and writes the
-// filled text with CR LF. Error 9, with nothing of the line written, when the line has more than
-// 20 fields of a kind or more than the slots hold.
-void PrintTemplateLine(ReportRun& run, long level, const std::string& text,
-                       std::span<const double> values, std::span<const std::string> strs);
-// The same with the line in CP932 bytes.
+// Fills the fields of a template line (CP932 bytes) with values[1], values[2], … and strs[1],
+// strs[2], … (element 0 of each is unused) and writes it as a line of `level` (PrintLineCp932).
+// Error 9, with nothing of the line written, when the line has more than 20 fields of a kind or
+// more than the slots hold.
 void PrintTemplateLineCp932(ReportRun& run, long level, std::string_view lineCp932,
                             std::span<const double> values, std::span<const std::string> strs);
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/checked.h"
@@ -12,6 +12,7 @@
 #include "core/tolerance.h"
 #include "print/dimension_lines.h"
 #include "print/figure_entry.h"
+#include "print/figures/load_diagram.h"
 #include "print/figures/load_figure_parts.h"
 #include "print/figures/text_placement.h"
 #include "print/report_writer.h"
@@ -38,99 +39,65 @@ struct Scales {
   double Pmin = 0;  // smallest intensity, kN/m², at most 0: how far the diagram rises
 };
 
-void DrawDistribution(FigureState& f, const colPressureLoad& segments, BaseLayout layout,
-                      double width, double height, const Scales& s) {
-  f.NewDrawing();
-  FigureBuffer& fig = f.Fig;
+// The end values read upward along the block's ends, their top 1 mm short of the end's intensity:
+// under a block hanging below the line, inside one standing on it. Along the base they stand 1 mm
+// off the end lines, side by side against them (the blocks abut there, each value its clearance c
+// off the line); on the other side of their end line where that is clear.
+FigPoint PlaceValue(const BlockValue& v, bool sideBySide, double z, double c, double g,
+                    std::vector<FigPoint>& alternatives) {
+  const FigPoint& P = v.Block->Corners[v.AtStart ? 1 : 2];
+  const double y = P.Y - v.Width - g;
+  double xAt = sideBySide ? P.X - c : P.X + z + g;
+  double xAcross = sideBySide ? P.X + z + c : P.X - g;
+  if (v.AtStart) {
+    xAt = sideBySide ? P.X + z + c : P.X - g;
+    xAcross = sideBySide ? P.X - c : P.X + g + z;
+  }
+  alternatives.assign({{xAcross, y}});
+  return {xAt, y};
+}
+
+void DrawDistribution(FigureState& f, LoadDiagram& diagram, const std::vector<LoadBlock>& blocks,
+                      BaseLayout layout, double width, double height, const Scales& s) {
   const double z = TextHeightMm(f.TextStyles, kLoadTextStyle);
   const double c = LineClearanceMm(z);  // a text set against a line keeps it from the line
   const double g = f.Dim.gDimTextGap;
-  const auto widthOf = [&](const std::string& t) {
-    return TextWidthMm(f.TextStyles, kLoadTextStyle, t);
-  };
-  const auto arrowAt = [&](long point, double q) {
-    if (std::fabs(q) > kArrowIntensity)
-      fig.AddArrow(point, q > 0 ? kArrowUp : kArrowDown, kLoadLineStyle);
-  };
   const bool sideBySide = layout == BaseLayout::SideBySide;
-
-  const long baseStart = fig.AddPoint(kEndMargin, 0);
-  fig.AddLine(baseStart, fig.AddPoint(width - kEndMargin, 0), kReferenceLineStyle);
-  // One dimension row 10 mm above the highest point of the whole diagram.
-  const double dimensionRow = std::fabs(s.Pmin) * s.Ps + fig.Point(baseStart).Y + f.Dim.gDimOffset;
-  double x = kEndMargin;           // left end of the next block when side by side
-  std::optional<double> previous;  // PL of the block before, if any
-  long k = 0;                      // labels given so far
+  // One dimension row 10 mm above the highest point of the whole diagram, the base line at y = 0.
+  const double dimensionRow = std::fabs(s.Pmin) * s.Ps + f.Dim.gDimOffset;
   DimensionRows dimensionRows;
-  std::vector<MovableText> movable;  // the values first, then the labels
-  std::vector<MovableText> labels;
-  for (const auto& seg : segments) {
-    const double xU = sideBySide ? x : kEndMargin + s.Ls * seg->EU;
-    const double xL = sideBySide ? x + s.Ls * seg->H : kEndMargin + s.Ls * seg->EL;
-    const long p1 = fig.AddPoint(xU, 0);
-    const long p2 = fig.AddPoint(xU, -seg->PU * s.Ps);
-    const long p3 = fig.AddPoint(xL, -seg->PL * s.Ps);
-    const long p4 = fig.AddPoint(xL, 0);
-    fig.AddLine(p1, p2, kLoadLineStyle);
-    fig.AddLine(p2, p3, kLoadLineStyle);
-    fig.AddLine(p3, p4, kLoadLineStyle);
-    if (std::fabs(seg->PL - seg->PU) >= kDiagonalDifference)
-      fig.AddLine(p1, p3, kDiagonalLineStyle);
-    const FigPoint P1 = fig.Point(p1);
-    const FigPoint P2 = fig.Point(p2);
-    const FigPoint P3 = fig.Point(p3);
-    const FigPoint P4 = fig.Point(p4);
 
-    // The end values read upward along the block's ends, their top 1 mm short of the end's
-    // intensity: under a block hanging below the line, inside one standing on it. Along the base
-    // they stand 1 mm off the end lines, side by side against them (the blocks abut there, each
-    // value its clearance c off the line); on the other side of their end line where that is
-    // clear.
-    const auto valueText = [&](double value, double xAt, double xAcross, double yEnd) {
-      const std::string t = ValueText(value, 2);
-      const double y = yEnd - widthOf(t) - g;
-      movable.push_back(
-          {fig.AddText(t, kLoadTextStyle, kTextVertical, xAt, y), {{xAcross, y}}, {}});
-    };
-    if (!previous || std::fabs(seg->PU - *previous) > kValueChange) {
-      valueText(seg->PU, sideBySide ? P2.X + z + c : P2.X - g, sideBySide ? P2.X - c : P2.X + g + z,
-                P2.Y);
-    }
-    arrowAt(p1, seg->PU);
-    valueText(seg->PL, sideBySide ? P3.X - c : P3.X + z + g, sideBySide ? P3.X + z + c : P3.X - g,
-              P3.Y);
-    arrowAt(p4, seg->PL);
-    // The length on the dimension row, a short block's one row higher when its text would run
-    // into its neighbour's.
-    const std::string length = ValueText(seg->H, 3);
-    const double middle = (P1.X + P4.X) / 2;
-    const double half = widthOf(length) / 2;
-    AddDimensionAbove(f, sideBySide ? p1 : p4, sideBySide ? p4 : p1, dimensionRow,
-                      dimensionRows.RowFor(middle - half, middle + half, P4.X - P1.X), length,
+  LoadDiagramRules rules;
+  rules.SideBySide = sideBySide;
+  rules.Origin = kEndMargin;
+  rules.Diagonal = BlockDiagonal::LineStartToLoadEnd;
+  rules.ValueAnchor = kTextVertical;
+  rules.StartArrowFrom = rules.EndArrowFrom = kArrowIntensity;
+  rules.MaxLabels = kMaxLabels;
+  rules.PlaceValue = [&](const BlockValue& v, std::vector<FigPoint>& alternatives) {
+    return PlaceValue(v, sideBySide, z, c, g, alternatives);
+  };
+  // The length on the dimension row, a short block's one row higher when its text would run into
+  // its neighbour's.
+  rules.Marks = [&](const DrawnBlock& b) {
+    const double x1 = b.Corners[0].X;
+    const double x4 = b.Corners[3].X;
+    const std::string& length = b.Block->LengthText;
+    const double middle = (x1 + x4) / 2;
+    const double half = TextWidthMm(f.TextStyles, kLoadTextStyle, length) / 2;
+    AddDimensionAbove(f, sideBySide ? b.Points[0] : b.Points[3],
+                      sideBySide ? b.Points[3] : b.Points[0], dimensionRow,
+                      dimensionRows.RowFor(middle - half, middle + half, x4 - x1), length,
                       "11111U");
+  };
+  diagram.Draw(f, blocks, {s.Ls, -s.Ps, std::pair{kEndMargin, width - kEndMargin}}, rules);
 
-    for (const PressurePartKind kind : PressureParts(seg->PU, seg->PL)) {
-      const std::string t = PartLabel(++k, kMaxLabels);
-      // The whole block, or the triangle at the PU end or at the PL end of the diagonal P1–P3.
-      std::vector<FigPoint> part = kind == kPartRectangle       ? std::vector{P1, P2, P3, P4}
-                                   : kind == kPartTriangleUpper ? std::vector{P1, P2, P3}
-                                                                : std::vector{P1, P3, P4};
-      const FigPoint c = PartCentroid(part);
-      const double w = widthOf(t);
-      labels.push_back({fig.AddText(t, kLoadTextStyle, kTextHorizontal, c.X - w / 2, c.Y - z / 2),
-                        {},
-                        std::move(part)});
-    }
-    x = xL;
-    previous = seg->PL;
-  }
-  movable.insert(movable.end(), labels.begin(), labels.end());
   // Texts that move keep to the page: across its width, down from a text height above the
   // highest point (the dimension texts' room).
   double yMax = 0;
-  for (const FigPoint& p : fig.Points()) yMax = std::max(yMax, p.Y);
+  for (const FigPoint& p : f.Fig.Points()) yMax = std::max(yMax, p.Y);
   yMax += z;
-  SettleTexts(f, movable, kLoadLineStyle, TextBox{0, yMax - height, width, yMax},
+  SettleTexts(f, diagram.Texts(), kLoadLineStyle, TextBox{0, yMax - height, width, yMax},
               kReferenceLineStyle);
 }
 
@@ -145,9 +112,11 @@ std::string MakeBaseLoadFigure(basResOutPrn::ReportRun& run, const clsPressure& 
   if (segments.Count() > kMaxSegments) {
     throw RunTimeError(kErrSubscriptOutOfRange, "more segments than the figure draws");
   }
+  std::vector<LoadBlock> blocks;
   double Pmax = 0;
   double Pmin = 0;
   for (const auto& seg : segments) {
+    blocks.push_back(LoadBlock::Of(seg->EU, seg->EL, seg->H, seg->PU, seg->PL, true));
     for (const double q : {seg->PU, seg->PL}) {
       if (q > Pmax) Pmax = q;
       if (q < Pmin) Pmin = q;
@@ -158,7 +127,8 @@ std::string MakeBaseLoadFigure(basResOutPrn::ReportRun& run, const clsPressure& 
   double range = Pmax - Pmin;
   if (range <= kPresenceTolerance) range = 1;
   Scales s{checked::Div(width - 2 * kEndMargin, h), kDiagramHeight / range, Pmin};
-  DrawDistribution(f, segments, layout, width, height, s);
+  LoadDiagram diagram;
+  DrawDistribution(f, diagram, blocks, layout, width, height, s);
   // Dimensions stepped out over short blocks may make the drawing taller than its page: it is
   // then drawn with the intensities shorter.
   for (int pass = 0; pass < kFitPasses; ++pass) {
@@ -166,7 +136,8 @@ std::string MakeBaseLoadFigure(basResOutPrn::ReportRun& run, const clsPressure& 
     if (overflow <= 0) break;
     s.Ps -= (overflow + kFitSlack) / range;
     if (s.Ps <= 0) throw RunTimeError(kErrOverflow, "the load diagram does not fit its page");
-    DrawDistribution(f, segments, layout, width, height, s);
+    LoadDiagram diagram;
+    DrawDistribution(f, diagram, blocks, layout, width, height, s);
   }
 
   AddSubFigure(run, f, "土圧の計算", title);

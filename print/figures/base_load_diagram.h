@@ -1,10 +1,10 @@
 // The diagram of a load along the base, shared by the uplift figure and the toe-slab load figure:
 // a row of trapezoidal blocks hanging from a base line (y = 0) between x = 5 mm and x = width − 5
-// mm, an intensity q (kN/m², positive upward) drawn at y = −q·Ps, so upward loads hang below the
-// line and downward ones stand above it; the end intensities as texts, arrows at the block ends,
-// every block's length as a dimension on one row above the diagram and a circled label in every
-// part the report's table lists. The diagram is width − 10 mm long and 50 mm from its lowest to
-// its highest point, whatever the load.
+// mm, drawn by the load diagrams' engine (load_diagram.h): an intensity q (kN/m², positive upward)
+// at y = −q·Ps, so upward loads hang below the line and downward ones stand above it; the end
+// intensities as texts, arrows at the block ends, every block's length as a dimension on one row
+// above the diagram and a circled label in every part the report's table lists. The diagram is
+// width − 10 mm long and 50 mm from its lowest to its highest point, whatever the load.
 #pragma once
 
 #include <string>

@@ -7,6 +7,7 @@
 #include "core/input_model.h"
 #include "core/rounding.h"
 #include "core/tolerance.h"
+#include "design/wall_weight.h"
 #include "print/dimension_lines.h"
 
 namespace basResOutPrnZ {
@@ -81,14 +82,26 @@ void AddWallBlockChains(FigureState& f, double s, const CInpKeijyo& k, const Blo
                     kFullDimension);
 }
 
-// The wall body's blocks in the order and by the presence rule of its weight table.
+// The wall body's blocks as its weight table lists them; the footing only when it is weighed.
 std::vector<BlockRow> WallBlockRows(const CInpKeijyo& k, bool footingBlock) {
-  return {
-      {k.B2 > kPresenceTolerance, {kFrontFoot, kFrontTop, kUnderFrontTop}},
-      {k.B3 > kPresenceTolerance, {kUnderFrontTop, kFrontTop, kBackTop, kUnderBackTop}},
-      {k.B4 > kPresenceTolerance, {kUnderBackTop, kBackTop, kBackFoot}, true},
-      {footingBlock && k.H1 > kPresenceTolerance, {kToeBottom, kToeTop, kBackFoot, kHeelBottom}},
-  };
+  std::vector<BlockRow> rows;
+  for (const WallBlock block : WallBlocks(k.B2, k.B3, k.B4, footingBlock ? k.H1 : 0)) {
+    switch (block) {
+      case WallBlock::FrontTriangle:
+        rows.push_back({true, {kFrontFoot, kFrontTop, kUnderFrontTop}});
+        break;
+      case WallBlock::TopRectangle:
+        rows.push_back({true, {kUnderFrontTop, kFrontTop, kBackTop, kUnderBackTop}});
+        break;
+      case WallBlock::BackTriangle:
+        rows.push_back({true, {kUnderBackTop, kBackTop, kBackFoot}, true});
+        break;
+      case WallBlock::Footing:
+        rows.push_back({true, {kToeBottom, kToeTop, kBackFoot, kHeelBottom}});
+        break;
+    }
+  }
+  return rows;
 }
 
 // The soil on the toe in layers h (top down, at least one), from the toe slab's top up to the

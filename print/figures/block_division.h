@@ -22,7 +22,9 @@ struct BlockDivision {
   bool StemBold = false;
   long B1From = kToeBottom;  // B1 of the top chain runs from this point (no soil laid out)
   long B4From = kBackFoot;   // B4 of the base chain runs from this point to under the back top
-  bool FootingBlock = true;  // the footing is a block (present beyond 0.001 m of H1)
+  // The footing is weighed as a block (the whole wall's table; the stem's has none), where its
+  // height gives it one (WallBlocks).
+  bool FootingBlock = true;
   // Soil on the toe at least 0.001 m deep and wide: the height chain gives it the inner place and
   // the top chain measures the toe's widths from its surface at Hs.
   bool SoilLaidOut = false;

@@ -71,9 +71,9 @@ std::string Draw(basResOutPrn::ReportRun& run, long loadState, double width, dou
   const BlockWall w(DesignOf(run).Keijyo, loadState);
   // Both load states draw the same blocks when the water stands alike in both.
   const std::string key = DrawingKey(w.Hw, width, height);
-  const std::shared_ptr<const DrawnFigure>& kept = run.KeptDrawing();
+  const std::shared_ptr<const DrawnFigure>& kept = run.Caches().Drawing;
   FigureState f;
-  if (kept && kept->Key == key && kept->Shape == w.k && kept->Styles == run.KeptStyles() &&
+  if (kept && kept->Key == key && kept->Shape == w.k && kept->Styles == run.Caches().Styles &&
       kept->StyleFolder == run.StyleFolder()) {
     f = kept->State;
   } else {
@@ -82,8 +82,8 @@ std::string Draw(basResOutPrn::ReportRun& run, long loadState, double width, dou
     f = DrawStructureFigure(run, width, height, extents, [&](FigureState& g, double s) {
       return DrawBlockDivision(g, s, w.k, division);
     });
-    run.KeepDrawing(std::make_shared<const DrawnFigure>(
-        DrawnFigure{key, w.k, run.KeptStyles(), run.StyleFolder(), f}));
+    run.Caches().Drawing = std::make_shared<const DrawnFigure>(
+        DrawnFigure{key, w.k, run.Caches().Styles, run.StyleFolder(), f});
   }
   return StructureFigureFinish(run, f, kTitle, width, height);
 }

@@ -25,7 +25,7 @@ constexpr long kAlongTheGround = 1;
 // The wall and the backfill's surface, m; the angle of the slope above the horizontal, radians.
 struct Embankment {
   explicit Embankment(const InputDesign& design) : k(design.Keijyo), m(design.Morido) {
-    if (m.Morido == kEmbankmentConstantSlope) {
+    if (shape == EmbankmentShape::ConstantSlope) {
       beta = checked::Atan(checked::Div(1, m.N));
     } else if (trapezoid) {
       // A slope of no width stands vertical (Ho > 0) or is no slope at all: the default
@@ -35,7 +35,9 @@ struct Embankment {
   }
   const CInpKeijyo& k;
   const CInpMorido& m;
-  const bool trapezoid = m.Morido != kEmbankmentLevel && m.Morido != kEmbankmentConstantSlope;
+  // A code of no shape is drawn as the trapezoid.
+  const std::optional<EmbankmentShape> shape = EmbankmentShapeOf(m);
+  const bool trapezoid = shape != EmbankmentShape::Level && shape != EmbankmentShape::ConstantSlope;
   const double H = WallHeight(k);
   const double B = BaseWidth(k);
   const double wallWidth = BackTopCornerX(k);

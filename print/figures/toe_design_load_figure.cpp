@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "print/dimension_lines.h"
 #include "print/figure_entry.h"
 #include "print/figure_file.h"
+#include "print/figures/load_diagram.h"
 #include "print/figures/load_figure_parts.h"
 #include "print/figures/structure_figure.h"
 #include "print/figures/text_placement.h"
@@ -64,31 +66,14 @@ constexpr double kSmallestScale = 1.0 / 64;
 // (kPresenceTolerance, kN/m²), the arrow at the right end only from kRightArrow.
 constexpr double kRightArrow = 0.09;
 
-struct Segment {
-  double B = 0;   // width, m
-  double QL = 0;  // intensity at the left end, kN/m²
-  double QR = 0;  // intensity at the right end, kN/m²
-  // The texts of QL, QR and B as the diagram writes them, made when first written: the search for
-  // the scale draws the diagram many times over.
-  mutable std::optional<std::string> QLText, QRText, BText;
-};
-
-const std::string& TextOf(std::optional<std::string>& text, double value, int decimals) {
-  if (!text) text = ValueText(value, decimals);
-  return *text;
-}
-
+// A diagram's load: its segments as blocks side by side from the toe, each Length (its width B,
+// m) long from its left end (QStart, kN/m²) to its right (QEnd), with their texts.
 struct Load {
   std::string Name;
-  std::vector<Segment> Segments;
-  double Length() const {
-    double l = 0;
-    for (const Segment& s : Segments) l += s.B;
-    return l;
-  }
+  std::vector<LoadBlock> Segments;
   // Whether a segment carries a load: an intensity present at one of its ends.
-  static bool Carries(const Segment& s) {
-    return std::fabs(s.QL) > kPresenceTolerance || std::fabs(s.QR) > kPresenceTolerance;
+  static bool Carries(const LoadBlock& s) {
+    return std::fabs(s.QStart) > kPresenceTolerance || std::fabs(s.QEnd) > kPresenceTolerance;
   }
   // The segments up to the last that carries a load: the diagram's base line ends where its loads
   // end. A load that carries none anywhere keeps them all, drawn flat on its line.
@@ -100,21 +85,24 @@ struct Load {
   // How far its drawn segments reach from the toe, m.
   double DrawnLength() const {
     double l = 0;
-    for (std::size_t j = 0; j < DrawnSegments(); ++j) l += Segments[j].B;
+    for (std::size_t j = 0; j < DrawnSegments(); ++j) l += Segments[j].Length;
     return l;
   }
 };
 
-Load LoadOf(const colCalcLdQ& distribution, const std::string& name) {
+// The load of a distribution; with layFlatFrom, every segment whose middle lies on or beyond it
+// (m from the toe) laid flat.
+Load LoadOf(const colCalcLdQ& distribution, const std::string& name,
+            std::optional<double> layFlatFrom = std::nullopt) {
   if (distribution.Count() > kMaxSegments) {
     throw RunTimeError(kErrSubscriptOutOfRange, "more segments than a load diagram draws");
   }
   Load load{name, {}};
+  double a = 0;  // left end of the segment, m from the toe
   for (const auto& q : distribution) {
-    Segment& s = load.Segments.emplace_back();
-    s.B = q->B;
-    s.QL = q->QL;
-    s.QR = q->QR;
+    const bool flat = layFlatFrom && a + q->B / 2 >= *layFlatFrom;
+    load.Segments.push_back(LoadBlock::Of(0, 0, q->B, flat ? 0 : q->QL, flat ? 0 : q->QR, false));
+    a += q->B;
   }
   return load;
 }
@@ -128,13 +116,7 @@ std::vector<Load> LoadsOf(const CCalcLd& ld, double B1) {
   }
   std::vector<Load> loads;
   for (const auto& q : ld.Qi) loads.push_back(LoadOf(*q, q->Key));
-  Load design = LoadOf(ld.Qd, "設計荷重");
-  double a = 0;  // left end of the segment, m from the toe
-  for (Segment& s : design.Segments) {
-    if (a + s.B / 2 >= B1) s.QL = s.QR = 0;
-    a += s.B;
-  }
-  loads.push_back(design);
+  loads.push_back(LoadOf(ld.Qd, "設計荷重", B1));
   return loads;
 }
 
@@ -195,111 +177,84 @@ struct WidthDimensions {
   std::size_t Count = 0;
 };
 
+// A value reads upward along its end line, 1 mm inside it (clear of the arrow there), from 1 mm
+// off the base line; where the block's edge would cross it there (a block shorter than the
+// value), beyond the block's end in the same column, or on the other side of its end line.
+FigPoint PlaceValue(const BlockValue& v, double z, double g, std::vector<FigPoint>& alternatives) {
+  const FigPoint& P = v.Block->Corners[v.AtStart ? 1 : 2];
+  const double xAt = v.AtStart ? P.X + g + z : P.X - g;
+  const double xAcross = v.AtStart ? P.X - g : P.X + g + z;
+  const double yFromLine = v.Q > 0 ? -v.Width - g : g;
+  const double yBeyond = v.Q > 0 ? P.Y - g - v.Width : P.Y + g;
+  alternatives.assign({{xAt, yBeyond}, {xAcross, yFromLine}, {xAcross, yBeyond}});
+  return {xAt, yFromLine};
+}
+
 // One diagram: per segment as far as its loads reach its outline, its base line, the values and
-// arrows at its ends and, with dimensions, its width as a dimension; then the diagram's name.
-void DrawLoadDiagram(FigureState& f, const Load& load, std::optional<WidthDimensions> dimensions,
-                     double Ls, double Qs) {
-  f.NewDrawing();
-  FigureBuffer& fig = f.Fig;
+// arrows at its ends and, with dimensions, its width as a dimension; then the diagram's name. The
+// diagram's texts are written into the room of those of the diagram drawn before (diagram).
+void DrawLoadDiagram(FigureState& f, LoadDiagram& diagram, const Load& load,
+                     std::optional<WidthDimensions> dimensions, double Ls, double Qs) {
   const double z = TextHeightMm(f.TextStyles, kLoadTextStyle);
   const double g = f.Dim.gDimTextGap;
-  const auto widthOf = [&](const std::string& t) {
-    return TextWidthMm(f.TextStyles, kLoadTextStyle, t);
-  };
-  double qmin = 0;
-  double qmax = 0;
-  for (const Segment& s : load.Segments) {
-    qmin = std::min({qmin, s.QL, s.QR});
-    qmax = std::max({qmax, s.QL, s.QR});
-  }
-  // A value reads upward along its end line, 1 mm inside it (clear of the arrow there), from 1 mm
-  // off the base line; where the block's edge would cross it there (a block shorter than the
-  // value), beyond the block's end in the same column, or on the other side of its end line.
-  // The values are written over those of the diagram drawn before, into the room they took.
-  thread_local std::vector<MovableText> movable;
-  std::size_t values = 0;
-  const auto valueText = [&](const std::string& t, double value, double xAt, double xAcross) {
-    const double w = widthOf(t);
-    const double yFromLine = value > 0 ? -w - g : g;
-    const double yBeyond = value > 0 ? -value * Qs - g - w : -value * Qs + g;
-    if (values == movable.size()) movable.emplace_back();
-    MovableText& m = movable[values++];
-    m.Text = fig.AddText(t, kLoadTextStyle, kTextVertical, xAt, yFromLine);
-    m.Alternatives.assign({{xAt, yBeyond}, {xAcross, yFromLine}, {xAcross, yBeyond}});
-  };
-  const auto arrowAt = [&](long point, double q) {
-    fig.AddArrow(point, q > 0 ? kArrowUp : kArrowDown, kLoadLineStyle);
-  };
+  // A narrow segment's width one row higher when its text would run into its neighbour's.
   DimensionRows dimensionRows;
-  double x = 0;                    // left end of the segment, mm
-  std::optional<double> previous;  // QR of the segment before, if any
+  const auto width = [&](double x, double xr, const std::string& text) {
+    const double middle = (x + xr) / 2;
+    const double half = TextWidthMm(f.TextStyles, kLoadTextStyle, text) / 2;
+    const long from = f.Fig.AddPoint(x, dimensions->From);
+    const long to = f.Fig.AddPoint(xr, dimensions->From);
+    AddDimensionAbove(f, from, to, dimensions->Line,
+                      dimensionRows.RowFor(middle - half, middle + half, xr - x), text, "11111U");
+  };
+  LoadDiagramRules rules;
+  rules.SideBySide = true;
+  rules.BaseLineStyle = kBaseLineStyle;
+  rules.ValueAnchor = kTextVertical;
+  rules.WritesZeroValues = false;
+  rules.StartArrowFrom = kPresenceTolerance;
+  rules.EndArrowFrom = kRightArrow;
+  rules.PlaceValue = [&](const BlockValue& v, std::vector<FigPoint>& alternatives) {
+    return PlaceValue(v, z, g, alternatives);
+  };
+  rules.Marks = [&](const DrawnBlock& b) {
+    if (dimensions && b.Index < dimensions->Count) {
+      width(b.Corners[0].X, b.Corners[3].X, b.Block->LengthText);
+    }
+  };
   const std::size_t drawn = load.DrawnSegments();
+  diagram.Draw(f, std::span(load.Segments).first(drawn), {Ls, -Qs, std::nullopt}, rules);
+  // Past the diagram's loads: only the widths, which another diagram's loads take.
   const std::size_t count = std::max(drawn, dimensions ? dimensions->Count : 0);
-  for (std::size_t j = 0; j < std::min(count, load.Segments.size()); ++j) {
-    const Segment& s = load.Segments[j];
-    const double xr = x + Ls * s.B;
-    if (j >= drawn) {
-      // Past the diagram's loads: only the width, which another diagram's loads take.
-      const std::string& width = TextOf(s.BText, s.B, 3);
-      const double middle = (x + xr) / 2;
-      const double half = widthOf(width) / 2;
-      const long from = fig.AddPoint(x, dimensions->From);
-      const long to = fig.AddPoint(xr, dimensions->From);
-      AddDimensionAbove(f, from, to, dimensions->Line,
-                        dimensionRows.RowFor(middle - half, middle + half, xr - x), width,
-                        "11111U");
-      x = xr;
-      continue;
-    }
-    const long p1 = fig.AddPoint(x, 0);
-    const long p2 = fig.AddPoint(x, -s.QL * Qs);
-    const long p3 = fig.AddPoint(xr, -s.QR * Qs);
-    const long p4 = fig.AddPoint(xr, 0);
-    fig.AddLine(p1, p2, kLoadLineStyle);
-    fig.AddLine(p2, p3, kLoadLineStyle);
-    fig.AddLine(p3, p4, kLoadLineStyle);
-    fig.AddLine(p1, p4, kBaseLineStyle);
-    if ((!previous || std::fabs(s.QL - *previous) > kValueChange) &&
-        std::fabs(s.QL) > kPresenceTolerance) {
-      valueText(TextOf(s.QLText, s.QL, 2), s.QL, x + g + z, x - g);
-    }
-    if (std::fabs(s.QL) > kPresenceTolerance) arrowAt(p1, s.QL);
-    if (std::fabs(s.QR) > kPresenceTolerance) {
-      valueText(TextOf(s.QRText, s.QR, 2), s.QR, xr - g, xr + g + z);
-    }
-    if (std::fabs(s.QR) > kRightArrow) arrowAt(p4, s.QR);
-    if (dimensions && j < dimensions->Count) {
-      // A narrow segment's width one row higher when its text would run into its neighbour's.
-      const std::string& width = TextOf(s.BText, s.B, 3);
-      const double middle = (x + xr) / 2;
-      const double half = widthOf(width) / 2;
-      const long from = fig.AddPoint(x, dimensions->From);
-      const long to = fig.AddPoint(xr, dimensions->From);
-      AddDimensionAbove(f, from, to, dimensions->Line,
-                        dimensionRows.RowFor(middle - half, middle + half, xr - x), width,
-                        "11111U");
-    }
+  double x = diagram.End();  // left end of the segment, mm
+  for (std::size_t j = drawn; j < std::min(count, load.Segments.size()); ++j) {
+    const double xr = x + Ls * load.Segments[j].Length;
+    width(x, xr, load.Segments[j].LengthText);
     x = xr;
-    previous = s.QR;
   }
   // The name left of the toe, level with the middle of the diagram's blocks: below the line for
   // loads acting up, above it for loads acting down.
-  fig.AddText(load.Name, kLoadTextStyle, kTextHorizontal, -kNameOffset,
-              -(qmax + qmin) / 2 * Qs - z / 2);
-  movable.resize(values);
-  SettleTexts(f, movable, kLoadLineStyle);
+  double qmin = 0;
+  double qmax = 0;
+  for (const LoadBlock& s : load.Segments) {
+    qmin = std::min({qmin, s.QStart, s.QEnd});
+    qmax = std::max({qmax, s.QStart, s.QEnd});
+  }
+  f.Fig.AddText(load.Name, kLoadTextStyle, kTextHorizontal, -kNameOffset,
+                -(qmax + qmin) / 2 * Qs - z / 2);
+  SettleTexts(f, diagram.Texts(), kLoadLineStyle);
 }
 
 // A diagram, the first one (withDimensions, the first `dimensioned` segments) with the widths of
 // its segments on a dimension line 10 mm above its highest point, or clear above its value texts
 // where they stand higher; its extension lines start above both, not through the values.
-void DrawDesignLoads(FigureState& f, const Load& load, std::size_t dimensioned, double Ls,
-                     double Qs) {
+void DrawDesignLoads(FigureState& f, LoadDiagram& diagram, const Load& load,
+                     std::size_t dimensioned, double Ls, double Qs) {
   const bool withDimensions = dimensioned > 0;
-  DrawLoadDiagram(f, load, std::nullopt, Ls, Qs);
+  DrawLoadDiagram(f, diagram, load, std::nullopt, Ls, Qs);
   if (!withDimensions) return;
   double qmin = 0;
-  for (const Segment& s : load.Segments) qmin = std::min({qmin, s.QL, s.QR});
+  for (const LoadBlock& s : load.Segments) qmin = std::min({qmin, s.QStart, s.QEnd});
   double textTop = 0;
   for (const FigText& t : f.Fig.Texts()) {
     if (t.Anchor == kTextVertical)
@@ -307,7 +262,7 @@ void DrawDesignLoads(FigureState& f, const Load& load, std::size_t dimensioned, 
   }
   const double baseLine = f.Fig.Point(1).Y;
   const double top = std::max(std::fabs(qmin) * Qs + baseLine, textTop);
-  DrawLoadDiagram(f, load,
+  DrawLoadDiagram(f, diagram, load,
                   WidthDimensions{top,
                                   std::max(std::fabs(qmin) * Qs + baseLine + f.Dim.gDimOffset,
                                            top + kDimensionClearance),
@@ -328,8 +283,8 @@ std::size_t DimensionedSegments(const std::vector<Load>& loads) {
   const double end = LoadsEnd(loads) + kPresenceTolerance;
   std::size_t n = 0;
   double x = 0;
-  for (const Segment& s : loads.front().Segments) {
-    x += s.B;
+  for (const LoadBlock& s : loads.front().Segments) {
+    x += s.Length;
     if (x > end) break;
     ++n;
   }
@@ -343,8 +298,8 @@ struct DrawnDiagrams {
 };
 
 // The heights of the diagrams at the length scale Ls, mm; their drawings into `drawn` when given.
-double StackedHeight(FigureState& f, const std::vector<Load>& loads, double Ls, double Qs,
-                     DrawnDiagrams* drawn = nullptr) {
+double StackedHeight(FigureState& f, LoadDiagram& diagram, const std::vector<Load>& loads,
+                     double Ls, double Qs, DrawnDiagrams* drawn = nullptr) {
   // The drawings are copied over those of the last scale tried, into the room they took.
   if (drawn) {
     drawn->Ls = Ls;
@@ -352,7 +307,7 @@ double StackedHeight(FigureState& f, const std::vector<Load>& loads, double Ls, 
   }
   double total = 0;
   for (std::size_t k = 0; k < loads.size(); ++k) {
-    DrawDesignLoads(f, loads[k], k == 0 ? DimensionedSegments(loads) : 0, Ls, Qs);
+    DrawDesignLoads(f, diagram, loads[k], k == 0 ? DimensionedSegments(loads) : 0, Ls, Qs);
     total += MeasureFigure(f.Fig, f.TextStyles).H + kDiagramGap;
     if (drawn) {
       drawn->Drawings[k].first = f.Fig;
@@ -360,6 +315,88 @@ double StackedHeight(FigureState& f, const std::vector<Load>& loads, double Ls, 
     }
   }
   return total;
+}
+
+// The intensity scale of every diagram, mm per kN/m²: the largest intensity of all stands
+// kLargestIntensity from its line. Loads of no intensity have blocks of no height, drawn at any
+// scale: that of 1 kN/m².
+double IntensityScale(const std::vector<Load>& loads) {
+  double Qmax = 0;
+  double Qmin = 0;
+  for (const Load& load : loads) {
+    for (const LoadBlock& s : load.Segments) {
+      Qmin = std::min({Qmin, s.QStart, s.QEnd});
+      Qmax = std::max({Qmax, s.QStart, s.QEnd});
+    }
+  }
+  double Qlargest = std::max(std::fabs(Qmax), std::fabs(Qmin));
+  if (Qlargest <= kPresenceTolerance) Qlargest = 1;
+  return kLargestIntensity / Qlargest;
+}
+
+// How high the outline is drawn above the diagrams stack mm high at the length scale L (m above
+// the base): the whole wall where the page leaves room for it, else cut as high as the page
+// leaves room (its back face, where it leans over the backfill, within the page's right edge),
+// showing the footing and at least kLeastStemShown of the stem; none at this scale when even that
+// has no room.
+std::optional<double> OutlineHeight(const CInpKeijyo& keijyo, double L, double stack, double width,
+                                    double height) {
+  const double H = WallHeight(keijyo);
+  const double room = height - stack - kFitSlack;  // mm, for the outline
+  // Cut, it reaches its break mark's size higher.
+  double y = H * L <= room ? H : (room - kBreakMarkSize) / L;
+  if (keijyo.B4 > kPresenceTolerance) {
+    // The page's right edge lies width − kNameOffset right of the toe.
+    y = std::min(
+        y, keijyo.H1 + ((width - kNameOffset) / L - BaseWidth(keijyo)) / keijyo.B4 * keijyo.H2);
+  }
+  const double least = std::min(H, keijyo.H1 + kLeastStemShown / L);
+  if (y < least) return std::nullopt;
+  return y;
+}
+
+// The length scale of the page and the height of its outline, with the diagrams drawn at the
+// largest scale found to fit.
+struct FittedPage {
+  double Ls = 0;
+  double yCut = 0;
+  DrawnDiagrams Fitted;
+};
+
+// The diagrams keep nearly their height whatever Ls, but a smaller Ls crowds narrow segments,
+// whose texts then take more room: where the outline has no room at the loads' scale Ls, the
+// largest Ls at which it has is searched for.
+FittedPage FitPage(FigureState& f, LoadDiagram& diagram, const CInpKeijyo& keijyo,
+                   const std::vector<Load>& loads, double Ls, double Qs, double width,
+                   double height) {
+  const double H = WallHeight(keijyo);
+  FittedPage page{Ls, H, {}};
+  DrawnDiagrams tried;
+  const auto fits = [&](double L) {
+    const std::optional<double> y =
+        OutlineHeight(keijyo, L, StackedHeight(f, diagram, loads, L, Qs, &tried), width, height);
+    if (y) {
+      std::swap(page.Fitted, tried);
+      page.yCut = *y;
+    }
+    return y.has_value();
+  };
+  if (fits(Ls)) return page;
+  double lo = 0;  // fits (the limit of an outline of no size)
+  double hi = Ls;
+  if (StackedHeight(f, diagram, loads, Ls * kSmallestScale, Qs) + kFitSlack > height) {
+    throw RunTimeError(kErrOverflow, "the load diagrams do not fit the page");
+  }
+  for (int step = 0; step < kScaleSearchSteps; ++step) {
+    const double mid = (lo + hi) / 2;
+    (fits(mid) ? lo : hi) = mid;
+  }
+  page.Ls = std::max(lo, Ls * kSmallestScale);
+  // At the smallest scale the diagrams alone fit: the outline then shows the least it shows.
+  if (page.Fitted.Ls != page.Ls && !fits(page.Ls)) {
+    page.yCut = std::min(H, keijyo.H1 + kLeastStemShown / page.Ls);
+  }
+  return page;
 }
 
 // The outline against the page's top edge, every diagram under the one before, 5 mm apart, with
@@ -394,82 +431,31 @@ std::string MakeToeDesignLoadFigure(basResOutPrn::ReportRun& run, long stability
     const std::vector<Load> loads =
         LoadsOf(*checked::Present(results.gMaeCalcLd[stabilityCase]), keijyo.B1);
 
-    const double H = WallHeight(keijyo);
-    const double B = BaseWidth(keijyo);
-    double Qmax = 0;
-    double Qmin = 0;
-    for (const Load& load : loads) {
-      for (const Segment& s : load.Segments) {
-        Qmin = std::min({Qmin, s.QL, s.QR});
-        Qmax = std::max({Qmax, s.QL, s.QR});
-      }
-    }
     // The loads take the page's width less the names' and the values' room: their length scale
     // over the base, or as far as a load reaches past the heel. A wall without a base or a height
     // has no scale.
+    const double B = BaseWidth(keijyo);
     if (B == 0) throw RunTimeError(kErrDivisionByZero, "a wall without a base");
-    if (H == 0) throw RunTimeError(kErrDivisionByZero, "a wall without a height");
+    if (WallHeight(keijyo) == 0) throw RunTimeError(kErrDivisionByZero, "a wall without a height");
     const double across = width - kWidthAllowance;  // mm
-    double Ls = checked::Div(across, std::max(B, LoadsEnd(loads)));
-    // Loads of no intensity have blocks of no height, drawn at any scale: that of 1 kN/m².
-    double Qlargest = std::max(std::fabs(Qmax), std::fabs(Qmin));
-    if (Qlargest <= kPresenceTolerance) Qlargest = 1;
-    const double Qs = kLargestIntensity / Qlargest;
-    // The outline over the diagrams at the same length scale: the whole wall where the page leaves
-    // room for it, else cut as high as the page leaves room (its back face, where it leans over
-    // the backfill, within the page's right edge), showing the footing and at least
-    // kLeastStemShown of the stem; none at this scale when even that has no room.
-    const auto outlineHeight = [&](double L, double stack) -> std::optional<double> {
-      const double room = height - stack - kFitSlack;  // mm, for the outline
-      // Cut, it reaches its break mark's size higher.
-      double y = H * L <= room ? H : (room - kBreakMarkSize) / L;
-      if (keijyo.B4 > kPresenceTolerance) {
-        // The page's right edge lies width − kNameOffset right of the toe.
-        y = std::min(y, keijyo.H1 + ((width - kNameOffset) / L - B) / keijyo.B4 * keijyo.H2);
-      }
-      const double least = std::min(H, keijyo.H1 + kLeastStemShown / L);
-      if (y < least) return std::nullopt;
-      return y;
-    };
-    // The diagrams keep nearly their height whatever Ls, but a smaller Ls crowds narrow segments,
-    // whose texts then take more room: where the outline has no room at the loads' scale, the
-    // largest Ls at which it has is searched for. The diagrams of the largest scale found to fit,
-    // drawn again at the scale chosen only when that is another one.
-    DrawnDiagrams fitted;
-    DrawnDiagrams tried;
-    double yCut = H;
-    const auto fits = [&](double L) {
-      const std::optional<double> y = outlineHeight(L, StackedHeight(f, loads, L, Qs, &tried));
-      if (y) {
-        std::swap(fitted, tried);
-        yCut = *y;
-      }
-      return y.has_value();
-    };
-    if (!fits(Ls)) {
-      double lo = 0;  // fits (the limit of an outline of no size)
-      double hi = Ls;
-      if (StackedHeight(f, loads, Ls * kSmallestScale, Qs) + kFitSlack > height) {
-        throw RunTimeError(kErrOverflow, "the load diagrams do not fit the page");
-      }
-      for (int step = 0; step < kScaleSearchSteps; ++step) {
-        const double mid = (lo + hi) / 2;
-        (fits(mid) ? lo : hi) = mid;
-      }
-      Ls = std::max(lo, Ls * kSmallestScale);
-      // At the smallest scale the diagrams alone fit: the outline then shows the least it shows.
-      if (fitted.Ls != Ls && !fits(Ls)) yCut = std::min(H, keijyo.H1 + kLeastStemShown / Ls);
-    }
+    const double Qs = IntensityScale(loads);
+    // The room of the diagrams' texts, for every scale tried.
+    LoadDiagram diagram;
+    FittedPage page =
+        FitPage(f, diagram, keijyo, loads, checked::Div(across, std::max(B, LoadsEnd(loads))), Qs,
+                width, height);
 
-    DrawWallOutline(f, keijyo, Ls, yCut);
+    // The outline over the diagrams at the same length scale; the diagrams of the largest scale
+    // found to fit, drawn again at the scale chosen only when that is another one.
+    DrawWallOutline(f, keijyo, page.Ls, page.yCut);
     AddSubFigure(run, f, run.FigureProducer(), "躯体形状");
-    const bool drawnAtLs = fitted.Drawings.size() == loads.size() && fitted.Ls == Ls;
+    const bool drawnAtLs = page.Fitted.Drawings.size() == loads.size() && page.Fitted.Ls == page.Ls;
     for (std::size_t k = 0; k < loads.size(); ++k) {
       if (drawnAtLs) {
-        f.Fig = std::move(fitted.Drawings[k].first);
-        f.Dimensions = std::move(fitted.Drawings[k].second);
+        f.Fig = std::move(page.Fitted.Drawings[k].first);
+        f.Dimensions = std::move(page.Fitted.Drawings[k].second);
       } else {
-        DrawDesignLoads(f, loads[k], k == 0 ? DimensionedSegments(loads) : 0, Ls, Qs);
+        DrawDesignLoads(f, diagram, loads[k], k == 0 ? DimensionedSegments(loads) : 0, page.Ls, Qs);
       }
       AddSubFigure(run, f, "土圧の計算", loads[k].Name);
     }

@@ -14,13 +14,18 @@
 namespace chapter_frame {
 
 bool RunWriter(ReportRun& run, long linesPerPage, const std::function<void()>& body) {
-  run.SetLinesPerPage(linesPerPage);
+  run.Print().SetLinesPerPage(linesPerPage);
   try {
     body();
-    run.ClosePrintFile();
+    run.Print().WriteOut();
     return true;
   } catch (const RunTimeError&) {
-    run.AbandonPrintFile();  // closes the file as it stands; the next writer opens it again
+    // What the writer wrote before it failed stays in the file; the next writer goes on after it.
+    try {
+      run.Print().WriteOut();
+    } catch (const RunTimeError&) {
+      // The writer has failed already; the chapter says so.
+    }
     return false;
   }
 }
@@ -157,10 +162,9 @@ int DecimalsToReproduce(int least, double stored, int resultDecimals,
 Section::Section(ReportRun& run, const std::string& key) : run_(run), key_(key) {
   if (run_.LineObserver() != nullptr) run_.LineObserver()->SectionOpened(key_);
   basResOutPrn::LoadTemplateCp932(run_, run_.TemplatePath(), key, levels_, texts_);
-  run_.OpenPrintFile();
 }
 
-// Nothing to write out here: RunWriter writes the writer's whole file out when it closes it.
+// Nothing to write out here: RunWriter writes out what the writer wrote when it ends.
 void Section::Close() {}
 
 void Section::Emit(HeldLines unit) {
@@ -169,8 +173,8 @@ void Section::Emit(HeldLines unit) {
     return;
   }
   // A line that does not fit starts the next page (a figure has decided for itself).
-  if (unit.Lines == 1 && !basResOutPrn::FitsOnPage(run_, 1)) {
-    basResOutPrn::BreakFullPage(run_);
+  if (unit.Lines == 1 && !run_.Print().FitsOnPage(1)) {
+    run_.Print().BreakFullPage();
     if (unit.Blank) return;  // a page does not start with the space that separated it
   }
   unit.Write();
@@ -207,8 +211,8 @@ long Section::LinesOf(const std::function<void()>& lines) { return CountLines(Co
 
 void Section::WriteRunningOn(const std::vector<HeldLines>& units) {
   for (const HeldLines& unit : units) {
-    if (!basResOutPrn::FitsOnPage(run_, unit.Lines)) {
-      basResOutPrn::BreakFullPage(run_);
+    if (!run_.Print().FitsOnPage(unit.Lines)) {
+      run_.Print().BreakFullPage();
       if (unit.Blank) continue;  // a page does not start with the space that separated it
     }
     unit.Write();
@@ -217,8 +221,7 @@ void Section::WriteRunningOn(const std::vector<HeldLines>& units) {
 
 void Section::Verbatim(long index) {
   Emit({1, false, [this, index] {
-          basResOutPrn::PrintLinePrefix(run_, levels_.at(index));
-          basResOutPrn::PrintLineCp932(run_, texts_.at(index));
+          basResOutPrn::PrintLineCp932(run_, levels_.at(index), texts_.at(index));
           Observe({key_, index, basResOutPrn::TemplateLinePrinting::Verbatim, valuesSet_, textsSet_,
                    0, 0, texts_.at(index)});
         }});
@@ -315,18 +318,18 @@ void Section::FilledCheck(long index, std::initializer_list<double> values,
 
 void Section::Blank(long n) {
   // One unit a line, so that a page break between them drops only those after it.
-  for (long i = 0; i < n; ++i) Emit({1, true, [this] { basResOutPrn::PrintBlankLines(run_, 1); }});
+  for (long i = 0; i < n; ++i) Emit({1, true, [this] { run_.Print().BlankLines(1); }});
 }
 
 void Section::NewPage(long blanksWhenShared) {
   if (holding_) throw RunTimeError(kErrInvalidCall, "a page asked for inside lines kept together");
-  if (!basResOutPrn::StartSectionPage(run_)) basResOutPrn::PrintBlankLines(run_, blanksWhenShared);
+  if (!run_.Print().StartSectionPage()) run_.Print().BlankLines(blanksWhenShared);
 }
 
 void Section::NewCasePage(long caseLines, long blanks) {
   if (holding_) throw RunTimeError(kErrInvalidCall, "a page asked for inside lines kept together");
-  if (run_.PageLineCount() > 0 && basResOutPrn::FitsOnPage(run_, blanks + caseLines)) {
-    basResOutPrn::PrintBlankLines(run_, blanks);
+  if (run_.Print().PageLineCount() > 0 && run_.Print().FitsOnPage(blanks + caseLines)) {
+    run_.Print().BlankLines(blanks);
     return;
   }
   NewPage(blanks);
@@ -334,7 +337,7 @@ void Section::NewCasePage(long caseLines, long blanks) {
 
 void Section::FigureRefLine(const std::string& pageFile, double heightMm, long tailIndent) {
   const long lines = basResOutPrn::FigureLines(heightMm);
-  if (!holding_) basResOutPrn::KeepLinesTogether(run_, lines);
+  if (!holding_) run_.Print().KeepLinesTogether(lines);
   Emit({lines, false, [this, pageFile, lines, tailIndent] {
           basResOutPrn::PrintFigureRefLine(run_, pageFile, tailIndent, lines);
         }});
@@ -349,7 +352,7 @@ void Section::KeptTogether(const std::function<void()>& lines, long blanksBefore
   }
   const std::vector<HeldLines> held = Collect(lines);
   const long following = followedBy ? LinesOf(followedBy) : 0;
-  basResOutPrn::KeepLinesTogether(run_, blanksBefore + CountLines(held) + following, blanksBefore);
+  run_.Print().KeepLinesTogether(blanksBefore + CountLines(held) + following, blanksBefore);
   WriteRunningOn(held);
 }
 

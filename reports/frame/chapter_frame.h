@@ -3,8 +3,8 @@
 // what to print, and writes its sections one after another. Any run-time error (a missing
 // template section, a file error, a bound of the report data exceeded) makes the entry return
 // false with no message: the print file keeps what was written before, and the chapter's next
-// writer still runs. A section loads its template lines, opens the print file for appending,
-// writes and closes it; lines are written verbatim or filled from the section's slots.
+// writer still runs. A section loads its template lines and writes them into the run's print file,
+// verbatim or filled from the section's slots.
 #pragma once
 
 #include <cstddef>
@@ -15,6 +15,7 @@
 
 #include "print/report_run.h"
 #include "print/report_template.h"
+#include "print/template_file.h"
 #include "print/template_line_observer.h"
 
 namespace chapter_frame {
@@ -25,8 +26,9 @@ using basResOutPrn::ReportRun;
 inline constexpr long kConditionLinesPerPage = 72;
 inline constexpr long kLinesPerPage = 62;
 
-// Runs a writer's body: sets the page length, then turns any run-time error into false and drops
-// the open print file (what was written stays in it). True when the body ran to its end.
+// Runs a writer's body: sets the page length, runs it and writes out what it wrote (error 61 when
+// that cannot be). Any run-time error gives false; what was written before it stays in the print
+// file, and the next writer goes on after it. True when the body ran to its end.
 bool RunWriter(ReportRun& run, long linesPerPage, const std::function<void()>& body);
 
 // The printed verdict of a check: its mark between value and limit, and its word.
@@ -85,12 +87,12 @@ enum class FieldDecimals {
 // there.
 class Section {
  public:
-  // Loads the template section `key` (from the run's template file) and opens the print file;
-  // nothing is written when the key is missing.
+  // Loads the template section `key` (from the run's template file) for lines written into the
+  // run's print file; nothing is written when the key is missing.
   Section(ReportRun& run, const std::string& key);
 
-  // Ends the section. The file stays open for the writer's next section: what the writer wrote
-  // goes out to the print file in one piece when RunWriter closes it (error 61 when it cannot).
+  // Ends the section. What the writer wrote goes out to the print file in one piece when RunWriter
+  // ends (error 61 when it cannot).
   void Close();
 
   // Line `index` as it stands: its level's prefix, then its text.
@@ -136,7 +138,7 @@ class Section {
   // n empty lines.
   void Blank(long n = 1);
   // The section would start a page of its own: the page is broken unless the paging rule
-  // (report_writer.h) keeps the section on the current page, where `blanksWhenShared` empty lines
+  // (print_file.h) keeps the section on the current page, where `blanksWhenShared` empty lines
   // then separate it from what stands above.
   void NewPage(long blanksWhenShared = 2);
   // A case of a chapter that prints its cases one after another starts here, `caseLines` long (the

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <functional>
 
-#include "print/report_writer.h"
+#include "print/print_file.h"
 
 namespace chapter_frame {
 namespace {
@@ -20,31 +20,29 @@ long HalfToEven(long x) {
   return q;
 }
 
-// The lines the parts of a table take, as its section counts them; all 0 where nothing is
-// counted (each page then takes its share, whatever room it has).
+// The lines the parts of a table take, as its section counts them.
 struct PartLines {
-  std::function<long(long row)> Row;  // empty: 0
+  std::function<long(long row)> Row;
   long Separator = 0;
   long Totals = 0;
   long Closing = 0;
 };
 
-void PageRows(basResOutPrn::ReportRun& run, long rowCount, const PagedRowTableLines& lines,
+void PageRows(basResOutPrn::PrintFile& print, long rowCount, const PagedRowTableLines& lines,
               const PartLines& sizes) {
-  const auto rowLines = [&](long row) { return sizes.Row ? sizes.Row(row) : 0; };
   // Lines rows first … last take on one page with what closes it.
   const auto pageLines = [&](long first, long last) {
     long n = sizes.Closing + (last == rowCount ? sizes.Totals : 0);
     for (long row = first; row <= last; ++row)
-      n += rowLines(row) + (row < last ? sizes.Separator : 0);
+      n += sizes.Row(row) + (row < last ? sizes.Separator : 0);
     return n;
   };
-  long share = FirstPageShare(run.LinesPerPage(), run.PageLineCount());
+  long share = FirstPageShare(print.LinesPerPage(), print.PageLineCount());
   long row = 1;
   while (row <= rowCount) {
     const long remaining = rowCount - row + 1;
     long onPage = remaining <= share + 2 ? remaining : share;
-    while (onPage > 1 && !basResOutPrn::FitsOnPage(run, pageLines(row, row + onPage - 1))) --onPage;
+    while (onPage > 1 && !print.FitsOnPage(pageLines(row, row + onPage - 1))) --onPage;
     const long lastOnPage = row + onPage - 1;
     for (; row <= lastOnPage; ++row) {
       lines.Row(row);
@@ -55,10 +53,10 @@ void PageRows(basResOutPrn::ReportRun& run, long rowCount, const PagedRowTableLi
     if (lines.PageBreak) {
       lines.PageBreak();
     } else {
-      basResOutPrn::BreakFullPage(run);
+      print.BreakFullPage();
     }
     lines.Header();
-    share = LaterPageShare(run.LinesPerPage());
+    share = LaterPageShare(print.LinesPerPage());
   }
   if (rowCount <= 0) return;
   if (lines.Totals) lines.Totals();
@@ -73,10 +71,6 @@ long FirstPageShare(long linesPerPage, long pageLineCount) {
 
 long LaterPageShare(long linesPerPage) {
   return std::max(1L, HalfToEven(linesPerPage - kLaterPageOverhead));
-}
-
-void PageRowsByShare(basResOutPrn::ReportRun& run, long rowCount, const PagedRowTableLines& lines) {
-  PageRows(run, rowCount, lines, {});
 }
 
 void PagedRowTable(Section& s, long rowCount, const PagedRowTableLines& lines) {
@@ -114,7 +108,7 @@ void PagedRowTable(Section& s, long rowCount, const PagedRowTableLines& lines) {
     if (firstRows == rowCount && lines.Totals) lines.Totals();
   };
   s.KeptTogether(head, lines.BlanksBefore, firstRowsOnItsPage);
-  PageRows(s.Run(), rowCount, lines, sizes);
+  PageRows(s.Run().Print(), rowCount, lines, sizes);
 }
 
 }  // namespace chapter_frame

@@ -15,7 +15,6 @@
 
 #include <functional>
 
-#include "print/report_run.h"
 #include "reports/frame/chapter_frame.h"
 
 namespace chapter_frame {
@@ -43,10 +42,5 @@ long LaterPageShare(long linesPerPage);
 // s holds its lines back (counted, or kept together with others), the table is held whole, as it
 // stands on one page.
 void PagedRowTable(Section& s, long rowCount, const PagedRowTableLines& lines);
-
-// The share rule alone, which PagedRowTable follows wherever the rows fit: rows 1 … rowCount
-// after header lines already written, each page taking its share, the parts counted as taking no
-// room on the run's page. Nothing when rowCount <= 0. The report's tables go through a section.
-void PageRowsByShare(basResOutPrn::ReportRun& run, long rowCount, const PagedRowTableLines& lines);
 
 }  // namespace chapter_frame

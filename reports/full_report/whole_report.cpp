@@ -13,7 +13,7 @@
 #include "core/win32_api.h"
 #include "earth_pressure/wedge_setup.h"
 #include "print/heading_numbering.h"
-#include "print/report_writer.h"
+#include "print/print_file_format.h"
 #include "reports/members/shear_key_report.h"
 #include "reports/members/stem_stress_report.h"
 #include "reports/members/stem_weight_report.h"
@@ -35,9 +35,8 @@ namespace {
 
 using basResOutPrn::ReportRun;
 using Writer = std::function<bool(ReportRun&)>;
+using basResOutPrn::kFormFeed;
 using wedge_setup::Frame;
-
-constexpr char kFormFeed = '\x0C';
 
 // The earth-pressure sections by the design's method (SpMethodDispatch), of the stability results
 // or of the stem's.
@@ -96,13 +95,14 @@ std::vector<Writer> ChapterWriters(Chapter chapter, const InputDesign& design) {
 // report.
 ReportRun StartRun(const InputDesign& design, const CalculationResults& results,
                    const std::string& templatePath, const NumberingSettings& numbering,
-                   basResOutPrn::TemplateLineObserver* observer) {
+                   basResOutPrn::TemplateLineObserver* observer,
+                   basResOutPrn::TemplateCache* templates) {
   ReportRun run;
   run.SetLineObserver(observer);
   run.SetDesign(&design);
   run.SetResults(&results);
-  run.SetTemplatePath(templatePath);
-  run.ResetHeadings(numbering.Method, numbering.Style, numbering.Margin, numbering.Init);
+  run.SetTemplatePath(templatePath, templates);
+  run.Headings().Reset(numbering.Method, numbering.Style, numbering.Margin, numbering.Init);
   return run;
 }
 
@@ -116,24 +116,24 @@ std::string FolderFailure() {
          "できません。";
 }
 
-// A new print file for the run to write into; "" (and the run's print file cleared, so that no
-// writer appends to an earlier file) when it cannot be made, with the first such failure's folder
-// and reason in `failure`.
+// The path of a new print file for the run to write into; "" (and no print file being written, so
+// that no writer appends to an earlier file) when it cannot be made, with the first such failure's
+// folder and reason in `failure`.
 std::string NewPrintFileOrNone(ReportRun& run, std::string& failure) {
   try {
-    run.SetPrintFile(run.NewPrintFile());
+    run.NewPrintFile();
+    return run.Print().Path();
   } catch (const RunTimeError& e) {
-    run.SetPrintFile("");
     if (failure.empty()) failure = std::string("一時ﾌｫﾙﾀﾞに印刷ﾌｧｲﾙを作成できません：") + e.what();
+    return "";
   }
-  return run.PrintFile();
 }
 
-// Closes the print file the run made last, held open for its writers; false when what they wrote
-// could not be written out.
-bool ReleasedWhole(ReportRun& run) {
+// Closes the print file the run is writing; false when what its writers wrote could not be
+// written out.
+bool ClosedWhole(ReportRun& run) {
   try {
-    run.ReleasePrintFile();
+    run.Print().Close();
     return true;
   } catch (const RunTimeError&) {
     return false;
@@ -185,25 +185,23 @@ bool ReadChapters(const WholeReport& report, const ByChapter<bool>& ticked,
   return true;
 }
 
-// The first join of a new report, into the combined file the run made last and holds open: written
-// through that descriptor, or removed when it cannot be written whole.
+// The first join of a new report, into the combined file the run made last and is writing: written
+// through the descriptor that made it, or removed when it cannot be written whole.
 bool WriteFirstJoin(ReportRun& run, const WholeReport& report, const ByChapter<bool>& ticked,
                     std::string& reason) {
   std::vector<std::string> pieces;
   if (!ReadChapters(report, ticked, pieces, reason)) return false;
+  bool written = true;
   try {
-    run.SetPrintFile(report.CombinedFile);
-    run.OpenPrintFile();
-    for (const std::string& piece : pieces) run.OpenFile().WriteBytes(piece);
-    run.ReleasePrintFile();
-    return true;
+    for (const std::string& piece : pieces) run.Print().WriteBytes(piece);
   } catch (const RunTimeError&) {
-    run.AbandonPrintFile();
-    run.AbandonNewestPrintFile();
-    Win32API::RemoveFile(report.CombinedFile);
-    reason = "印刷ﾌｧｲﾙを書き込めません。";
-    return false;
+    written = false;
   }
+  if (!ClosedWhole(run)) written = false;
+  if (written) return true;
+  Win32API::RemoveFile(report.CombinedFile);
+  reason = "印刷ﾌｧｲﾙを書き込めません。";
+  return false;
 }
 
 void RecordFigureFailures(const ReportRun& run, std::size_t from, Chapter chapter,
@@ -270,25 +268,26 @@ void ReplacePrintFile(const std::string& path, const std::string& bytes) {
 WholeReport WriteWholeReport(const InputDesign& design, const CalculationResults& results,
                              const std::string& templatePath, const NumberingSettings& numbering,
                              const PrintFileWriter& writeFile,
-                             basResOutPrn::TemplateLineObserver* observer) {
+                             basResOutPrn::TemplateLineObserver* observer,
+                             basResOutPrn::TemplateCache* templates) {
   WholeReport report;
   report.FileFailure = FolderFailure();
   if (!report.FileFailure.empty()) {
     report.FailedChapters.assign(kChapters.begin(), kChapters.end());
     return report;
   }
-  ReportRun run = StartRun(design, results, templatePath, numbering, observer);
+  ReportRun run = StartRun(design, results, templatePath, numbering, observer, templates);
   for (Chapter item : kChapters) {
     const std::size_t figuresBefore = run.FigureFailures().size();
     report.ChapterFiles[item] = NewPrintFileOrNone(run, report.FileFailure);
     bool written = !report.ChapterFiles[item].empty();
-    if (written) report.ChapterFileIdentities[item] = run.PrintFileIdentities().back();
+    if (written) report.ChapterFileIdentities[item] = run.Print().Identity();
     if (written && ChapterApplies(item, design)) {
       for (const Writer& writer : ChapterWriters(item, design)) {
         if (!writer(run)) written = false;  // the chapter's later writers still run
       }
     }
-    if (!ReleasedWhole(run)) written = false;
+    if (!ClosedWhole(run)) written = false;
     if (!written) report.FailedChapters.push_back(item);
     RecordFigureFailures(run, figuresBefore, item, report.FigureFailures);
   }
@@ -321,14 +320,15 @@ bool CombineChapters(const WholeReport& report, const ByChapter<bool>& ticked, s
 
 SummaryReport WriteSummary(const InputDesign& design, const CalculationResults& results,
                            const std::string& templatePath, const NumberingSettings& numbering,
-                           basResOutPrn::TemplateLineObserver* observer) {
+                           basResOutPrn::TemplateLineObserver* observer,
+                           basResOutPrn::TemplateCache* templates) {
   SummaryReport summary;
   summary.FileFailure = FolderFailure();
   if (!summary.FileFailure.empty()) return summary;
-  ReportRun run = StartRun(design, results, templatePath, numbering, observer);
+  ReportRun run = StartRun(design, results, templatePath, numbering, observer, templates);
   summary.PrintFile = NewPrintFileOrNone(run, summary.FileFailure);
   summary.Written = !summary.PrintFile.empty() && basResOutIchiran::PrintSummary(run);
-  if (!ReleasedWhole(run)) summary.Written = false;
+  if (!ClosedWhole(run)) summary.Written = false;
   summary.Files = FilesOf(run);
   return summary;
 }

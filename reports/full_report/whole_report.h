@@ -123,11 +123,14 @@ struct WholeReport {
 // combined file; a join that cannot be written whole removes it). In a temporary folder whose name
 // the page files cannot hold nothing is written: every chapter fails with that FileFailure. Every
 // writer of a chapter runs even when an earlier one of the same chapter failed. `observer`, when
-// given, is told of every template line the writers print.
+// given, is told of every template line the writers print. `templates`, when given, is the cache of
+// the template files the program run has read, which the report reads the file through (the
+// caller keeps it for the program run); none: the report reads the file itself.
 WholeReport WriteWholeReport(const InputDesign& design, const CalculationResults& results,
                              const std::string& templatePath, const NumberingSettings& numbering,
                              const PrintFileWriter& writeFile = {},
-                             basResOutPrn::TemplateLineObserver* observer = nullptr);
+                             basResOutPrn::TemplateLineObserver* observer = nullptr,
+                             basResOutPrn::TemplateCache* templates = nullptr);
 
 // Rebuilds report.CombinedFile from the chapters ticked, in print order, with one form feed
 // between two chapters and none before the first or after the last; a ticked chapter with an
@@ -148,10 +151,11 @@ struct SummaryReport {
 
 // Writes the summary 結果一覧 of `design` and its calculated `results` into a new print file, with
 // the heading state set from `numbering` as for the whole report (its heading numbered "Init"),
-// `observer` as for the whole report.
+// `observer` and `templates` as for the whole report.
 SummaryReport WriteSummary(const InputDesign& design, const CalculationResults& results,
                            const std::string& templatePath, const NumberingSettings& numbering,
-                           basResOutPrn::TemplateLineObserver* observer = nullptr);
+                           basResOutPrn::TemplateLineObserver* observer = nullptr,
+                           basResOutPrn::TemplateCache* templates = nullptr);
 
 // Deletes every file listed; a file already gone or that cannot be deleted is passed over.
 void RemoveReportFiles(const ReportFiles& files);

@@ -49,7 +49,7 @@ ShearKeyReportData GatherShearKey(const InputDesign& design, const CalculationRe
 
 void WriteShearKey(chapter_frame::ReportRun& run, const ShearKeyReportData& data);
 
-// The entry: the chapter into run.PrintFile(). True when it was written whole, false after a
+// The entry: the chapter into the run's print file. True when it was written whole, false after a
 // run-time error, the print file keeping what was written before it.
 bool PrintShearKey(chapter_frame::ReportRun& run);
 

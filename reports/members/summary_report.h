@@ -71,7 +71,7 @@ SummaryData GatherSummary(const InputDesign& design, const CalculationResults& r
 
 void WriteSummary(chapter_frame::ReportRun& run, const SummaryData& data);
 
-// The entry: the summary into run.PrintFile() (a new print file, the heading state already set).
+// The entry: the summary into the run's print file (a new one, the heading state already set).
 // True when it was written whole, false after a run-time error, the print file keeping what was
 // written before it.
 bool PrintSummary(chapter_frame::ReportRun& run);

@@ -45,7 +45,7 @@ ToeSlabReportData GatherToeSlab(const CalculationResults& results);
 void WriteToeSlab(chapter_frame::ReportRun& run, const ToeSlabReportData& data,
                   const ToeFigureEntry& designLoads, const ToeFigureEntry& loadBlocks);
 
-// The entry: the chapter into run.PrintFile(). True when it was written whole, false after a
+// The entry: the chapter into the run's print file. True when it was written whole, false after a
 // run-time error, the print file keeping what was written before it.
 bool PrintToeSlab(chapter_frame::ReportRun& run,
                   const ToeFigureEntry& designLoads = basZuMaeLd::MakeToeDesignLoadFigure,

@@ -57,7 +57,7 @@ void WriteEmbankment(chapter_frame::ReportRun& run, const DesignConditions1Repor
   s.Blank(2);
   s.FigureRefLine(embankment(run, 120, 100), 100);
   s.Blank(2);
-  if (data.EmbankmentShape >= kEmbankmentTrapezoid) {
+  if (data.Embankment == EmbankmentShape::Trapezoid) {
     s.Filled(tl::kBermWidth, {data.BermWidth});
     s.Blank();
     s.Filled(tl::kSlopeWidth, {data.SlopeWidth});
@@ -85,7 +85,7 @@ void WriteEmbankment(chapter_frame::ReportRun& run, const DesignConditions1Repor
       s.Verbatim(line);
     }
   } else {
-    if (data.EmbankmentShape == kEmbankmentLevel) {
+    if (data.Embankment == EmbankmentShape::Level) {
       s.Verbatim(tl::kLevelShape);
     } else {
       s.Filled(tl::kSlopeShape, {data.SlopeN});
@@ -189,7 +189,7 @@ DesignConditions1ReportData GatherDesignConditions1(const InputDesign& design) {
     d.WaterLevel[state][2] = BackWaterLevel(k, state);
   }
   d.FrontGroundHeight = k.Hs;
-  d.EmbankmentShape = m.Morido;
+  d.Embankment = EmbankmentShapeOf(m);
   d.SlopeN = m.N;
   d.Surcharge[kNormalState][1] = m.X;
   d.Surcharge[kNormalState][2] = m.Q;

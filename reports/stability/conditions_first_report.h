@@ -6,8 +6,10 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
+#include "core/design_rules.h"
 #include "print/figures/embankment_figure.h"
 #include "print/figures/shape_figure.h"
 #include "reports/frame/chapter_frame.h"
@@ -30,7 +32,8 @@ struct DesignConditions1ReportData {
   double KeyFai = 0, KeyC = 0, KeyMyu = 0;  // the ground under the base in the key check
   double WaterLevel[3][3] = {};             // [state][1 front, 2 back]
   double FrontGroundHeight = 0;
-  long EmbankmentShape = 1;     // 1 level, 2 constant slope, 3 trapezoid (any other: as 2)
+  // The embankment's shape; none for a code of no shape, printed as the constant slope.
+  std::optional<EmbankmentShape> Embankment = EmbankmentShape::Level;
   double SlopeN = 0;            // gradient 1 : N
   double Surcharge[3][3] = {};  // [state][1 start X from the top of the back face, 2 intensity q]
   double BermWidth = 0, SlopeWidth = 0, SlopeHeight = 0;

@@ -57,8 +57,8 @@ void WriteStability(chapter_frame::ReportRun& run, const StabilityReportData& da
 // cases than a calculation makes (4), 91 for a case the results lack.
 StabilityReportData GatherStability(const InputDesign& design, const CalculationResults& results);
 
-// The entry: gathers every case, then writes them into run.PrintFile(). True when everything was
-// written (also when there is no case: nothing is written), false after a run-time error, the
+// The entry: gathers every case, then writes them into the run's print file. True when everything
+// was written (also when there is no case: nothing is written), false after a run-time error, the
 // print file keeping what was written before it.
 bool PrintStability(chapter_frame::ReportRun& run);
 

@@ -275,3 +275,70 @@ TEST(DesignRules, AStateTakesItsOwnWaterLevelsAndSeismicCoefficient) {
     EXPECT_DOUBLE_EQ(SeismicCoefficient(j, c.state), c.kH) << "state " << c.state;
   }
 }
+
+TEST(ConcreteAllowables, FromTheDesignStrengthLimitedBeforeTheSeismicFactor) {
+  // By hand: σca = f·min(σck/4, 5.5), σcat = f·min(σck/80, 0.3), τca = (σck/100 + 0.15)·f, each
+  // rounded half up to 2 decimals after the factor f (1 normal, 1.5 seismic).
+  const struct {
+    double sck;
+    int state;
+    double sca, scat, tca;
+    const char* catches;
+  } cases[] = {
+      {21, kNormalState, 5.25, 0.26, 0.36, "21/80 = 0.2625 → 0.26"},
+      {21, kSeismicState, 7.88, 0.39, 0.54, "7.875 → 7.88: rounded after the factor, not before"},
+      {22, kSeismicState, 8.25, 0.41, 0.56, "22/4 = 5.5 is the limit; 0.275·1.5 = 0.4125 → 0.41"},
+      {30, kNormalState, 5.50, 0.30, 0.45, "both limits; τca has none"},
+      {30, kSeismicState, 8.25, 0.45, 0.68, "the limits before the factor: 8.25, not 5.5"},
+      {0, kSeismicState, 0.00, 0.00, 0.23, "τca keeps its 0.15 without strength: 0.225 → 0.23"},
+  };
+  for (const auto& c : cases) {
+    const ConcreteAllowables a = ConcreteAllowablesOf(c.sck, c.state);
+    EXPECT_DOUBLE_EQ(a.Sca, c.sca) << c.catches;
+    EXPECT_DOUBLE_EQ(a.Scat, c.scat) << c.catches;
+    EXPECT_DOUBLE_EQ(a.Tca, c.tca) << c.catches;
+  }
+}
+
+TEST(DesignRules, TheToeSlabCarriesAnySoilAboveItsTopThePresenceRuleNone) {
+  // The two soil rules differ exactly where the ground stands above the slab by no more than the
+  // tolerance: the slab carries that soil, the stability cases weigh none.
+  const struct {
+    double Hs;
+    bool aboveSlab, frontSoil;
+    const char* catches;
+  } cases[] = {
+      {0.5, false, false, "ground level with the slab's top: no soil anywhere"},
+      {0.4, false, false, "ground below the slab's top"},
+      {0.5005, true, false, "half a millimetre of soil: on the slab, not in the cases"},
+      {0.5011, true, true, "beyond the tolerance: both"},
+  };
+  for (const auto& c : cases) {
+    CInpKeijyo k;
+    k.H1 = 0.5;
+    k.B1 = 1;
+    k.Hs = c.Hs;
+    EXPECT_EQ(FrontGroundAboveToeSlab(k), c.aboveSlab) << c.catches;
+    EXPECT_EQ(HasFrontSoil(k), c.frontSoil) << c.catches;
+  }
+}
+
+TEST(DesignRules, TheEmbankmentShapeIsReadFromItsStoredCodeAlone) {
+  using S = EmbankmentShape;
+  const struct {
+    long code;
+    std::optional<S> want;
+    const char* catches;
+  } cases[] = {
+      {1, S::Level, "level"},
+      {2, S::ConstantSlope, "constant slope"},
+      {3, S::Trapezoid, "trapezoid"},
+      {4, std::nullopt, "a code above the trapezoid's is no shape, not a trapezoid"},
+      {0, std::nullopt, "nor is a code below the level's a shape"},
+  };
+  for (const auto& c : cases) {
+    CInpMorido m;
+    m.Morido = c.code;
+    EXPECT_EQ(EmbankmentShapeOf(m), c.want) << c.catches;
+  }
+}

@@ -138,6 +138,23 @@ TEST(clsWc, LabelsFollowTheBlocksThatExist) {
   }
 }
 
+TEST(WallBlocks, TheOneListInTableOrderEachAboveThePresenceTolerance) {
+  using B = WallBlock;
+  const struct {
+    double b2, b3, b4, h1;
+    std::vector<WallBlock> want;
+    const char* catches;
+  } cases[] = {
+      {1, 1, 1, 0.5, {B::FrontTriangle, B::TopRectangle, B::BackTriangle, B::Footing}, "all four"},
+      {0.001, 1, 0.0011, 0, {B::TopRectangle, B::BackTriangle}, "0.001 is none, 0.0011 is one"},
+      {0, 0, 0, 0.0011, {B::Footing}, "a footing alone"},
+      {1, 0, 0, 0.001, {B::FrontTriangle}, "a footing of exactly the tolerance is none"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(WallBlocks(c.b2, c.b3, c.b4, c.h1), c.want) << c.catches;
+  }
+}
+
 TEST(clsWc, NoBlockGivesZeroTotalsWithoutDividingByTheZeroWeight) {
   clsWc wc;
   wc.B2 = wc.B3 = wc.B4 = 0;

@@ -218,9 +218,16 @@ TEST(WedgeSetup, MapsTheTrapezoidToTheSolverShapes) {
   s = Derive(d, Frame::Stability);
   EXPECT_EQ(s.Morido, 4);
   d.Morido.Morido = 7;  // not a shape of the input: the solver keeps its level default
+  d.Morido.X = 1.5;
+  d.Morido.Q = 8;
   s = Derive(d, Frame::Stability);
   EXPECT_EQ(s.Morido, 1);
   EXPECT_EQ(s.Ho + s.B1 + s.B2 + s.Beta, 0);
+  // Its surcharge is the level surface's too, as the backfill dialog shows such a code: a level
+  // surface loaded by the trapezoid's berm surcharge from the wall top is neither.
+  EXPECT_DOUBLE_EQ(s.State[1].Xq, 1.5);
+  EXPECT_DOUBLE_EQ(s.State[1].Q1, 8);
+  EXPECT_EQ(s.State[1].Q2 + s.State[1].Q3, 0);
 }
 
 TEST(WedgeSetup, MapsTheMethodSwitches) {

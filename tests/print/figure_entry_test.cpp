@@ -30,9 +30,7 @@ std::string WallFigure(basResOutPrn::ReportRun& run) {
     f.Fig.AddLine(heel, toe, 2);
     AddDimensionBelow(f, toe, heel, -f.Dim.gDimOffsetBelow, 1, "B = 4000", "11111U");
     AddSubFigure(run, f, run.FigureProducer(), "形状図");
-    const std::string page = run.NewFigureFileName();
-    WriteCenteredPageFile(page, f.SubFigures, "形状図", 120, 100);
-    return page;
+    return WriteNewCenteredPageFile(run, f.SubFigures, "形状図", 120, 100);
   });
 }
 
@@ -90,7 +88,7 @@ TEST_F(FigureFileTest, AFailingFigureReturnsNothingAndIsRecordedWithItsNameAndNu
 }
 
 TEST_F(FigureFileTest, AFigureFailsAtTheRunsBoundOfFilesAndAtTheTenthSubFigure) {
-  while (run.FigureFiles().size() < 99) run.NewFigureFileName();
+  while (run.FigureFiles().size() < 99) run.WriteNewFigureFile("");
   EXPECT_EQ(WallFigure(run), "") << "its page file would be the 101st file";
   EXPECT_EQ(run.FigureFailures().back(), (basResOutPrn::FigureFailure{"形状図", 9}));
 

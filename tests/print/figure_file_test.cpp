@@ -127,8 +127,8 @@ TEST_F(FigureFileTest, TheExtentsLineStartsYminAtTheNext14ColumnZoneAndRightOnAB
 }
 
 TEST_F(FigureFileTest, NothingOfAFigureFileIsWrittenWhenItCannotBeWrittenWhole) {
-  // The file as the run names it: it exists, empty.
-  const std::string path = run.NewFigureFileName();
+  // The file named for the figure: it exists, empty.
+  const std::string path = WriteLines("named.fig", {});
   FigureBuffer fig = SmallDrawing();
   fig.AddText("😀", 2, kTextHorizontal, 0, 0);  // CP932 has no such character
   EXPECT_EQ(ErrorOf([&] { WriteFigureFile(path, fig, ExampleTextStyles(), "p", "t"); }),

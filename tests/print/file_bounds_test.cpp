@@ -80,14 +80,14 @@ TEST_F(FigureFileTest, AFigureOrPageLargerThanItsFileBoundIsNotWritten) {
   wordy.AddPoint(0, 0);
   const std::string text(12000, 'x');
   for (long i = 0; i < kMaxFigTexts; ++i) wordy.AddText(text, 2, kTextHorizontal, 0, 0);
-  const std::string figure = run.NewFigureFileName();
+  const std::string figure = WriteLines("figure.fig", {});  // named for it: it exists, empty
   EXPECT_EQ(ErrorOf([&] { WriteFigureFile(figure, wordy, ExampleTextStyles(), "p", "t"); }),
             kErrSubscriptOutOfRange);
-  EXPECT_TRUE(Bytes(figure).empty()) << "the file the run named stays empty";
+  EXPECT_TRUE(Bytes(figure).empty()) << "the file named for it stays empty";
 
   std::vector<SubFigure> longPaths(kMaxSubFigures);
   for (SubFigure& s : longPaths) s.File = std::string(3 * kMaxPathBytes, 'a');
-  const std::string page = run.NewFigureFileName();
+  const std::string page = WriteLines("page.pg", {});
   EXPECT_EQ(ErrorOf([&] { WritePageFile(page, longPaths, "t", 120, 100); }),
             kErrSubscriptOutOfRange);
   EXPECT_TRUE(Bytes(page).empty());

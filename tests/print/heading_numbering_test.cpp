@@ -7,17 +7,16 @@
 #include <vector>
 
 #include "core/run_time_error.h"
-#include "print/report_run.h"
 
 using basResOutPrn::CircledLabel;
 using basResOutPrn::FormatHeadingNumber;
-using basResOutPrn::ReportRun;
+using basResOutPrn::HeadingNumbers;
 
 namespace {
 
-std::vector<std::string> Labels(ReportRun& run, const std::vector<long>& levels) {
+std::vector<std::string> Labels(HeadingNumbers& headings, const std::vector<long>& levels) {
   std::vector<std::string> out;
-  for (long level : levels) out.push_back(run.NextHeadingLabel(level));
+  for (long level : levels) out.push_back(headings.NextLabel(level));
   return out;
 }
 
@@ -55,16 +54,16 @@ TEST(FormatHeadingNumber, WritesEachStyleAndStartsAgainPastItsLimit) {
   }
 }
 
-TEST(NextHeadingLabel, JoinsLevelsOneAndTwoWithAPointUnderMethodThree) {
+TEST(HeadingNumbers, JoinsLevelsOneAndTwoWithAPointUnderMethodThree) {
   // Method 3 with styles 1, 1, 2, 4: headings of levels 1, 2, 2, 3, 3, 1, 2.
-  ReportRun run;
-  run.ResetHeadings(3, {1, 1, 2, 4}, {0, 2, 4, 6});
-  EXPECT_EQ(Labels(run, {1, 2, 2, 3, 3, 1, 2}),
+  HeadingNumbers headings;
+  headings.Reset(3, {1, 1, 2, 4}, {0, 2, 4, 6});
+  EXPECT_EQ(Labels(headings, {1, 2, 2, 3, 3, 1, 2}),
             (std::vector<std::string>{"1. ", "1.1 ", "1.2 ", "(1) ", "(2) ", "2. ", "2.1 "}));
-  EXPECT_EQ(run.HeadingLevel(), 2);
+  EXPECT_EQ(headings.Level(), 2);
 }
 
-TEST(NextHeadingLabel, LabelsOfEachMethod) {
+TEST(HeadingNumbers, LabelsOfEachMethod) {
   const struct {
     long method;
     std::vector<std::string> want;  // level 1 (style 1), 2 (style 2), 3 (style 3)
@@ -75,80 +74,80 @@ TEST(NextHeadingLabel, LabelsOfEachMethod) {
       {7, {"1. ", "1.(1) ", "1) "}},  // any other method joins with "." too
   };
   for (const auto& c : cases) {
-    ReportRun run;
-    run.ResetHeadings(c.method, {1, 2, 3, 0}, {0, 0, 0, 0});
-    EXPECT_EQ(Labels(run, {1, 2, 3}), c.want) << "method " << c.method;
+    HeadingNumbers headings;
+    headings.Reset(c.method, {1, 2, 3, 0}, {0, 0, 0, 0});
+    EXPECT_EQ(Labels(headings, {1, 2, 3}), c.want) << "method " << c.method;
   }
-  ReportRun run;
-  run.ResetHeadings(2, {1, 1, 0, 0}, {0, 0, 0, 0});
-  EXPECT_EQ(Labels(run, {1, 2}), (std::vector<std::string>{"1. ", "1-1 "}));
+  HeadingNumbers headings;
+  headings.Reset(2, {1, 1, 0, 0}, {0, 0, 0, 0});
+  EXPECT_EQ(Labels(headings, {1, 2}), (std::vector<std::string>{"1. ", "1-1 "}));
 }
 
-TEST(NextHeadingLabel, CountersPastTheirLimitStartAgain) {
-  ReportRun run;
-  run.ResetHeadings(1, {1, 1, 4, 8}, {0, 0, 0, 0});
-  for (int k = 0; k < 26; ++k) run.NextHeadingLabel(3);  // the next level-3 heading is number 27
-  EXPECT_EQ(run.NextHeadingLabel(3), "(a) ");
-  EXPECT_EQ(run.HeadingCounter(3), 1);
-  EXPECT_EQ(run.NextHeadingLabel(3), "(b) ");
+TEST(HeadingNumbers, CountersPastTheirLimitStartAgain) {
+  HeadingNumbers headings;
+  headings.Reset(1, {1, 1, 4, 8}, {0, 0, 0, 0});
+  for (int k = 0; k < 26; ++k) headings.NextLabel(3);  // the next level-3 heading is number 27
+  EXPECT_EQ(headings.NextLabel(3), "(a) ");
+  EXPECT_EQ(headings.Counter(3), 1);
+  EXPECT_EQ(headings.NextLabel(3), "(b) ");
 
-  for (int k = 0; k < 20; ++k) run.NextHeadingLabel(4);  // style 8: number 21 is past ⑳
-  EXPECT_EQ(run.NextHeadingLabel(4), "① ");
-  EXPECT_EQ(run.HeadingCounter(4), 1);
+  for (int k = 0; k < 20; ++k) headings.NextLabel(4);  // style 8: number 21 is past ⑳
+  EXPECT_EQ(headings.NextLabel(4), "① ");
+  EXPECT_EQ(headings.Counter(4), 1);
 }
 
-TEST(NextHeadingLabel, StyleNineDotsEveryHeadingAndStyleZeroLeavesABlank) {
-  ReportRun run;
-  run.ResetHeadings(1, {9, 0, 1, 1}, {0, 0, 0, 0}, 501);  // no limit: never set back
-  EXPECT_EQ(run.NextHeadingLabel(1), "･ ");
-  EXPECT_EQ(run.HeadingCounter(1), 501);
-  EXPECT_EQ(run.NextHeadingLabel(2), " ") << "style 0: the text follows after one blank";
+TEST(HeadingNumbers, StyleNineDotsEveryHeadingAndStyleZeroLeavesABlank) {
+  HeadingNumbers headings;
+  headings.Reset(1, {9, 0, 1, 1}, {0, 0, 0, 0}, 501);  // no limit: never set back
+  EXPECT_EQ(headings.NextLabel(1), "･ ");
+  EXPECT_EQ(headings.Counter(1), 501);
+  EXPECT_EQ(headings.NextLabel(2), " ") << "style 0: the text follows after one blank";
 }
 
-TEST(NextHeadingLabel, AHigherHeadingClearsTheDeeperCounters) {
-  ReportRun run;
-  run.ResetHeadings(3, {1, 1, 1, 1}, {0, 0, 0, 0});
-  Labels(run, {1, 2, 2, 3, 4, 5, 5});
-  EXPECT_EQ(run.HeadingCounter(5), 2);
-  EXPECT_EQ(run.NextHeadingLabel(1), "2. ");
-  for (long k = 2; k <= 5; ++k) EXPECT_EQ(run.HeadingCounter(k), 0) << "level " << k;
-  EXPECT_EQ(run.NextHeadingLabel(2), "2.1 ");
+TEST(HeadingNumbers, AHigherHeadingClearsTheDeeperCounters) {
+  HeadingNumbers headings;
+  headings.Reset(3, {1, 1, 1, 1}, {0, 0, 0, 0});
+  Labels(headings, {1, 2, 2, 3, 4, 5, 5});
+  EXPECT_EQ(headings.Counter(5), 2);
+  EXPECT_EQ(headings.NextLabel(1), "2. ");
+  for (long k = 2; k <= 5; ++k) EXPECT_EQ(headings.Counter(k), 0) << "level " << k;
+  EXPECT_EQ(headings.NextLabel(2), "2.1 ");
   // Level 5 has no style of its own (never loaded): its label is empty.
-  EXPECT_EQ(run.NextHeadingLabel(5), " ");
+  EXPECT_EQ(headings.NextLabel(5), " ");
 }
 
-TEST(NextHeadingLabel, ALevelOutsideOneToFiveFailsWithError9AndChangesNothing) {
-  ReportRun run;
-  run.ResetHeadings(3, {1, 1, 1, 1}, {0, 0, 0, 0});
-  run.NextHeadingLabel(2);
+TEST(HeadingNumbers, ALevelOutsideOneToFiveFailsWithError9AndChangesNothing) {
+  HeadingNumbers headings;
+  headings.Reset(3, {1, 1, 1, 1}, {0, 0, 0, 0});
+  headings.NextLabel(2);
   for (long level : {0L, 6L, -1L}) {
     try {
-      run.NextHeadingLabel(level);
+      headings.NextLabel(level);
       ADD_FAILURE() << "level " << level << " accepted";
     } catch (const RunTimeError& e) {
       EXPECT_EQ(e.Number(), kErrSubscriptOutOfRange);
     }
   }
-  EXPECT_EQ(run.HeadingLevel(), 2);
-  EXPECT_EQ(run.HeadingCounter(2), 1);
+  EXPECT_EQ(headings.Level(), 2);
+  EXPECT_EQ(headings.Counter(2), 1);
 }
 
-TEST(ResetHeadings, ClearsLevelsOneToFourAndKeepsTheFifthCounter) {
-  ReportRun run;
-  run.ResetHeadings(3, {1, 1, 1, 1}, {0, 2, 4, 6});
-  Labels(run, {1, 2, 3, 4, 5});
-  run.ResetHeadings(2, {2, 3, 4, 5}, {1, 3, 5, 7});
-  EXPECT_EQ(run.NumberingMethod(), 2);
-  EXPECT_EQ(run.HeadingLevel(), 1);
-  for (long k = 1; k <= 4; ++k) EXPECT_EQ(run.HeadingCounter(k), 0) << "level " << k;
-  EXPECT_EQ(run.HeadingCounter(5), 1) << "only a heading of level 1-4 clears level 5";
-  EXPECT_EQ(run.HeadingStyle(4), 5);
-  EXPECT_EQ(run.HeadingMargin(4), 7);
-  EXPECT_EQ(run.HeadingStyle(5), 0);
-  EXPECT_EQ(run.HeadingMargin(5), 0);
+TEST(HeadingNumbers, AResetClearsLevelsOneToFourAndKeepsTheFifthCounter) {
+  HeadingNumbers headings;
+  headings.Reset(3, {1, 1, 1, 1}, {0, 2, 4, 6});
+  Labels(headings, {1, 2, 3, 4, 5});
+  headings.Reset(2, {2, 3, 4, 5}, {1, 3, 5, 7});
+  EXPECT_EQ(headings.Method(), 2);
+  EXPECT_EQ(headings.Level(), 1);
+  for (long k = 1; k <= 4; ++k) EXPECT_EQ(headings.Counter(k), 0) << "level " << k;
+  EXPECT_EQ(headings.Counter(5), 1) << "only a heading of level 1-4 clears level 5";
+  EXPECT_EQ(headings.Style(4), 5);
+  EXPECT_EQ(headings.Margin(4), 7);
+  EXPECT_EQ(headings.Style(5), 0);
+  EXPECT_EQ(headings.Margin(5), 0);
 }
 
-TEST(ResetHeadings, TheFirstChapterTakesTheNumberItIsGiven) {
+TEST(HeadingNumbers, AfterAResetTheFirstChapterTakesTheNumberItIsGiven) {
   const struct {
     long firstChapter;
     long style;
@@ -163,9 +162,9 @@ TEST(ResetHeadings, TheFirstChapterTakesTheNumberItIsGiven) {
       {3, 4, {"(c). ", "(c)-1 ", "(d). "}, "in the chapter's own style"},
   };
   for (const auto& c : cases) {
-    ReportRun run;
-    run.ResetHeadings(2, {c.style, 1, 1, 1}, {0, 0, 0, 0}, c.firstChapter);
-    EXPECT_EQ(Labels(run, {1, 2, 1}), c.want) << c.catches;
+    HeadingNumbers headings;
+    headings.Reset(2, {c.style, 1, 1, 1}, {0, 0, 0, 0}, c.firstChapter);
+    EXPECT_EQ(Labels(headings, {1, 2, 1}), c.want) << c.catches;
   }
 }
 

@@ -115,13 +115,13 @@ TEST_F(FigureFileTest, TheFirstFigureIsCentredOnThePageByItsExtentsAndTheOthersK
   FigureBuffer other;
   other.AddPoint(0, 0);
   std::vector<SubFigure> subFigures(3);
-  for (SubFigure& s : subFigures) {
-    s.File = run.NewFigureFileName();
-    WriteFigureFile(s.File, &s == &subFigures[0] ? first : other, ExampleTextStyles(), "p", "t");
+  for (std::size_t i = 0; i < subFigures.size(); ++i) {
+    subFigures[i].File = TempPath("figure" + std::to_string(i + 1) + ".fig");
+    WriteFigureFile(subFigures[i].File, i == 0 ? first : other, ExampleTextStyles(), "p", "t");
   }
   subFigures[1].X = 3.5;
   subFigures[1].Y = -7;
-  const std::string page = run.NewFigureFileName();
+  const std::string page = TempPath("page.pg");
   WriteCenteredPageFile(page, subFigures, "形状図", 120, 100);
   EXPECT_EQ(subFigures[0].Extent, (FigureExtents{80, 60, -5, -10, 75, 50}));
   PageFile back;
@@ -137,7 +137,7 @@ TEST_F(FigureFileTest, TheFirstFigureIsCentredOnThePageByItsExtentsAndTheOthersK
 }
 
 TEST_F(FigureFileTest, APageIsNotWrittenWhenAFigureOnItCannotBeReadBackOrItHoldsTooMany) {
-  const std::string page = run.NewFigureFileName();
+  const std::string page = WriteLines("page.pg", {});  // named for the page: it exists, empty
   std::vector<SubFigure> missing{OnFile(TempPath("gone.fig"))};
   EXPECT_EQ(ErrorOf([&] { WriteCenteredPageFile(page, missing, "t", 120, 100); }),
             kErrFileNotFound);
@@ -145,7 +145,7 @@ TEST_F(FigureFileTest, APageIsNotWrittenWhenAFigureOnItCannotBeReadBackOrItHolds
   EXPECT_EQ(ErrorOf([&] { WriteCenteredPageFile(page, cut, "t", 120, 100); }), kErrInputPastEnd);
   std::vector<SubFigure> eleven(11);
   EXPECT_EQ(ErrorOf([&] { WritePageFile(page, eleven, "t", 120, 100); }), kErrSubscriptOutOfRange);
-  EXPECT_EQ(Bytes(page), "") << "the page the run named stays empty, never half written";
+  EXPECT_EQ(Bytes(page), "") << "the page named stays empty, never half written";
 }
 
 TEST_F(FigureFileTest, ADamagedPageFileIsRefusedWithItsNumber) {

@@ -32,24 +32,20 @@ size_t CodePointsOf(const std::string& utf8) {
 }  // namespace
 
 TEST_F(PrintFileTest, ReadsBackWhatTheWriterWrote) {
-  run.ResetHeadings(3, {1, 1, 2, 0}, {0, 2, 4, 6});
-  PrintLinePrefix(run, 1);
-  PrintLine(run, "設計条件");
-  PrintLinePrefix(run, 0);
-  PrintLine(run, "ｺﾝｸﾘｰﾄ γc = 23.00 kN/m3");
-  PrintLinePrefix(run, 2);
-  PrintLine(run, "形状");
+  run.Headings().Reset(3, {1, 1, 2, 0}, {0, 2, 4, 6});
+  PrintLineCp932(run, 1, Cp("設計条件"));
+  PrintLineCp932(run, 0, Cp("ｺﾝｸﾘｰﾄ γc = 23.00 kN/m3"));
+  PrintLineCp932(run, 2, Cp("形状"));
   PrintFigureRefLine(run, "/tmp/a b/~KV1.tmp");
-  PrintFormFeed(run);
-  PrintLinePrefix(run, 0);
-  PrintLine(run, "①　許容値 ≦ 1.50");
+  run.Print().BreakFullPage();
+  PrintLineCp932(run, 0, Cp("①　許容値 ≦ 1.50"));
   PrintFigureRefLine(run, "");
   PrintFigureRefLine(run, "/tmp/~KV2.tmp", 2);
-  PrintBlankLines(run, 1);
+  run.Print().BlankLines(1);
   std::string reason;
   PrintFileContent content;
-  Written();  // closes the file
-  ASSERT_TRUE(ReadPrintFile(run.PrintFile(), content, reason)) << reason;
+  Written();  // writes the file out
+  ASSERT_TRUE(ReadPrintFile(run.Print().Path(), content, reason)) << reason;
   ASSERT_EQ(content.Pages.size(), 2u);
   EXPECT_TRUE(content.Problems.empty());
 

@@ -13,6 +13,7 @@
 #include "core/run_time_error.h"
 #include "core/text_file.h"
 #include "print/heading_numbering.h"
+#include "print/template_file.h"
 #include "print_test_support.h"
 #include "tests/error_of.h"
 #include "tests/test_temp_path.h"
@@ -168,13 +169,12 @@ class TemplateLineTest : public PrintFileTest {
   // new print file, as its bytes.
   std::string WrittenAlone(const char* text, const std::vector<double>& vals,
                            const std::vector<std::string>& texts) {
-    run.SetPrintFile(run.NewPrintFile());
-    run.OpenPrintFile();
+    run.NewPrintFile();
     ValueSlots v{};
     TextSlots s{};
     for (std::size_t j = 0; j < vals.size(); ++j) v[j + 1] = vals[j];
     for (std::size_t j = 0; j < texts.size(); ++j) s[j + 1] = texts[j];
-    PrintTemplateLine(run, 0, text, v, s);
+    PrintTemplateLineCp932(run, 0, Cp(text), v, s);
     return Written();
   }
 
@@ -184,12 +184,12 @@ class TemplateLineTest : public PrintFileTest {
 
 TEST_F(TemplateLineTest, AFilledLineKeepsTheTemplatesByteLength) {
   values[1] = 12.3;
-  PrintTemplateLine(run, 0, "重量 ###0.00 kN", values, strs);
+  PrintTemplateLineCp932(run, 0, Cp("重量 ###0.00 kN"), values, strs);
   // Body line: margin of level 1 (0) + 2 blanks, then 重量, three blanks, 12.30, a blank, kN.
   const std::string written = Written();
   EXPECT_EQ(written, Cp("  重量   12.30 kN\r\n"));
   EXPECT_EQ(written.size() - 4, Cp("重量 ###0.00 kN").size());
-  EXPECT_EQ(run.PageLineCount(), 1);
+  EXPECT_EQ(run.Print().PageLineCount(), 1);
 }
 
 TEST_F(TemplateLineTest, FillsEveryKindOfField) {
@@ -289,14 +289,14 @@ TEST_F(TemplateLineTest, ANegativeOperandOfAFormulaPrintsInParentheses) {
 }
 
 TEST_F(TemplateLineTest, StartsAHeadingLineWithItsMarkerAndLabel) {
-  run.ResetHeadings(3, {1, 2, 0, 0}, {0, 2, 0, 0});
+  run.Headings().Reset(3, {1, 2, 0, 0}, {0, 2, 0, 0});
   strs[1] = "安定計算";
-  PrintTemplateLine(run, 1, "&        &", values, strs);
+  PrintTemplateLineCp932(run, 1, "&        &", values, strs);
   EXPECT_EQ(Written(), Cp("?R11. 安定計算  \r\n"));
 }
 
 TEST_F(TemplateLineTest, TooManyFieldsFailWithError9AndWriteNothingOfTheLine) {
-  run.ResetHeadings(3, {1, 1, 1, 1}, {0, 0, 0, 0});
+  run.Headings().Reset(3, {1, 1, 1, 1}, {0, 0, 0, 0});
   std::string numeric21, text21;
   for (int k = 0; k < 21; ++k) {
     numeric21 += "# ";
@@ -317,17 +317,16 @@ TEST_F(TemplateLineTest, TooManyFieldsFailWithError9AndWriteNothingOfTheLine) {
       {"&& && &&", bigValues, std::span<const std::string>(bigStrs).first(3), "3 text, 2 slots"},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(ErrorOf([&] { PrintTemplateLine(run, 1, c.text, c.v, c.s); }),
+    EXPECT_EQ(ErrorOf([&] { PrintTemplateLineCp932(run, 1, c.text, c.v, c.s); }),
               kErrSubscriptOutOfRange)
         << c.catches;
   }
-  EXPECT_EQ(run.PageLineCount(), 0);
-  EXPECT_EQ(run.HeadingCounter(1), 0) << "no heading number is used up by a failed line";
+  EXPECT_EQ(run.Print().PageLineCount(), 0);
+  EXPECT_EQ(run.Headings().Counter(1), 0) << "no heading number is used up by a failed line";
   EXPECT_EQ(Written(), "");
   std::string twenty;
   for (int k = 0; k < 20; ++k) twenty += "# ";
-  run.OpenPrintFile();
-  EXPECT_NO_THROW(PrintTemplateLine(run, 0, twenty, bigValues, bigStrs)) << "20 is allowed";
+  EXPECT_NO_THROW(PrintTemplateLineCp932(run, 0, twenty, bigValues, bigStrs)) << "20 is allowed";
 }
 
 class LoadTemplateTest : public ::testing::Test {
@@ -364,7 +363,7 @@ class LoadTemplateTest : public ::testing::Test {
     }
     out.Close();
     levels_.fill(-1);
-    texts_.fill("前の内容");
+    texts_.fill(Cp("前の内容"));
   }
   void TearDown() override { std::remove(path_.c_str()); }
 
@@ -375,24 +374,25 @@ class LoadTemplateTest : public ::testing::Test {
 };
 
 TEST_F(LoadTemplateTest, StoresTheLinesOfItsSectionByIndex) {
-  EXPECT_EQ(LoadTemplate(run_, path_, "試験_A", levels_, texts_), 7) << "comments are not counted";
+  EXPECT_EQ(LoadTemplateCp932(run_, path_, "試験_A", levels_, texts_), 7)
+      << "comments are not counted";
   EXPECT_EQ(levels_[1], 1);
-  EXPECT_EQ(texts_[1], "見出し");
+  EXPECT_EQ(texts_[1], Cp("見出し"));
   EXPECT_EQ(levels_[7], 0);
-  EXPECT_EQ(texts_[7], "第七行 ##0.0") << "a blank, a 7 and a blank is line 7";
+  EXPECT_EQ(texts_[7], Cp("第七行 ##0.0")) << "a blank, a 7 and a blank is line 7";
   EXPECT_EQ(levels_[2], 3);
-  EXPECT_EQ(texts_[2], "二行目 新しい");
+  EXPECT_EQ(texts_[2], Cp("二行目 新しい"));
   EXPECT_EQ(levels_[3], 2);
   EXPECT_EQ(texts_[3], "");
   EXPECT_EQ(levels_[12], 0);
   EXPECT_EQ(texts_[12], "");
   EXPECT_EQ(levels_[4], 0) << "a level that is no digit counts 0";
   EXPECT_EQ(levels_[5], -1) << "an index the section lacks keeps the caller's value";
-  EXPECT_EQ(texts_[50], "前の内容");
+  EXPECT_EQ(texts_[50], Cp("前の内容"));
 
-  EXPECT_EQ(LoadTemplate(run_, path_, "試験_B", levels_, texts_), 1);
-  EXPECT_EQ(texts_[1], "Bの行");
-  EXPECT_EQ(texts_[7], "第七行 ##0.0") << "the previous section's line stays";
+  EXPECT_EQ(LoadTemplateCp932(run_, path_, "試験_B", levels_, texts_), 1);
+  EXPECT_EQ(texts_[1], Cp("Bの行"));
+  EXPECT_EQ(texts_[7], Cp("第七行 ##0.0")) << "the previous section's line stays";
 }
 
 TEST_F(LoadTemplateTest, FailuresCarryTheirNumbersAndStoreNothing) {
@@ -412,16 +412,16 @@ TEST_F(LoadTemplateTest, FailuresCarryTheirNumbersAndStoreNothing) {
   };
   for (const auto& c : cases) {
     ReportRun run;  // each case reads the file afresh
-    EXPECT_EQ(ErrorOf([&] { LoadTemplate(run, c.path, c.key, levels_, texts_); }), c.error)
+    EXPECT_EQ(ErrorOf([&] { LoadTemplateCp932(run, c.path, c.key, levels_, texts_); }), c.error)
         << c.catches;
     EXPECT_EQ(levels_[1], -1) << c.catches;
-    EXPECT_EQ(texts_[1], "前の内容") << c.catches;
+    EXPECT_EQ(texts_[1], Cp("前の内容")) << c.catches;
   }
 }
 
 TEST_F(LoadTemplateTest, ReadsTheFileOncePerRun) {
   // A report loads some ninety sections; each used to read and decode the whole file again.
-  ASSERT_EQ(LoadTemplate(run_, path_, "試験_B", levels_, texts_), 1);
+  ASSERT_EQ(LoadTemplateCp932(run_, path_, "試験_B", levels_, texts_), 1);
   {
     TextFileWriter out(path_);
     for (const char* line :
@@ -430,26 +430,29 @@ TEST_F(LoadTemplateTest, ReadsTheFileOncePerRun) {
     }
     out.Close();
   }
-  LoadTemplate(run_, path_, "試験_A", levels_, texts_);
-  EXPECT_EQ(texts_[7], "第七行 ##0.0") << "the run keeps the file as it first read it";
-  EXPECT_EQ(ErrorOf([&] { LoadTemplate(run_, path_, "試験_新", levels_, texts_); }),
+  LoadTemplateCp932(run_, path_, "試験_A", levels_, texts_);
+  EXPECT_EQ(texts_[7], Cp("第七行 ##0.0")) << "the run keeps the file as it first read it";
+  EXPECT_EQ(ErrorOf([&] { LoadTemplateCp932(run_, path_, "試験_新", levels_, texts_); }),
             kErrInputPastEnd);
 
   ReportRun next;
-  EXPECT_EQ(LoadTemplate(next, path_, "試験_B", levels_, texts_), 1);
-  EXPECT_EQ(texts_[1], "書き換え後") << "a new run reads the file anew";
+  EXPECT_EQ(LoadTemplateCp932(next, path_, "試験_B", levels_, texts_), 1);
+  EXPECT_EQ(texts_[1], Cp("書き換え後")) << "a new run reads the file anew";
   std::remove(path_.c_str());
-  EXPECT_EQ(LoadTemplate(next, path_, "試験_新", levels_, texts_), 1)
+  EXPECT_EQ(LoadTemplateCp932(next, path_, "試験_新", levels_, texts_), 1)
       << "nor again within it, even when the file is gone";
 }
 
-TEST_F(LoadTemplateTest, TheFileIsReadOncePerProgramRunAndAgainWhenItIsChanged) {
-  // Every report run and every summary of a program run takes the file as read once.
-  const auto first = ReadTemplateFile(path_);
-  EXPECT_EQ(ReadTemplateFile(path_).get(), first.get());
+TEST_F(LoadTemplateTest, ACacheReadsTheFileOnceAndAgainWhenItIsChanged) {
+  // Every report run and every summary of a program run takes the file as its cache read it once.
+  TemplateCache cache;
+  const auto first = cache.Read(path_);
+  EXPECT_EQ(cache.Read(path_).get(), first.get());
+  EXPECT_NE(ReadTemplateFile(path_).get(), first.get()) << "without the cache: read anew";
   ReportRun next;
-  LoadTemplate(next, path_, "試験_B", levels_, texts_);
-  EXPECT_EQ(next.KeptTemplate().get(), first.get());
+  next.SetTemplatePath(path_, &cache);
+  LoadTemplateCp932(next, path_, "試験_B", levels_, texts_);
+  EXPECT_EQ(next.Caches().Template.get(), first.get());
 
   // Saved again as an editor saves it: a new file put in its place.
   const std::string saved = path_ + ".new";
@@ -459,22 +462,29 @@ TEST_F(LoadTemplateTest, TheFileIsReadOncePerProgramRunAndAgainWhenItIsChanged) 
     out.Close();
   }
   ASSERT_EQ(std::rename(saved.c_str(), path_.c_str()), 0);
-  const auto changed = ReadTemplateFile(path_);
+  const auto changed = cache.Read(path_);
   EXPECT_NE(changed.get(), first.get());
+  EXPECT_EQ(cache.Read(path_).get(), changed.get()) << "the new file kept in turn";
   ReportRun after;
-  EXPECT_EQ(LoadTemplate(after, path_, "試験_B", levels_, texts_), 1);
-  EXPECT_EQ(texts_[1], "Cの行");
+  after.SetTemplatePath(path_, &cache);
+  EXPECT_EQ(LoadTemplateCp932(after, path_, "試験_B", levels_, texts_), 1);
+  EXPECT_EQ(texts_[1], Cp("Cの行"));
+
+  // Rewritten in place: the same file, another size and change time.
+  {
+    TextFileWriter out(path_);
+    for (const char* line : {"試験_B", "  1 0書き直し後の行", "End"}) out.WriteLine(line);
+    out.Close();
+  }
+  EXPECT_NE(cache.Read(path_).get(), changed.get());
+  std::remove(path_.c_str());
+  EXPECT_EQ(ErrorOf([&] { cache.Read(path_); }), kErrFileNotFound)
+      << "a file gone is not taken from the cache";
 }
 
-TEST_F(LoadTemplateTest, ASectionInCodePage932HoldsTheFilesOwnBytes) {
-  TemplateLevels levels = levels_;
-  TemplateTexts bytes = texts_;
-  EXPECT_EQ(LoadTemplateCp932(run_, path_, "試験_A", levels, bytes), 7);
-  EXPECT_EQ(LoadTemplate(run_, path_, "試験_A", levels_, texts_), 7);
-  EXPECT_EQ(levels, levels_);
-  for (long i = 1; i <= kMaxTemplateLines; ++i) {
-    if (levels_[i] < 0) continue;  // a line the section does not hold
-    EXPECT_EQ(bytes[i], cp932::Encode(texts_[i])) << "line " << i;
-  }
-  EXPECT_EQ(bytes[7], "\x91\xE6\x8E\xB5\x8D\x73 ##0.0") << "第七行 as the file holds it";
+TEST_F(LoadTemplateTest, ASectionHoldsTheFilesOwnBytes) {
+  EXPECT_EQ(LoadTemplateCp932(run_, path_, "試験_A", levels_, texts_), 7);
+  EXPECT_EQ(texts_[7], "\x91\xE6\x8E\xB5\x8D\x73 ##0.0") << "第七行 as the file holds it";
+  EXPECT_EQ(texts_[2], "\x93\xF1\x8D\x73\x96\xDA \x90\x56\x82\xB5\x82\xA2")
+      << "二行目 新しい as the file holds it";
 }

@@ -1,9 +1,11 @@
 // Print files of a report run: the line forms byte for byte, line counting, page breaks, the bound
-// on the files of one run, and each file written through the descriptor that made it.
+// on the files of one run, and each file written through the descriptor that made it, never by its
+// name.
 #include "print/report_writer.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -22,23 +24,16 @@ using namespace basResOutPrn;
 
 TEST_F(PrintFileTest, WritesEveryLineFormByteForByte) {
   // Method 3, styles 1, 1, 2, 0; margins 0, 2, 4, 6 blanks for levels 1–4.
-  run.ResetHeadings(3, {1, 1, 2, 0}, {0, 2, 4, 6});
-  PrintLinePrefix(run, 1);
-  PrintLine(run, "設計条件");
-  PrintLinePrefix(run, 0);
-  PrintLine(run, "本文");
-  PrintLinePrefix(run, 2);
-  PrintLine(run, "形状");
-  PrintLinePrefix(run, 0);
-  PrintLine(run, "H1");
-  PrintLinePrefix(run, 3);
-  PrintLine(run, "たて壁");
-  PrintLinePrefix(run, 4);
-  PrintLine(run, "x");
-  PrintBlankLines(run, 1);
-  PrintFormFeed(run);
-  PrintLinePrefix(run, 0);
-  PrintLine(run, "次頁");
+  run.Headings().Reset(3, {1, 1, 2, 0}, {0, 2, 4, 6});
+  PrintLineCp932(run, 1, Cp("設計条件"));
+  PrintLineCp932(run, 0, Cp("本文"));
+  PrintLineCp932(run, 2, Cp("形状"));
+  PrintLineCp932(run, 0, Cp("H1"));
+  PrintLineCp932(run, 3, Cp("たて壁"));
+  PrintLineCp932(run, 4, Cp("x"));
+  run.Print().BlankLines(1);
+  run.Print().BreakFullPage();
+  PrintLineCp932(run, 0, Cp("次頁"));
   PrintFigureRefLine(run, "/tmp/~KV1.tmp");
   PrintFigureRefLine(run, "");
   PrintFigureRefLine(run, "/tmp/~KV2.tmp", 2);
@@ -57,50 +52,49 @@ TEST_F(PrintFileTest, WritesEveryLineFormByteForByte) {
 }
 
 TEST_F(PrintFileTest, WithoutNumberingHeadingsKeepMarkersAndBodyLinesTheFirstLevelsIndent) {
-  run.ResetHeadings(0, {1, 1, 1, 1}, {1, 3, 5, 7});
-  PrintLinePrefix(run, 1);
-  PrintLine(run, "A");
-  PrintLinePrefix(run, 2);
-  PrintLine(run, "B");
-  PrintLinePrefix(run, 3);
-  PrintLine(run, "C");
-  PrintLinePrefix(run, 0);
-  PrintLine(run, "D");
+  run.Headings().Reset(0, {1, 1, 1, 1}, {1, 3, 5, 7});
+  PrintLineCp932(run, 1, Cp("A"));
+  PrintLineCp932(run, 2, Cp("B"));
+  PrintLineCp932(run, 3, Cp("C"));
+  PrintLineCp932(run, 0, Cp("D"));
   EXPECT_EQ(Written(), " ?R1A\r\n   ?R2B\r\n     C\r\n   D\r\n");
-  EXPECT_EQ(run.HeadingCounter(1), 0) << "no counter moves while numbering is off";
+  EXPECT_EQ(run.Headings().Counter(1), 0) << "no counter moves while numbering is off";
 }
 
-TEST_F(PrintFileTest, CountsStartedLinesBlankLinesAndFigureLinesButNotPlainLines) {
-  PrintLinePrefix(run, 0);
-  PrintLine(run, "one counted line");
-  EXPECT_EQ(run.PageLineCount(), 1);
-  PrintLine(run, "a plain line is the writer's to count");
-  EXPECT_EQ(run.PageLineCount(), 1);
-  PrintBlankLines(run, 3);
-  EXPECT_EQ(run.PageLineCount(), 4);
-  PrintBlankLines(run, 0);
-  PrintBlankLines(run, -2);
-  EXPECT_EQ(run.PageLineCount(), 4);
+TEST_F(PrintFileTest, CountsEveryLineAsItIsWrittenAndAFigureLineAsTheLinesItCovers) {
+  PrintLineCp932(run, 0, Cp("one counted line"));
+  EXPECT_EQ(run.Print().PageLineCount(), 1);
+  run.Print().BlankLines(3);
+  EXPECT_EQ(run.Print().PageLineCount(), 4);
+  run.Print().BlankLines(0);
+  run.Print().BlankLines(-2);
+  EXPECT_EQ(run.Print().PageLineCount(), 4);
   PrintFigureRefLine(run, "");
-  EXPECT_EQ(run.PageLineCount(), 5);
+  EXPECT_EQ(run.Print().PageLineCount(), 5);
   PrintFigureRefLine(run, "", 6, 24);
-  EXPECT_EQ(run.PageLineCount(), 29) << "a figure line stands for the 24 lines its figure covers";
+  EXPECT_EQ(run.Print().PageLineCount(), 29)
+      << "a figure line stands for the 24 lines its figure covers";
+  PrintFigureRefLine(run, "", 6, 0);
+  EXPECT_EQ(run.Print().PageLineCount(), 30) << "and for its own line at least";
+  run.Print().WriteBytes("\x0C\r\n");
+  EXPECT_EQ(run.Print().PageLineCount(), 30) << "bytes written as they stand are on no page";
 }
 
-TEST_F(PrintFileTest, EnsureLinesLeftWritesBlanksWhileThereIsRoomAndBreaksThePageOtherwise) {
+TEST_F(PrintFileTest, LinesThatFitFollowTheirBlanksAndLinesThatDoNotStartTheNextPageAtItsTop) {
   // 62 lines a page, 60 counted: 2 lines remain.
   PutLinesOnPage(run, 60);
-  EnsureLinesLeft(run, 2, 1);  // 2 remain, not fewer than 2: one blank line
-  EXPECT_EQ(run.PageLineCount(), 61);
-  EXPECT_EQ(Written(), "\r\n");
+  EXPECT_FALSE(run.Print().KeepLinesTogether(2, 1));  // a blank and a line fit on the 2 left
+  EXPECT_EQ(run.Print().PageLineCount(), 61);
+  EXPECT_EQ(Written(), BlankLinesBytes(61));
 
-  run.OpenPrintFile();
+  run.NewPrintFile();
   PutLinesOnPage(run, 60);
-  EnsureLinesLeft(run, 3, 1);  // 2 remain, fewer than 3: a form feed and no blank line
-  EXPECT_EQ(run.PageLineCount(), 0);
-  PrintLinePrefix(run, 0);
-  PrintLine(run, "x");
-  EXPECT_EQ(Written(), "\r\n\x0C  x\r\n");
+  EXPECT_TRUE(run.Print().KeepLinesTogether(3, 1));  // a blank and 2 lines do not: no blank
+  EXPECT_EQ(run.Print().PageLineCount(), 0);
+  PrintLineCp932(run, 0, Cp("x"));
+  EXPECT_EQ(run.Print().PageLineCount(), 1) << "the next page counts from its top";
+  EXPECT_EQ(Written(), BlankLinesBytes(60) + "\x0C  x\r\n")
+      << "the next line follows the form feed directly";
 }
 
 TEST_F(PrintFileTest, ASectionGetsAPageOfItsOwnUnlessThatLeavesOneNearlyEmpty) {
@@ -121,15 +115,23 @@ TEST_F(PrintFileTest, ASectionGetsAPageOfItsOwnUnlessThatLeavesOneNearlyEmpty) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.catches);
-    run.StartPage(c.ranOver);
-    run.CountLines(c.onPage);
-    EXPECT_EQ(StartSectionPage(run), c.breaks);
-    EXPECT_EQ(run.PageLineCount(), c.breaks ? 0 : c.onPage);
-    if (c.breaks) {
-      EXPECT_FALSE(run.PageRanOver()) << "the new page is the section's own";
+    run.NewPrintFile();
+    std::string before;
+    if (c.ranOver) {
+      // A page broken for what did not fit on it.
+      PutLinesOnPage(run, 1);
+      run.Print().BreakFullPage();
+      before = BlankLinesBytes(1) + "\x0C";
     }
+    PutLinesOnPage(run, c.onPage);
+    ASSERT_EQ(run.Print().PageRanOver(), c.ranOver);
+    EXPECT_EQ(run.Print().StartSectionPage(), c.breaks);
+    EXPECT_EQ(run.Print().PageLineCount(), c.breaks ? 0 : c.onPage);
+    if (c.breaks) {
+      EXPECT_FALSE(run.Print().PageRanOver()) << "the new page is the section's own";
+    }
+    EXPECT_EQ(Written(), before + BlankLinesBytes(c.onPage) + (c.breaks ? "\x0C" : ""));
   }
-  EXPECT_EQ(Written(), "\x0C\x0C\x0C");
 }
 
 TEST_F(PrintFileTest, LinesKeptTogetherStartTheNextPageOnlyWhenTheyDoNotFitAndMayLeaveIt) {
@@ -139,38 +141,50 @@ TEST_F(PrintFileTest, LinesKeptTogetherStartTheNextPageOnlyWhenTheyDoNotFitAndMa
     long blanksBefore;
     bool breaks;
     long linesAfter;
+    const char* written;  // after the lines on the page
     const char* catches;
   } cases[] = {
-      {50, 12, 0, false, 50, "12 lines on lines 51–62: they fit"},
-      {51, 12, 0, true, 0, "one line short: the next page, which holds what ran over"},
-      {15, 60, 0, false, 15, "they do not fit, but moving them would leave 15 lines: they run on"},
-      {0, 80, 0, false, 0, "nothing on the page: they start it"},
-      {48, 14, 2, false, 50, "2 blanks and 12 lines on lines 49–62: the blanks are written"},
-      {49, 14, 2, true, 0, "one line short: the next page starts without the blanks"},
-      {0, 14, 2, false, 0, "nothing on the page: no blanks at its top"},
+      {50, 12, 0, false, 50, "", "12 lines on lines 51–62: they fit"},
+      {51, 12, 0, true, 0, "\x0C", "one line short: the next page, which holds what ran over"},
+      {15, 60, 0, false, 15, "",
+       "they do not fit, but moving them would leave 15 lines: they run on"},
+      {0, 80, 0, false, 0, "", "nothing on the page: they start it"},
+      {48, 14, 2, false, 50, "\r\n\r\n",
+       "2 blanks and 12 lines on lines 49–62: the blanks are written"},
+      {49, 14, 2, true, 0, "\x0C", "one line short: the next page starts without the blanks"},
+      {0, 14, 2, false, 0, "", "nothing on the page: no blanks at its top"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.catches);
-    run.StartPage(false);
-    run.CountLines(c.onPage);
-    EXPECT_EQ(KeepLinesTogether(run, c.lines, c.blanksBefore), c.breaks);
-    EXPECT_EQ(run.PageLineCount(), c.linesAfter);
-    EXPECT_EQ(run.PageRanOver(), c.breaks);
+    run.NewPrintFile();
+    PutLinesOnPage(run, c.onPage);
+    EXPECT_EQ(run.Print().KeepLinesTogether(c.lines, c.blanksBefore), c.breaks);
+    EXPECT_EQ(run.Print().PageLineCount(), c.linesAfter);
+    EXPECT_EQ(run.Print().PageRanOver(), c.breaks);
+    EXPECT_EQ(Written(), BlankLinesBytes(c.onPage) + c.written);
   }
-  EXPECT_EQ(Written(), "\x0C\r\n\r\n\x0C");
-  PutLinesOnPage(run, 0);
-  BreakFullPage(run);
-  EXPECT_FALSE(run.PageRanOver()) << "an empty page is not broken";
+  run.NewPrintFile();
+  run.Print().BreakFullPage();
+  EXPECT_FALSE(run.Print().PageRanOver()) << "an empty page is not broken";
+  EXPECT_EQ(Written(), "");
 }
 
-TEST_F(PrintFileTest, WritingWithoutAnOpenFileFailsWithError52) {
-  run.ClosePrintFile();
-  run.ClosePrintFile();  // a second close is harmless
-  EXPECT_EQ(ErrorOf([&] { PrintLinePrefix(run, 0); }), kErrBadFileName);
-  EXPECT_EQ(ErrorOf([&] { PrintBlankLines(run, 1); }), kErrBadFileName);
-  EXPECT_EQ(ErrorOf([&] { PrintFormFeed(run); }), kErrBadFileName);
-  EXPECT_EQ(ErrorOf([&] { PrintLine(run, "x"); }), kErrBadFileName);
-  EXPECT_EQ(run.PageLineCount(), 0);
+TEST_F(PrintFileTest, NothingIsWrittenIntoAClosedPrintFileOrWhereNoneWasMade) {
+  run.Print().Close();
+  run.Print().Close();  // a second close is harmless
+  ReportRun none;
+  for (ReportRun* r : {&run, &none}) {
+    EXPECT_EQ(ErrorOf([&] { PrintLineCp932(*r, 0, "x"); }), kErrBadFileName);
+    EXPECT_EQ(ErrorOf([&] { PrintFigureRefLine(*r, ""); }), kErrBadFileName);
+    EXPECT_EQ(ErrorOf([&] { r->Print().BlankLines(1); }), kErrBadFileName);
+    EXPECT_EQ(ErrorOf([&] { r->Print().StartSectionPage(); }), kErrBadFileName);
+    EXPECT_EQ(ErrorOf([&] { r->Print().WriteBytes("x"); }), kErrBadFileName);
+    EXPECT_EQ(ErrorOf([&] { r->Print().WriteOut(); }), kErrBadFileName);
+    EXPECT_EQ(r->Print().PageLineCount(), 0);
+  }
+  run.Headings().Reset(3, {1, 1, 1, 1}, {0, 0, 0, 0});
+  EXPECT_EQ(ErrorOf([&] { PrintLineCp932(run, 1, "x"); }), kErrBadFileName);
+  EXPECT_EQ(run.Headings().Counter(1), 0) << "a line not written uses up no heading number";
 }
 
 TEST_F(PrintFileTest, TheHundredthFileOfARunIsMadeAndTheHundredAndFirstFailsWithError9) {
@@ -180,41 +194,51 @@ TEST_F(PrintFileTest, TheHundredthFileOfARunIsMadeAndTheHundredAndFirstFailsWith
   std::string bytes = "x";
   ASSERT_TRUE(ReadFileBytes(run.PrintFiles().back(), bytes));
   EXPECT_EQ(bytes, "") << "a new print file exists and is empty";
+  EXPECT_EQ(run.Print().Path(), run.PrintFiles().back()) << "and is the one being written";
   EXPECT_EQ(ErrorOf([&] { run.NewPrintFile(); }), kErrSubscriptOutOfRange);
   EXPECT_EQ(ErrorOf([&] { run.NewPrintFile(); }), kErrSubscriptOutOfRange);
   EXPECT_EQ(run.PrintFiles().size(), 100u) << "the list keeps only files that exist, for deletion";
+  EXPECT_EQ(ErrorOf([&] { run.Print().BlankLines(1); }), kErrBadFileName)
+      << "no print file is being written: nothing goes on in the one before";
 
-  for (int k = 1; k <= 100; ++k) run.NewFigureFileName();
-  EXPECT_EQ(ErrorOf([&] { run.NewFigureFileName(); }), kErrSubscriptOutOfRange);
+  for (int k = 1; k <= 100; ++k) run.WriteNewFigureFile("");
+  EXPECT_EQ(ErrorOf([&] { run.WriteNewFigureFile(""); }), kErrSubscriptOutOfRange);
   EXPECT_EQ(run.FigureFiles().size(), 100u);
   for (const std::string& f : run.FigureFiles()) {
     EXPECT_TRUE(ReadFileBytes(f, bytes)) << f << " was not created";
   }
 }
 
-TEST_F(PrintFileTest, APrintFileIsWrittenFromWriterToWriterThroughTheFileTheRunMade) {
+TEST_F(PrintFileTest, APrintFileIsWrittenFromWriterToWriterThroughTheFileTheRunMadeNeverByName) {
+  const std::string path = run.Print().Path();
   struct stat made {};
-  ASSERT_EQ(::stat(run.PrintFile().c_str(), &made), 0);
-  PrintLinePrefix(run, 0);
-  PrintLine(run, "A");
-  run.ClosePrintFile();
-  EXPECT_FALSE(run.PrintFileOpen()) << "the writer is done with it";
-  EXPECT_TRUE(run.HoldsNewestPrintFile()) << "the run keeps it open for the next writer";
+  ASSERT_EQ(::stat(path.c_str(), &made), 0);
+  EXPECT_EQ(run.Print().Identity().Number, static_cast<unsigned long long>(made.st_ino));
+  PrintLineCp932(run, 0, "A");
+  run.Print().WriteOut();
   std::string bytes;
-  ASSERT_TRUE(ReadFileBytes(run.PrintFile(), bytes));
+  ASSERT_TRUE(ReadFileBytes(path, bytes));
   EXPECT_EQ(bytes, "  A\r\n") << "what a writer wrote is in the file once it ends";
 
-  run.OpenPrintFile();
-  PrintLinePrefix(run, 0);
-  PrintLine(run, "B");
-  run.ReleasePrintFile();
-  EXPECT_FALSE(run.PrintFileOpen());
-  EXPECT_FALSE(run.HoldsNewestPrintFile());
-  ASSERT_TRUE(ReadFileBytes(run.PrintFile(), bytes));
-  EXPECT_EQ(bytes, "  A\r\n  B\r\n");
-  struct stat written {};
-  ASSERT_EQ(::stat(run.PrintFile().c_str(), &written), 0);
-  EXPECT_EQ(written.st_ino, made.st_ino) << "the file made, never replaced by another";
+  // Another file put at the print file's name between two writers.
+  const std::string made2 = TestTempPath("made");
+  const std::string other = TestTempPath("other");
+  ASSERT_EQ(::link(path.c_str(), made2.c_str()), 0);  // the file made, by a second name
+  {
+    TextFileWriter out(other);
+    out.WriteBytes("other");
+    out.Close();
+  }
+  ASSERT_EQ(std::rename(other.c_str(), path.c_str()), 0);
+
+  PrintLineCp932(run, 0, "B");
+  run.Print().Close();
+  ASSERT_TRUE(ReadFileBytes(made2, bytes));
+  EXPECT_EQ(bytes, "  A\r\n  B\r\n") << "the next writer goes on in the file made";
+  ASSERT_TRUE(ReadFileBytes(path, bytes));
+  EXPECT_EQ(bytes, "other") << "the file put at its name is left alone";
+  EXPECT_EQ(ErrorOf([&] { PrintLineCp932(run, 0, "C"); }), kErrBadFileName) << "closed";
+  std::remove(made2.c_str());
 }
 
 TEST_F(PrintFileTest, AFigureFileIsMadeWithItsBytesOrNotAtAll) {
@@ -239,65 +263,34 @@ TEST_F(PrintFileTest, AFigureFileIsMadeWithItsBytesOrNotAtAll) {
   std::filesystem::remove_all(folder);
 }
 
-TEST_F(PrintFileTest, AnEmptyChapterAddsOnlyTheFormFeedBeforeItWhenCombined) {
-  // Chapter 1 is written; chapter 2's writers never run, so its file stays empty (0 bytes).
-  PrintLinePrefix(run, 0);
-  PrintLine(run, "A");
-  run.ClosePrintFile();
-  const std::string chapter1 = run.PrintFile();
-  const std::string chapter2 = run.NewPrintFile();
-  run.SetPrintFile(run.NewPrintFile());  // the combined file
-  std::string bytes;
-  ASSERT_TRUE(ReadFileBytes(chapter2, bytes));
-  EXPECT_EQ(bytes.size(), 0u);
-
-  for (const std::string& chapter : {chapter1, chapter2}) {
-    if (chapter != chapter1) run.AppendFormFeed();
-    std::string content;
-    ASSERT_TRUE(ReadFileBytes(chapter, content));
-    TextFileWriter out(run.PrintFile(), TextFileWriter::Mode::Append);
-    out.WriteBytes(content);
-    out.Close();
-  }
-  ASSERT_TRUE(ReadFileBytes(run.PrintFile(), bytes));
-  EXPECT_EQ(bytes, "  A\r\n\x0C");
-}
-
 TEST_F(PrintFileTest, ANewPrintFileStartsOnAnEmptyFirstPage) {
   // The previous chapter ended on a page that holds what ran over from the page before it.
-  PrintBlankLines(run, 40);
-  BreakFullPage(run);
-  PrintBlankLines(run, 20);
-  ASSERT_TRUE(run.PageRanOver());
-  run.SetPrintFile(run.NewPrintFile());
-  EXPECT_EQ(run.PageLineCount(), 0) << "the next chapter's lines count from its own first page";
-  EXPECT_FALSE(run.PageRanOver()) << "its first page is its own, not a run-over page";
+  run.Print().BlankLines(40);
+  run.Print().BreakFullPage();
+  run.Print().BlankLines(20);
+  ASSERT_TRUE(run.Print().PageRanOver());
+  run.NewPrintFile();
+  EXPECT_EQ(run.Print().PageLineCount(), 0)
+      << "the next chapter's lines count from its own first page";
+  EXPECT_FALSE(run.Print().PageRanOver()) << "its first page is its own, not a run-over page";
+  EXPECT_EQ(run.Print().LinesPerPage(), 62) << "the page length stays until a writer sets its own";
   // So the chapter's first section asks for no page: nothing stands on it yet.
-  run.OpenPrintFile();
-  EXPECT_FALSE(KeepLinesTogether(run, 80, 2));
+  EXPECT_FALSE(run.Print().KeepLinesTogether(80, 2));
   EXPECT_EQ(Written(), "") << "no form feed and no blanks at the top of the file";
 }
 
-TEST_F(PrintFileTest, AppendFormFeedNeverFails) {
-  run.SetPrintFile("/nonexistent-folder/~KVx.tmp");
-  EXPECT_NO_THROW(run.AppendFormFeed());
-}
-
 TEST_F(PrintFileTest, ALevelBeyondFiveIsABodyLineUnlessItWouldBeNumbered) {
-  PrintLinePrefix(run, 6);  // numbering off: indented as body text
-  PrintLine(run, "x");
-  run.ResetHeadings(3, {1, 1, 1, 1}, {0, 2, 4, 6});
-  EXPECT_EQ(ErrorOf([&] { PrintLinePrefix(run, 6); }), kErrSubscriptOutOfRange)
+  PrintLineCp932(run, 6, "x");  // numbering off: indented as body text
+  run.Headings().Reset(3, {1, 1, 1, 1}, {0, 2, 4, 6});
+  EXPECT_EQ(ErrorOf([&] { PrintLineCp932(run, 6, "y"); }), kErrSubscriptOutOfRange)
       << "a level-6 heading has no number to take";
-  EXPECT_EQ(run.PageLineCount(), 1);
+  EXPECT_EQ(run.Print().PageLineCount(), 1);
   EXPECT_EQ(Written(), "  x\r\n");
 }
 
 TEST_F(PrintFileTest, ANegativeMarginIndentsByNothing) {
-  run.ResetHeadings(0, {0, 0, 0, 0}, {-3, 0, 0, 0});
-  PrintLinePrefix(run, 1);
-  PrintLine(run, "A");
-  PrintLinePrefix(run, 0);
-  PrintLine(run, "B");  // -3 + 2 blanks: none
+  run.Headings().Reset(0, {0, 0, 0, 0}, {-3, 0, 0, 0});
+  PrintLineCp932(run, 1, "A");
+  PrintLineCp932(run, 0, "B");  // -3 + 2 blanks: none
   EXPECT_EQ(Written(), "?R1A\r\nB\r\n");
 }

@@ -1,6 +1,8 @@
 // The report template file that ships beside the executable: code page 932 with CR LF, and every
 // section it holds loads and has the fields its writer fills, no more and no fewer. A line printed
 // as it stands has no field at all, so a stray "#", "&" or "!" in its wording fails here.
+#include "print/template_file.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +13,7 @@
 
 #include "core/cp932.h"
 #include "core/text_file.h"
+#include "print/report_run.h"
 #include "print/report_template.h"
 
 using namespace basResOutPrn;
@@ -77,20 +80,19 @@ TEST(TemplateFile, EverySectionLoadsAndKnownOnesHaveTheFieldsTheirWriterFills) {
   for (const std::string& key : keys) {
     SCOPED_TRACE(key);
     TemplateLevels levels{};
-    TemplateTexts texts{};
+    TemplateTexts textsCp932{};
     levels.fill(-1);
     ReportRun run;
     long count = 0;
-    EXPECT_NO_THROW(count = LoadTemplate(run, kFmtFile, key, levels, texts));
+    EXPECT_NO_THROW(count = LoadTemplateCp932(run, kFmtFile, key, levels, textsCp932));
     const auto layout = kSections.find(key);
     if (layout == kSections.end()) continue;
     EXPECT_EQ(count, static_cast<long>(layout->second.size()));
     for (const LineLayout& line : layout->second) {
       SCOPED_TRACE(line.index);
       EXPECT_GE(levels[line.index], 0) << "line missing";
-      const std::string bytes = cp932::Encode(texts[line.index]);
-      EXPECT_EQ(FindNumericFields(bytes).size(), line.numericFields);
-      EXPECT_EQ(FindTextFields(bytes).size(), line.textFields);
+      EXPECT_EQ(FindNumericFields(textsCp932[line.index]).size(), line.numericFields);
+      EXPECT_EQ(FindTextFields(textsCp932[line.index]).size(), line.textFields);
     }
   }
   for (const auto& [key, layout] : kSections) {

@@ -3,10 +3,9 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
-#include <algorithm>
 
+#include "core/design_rules.h"
 #include "core/input_fields.h"
-#include "core/rounding.h"
 #include "ui/dialogs/number_box.h"
 #include "ui/dialogs/ruled_table.h"
 
@@ -86,19 +85,17 @@ frmInpZairyo::frmInpZairyo(const DialogEnvironment& env, QWidget* parent)
   connect(numSck_, &NumberBox::Changed, this, &frmInpZairyo::numSck_Change);
 }
 
-// Allowable concrete stresses from the design strength σck, N/mm2, seismic = 1.5 × normal, the
-// limits applying before the factor and each value rounded once, after it:
-//   σca = f·min(σck / 4, 5.5),  σcat = f·min(σck / 80, 0.3),  τca = (σck / 100 + 0.15)·f
-// An emptied box leaves the allowables as they are, and so does a strength outside the box's range
-// (only a loaded one can be): allowables of 1E+308 N/mm2 mean nothing and would not even round.
+// The allowables proposed for the design strength σck (ConcreteAllowablesOf). An emptied box
+// leaves the allowables as they are, and so does a strength outside the box's range (only a
+// loaded one can be): allowables of 1E+308 N/mm2 mean nothing and would not even round.
 void frmInpZairyo::numSck_Change() {
   const std::optional<double> sck = numSck_->Value();
   if (!sck || !RangeOf(&CInpZairyo::Sck).Holds(*sck)) return;
-  for (int state = 1; state <= 2; ++state) {
-    const double f = state == 1 ? 1.0 : 1.5;
-    numSca_[state]->SetValue(basToolsStd::RoundHalfUp(f * std::min(*sck / 4, 5.5), 2));
-    numScat_[state]->SetValue(basToolsStd::RoundHalfUp(f * std::min(*sck / 80, 0.3), 2));
-    numTca_[state]->SetValue(basToolsStd::RoundHalfUp((*sck / 100 + 0.15) * f, 2));
+  for (int state : {kNormalState, kSeismicState}) {
+    const ConcreteAllowables allowables = ConcreteAllowablesOf(*sck, state);
+    numSca_[state]->SetValue(allowables.Sca);
+    numScat_[state]->SetValue(allowables.Scat);
+    numTca_[state]->SetValue(allowables.Tca);
   }
 }
 

@@ -283,6 +283,7 @@ void frmMenuMain::ShowReportWindow(bool results) {
                                 services_.screen.Metrics(), paths_,
                                 session_.InputFile(),       QDir::homePath().toStdString()};
   services.runFolder = services_.runFolder;
+  services.reportTemplates = &reportTemplates_;
   if (results) {
     frmResOutAnt window(session_.Design(), session_.Results(), services, this);
     services_.windows.Show(window);

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "design/design_session.h"
+#include "print/template_file.h"
 #include "ui/shell/product.h"
 #include "ui/shell/program_paths.h"
 #include "ui/shell/recent_files.h"
@@ -136,6 +137,9 @@ class frmMenuMain : public QMainWindow {
   ProgramPaths paths_;
   ShellServices services_;
   DesignSession session_;
+  // The report template as the program run has read it: every report and summary of the run takes
+  // it from here, read once and again only when the file has changed.
+  basResOutPrn::TemplateCache reportTemplates_;
   // The folder the File menu's dialogs remember: the folder of the last file opened or saved, at
   // start the one remembered in the settings file ("" none). Kept here, not as the process's
   // working folder.

@@ -87,9 +87,9 @@ frmMenuPrint::frmMenuPrint(const InputDesign& design, const CalculationResults& 
   // in one message.
   std::string message;
   if (!services_.runFolder || services_.runFolder->Prepare(message)) {
-    report_ = whole_report::WriteWholeReport(design, results, services_.paths.fmtFile,
-                                             ReadNumberingSettings(services_.paths.iniFile),
-                                             services_.writePrintFile);
+    report_ = whole_report::WriteWholeReport(
+        design, results, services_.paths.fmtFile, ReadNumberingSettings(services_.paths.iniFile),
+        services_.writePrintFile, nullptr, services_.reportTemplates);
     message = FailureMessage();
   } else {
     message = "\n" + message;  // nothing was written

@@ -104,7 +104,8 @@ void frmResOutAnt::PrintSummary() {
     return;
   }
   const whole_report::SummaryReport summary = whole_report::WriteSummary(
-      design_, results_, services_.paths.fmtFile, ReadNumberingSettings(services_.paths.iniFile));
+      design_, results_, services_.paths.fmtFile, ReadNumberingSettings(services_.paths.iniFile),
+      nullptr, services_.reportTemplates);
   files_ = summary.Files;
   if (!summary.Written) {
     // A print file that could not be made is said with its folder and reason.

@@ -20,6 +20,9 @@ class MessageBoxes;
 class ReportFolder;
 class QPushButton;
 class QTabWidget;
+namespace basResOutPrn {
+class TemplateCache;
+}
 
 // The services the results window and the print menu use.
 struct ReportWindowServices {
@@ -35,6 +38,9 @@ struct ReportWindowServices {
   // Made ready before each report run (ShellServices::runFolder); none: the temporary folder as
   // it stands.
   ReportFolder* runFolder = nullptr;
+  // The template files the program run has read, which every report reads the template through
+  // (the main window's); none: each report reads the file itself.
+  basResOutPrn::TemplateCache* reportTemplates = nullptr;
 };
 
 class frmResOutAnt : public QDialog {

@@ -25,8 +25,11 @@ class ReportFiguresTest : public LoadFigureTest {
  protected:
   // Calculates d; false, with reason_, when it does not calculate.
   bool Calculate(const InputDesign& d) {
-    // A run names at most 100 figure files: each design starts with none.
-    for (const std::string& f : run.TakeFigureFiles()) std::remove(f.c_str());
+    // A run makes at most 100 figure files: each design takes a run of its own.
+    for (const std::string& f : run.FigureFiles()) std::remove(f.c_str());
+    run = basResOutPrn::ReportRun();
+    run.SetDesign(&design);
+    run.SetResults(&results);
     design = d;
     results = CalculationResults{};
     reason_.clear();

@@ -57,8 +57,8 @@ TEST_F(FrameTest, SlotsKeepWhatAnEarlierLineOfTheSameSectionPutThere) {
             "  本文\r\n"
             "  B=  0.0     \r\n"
             "        ?FG;000;000;\r\n");
-  EXPECT_EQ(run.PageLineCount(), 8) << "every line counts, the figure line too";
-  EXPECT_EQ(run.LinesPerPage(), 62);
+  EXPECT_EQ(run.Print().PageLineCount(), 8) << "every line counts, the figure line too";
+  EXPECT_EQ(run.Print().LinesPerPage(), 62);
 }
 
 namespace {
@@ -164,7 +164,7 @@ TEST_F(FrameTest, AFigureCountsTheLinesItCoversAndStartsAPageWhenItDoesNotFit) {
       s.Close();
     }));
     EXPECT_EQ(Count(Text(), "\f"), c.breaks ? 1u : 0u) << c.onPage;
-    EXPECT_EQ(run.PageLineCount(), c.after) << c.onPage;
+    EXPECT_EQ(run.Print().PageLineCount(), c.after) << c.onPage;
   }
 }
 
@@ -206,7 +206,7 @@ TEST_F(FrameTest, LinesKeptTogetherMoveToTheNextPageWhenTheyDoNotFit) {
     const std::string tail = "  A=  1.3 B=  2.5 常時\r\n  B=  7.0 常時\r\n";
     ASSERT_GE(text.size(), tail.size());
     EXPECT_EQ(text.substr(text.size() - tail.size()), tail);
-    EXPECT_EQ(run.PageLineCount(), c.after);
+    EXPECT_EQ(run.Print().PageLineCount(), c.after);
   }
 }
 
@@ -236,8 +236,8 @@ TEST_F(FrameTest, BlankLinesBeforeAKeptBlockStandOnlyOnTheBlocksOwnPage) {
           2);
       s.Close();
     }));
-    EXPECT_EQ(Text(), c.text);
-    EXPECT_EQ(run.PageLineCount(), c.linesAfter);
+    EXPECT_EQ(Text(), BlankLinesBytes(c.onPage) + c.text);
+    EXPECT_EQ(run.Print().PageLineCount(), c.linesAfter);
   }
 }
 
@@ -285,7 +285,7 @@ TEST_F(FrameTest, ACaseFollowsOnThePageWhenItFitsWholeElseStartsOne) {
       rows();
     }));
     const std::string text = Text();
-    EXPECT_EQ(text.substr(0, text.find("  ?R2")), c.before);
+    EXPECT_EQ(text.substr(0, text.find("  ?R2")), BlankLinesBytes(c.onPage) + c.before);
   }
 }
 
@@ -308,8 +308,7 @@ TEST_F(FrameTest, AFailureReturnsFalseAndTheFileKeepsWhatWasWrittenBefore) {
     Section missing(run, "試験_ない節");
     missing.Verbatim(1);
   }));
-  EXPECT_FALSE(run.PrintFileOpen()) << "the print file is closed after the failure";
-  EXPECT_EQ(Text(), "  本文\r\n");
+  EXPECT_EQ(Text(), "  本文\r\n") << "written out after the failure";
   EXPECT_TRUE(RunWriter(run, kLinesPerPage, [&] {
     Section s(run, "試験_節");
     s.Verbatim(4);
@@ -378,53 +377,76 @@ TEST_F(FrameTest, ACheckIsJudgedOnItsValueAndLimitAsTheLinePrintsThem) {
 
 namespace {
 
-// The lines a paged table writes, one letter a line: H header, R<n> row n, S separator, T totals,
-// C closing, F page break.
-std::string PagedEvents(long linesLeft, long rows, bool totals = true) {
-  basResOutPrn::ReportRun run;
-  run.SetLinesPerPage(62);
-  PutLinesOnPage(run, 62 - linesLeft);
-  std::string events;
-  const auto add = [&](const std::string& e) { events += (events.empty() ? "" : " ") + e; };
-  PagedRowTableLines lines;
-  lines.Header = [&] { add("H"); };
-  lines.Row = [&](long row) { add("R" + std::to_string(row)); };
-  lines.Separator = [&] { add("S"); };
-  if (totals) lines.Totals = [&] { add("T"); };
-  lines.Closing = [&] { add("C"); };
-  lines.PageBreak = [&] { add("F"); };
-  PageRowsByShare(run, rows, lines);
-  return events;
-}
+// A table of one-line rows written by PagedRowTable on 62-line pages, read back one letter a line:
+// H header, R<n> row n, T totals, C closing, F page break. Its rows have no separator lines, so
+// that every page's share fits on it and the share rule alone decides where the pages break.
+class PagedTableTest : public FrameTest {
+ protected:
+  void SetUp() override {
+    FrameTest::SetUp();
+    UseTemplate({"試験_表", "  1 0H", "  2 0R&   &", "  3 0T", "  4 0C", "End"});
+  }
+  // The table of `rows` rows, with its totals when asked, started with `linesLeft` lines left on
+  // the page below its header.
+  std::string Events(long linesLeft, long rows, bool totals = true) {
+    EmptyPrintFile();
+    EXPECT_TRUE(RunWriter(run, kLinesPerPage, [&] {
+      PutLinesOnPage(run, kLinesPerPage - 1 - linesLeft);
+      Section s(run, "試験_表");
+      PagedRowTableLines lines;
+      lines.Header = [&] { s.Verbatim(1); };
+      lines.Row = [&](long row) { s.Filled(2, {}, {std::to_string(row)}); };
+      lines.Separator = [] {};
+      if (totals) lines.Totals = [&] { s.Verbatim(3); };
+      lines.Closing = [&] { s.Verbatim(4); };
+      PagedRowTable(s, rows, lines);
+      s.Close();
+    }));
+    std::string events;
+    const auto add = [&](const std::string& e) { events += (events.empty() ? "" : " ") + e; };
+    const std::string text = Text();
+    for (std::size_t pos = 0; pos < text.size();) {
+      const std::size_t end = text.find("\r\n", pos);
+      std::string line = text.substr(pos, end - pos);
+      pos = end == std::string::npos ? text.size() : end + 2;
+      for (; !line.empty() && line[0] == '\f'; line.erase(0, 1)) add("F");
+      const std::size_t first = line.find_first_not_of(' ');
+      if (first != std::string::npos) add(line.substr(first, line.find(' ', first) - first));
+    }
+    return events;
+  }
+};
 
 std::string Rows(long from, long to) {
   std::string out;
-  for (long r = from; r <= to; ++r) out += (r > from ? " S R" : "R") + std::to_string(r);
+  for (long r = from; r <= to; ++r) out += (r > from ? " R" : "R") + std::to_string(r);
   return out;
 }
 
 }  // namespace
 
-TEST(PagedRowTable, PagesRowsByTheShareOfEachPage) {
+TEST_F(PagedTableTest, PagesRowsByTheShareOfEachPage) {
   const struct {
     long linesLeft;
     long rows;
     std::string want;
     const char* catches;
   } cases[] = {
-      {21, 12, Rows(1, 12) + " T C", "21 left: share 10, and 12 ≤ 10 + 2 stay together"},
-      {21, 13, Rows(1, 10) + " C F H " + Rows(11, 13) + " T C", "13 break after 10"},
-      {23, 14, Rows(1, 14) + " T C", "23 left: 11.5 rounds to the even 12, and 14 ≤ 12 + 2"},
-      {23, 15, Rows(1, 12) + " C F H " + Rows(13, 15) + " T C", "15 break after 12"},
-      {21, 41, Rows(1, 10) + " C F H " + Rows(11, 38) + " C F H " + Rows(39, 41) + " T C",
+      {21, 12, "H " + Rows(1, 12) + " T C", "21 left: share 10, and 12 ≤ 10 + 2 stay together"},
+      {21, 13, "H " + Rows(1, 10) + " C F H " + Rows(11, 13) + " T C", "13 break after 10"},
+      {23, 14, "H " + Rows(1, 14) + " T C", "23 left: 11.5 rounds to the even 12, and 14 ≤ 12 + 2"},
+      {23, 15, "H " + Rows(1, 12) + " C F H " + Rows(13, 15) + " T C", "15 break after 12"},
+      {21, 41, "H " + Rows(1, 10) + " C F H " + Rows(11, 38) + " C F H " + Rows(39, 41) + " T C",
        "a further page takes (62 − 7) / 2 = 27.5 → 28 rows"},
-      {21, 40, Rows(1, 10) + " C F H " + Rows(11, 40) + " T C", "30 ≤ 28 + 2 stay on page two"},
-      {21, 1, "R1 T C", "one row: no separator"},
-      {21, 0, "", "no rows: nothing, not even the totals"},
-      {0, 4, "R1 C F H R2 S R3 S R4 T C", "a full page still takes one row: never a loop"},
+      {21, 40, "H " + Rows(1, 10) + " C F H " + Rows(11, 40) + " T C",
+       "30 ≤ 28 + 2 stay on page two"},
+      {21, 1, "H R1 T C", "one row"},
+      {21, 0, "H", "no rows: the header alone, not even the totals"},
+      {0, 4, "F H " + Rows(1, 4) + " T C",
+       "no room for the header and its first rows: the table starts the next page"},
   };
-  for (const auto& c : cases) EXPECT_EQ(PagedEvents(c.linesLeft, c.rows), c.want) << c.catches;
-  EXPECT_EQ(PagedEvents(21, 2, false), "R1 S R2 C") << "a table without totals";
+  for (const auto& c : cases) EXPECT_EQ(Events(c.linesLeft, c.rows), c.want) << c.catches;
+  EXPECT_EQ(Events(21, 2, false), "H R1 R2 C") << "a table without totals";
 }
 
 TEST(PagedRowTable, SharesRoundHalvesToTheEvenNeighbour) {
@@ -440,19 +462,21 @@ TEST(PagedRowTable, SharesRoundHalvesToTheEvenNeighbour) {
 TEST_F(FrameTest, APagedTableBreaksWithAFormFeedByDefault) {
   ASSERT_TRUE(RunWriter(run, kLinesPerPage, [&] {
     Section s(run, "試験_節");
-    PutLinesOnPage(run, 60);  // two lines left: a share of one row, then the page break
+    // Eight lines left: the header and two rows fit, then a share of three rows with their
+    // separators and the closing line, and the page break.
+    PutLinesOnPage(run, 54);
     PagedRowTableLines lines;
     lines.Header = [&] { s.Verbatim(1); };
     lines.Row = [&](long row) { s.Filled(3, {static_cast<double>(row)}); };
     lines.Separator = [&] { s.Verbatim(4); };
     lines.Closing = [&] { s.Blank(); };
-    PageRowsByShare(run, 4, lines);
+    PagedRowTable(s, 4, lines);
     s.Close();
   }));
-  EXPECT_EQ(Text(),
-            "  B=  1.0     \r\n\r\n"
-            "\f  ?R2見出し\r\n  B=  2.0     \r\n  本文\r\n  B=  3.0     \r\n  本文\r\n"
-            "  B=  4.0     \r\n\r\n");
+  EXPECT_EQ(Text(), BlankLinesBytes(54) +
+                        "  ?R2見出し\r\n  B=  1.0     \r\n  本文\r\n  B=  2.0     \r\n  本文\r\n"
+                        "  B=  3.0     \r\n\r\n"
+                        "\f  ?R2見出し\r\n  B=  4.0     \r\n\r\n");
 }
 
 TEST_F(FrameTest, AFieldPrintedToMoreDecimalsKeepsItsWidthOrTakesTheBlanksBeforeIt) {

@@ -25,14 +25,27 @@ class ChapterTest : public ::testing::Test {
  protected:
   void SetUp() override {
     run.SetTemplatePath(kShippedTemplate);
-    run.SetPrintFile(run.NewPrintFile());
-    run.ResetHeadings(0, {0, 0, 0, 0}, {0, 2, 4, 6});  // margins of levels 1–4
+    run.NewPrintFile();
+    run.Headings().Reset(0, {0, 0, 0, 0}, {0, 2, 4, 6});  // margins of levels 1–4
   }
   void TearDown() override {
-    run.AbandonPrintFile();
-    for (const std::string& f : run.PrintFiles()) std::remove(f.c_str());
-    for (const std::string& f : run.FigureFiles()) std::remove(f.c_str());
+    RemoveRunFiles();
     if (!ownTemplate_.empty()) std::remove(ownTemplate_.c_str());
+  }
+  // Starts the run again, on the same template, design and results, with a new print file: a run
+  // makes at most 100 print files and 100 figure files, so a test of many designs starts one for
+  // each. The files of the run before are removed.
+  void NewRun() {
+    RemoveRunFiles();
+    const std::string templatePath = run.TemplatePath();
+    const InputDesign* design = run.Design();
+    const CalculationResults* results = run.Results();
+    run = basResOutPrn::ReportRun();
+    run.SetTemplatePath(templatePath);
+    run.SetDesign(design);
+    run.SetResults(results);
+    run.NewPrintFile();
+    run.Headings().Reset(0, {0, 0, 0, 0}, {0, 2, 4, 6});
   }
   // Makes the run read a template file of these lines (UTF-8, written in CP932 with CR LF).
   void UseTemplate(std::initializer_list<const char*> lines) {
@@ -54,20 +67,16 @@ class ChapterTest : public ::testing::Test {
     for (std::string line; in.ReadLine(line);) lines.push_back(line == key ? "'" + line : line);
     UseTemplate(lines);
   }
-  // Starts the run's print file again, empty: no line stands on its page.
-  void EmptyPrintFile() {
-    TextFileWriter(run.PrintFile()).Close();
-    PutLinesOnPage(run, 0);
-  }
+  // Starts a new print file for the run, empty: no line stands on its page.
+  void EmptyPrintFile() { run.NewPrintFile(); }
   // Runs one writer, expected to succeed, into a print file of its own and reads the file back as
   // the viewer does: no problem found, no field overflowed into "*".
   basResOutPrn::PrintFileContent WriteAlone(const std::function<bool()>& writer) {
-    run.SetPrintFile(run.NewPrintFile());
-    PutLinesOnPage(run, 0);
+    run.NewPrintFile();
     EXPECT_TRUE(writer());
     std::string reason;
     basResOutPrn::PrintFileContent content;
-    EXPECT_TRUE(basResOutPrn::ReadPrintFile(run.PrintFile(), content, reason)) << reason;
+    EXPECT_TRUE(basResOutPrn::ReadPrintFile(run.Print().Path(), content, reason)) << reason;
     EXPECT_TRUE(content.Problems.empty());
     for (const auto& page : content.Pages) {
       for (const auto& line : page.Lines) {
@@ -90,11 +99,16 @@ class ChapterTest : public ::testing::Test {
   // The print file as it stands, in CP932 bytes.
   std::string Bytes() const {
     std::string bytes;
-    EXPECT_TRUE(ReadFileBytes(run.PrintFile(), bytes));
+    EXPECT_TRUE(ReadFileBytes(run.Print().Path(), bytes));
     return bytes;
   }
   // The print file as UTF-8 text (CR LF and form feeds kept).
   std::string Text() const { return cp932::Decode(Bytes()); }
+
+  void RemoveRunFiles() {
+    for (const std::string& f : run.PrintFiles()) std::remove(f.c_str());
+    for (const std::string& f : run.FigureFiles()) std::remove(f.c_str());
+  }
 
   // The template file that ships beside the executable (and the tests).
   static constexpr const char* kShippedTemplate = "Kelvadoran.FMT";

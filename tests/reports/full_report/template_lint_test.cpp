@@ -28,6 +28,7 @@
 #include "fixtures/realistic_wall.h"
 #include "print/report_run.h"
 #include "print/report_template.h"
+#include "print/template_file.h"
 #include "print/template_line_observer.h"
 #include "reports/full_report/whole_report.h"
 #include "tests/earth_pressure_designs.h"
@@ -177,13 +178,13 @@ const std::vector<TemplateSection>& Sections() {
       inside = true;
       TemplateSection section{line, {}, {}, {}, {}};
       TemplateLevels levels{};
-      TemplateTexts texts{};
+      TemplateTexts textsCp932{};
       levels.fill(-1);
-      LoadTemplate(run, kFmtFile, line, levels, texts);
+      LoadTemplateCp932(run, kFmtFile, line, levels, textsCp932);
       for (long i = 1; i <= kMaxTemplateLines; ++i) {
         if (levels[i] < 0) continue;
-        section.Lines[i] = texts[i];
-        section.LinesCp932[i] = cp932::Encode(texts[i]);
+        section.Lines[i] = cp932::Decode(textsCp932[i]);
+        section.LinesCp932[i] = textsCp932[i];
       }
       section.Spans = SpansOf(section);
       section.Tables = TablesOf(section);

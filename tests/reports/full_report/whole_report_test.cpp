@@ -177,6 +177,11 @@ TEST_F(WholeReportTest, AChapterThatDoesNotApplyKeepsAnEmptyFileAndIsNotCombined
   EXPECT_EQ(FileBytes(r.ChapterFiles[Chapter::ToeSlab]), "");
   EXPECT_EQ(FileText(r.CombinedFile).find("突起の照査"), std::string::npos)
       << "the chapter heading of the key, not a mention in the design conditions";
+  // Ticked all the same, the empty chapter adds only the form feed before it.
+  std::string reason;
+  ASSERT_TRUE(CombineChapters(r, {true, false, true, false, false}, reason)) << reason;
+  EXPECT_EQ(FileBytes(r.CombinedFile),
+            FileBytes(r.ChapterFiles[Chapter::DesignConditions]) + "\x0C");
 }
 
 TEST_F(WholeReportTest, ChapterApplicationFollowsTheDesignRules) {

@@ -305,7 +305,6 @@ TEST_F(ShearKeyChapterTest, AFailureReturnsFalseAndKeepsWhatWasWritten) {
     SetUp();
     c.damage();
     EXPECT_FALSE(PrintShearKey(run));
-    EXPECT_FALSE(run.PrintFileOpen()) << "the print file is closed";
     ExpectKeptBeforeTheFailure(c.remains, "滑動に対する照査");
     TearDown();
   }

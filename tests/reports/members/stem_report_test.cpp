@@ -288,7 +288,6 @@ TEST_F(StemReportTest, AFailureReturnsFalseAndKeepsWhatWasWritten) {
     c.damage();
     EmptyPrintFile();
     EXPECT_FALSE(c.writer());
-    EXPECT_FALSE(run.PrintFileOpen());
     ExpectKeptBeforeTheFailure(c.remains, "地震時");  // nothing of the second case
   }
 }

@@ -258,7 +258,6 @@ TEST_F(SummaryReportTest, AFailureReturnsFalseAndKeepsWhatWasWritten) {
     c.damage();
     EmptyPrintFile();
     EXPECT_FALSE(PrintSummary(run));
-    EXPECT_FALSE(run.PrintFileOpen());
     ExpectKeptBeforeTheFailure(c.remains, "?R2つま先版の設計");
   }
 }

@@ -345,7 +345,6 @@ TEST_F(ToeSlabReportTest, AFailureReturnsFalseAndKeepsWhatWasWritten) {
     c.damage();
     EmptyPrintFile();
     EXPECT_FALSE(Print());
-    EXPECT_FALSE(run.PrintFileOpen());
     ExpectKeptBeforeTheFailure(c.remains, "曲げ応力度の照査");
   }
 }

@@ -141,11 +141,9 @@ TEST_F(GeneratedConditionsTest, EveryDesignWritesFormulasThatComputeAsPrinted) {
     std::string reason;
     if (!basCalcMain::RunCalculation(g.Design, results, reason)) continue;
     ++calculated;
+    NewRun();  // a run holds at most 100 print and figure files: a run for each design
     run.SetDesign(&g.Design);
     run.SetResults(&results);
-    run.TakeFigureFailures();
-    // A run holds at most 100 figure files: each design starts with none.
-    for (const std::string& f : run.TakeFigureFiles()) std::remove(f.c_str());
 
     EmptyPrintFile();
     // The structure figures are checked with the figures; the passive figure is drawn here.

@@ -224,7 +224,7 @@ TEST_F(ConditionsReportTest, DefaultDesignMatchesItsHandCheckedChapter) {
       "\r\n"
       "  許容応力度は材料の項の値とし，地震時には地震時の値を用いる。\r\n";
   EXPECT_EQ(Chapter(d), golden);
-  EXPECT_EQ(run.LinesPerPage(), 72) << "the chapter's pages hold 72 lines";
+  EXPECT_EQ(run.Print().LinesPerPage(), 72) << "the chapter's pages hold 72 lines";
 }
 
 TEST_F(ConditionsReportTest, EmbankmentShapeChoosesItsLines) {

@@ -505,10 +505,9 @@ TEST_F(EarthPressureChapterTest, ABrokenSearchFailsTheReportBeforeAnythingIsWrit
     SCOPED_TRACE(c.catches);
     results_ = calculated;
     results_.gSpTry[2] = c.search;
-    run.SetPrintFile(run.NewPrintFile());
+    run.NewPrintFile();
     EXPECT_FALSE(basResOutAntSpTry::PrintTrialWedge(run, Frame::Stability, NoFigure));
     EXPECT_TRUE(Bytes().empty()) << "the normal state is not written either";
-    EXPECT_FALSE(run.PrintFileOpen());
   }
   // The stem's results are its own: the damaged stability search does not touch them.
   EXPECT_TRUE(basResOutAntSpTry::PrintTrialWedge(run, Frame::Stem, NoFigure));

@@ -103,7 +103,8 @@ class ForceSectionTest : public ChapterTest {
     EXPECT_TRUE(chapter_frame::RunWriter(run, chapter_frame::kLinesPerPage, [&] {
       earth_pressure_sections::PrintForceSection(run, copy, frame, 2, data, Figure);
     }));
-    return Tokens(Text());
+    // What the section wrote, after the lines put on the page before it.
+    return Tokens(Text().substr(BlankLinesBytes(linesOnPage).size()));
   }
 };
 

@@ -323,7 +323,6 @@ TEST_F(StabilityChapterTest, AFailedWriterKeepsWhatWasWrittenAndTheNextWriterSti
         basResOutAntAntei::PrintStability(run),
     };
     EXPECT_EQ(results, c.results);
-    EXPECT_FALSE(run.PrintFileOpen()) << "the print file is closed after every writer";
     const ChapterMarks m = Marks(Text());
     EXPECT_EQ(m.weightsNormal, c.marks.weightsNormal);
     EXPECT_EQ(m.weightsSeismic, c.marks.weightsSeismic);

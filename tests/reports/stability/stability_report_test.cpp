@@ -170,7 +170,7 @@ TEST_F(StabilityReportTest, SelectsItsLinesByCaseCountPassiveResistanceAndReacti
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.catches);
-    TextFileWriter(run.PrintFile()).Close();  // the print file afresh, empty
+    EmptyPrintFile();
     ASSERT_TRUE(chapter_frame::RunWriter(run, chapter_frame::kLinesPerPage,
                                          [&] { WriteStability(run, c.data); }));
     const std::string text = Text();
@@ -248,7 +248,7 @@ TEST_F(StabilityReportTest, ACaseWithoutAReactionSaysWhyInsteadOfPrintingZeros) 
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.catches);
-    TextFileWriter(run.PrintFile()).Close();  // the print file afresh, empty
+    EmptyPrintFile();
     ASSERT_TRUE(chapter_frame::RunWriter(run, chapter_frame::kLinesPerPage,
                                          [&] { WriteStability(run, OneCase(c.a)); }));
     const std::string text = Text();
@@ -275,7 +275,7 @@ TEST_F(StabilityReportTest, ATrapezoidPrintsItsFractionThenEachEdgeOnALineOfItsO
     SCOPED_TRACE(c.numerator);
     const clsAntei a = Case("常時", 300, 100, c.mx, 150);
     ASSERT_EQ(a.Keijyo, 0);
-    TextFileWriter(run.PrintFile()).Close();  // the print file afresh, empty
+    EmptyPrintFile();
     ASSERT_TRUE(chapter_frame::RunWriter(run, chapter_frame::kLinesPerPage,
                                          [&] { WriteStability(run, OneCase(a)); }));
     const std::string text = Text();

@@ -268,5 +268,4 @@ TEST_F(TrialWedgeSectionsTest, TwoLayersFitOnePageAndEachShowsItsStressesAndInte
 TEST_F(TrialWedgeSectionsTest, ARunWithoutResultsWritesNothingAndTheEntryReturnsFalse) {
   EXPECT_FALSE(basResOutAntSpTry::PrintTrialWedge(run, wedge_setup::Frame::Stability, NoFigure));
   EXPECT_EQ(Bytes(), "");
-  EXPECT_FALSE(run.PrintFileOpen());
 }

@@ -239,7 +239,7 @@ TEST_F(BuoyancyReportTest, AStateShowsItsFigureOrSaysItHasNoBuoyancyAtExactlyThe
   const auto figure = [](basResOutPrn::ReportRun&, long, double, double) { return std::string(); };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.catches);
-    TextFileWriter(run.PrintFile()).Close();
+    EmptyPrintFile();
     clsPressure normal;
     normal.p = c.p;
     const auto data = basResOutAntUp::GatherBuoyancy(0.2, normal, seismic);
