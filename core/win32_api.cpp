@@ -80,11 +80,6 @@ bool WriteAllTo(int fd, std::string_view bytes) {
   return true;
 }
 
-// Writes bytes whole to an open stream; false on a short write.
-bool WriteAll(std::FILE* file, std::string_view bytes) {
-  return bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-}
-
 }  // namespace
 
 namespace Win32API {
@@ -112,20 +107,6 @@ RunTimeError TempFileFailure(const std::string& folder, int err) {
 }
 
 }  // namespace
-
-std::string NewTempFileName() {
-  // Private to the user, as the files may hold a design's figures.
-  const std::string folder = TempFolder();
-  std::string path;
-  const int fd = OpenUniqueFile(folder, kTempFilePrefix, ".tmp", 0600, O_WRONLY, path);
-  if (fd < 0) throw TempFileFailure(folder, errno);
-  if (::close(fd) != 0) {
-    const int err = errno;
-    ::unlink(path.c_str());
-    throw TempFileFailure(folder, err);
-  }
-  return path;
-}
 
 OpenTempFile NewOpenTempFile() {
   const std::string folder = TempFolder();
@@ -263,30 +244,3 @@ std::string GetLocalAppDataPath() {
 }
 
 }  // namespace mWin32_SHGetSpecialFolderPath
-
-namespace basToolsStd {
-
-bool CreateEmptyFile(const std::string& path) {
-  std::FILE* file = std::fopen(path.c_str(), "wb");
-  if (!file) return false;
-  return std::fclose(file) == 0;
-}
-
-bool AppendFile(const std::string& dest, const std::string& src) {
-  std::FILE* out = std::fopen(dest.c_str(), "ab");
-  if (!out) return false;
-  std::string bytes;
-  bool ok = ReadFileBytes(src, bytes);
-  size_t pos = 0;
-  while (ok && pos < bytes.size()) {
-    size_t end = bytes.find_first_of("\r\n", pos);
-    if (end == std::string::npos) end = bytes.size();
-    ok = WriteAll(out, std::string_view(bytes).substr(pos, end - pos)) && WriteAll(out, "\r\n");
-    const bool crLf = end + 1 < bytes.size() && bytes[end] == '\r' && bytes[end + 1] == '\n';
-    pos = end + (crLf ? 2 : 1);
-  }
-  const bool closed = std::fclose(out) == 0;
-  return ok && closed;
-}
-
-}  // namespace basToolsStd

@@ -1,6 +1,6 @@
-// System services shared by the windows, the print writer and the input-file code: temporary file
-// names, file removal, folder creation, empty and concatenated text files, the per-user data
-// folder, the program's own folder and twips. Paths are UTF-8 and go to the system as they stand.
+// System services shared by the windows, the print writer and the input-file code: new temporary
+// files, file replacement and removal, folder creation, the per-user data folder, the program's own
+// folder and twips. Paths are UTF-8 and go to the system as they stand.
 // Only the temporary-file makers and ReplaceFile report a failure by RunTimeError; every other
 // routine answers with its result value and never throws.
 #pragma once
@@ -21,26 +21,24 @@ inline constexpr char kSettingsFileName[] = "Kelvadoran.INI";
 // The temporary folder: $TMPDIR when set, else /tmp.
 std::string TempFolder();
 
-// Full path of a new, empty file named "~KV…" in the temporary folder (TempFolder()), the user's
-// alone (0600). The file exists when the call returns, so two calls never give the same name, and
-// it is made new: nothing at its name, a link neither, is ever opened. Throws RunTimeError
-// kErrInvalidCall when no file can be made there, its what() naming the folder and the system's
-// reason ("<folder>: <reason>").
-std::string NewTempFileName();
+// The temporary files of a run: each a new file named "~KV…" in the temporary folder
+// (TempFolder()), the user's alone (0600). A file exists when its call returns, so two calls never
+// give the same name, and it is made new: nothing at its name, a link neither, is ever opened.
+// Both makers throw RunTimeError kErrInvalidCall when no file can be made there, its what()
+// naming the folder and the system's reason ("<folder>: <reason>").
 
-// A new, empty file made as NewTempFileName makes it, left open for appending: the caller owns
-// Descriptor and writes the file through it, so that the file is never opened a second time.
+// A new, empty temporary file left open for appending: the caller owns Descriptor and writes the
+// file through it, so that the file is never opened a second time.
 struct OpenTempFile {
   std::string Path;
   int Descriptor = -1;
   FileIdentity Identity;  // the file made, to know it again by
 };
-// Throws like NewTempFileName.
 OpenTempFile NewOpenTempFile();
 
-// A new file made as NewTempFileName makes it, holding `bytes`: written through the descriptor
-// that made it and closed. Its path; when it cannot be written whole it is removed and the
-// failure thrown (RunTimeError kErrDiskFull; kErrInvalidCall when no file can be made).
+// A new temporary file holding `bytes`: written through the descriptor that made it and closed. Its
+// path; when it cannot be written whole it is removed and the failure thrown (RunTimeError
+// kErrDiskFull; kErrInvalidCall when no file can be made).
 std::string NewTempFileWith(std::string_view bytes);
 
 // Creates a new, empty file named prefix + random characters + suffix in folder, never one that
@@ -87,16 +85,3 @@ namespace mWin32_SHGetSpecialFolderPath {
 std::string GetLocalAppDataPath();
 
 }  // namespace mWin32_SHGetSpecialFolderPath
-
-namespace basToolsStd {
-
-// Creates the file, or empties it when it exists; false when it cannot.
-bool CreateEmptyFile(const std::string& path);
-
-// Appends every line of src to the end of dest (created when missing), each followed by CR LF,
-// also the last when src does not end with a line end. Lines end at CR LF, a lone CR or a lone
-// LF; their bytes are copied as they stand (CP932). False on any failure, after which dest may be
-// partly extended, and has been created when src could not be read.
-bool AppendFile(const std::string& dest, const std::string& src);
-
-}  // namespace basToolsStd

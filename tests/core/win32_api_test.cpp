@@ -1,6 +1,5 @@
-// System services: temporary names in the temporary folder, file and folder routines with their
-// failure values, the line-wise append that keeps CP932 bytes, the per-user data folder and the
-// choice of the settings file's folder.
+// System services: new temporary files in the temporary folder, file replacement, the file and
+// folder routines with their failure values, the per-user data folder and the program's folder.
 #include "core/win32_api.h"
 
 #include <gtest/gtest.h>
@@ -47,6 +46,20 @@ class SystemServices : public ::testing::Test {
   std::string folder_;
 };
 
+// The two makers of a run's temporary files, each giving the path of the file it made.
+const struct {
+  const char* name;
+  std::string (*make)();
+} kTempFileMakers[] = {
+    {"NewOpenTempFile",
+     [] {
+       const Win32API::OpenTempFile file = Win32API::NewOpenTempFile();
+       ::close(file.Descriptor);
+       return file.Path;
+     }},
+    {"NewTempFileWith", [] { return Win32API::NewTempFileWith(""); }},
+};
+
 }  // namespace
 
 TEST(TwipsToMm, ConvertsAt1440TwipsPerInch) {
@@ -56,35 +69,43 @@ TEST(TwipsToMm, ConvertsAt1440TwipsPerInch) {
   EXPECT_DOUBLE_EQ(Win32API::TwipsToMm(0), 0.0);
 }
 
-TEST_F(SystemServices, TempFileNamesHonourTmpdirAndAreNewEmptyAndDistinct) {
+TEST_F(SystemServices, TempFilesHonourTmpdirAndAreNewEmptyPrivateAndDistinct) {
   ScopedEnv tmpdir("TMPDIR", folder_.c_str());
   std::set<std::string> names;
-  for (int i = 0; i < 50; ++i) {
-    const std::string name = Win32API::NewTempFileName();
-    EXPECT_EQ(fs::path(name).parent_path(), fs::path(folder_)) << name;
-    EXPECT_EQ(fs::path(name).filename().string().rfind("~KV", 0), 0u) << name;
-    EXPECT_TRUE(fs::is_regular_file(name)) << "the file must exist when the call returns";
-    EXPECT_EQ(fs::file_size(name), 0u);
-    names.insert(name);
+  for (int i = 0; i < 25; ++i) {
+    for (const auto& maker : kTempFileMakers) {
+      const std::string name = maker.make();
+      EXPECT_EQ(fs::path(name).parent_path(), fs::path(folder_)) << maker.name << ": " << name;
+      EXPECT_EQ(fs::path(name).filename().string().rfind("~KV", 0), 0u)
+          << maker.name << ": " << name;
+      EXPECT_TRUE(fs::is_regular_file(name))
+          << maker.name << ": the file exists when the call returns";
+      EXPECT_EQ(fs::file_size(name), 0u) << maker.name;
+      EXPECT_EQ(fs::status(name).permissions(), fs::perms::owner_read | fs::perms::owner_write)
+          << maker.name << ": the user's alone";
+      names.insert(name);
+    }
   }
   EXPECT_EQ(names.size(), 50u) << "two calls must never give the same name";
 }
 
-TEST_F(SystemServices, TempFileNamesFallBackToTmpAndFailLoudly) {
-  {
-    ScopedEnv tmpdir("TMPDIR", nullptr);
-    const std::string name = Win32API::NewTempFileName();
-    EXPECT_EQ(fs::path(name).parent_path(), fs::path("/tmp"));
-    fs::remove(name);
-  }
-  // A temporary folder that does not exist: the caller must see a failure, never a path that
-  // cannot be written.
-  ScopedEnv tmpdir("TMPDIR", In("missing").c_str());
-  try {
-    Win32API::NewTempFileName();
-    FAIL() << "a missing temporary folder must throw";
-  } catch (const RunTimeError& e) {
-    EXPECT_EQ(e.Number(), kErrInvalidCall);
+TEST_F(SystemServices, TempFilesFallBackToTmpAndFailLoudly) {
+  for (const auto& maker : kTempFileMakers) {
+    {
+      ScopedEnv tmpdir("TMPDIR", nullptr);
+      const std::string name = maker.make();
+      EXPECT_EQ(fs::path(name).parent_path(), fs::path("/tmp")) << maker.name;
+      fs::remove(name);
+    }
+    // A temporary folder that does not exist: the caller must see a failure, never a path that
+    // cannot be written.
+    ScopedEnv tmpdir("TMPDIR", In("missing").c_str());
+    try {
+      maker.make();
+      ADD_FAILURE() << maker.name << ": a missing temporary folder must throw";
+    } catch (const RunTimeError& e) {
+      EXPECT_EQ(e.Number(), kErrInvalidCall) << maker.name;
+    }
   }
 }
 
@@ -204,54 +225,6 @@ TEST_F(SystemServices, MakeFolder) {
   EXPECT_EQ(Bytes(In("Tovimark/keep.txt")), "keep") << "and changes nothing";
   EXPECT_FALSE(Win32API::MakeFolder(In("missing/child"))) << "only one level is made";
   EXPECT_FALSE(fs::exists(In("missing")));
-}
-
-TEST_F(SystemServices, CreateEmptyFileCreatesOrEmpties) {
-  EXPECT_TRUE(basToolsStd::CreateEmptyFile(In("new.prn")));
-  EXPECT_EQ(fs::file_size(In("new.prn")), 0u);
-  WriteRaw(In("old.prn"), "old contents\r\n");
-  EXPECT_TRUE(basToolsStd::CreateEmptyFile(In("old.prn")));
-  EXPECT_EQ(fs::file_size(In("old.prn")), 0u);
-  EXPECT_FALSE(basToolsStd::CreateEmptyFile(In("missing/x.prn")));
-}
-
-TEST_F(SystemServices, AppendFileWritesEverySourceLineWithCrLf) {
-  const struct {
-    const char* src;
-    const char* want;
-    const char* catches;
-  } cases[] = {
-      {"a\r\nb\r\nc", "a\r\nb\r\nc\r\n", "the last line without an end still gets CR LF"},
-      {"a\r\nb\r\nc\r\n", "a\r\nb\r\nc\r\n", "a final line end adds no empty line"},
-      {"a\nb\rc\r\n\r\nd", "a\r\nb\r\nc\r\n\r\nd\r\n", "LF and lone CR end lines; empty kept"},
-      {"", "", "an empty source appends nothing"},
-      // ソ 0x835C (second byte "\"), 纊 0xED40 (a code iconv would write back as 0xFA5C), a form
-      // feed at a page break: all copied as they stand.
-      {"\x83\x5c\xed\x40\r\n\x0c\x90\xdd", "\x83\x5c\xed\x40\r\n\x0c\x90\xdd\r\n",
-       "CP932 bytes must pass unchanged"},
-  };
-  for (const auto& c : cases) {
-    WriteRaw(In("src.prn"), c.src);
-    fs::remove(In("dest.prn"));
-    ASSERT_TRUE(basToolsStd::CreateEmptyFile(In("dest.prn")));
-    EXPECT_TRUE(basToolsStd::AppendFile(In("dest.prn"), In("src.prn"))) << c.catches;
-    EXPECT_EQ(Bytes(In("dest.prn")), c.want) << c.catches;
-  }
-}
-
-TEST_F(SystemServices, AppendFileAddsToTheEndAndReportsFailure) {
-  WriteRaw(In("dest.prn"), "chapter 1\r\n\x0c");
-  WriteRaw(In("src.prn"), "chapter 2");
-  EXPECT_TRUE(basToolsStd::AppendFile(In("dest.prn"), In("src.prn")));
-  EXPECT_EQ(Bytes(In("dest.prn")),
-            "chapter 1\r\n\x0c"
-            "chapter 2\r\n");
-
-  EXPECT_FALSE(basToolsStd::AppendFile(In("new.prn"), In("missing.prn")));
-  EXPECT_EQ(fs::file_size(In("new.prn")), 0u) << "dest is created before src is found missing";
-  fs::create_directory(In("dir"));
-  EXPECT_FALSE(basToolsStd::AppendFile(In("dest.prn"), In("dir"))) << "a folder is not a file";
-  EXPECT_FALSE(basToolsStd::AppendFile(In("missing/dest.prn"), In("src.prn")));
 }
 
 TEST(LocalAppDataPath, FollowsXdgDataHomeThenHome) {

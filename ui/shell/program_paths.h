@@ -2,7 +2,7 @@
 // settings file in the user's configuration folder, and the per-user work folder handed to the
 // print viewer, <local application data>/Tovimark/<executable name>. Nothing is ever written into
 // the executable's folder. Temporary print and figure files go to the user's temporary folder
-// ($TMPDIR, else /tmp), which core decides on its own (Win32API::NewTempFileName).
+// ($TMPDIR, else /tmp), which core decides on its own (Win32API::TempFolder).
 #pragma once
 
 #include <string>
@@ -21,8 +21,9 @@ struct ProgramPaths {
 // The paths of a program whose executable is exeName in exeFolder, creating the per-user folders.
 // The settings file goes into the toolkit's application configuration folder (honouring
 // XDG_CONFIG_HOME); when that cannot be made or written, into the work folder. A settings file
-// beside the executable (where earlier versions kept it) is copied there when there is none yet. When the local
-// application-data folder cannot be used (none is named, or it cannot be created or written), the
-// work folder goes under the account's home folder, then under the temporary folder: never at the
-// file-system root. When no folder can be made the first choice is kept, and writes there fail.
+// beside the executable (where earlier versions kept it) is copied there when there is none yet.
+// When the local application-data folder cannot be used (none is named, or it cannot be created or
+// written), the work folder goes under the account's home folder, then under the temporary folder:
+// never at the file-system root. When no folder can be made the first choice is kept, and writes
+// there fail.
 ProgramPaths StartUpPaths(const std::string& exeFolder, const std::string& exeName);

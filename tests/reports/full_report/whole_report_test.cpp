@@ -407,6 +407,54 @@ TEST_F(WholeReportTest, CombiningTheTickedChaptersRebuildsTheSixthFile) {
   EXPECT_EQ(FileBytes(r.CombinedFile), once) << "a refused combination leaves the file as it was";
 }
 
+TEST_F(WholeReportTest, AJoinCopiesEachChaptersBytesAsTheyStandAndEndsItsLastLine) {
+  Calculate(RealisticLeaningWall());
+  const WholeReport& r = Write();
+  const std::string& first = r.ChapterFiles[Chapter::DesignConditions];
+  const std::string& second = r.ChapterFiles[Chapter::Stem];
+  const ByChapter<bool> ticked{true, false, false, true, false};
+  const struct {
+    const char* first;
+    const char* second;
+    const char* joined;
+    const char* catches;
+  } cases[] = {
+      {"a\r\nb\r\nc", "d\r\n",
+       "a\r\nb\r\nc\r\n\x0C"
+       "d\r\n",
+       "a last line without its end gets CR LF before the next chapter"},
+      {"a\r\n", "d",
+       "a\r\n\x0C"
+       "d\r\n",
+       "a final line end adds no empty line; the last chapter's too"},
+      // ソ 0x835C (second byte "\"), 纊 0xED40 (a code iconv would write back as 0xFA5C), a form
+      // feed at a page break: all copied as they stand.
+      {"\x83\x5c\xed\x40\r\n\x0c\x90\xdd", "d\r\n",
+       "\x83\x5c\xed\x40\r\n\x0c\x90\xdd\r\n\x0C"
+       "d\r\n",
+       "CP932 bytes must pass unchanged"},
+  };
+  std::string reason;
+  for (const auto& c : cases) {
+    // Rewritten in place: still the files the report made.
+    std::ofstream(first, std::ios::binary | std::ios::trunc) << c.first;
+    std::ofstream(second, std::ios::binary | std::ios::trunc) << c.second;
+    ASSERT_TRUE(CombineChapters(r, ticked, reason)) << c.catches << ": " << reason;
+    EXPECT_EQ(FileBytes(r.CombinedFile), c.joined) << c.catches;
+  }
+
+  // A chapter gone, or a folder at its name: refused, saying which, the joined file kept.
+  const std::string joined = FileBytes(r.CombinedFile);
+  std::filesystem::remove(second);
+  EXPECT_FALSE(CombineChapters(r, ticked, reason));
+  EXPECT_EQ(reason, "『たて壁の設計』の印刷ﾌｧｲﾙがありません（作成後に削除されました）。");
+  std::filesystem::create_directory(second);
+  EXPECT_FALSE(CombineChapters(r, ticked, reason));
+  EXPECT_NE(reason.find("『たて壁の設計』の印刷ﾌｧｲﾙを読み込めません"), std::string::npos) << reason;
+  EXPECT_EQ(FileBytes(r.CombinedFile), joined);
+  std::filesystem::remove(second);
+}
+
 TEST_F(WholeReportTest, ARebuiltJoinThatCannotBeWrittenWholeLeavesTheCombinedFileAsItWas) {
   std::string folder = TestTempPath("XXXXXX");
   ASSERT_NE(::mkdtemp(folder.data()), nullptr);

@@ -83,7 +83,7 @@ TEST(RunTemporaryFolder, RemovesEndedRunsFoldersKeepsOthersAndItsOwnGoesAtExit) 
     EXPECT_TRUE(fs::exists(running)) << "a running copy keeps its files";
     EXPECT_TRUE(fs::exists(other));
     EXPECT_TRUE(fs::exists(notOurs));
-    madeInside = Win32API::NewTempFileName();
+    madeInside = Win32API::NewTempFileWith("a figure");
     EXPECT_EQ(fs::path(madeInside).parent_path().string(), own)
         << "temporary files are made in this run's folder";
   }
@@ -154,7 +154,7 @@ TEST_F(RunFolderTest, AFolderGoneOrOpenedToOthersIsMadeAnewAndPrivate) {
     EXPECT_FALSE(fs::exists(fs::symlink_status(run.Path() + "/~KVplanted.tmp")))
         << c.catches << ": a new folder, nothing planted in it";
     EXPECT_EQ(Win32API::TempFolder(), run.Path()) << c.catches;
-    const std::string made = Win32API::NewTempFileName();
+    const std::string made = Win32API::NewTempFileWith("a figure");
     EXPECT_EQ(fs::path(made).parent_path().string(), run.Path()) << c.catches;
     fs::remove(made);
   }
