@@ -360,14 +360,6 @@ std::string FigureFileContents(const FigureBuffer& drawing, const TextStyleTable
   return bytes;
 }
 
-FigureExtents WriteFigureFile(const std::string& path, const FigureBuffer& drawing,
-                              const TextStyleTable& textStyles, std::string_view producer,
-                              std::string_view title) {
-  FigureExtents extents;
-  WriteFileWhole(path, FigureFileContents(drawing, textStyles, producer, title, extents));
-  return extents;
-}
-
 bool ReadFigureFile(const std::string& path, FigureFile& figure, ReadFailure& failure) {
   figure = {};
   return ReadReported(failure, [&] { figure = ParseFigureFile(path); });

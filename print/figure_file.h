@@ -69,15 +69,6 @@ std::string FigureFileContents(const FigureBuffer& drawing, const TextStyleTable
                                std::string_view producer, std::string_view title,
                                FigureExtents& extents);
 
-// Writes the figure file of `drawing` to path, whole or not at all: the file is written under a
-// temporary name and renamed over path, so a failure (a full disk, a text CP932 cannot hold, a
-// file larger than kMaxFigureFileBytes: error 9) leaves path as it was. Returns the extents as
-// the file holds them (to 2 decimals): the ones a reader of the file gets. Errors as they come
-// (RunTimeError). A figure of a report run is written as a new file instead (AddSubFigure).
-FigureExtents WriteFigureFile(const std::string& path, const FigureBuffer& drawing,
-                              const TextStyleTable& textStyles, std::string_view producer,
-                              std::string_view title);
-
 // Reads the figure file at path. False when it cannot be read whole (missing, no regular file,
 // larger than kMaxFigureFileBytes, truncated, a field that is not a number, a row out of order, a
 // point number that names no point, a bound exceeded): figure is then empty and failure says what

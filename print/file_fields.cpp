@@ -7,7 +7,6 @@
 
 #include "core/number_text.h"
 #include "core/text_file.h"
-#include "core/win32_api.h"
 
 namespace basResOutPrnZ {
 namespace {
@@ -134,17 +133,6 @@ std::size_t BlanksToNextZone(std::size_t columns) {
 }
 
 void PadToNextZone(std::string& line) { line.append(BlanksToNextZone(line.size()), ' '); }
-
-void WriteFileWhole(const std::string& path, const std::string& bytes) {
-  Win32API::ReplaceFile(
-      path,
-      [&](const std::string& tempPath) {
-        TextFileWriter file(tempPath);
-        file.WriteBytes(bytes);
-        file.Close();
-      },
-      Win32API::FileKind::RunFile);
-}
 
 std::vector<std::string_view> BlankFields(std::string_view line) {
   std::vector<std::string_view> fields;

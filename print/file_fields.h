@@ -72,14 +72,6 @@ void PadToNextZone(std::string& line);
 // The number of those blanks after a line of `columns` columns.
 std::size_t BlanksToNextZone(std::size_t columns);
 
-// Writes bytes to a path of the caller's choosing whole or not at all: under a temporary name in
-// the same folder, renamed over path once written out, so a failure (a full disk) leaves path as
-// it was. Written as a run's file (Win32API::FileKind::RunFile): not forced onto the disk, as
-// figure and page files live only as long as their report run, and a link at path is replaced,
-// never followed. A report run makes its own files new instead (ReportRun::WriteNewFigureFile).
-// RunTimeError.
-void WriteFileWhole(const std::string& path, const std::string& bytes);
-
 // Why a whole file could not be read, for the engineer: the sentence of a ReadRegularFile (or
 // decoding) error number; maxBytes is the bound the file was read with.
 std::string ReadFileFailure(int number, std::size_t maxBytes);

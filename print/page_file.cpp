@@ -109,17 +109,6 @@ void CentreFirstSubFigure(std::vector<SubFigure>& subFigures, double width, doub
   first.Y = (height - first.Extent.H) / 2 - first.Extent.Ymin;
 }
 
-void WritePageFile(const std::string& path, const std::vector<SubFigure>& subFigures,
-                   std::string_view title, double width, double height) {
-  WriteFileWhole(path, PageFileContents(subFigures, title, width, height));
-}
-
-void WriteCenteredPageFile(const std::string& path, std::vector<SubFigure>& subFigures,
-                           std::string_view title, double width, double height) {
-  CentreFirstSubFigure(subFigures, width, height);
-  WritePageFile(path, subFigures, title, width, height);
-}
-
 bool ReadPageFile(const std::string& path, PageFile& page, ReadFailure& failure) {
   page = {};
   return ReadReported(failure, [&] { page = ParsePageFile(path); });

@@ -66,16 +66,6 @@ std::string PageFileContents(const std::vector<SubFigure>& subFigures, std::stri
 // put them. RunTimeError when a figure file cannot be read back.
 void CentreFirstSubFigure(std::vector<SubFigure>& subFigures, double width, double height);
 
-// Writes the page file listing `subFigures` (at most 10; error 9 beyond, and for a file larger
-// than kMaxPageFileBytes) to path, whole or not at all, like WriteFigureFile.
-void WritePageFile(const std::string& path, const std::vector<SubFigure>& subFigures,
-                   std::string_view title, double width, double height);
-
-// CentreFirstSubFigure, then writes the page file. Nothing is written when a figure file cannot
-// be read back.
-void WriteCenteredPageFile(const std::string& path, std::vector<SubFigure>& subFigures,
-                           std::string_view title, double width, double height);
-
 // Reads the page file at path. False when it cannot be read whole (missing, no regular file,
 // larger than kMaxPageFileBytes, truncated, a number that does not parse, more than 10 figures):
 // page is then empty and failure says why.

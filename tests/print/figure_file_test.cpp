@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -26,11 +27,18 @@ FigureBuffer SmallDrawing() {
   return fig;
 }
 
+// The sub-figure on its file alone: its extents to be read back from the file.
+SubFigure OnlyFile(const SubFigure& s) {
+  SubFigure file;
+  file.File = s.File;
+  return file;
+}
+
 }  // namespace
 
 TEST_F(FigureFileTest, ASmallFigureIsWrittenByteForByteAndReadBackToTheSameDrawing) {
-  const std::string path = TempPath("small.fig");
-  WriteFigureFile(path, SmallDrawing(), ExampleTextStyles(), "テスト", "土圧分布図");
+  const SubFigure small = NewFigureFile(SmallDrawing(), "テスト", "土圧分布図");
+  const std::string& path = small.File;
   // Extents: points x 0 … 40, y -4 … 0; the text at (10, 5) is one double-byte character,
   // 3.5278 mm wide and high, so y reaches 8.5278: W 40, H 12.5278, Xmin 0, Ymin -4, Xmax 40,
   // Ymax 8.5278. "40.00, 12.53, 0.00, " is 20 columns: blanks to column 29 before Ymin.
@@ -52,26 +60,32 @@ TEST_F(FigureFileTest, ASmallFigureIsWrittenByteForByteAndReadBackToTheSameDrawi
                             "壁\r\n"
                             "10.000000, 5.000000, 2, 3\r\n"
                             "END\r\n"));
+  EXPECT_EQ(run.FigureFiles(), std::vector<std::string>{path}) << "a file of the run";
+  EXPECT_TRUE(small.ExtentKnown);
+  EXPECT_EQ(small.Extent, (FigureExtents{40, 12.53, 0, -4, 40, 8.53})) << "as the file holds them";
   FigureFile back;
   ReadFailure failure;
   ASSERT_TRUE(ReadFigureFile(path, back, failure)) << failure.Reason;
   EXPECT_EQ(back.Producer, "テスト");
   EXPECT_EQ(back.Title, "土圧分布図");
-  EXPECT_EQ(back.Extents, (FigureExtents{40, 12.53, 0, -4, 40, 8.53}));
+  EXPECT_EQ(back.Extents, small.Extent);
   EXPECT_EQ(back.Drawing, SmallDrawing());
 
   // Its page, 120 × 100, centred by the extents as written: X = (120 - 40) / 2 - 0 = 40,
-  // Y = (100 - 12.53) / 2 + 4 = 47.735.
-  std::vector<SubFigure> subFigures(1);
-  subFigures[0].File = path;
-  const std::string page = TempPath("small.page");
-  WriteCenteredPageFile(page, subFigures, "土圧分布図", 120, 100);
-  EXPECT_EQ(Bytes(page), Cp("土圧分布図\r\n"
-                            " 120           100 \r\n" +
-                            path +
-                            "\r\n"
-                            " 40            47.735 \r\n"
-                            "END\r\n"));
+  // Y = (100 - 12.53) / 2 + 4 = 47.735. Centred by the extents read back from the file, it is
+  // the same page.
+  const std::string pageBytes =
+      Cp("土圧分布図\r\n"
+         " 120           100 \r\n" +
+         path +
+         "\r\n"
+         " 40            47.735 \r\n"
+         "END\r\n");
+  std::vector<SubFigure> readBack{OnlyFile(small)};
+  EXPECT_EQ(Bytes(WriteNewCenteredPageFile(run, readBack, "土圧分布図", 120, 100)), pageBytes);
+  std::vector<SubFigure> subFigures{small};
+  const std::string page = WriteNewCenteredPageFile(run, subFigures, "土圧分布図", 120, 100);
+  EXPECT_EQ(Bytes(page), pageBytes);
   PageFile pageBack;
   ASSERT_TRUE(ReadPageFile(page, pageBack, failure)) << failure.Reason;
   ASSERT_EQ(pageBack.Figures.size(), 1u);
@@ -84,8 +98,7 @@ TEST_F(FigureFileTest, ASmallFigureIsWrittenByteForByteAndReadBackToTheSameDrawi
 TEST_F(FigureFileTest, AOnePointFigureWritesOnlyItsPointSectionWithExtentsOfZero) {
   FigureBuffer fig;
   fig.AddPoint(3, 4);
-  const std::string path = TempPath("one.fig");
-  WriteFigureFile(path, fig, ExampleTextStyles(), "p", "t");
+  const std::string path = NewFigureFile(fig).File;
   EXPECT_EQ(Bytes(path), Cp("p\r\nt\r\n"
                             "0.00, 0.00, 3.00,           4.00, 3.00, 4.00\r\n"
                             "座標情報\r\n1, 3.000000, 4.000000\r\nEND\r\n"));
@@ -119,26 +132,23 @@ TEST_F(FigureFileTest, TheExtentsLineStartsYminAtTheNext14ColumnZoneAndRightOnAB
   FigureBuffer fig;
   fig.AddPoint(-100, 0);
   fig.AddPoint(9900, 1000);
-  const std::string path = TempPath("zone.fig");
-  WriteFigureFile(path, fig, ExampleTextStyles(), "p", "t");
+  const std::string path = NewFigureFile(fig).File;
   // "10000.00, 1000.00, -100.00, " is 28 columns: Ymin begins at column 29, with no blank added.
   EXPECT_NE(Bytes(path).find("\r\n10000.00, 1000.00, -100.00, 0.00, 9900.00, 1000.00\r\n"),
             std::string::npos);
 }
 
-TEST_F(FigureFileTest, NothingOfAFigureFileIsWrittenWhenItCannotBeWrittenWhole) {
-  // The file named for the figure: it exists, empty.
-  const std::string path = WriteLines("named.fig", {});
+TEST_F(FigureFileTest, NoFigureFileIsMadeWhenItCannotBeWrittenWhole) {
+  const std::string folder = UseOwnRunFolder();
   FigureBuffer fig = SmallDrawing();
   fig.AddText("😀", 2, kTextHorizontal, 0, 0);  // CP932 has no such character
-  EXPECT_EQ(ErrorOf([&] { WriteFigureFile(path, fig, ExampleTextStyles(), "p", "t"); }),
-            kErrInvalidCall);
-  EXPECT_EQ(Bytes(path), "") << "no half-written figure is left under its name";
-  FigureBuffer fine = SmallDrawing();
-  EXPECT_EQ(ErrorOf([&] {
-              WriteFigureFile(TempPath("no_folder/x.fig"), fine, ExampleTextStyles(), "p", "t");
-            }),
-            kErrPathNotFound);
+  EXPECT_EQ(ErrorOf([&] { NewFigureFile(fig); }), kErrInvalidCall);
+  EXPECT_TRUE(run.FigureFiles().empty());
+  EXPECT_TRUE(RunFilesInFolder().empty()) << "no half-written figure is left in the run's folder";
+
+  std::filesystem::remove(folder);  // the run's folder gone
+  EXPECT_EQ(ErrorOf([&] { NewFigureFile(SmallDrawing()); }), kErrInvalidCall);
+  EXPECT_TRUE(run.FigureFiles().empty()) << "nothing listed that was never made";
 }
 
 TEST_F(FigureFileTest, ADamagedFigureFileIsRefusedWithItsNumberAndLine) {
@@ -209,9 +219,8 @@ TEST_F(FigureFileTest, ADamagedFigureFileIsRefusedWithItsNumberAndLine) {
 TEST_F(FigureFileTest, AFigureFileOverTheBoundOrMissingIsRefused) {
   FigureBuffer full;
   for (int i = 0; i < 600; ++i) full.AddPoint(i, 0);
+  std::string bytes = Bytes(NewFigureFile(full).File);
   const std::string path = TempPath("full.fig");
-  WriteFigureFile(path, full, ExampleTextStyles(), "p", "t");
-  std::string bytes = Bytes(path);
   bytes.insert(bytes.rfind("END"), "601, 0.000000, 0.000000\r\n");
   TextFileWriter out(path);
   out.WriteBytes(bytes);
@@ -226,9 +235,7 @@ TEST_F(FigureFileTest, AFigureFileOverTheBoundOrMissingIsRefused) {
 }
 
 TEST_F(FigureFileTest, EveryTruncationOfAFigureFileIsRefusedOrReadUpToAWholeSection) {
-  const std::string whole = TempPath("whole.fig");
-  WriteFigureFile(whole, SmallDrawing(), ExampleTextStyles(), "p", "t");
-  const std::string bytes = Bytes(whole);
+  const std::string bytes = Bytes(NewFigureFile(SmallDrawing()).File);
   const std::string path = TempPath("truncated.fig");
   for (std::size_t n = 0; n < bytes.size(); ++n) {
     TextFileWriter out(path);

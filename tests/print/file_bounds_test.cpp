@@ -48,8 +48,8 @@ FigureBuffer FullDrawing() {
 
 TEST_F(FigureFileTest, AFigureAndAPageAtEveryBoundOfTheirFormatsFitTheirFileBoundsAndReadBack) {
   const FigureBuffer full = FullDrawing();
-  const std::string figure = TempPath("full.fig");
-  ASSERT_EQ(ErrorOf([&] { WriteFigureFile(figure, full, ExampleTextStyles(), "p", "t"); }), 0);
+  std::string figure;
+  ASSERT_EQ(ErrorOf([&] { figure = NewFigureFile(full).File; }), 0);
   EXPECT_LE(Bytes(figure).size(), kMaxFigureFileBytes);
   FigureFile back;
   ReadFailure failure;
@@ -65,9 +65,9 @@ TEST_F(FigureFileTest, AFigureAndAPageAtEveryBoundOfTheirFormatsFitTheirFileBoun
     s.X = -std::numeric_limits<double>::max();
     s.Y = std::numeric_limits<double>::max();
   }
-  const std::string page = TempPath("full.page");
   const double largest = std::numeric_limits<double>::max();
-  ASSERT_EQ(ErrorOf([&] { WritePageFile(page, ten, "形状図", largest, -largest); }), 0);
+  std::string page;
+  ASSERT_EQ(ErrorOf([&] { page = WriteNewPageFile(run, ten, "形状図", largest, -largest); }), 0);
   EXPECT_LE(Bytes(page).size(), kMaxPageFileBytes);
   PageFile pageBack;
   ASSERT_TRUE(ReadPageFile(page, pageBack, failure)) << failure.Reason;
@@ -75,22 +75,20 @@ TEST_F(FigureFileTest, AFigureAndAPageAtEveryBoundOfTheirFormatsFitTheirFileBoun
 }
 
 TEST_F(FigureFileTest, AFigureOrPageLargerThanItsFileBoundIsNotWritten) {
+  UseOwnRunFolder();
   // Texts of 12 KB: 500 of them would make a 6 MB file, more than the bound.
   FigureBuffer wordy;
   wordy.AddPoint(0, 0);
   const std::string text(12000, 'x');
   for (long i = 0; i < kMaxFigTexts; ++i) wordy.AddText(text, 2, kTextHorizontal, 0, 0);
-  const std::string figure = WriteLines("figure.fig", {});  // named for it: it exists, empty
-  EXPECT_EQ(ErrorOf([&] { WriteFigureFile(figure, wordy, ExampleTextStyles(), "p", "t"); }),
-            kErrSubscriptOutOfRange);
-  EXPECT_TRUE(Bytes(figure).empty()) << "the file named for it stays empty";
+  EXPECT_EQ(ErrorOf([&] { NewFigureFile(wordy); }), kErrSubscriptOutOfRange);
 
   std::vector<SubFigure> longPaths(kMaxSubFigures);
   for (SubFigure& s : longPaths) s.File = std::string(3 * kMaxPathBytes, 'a');
-  const std::string page = WriteLines("page.pg", {});
-  EXPECT_EQ(ErrorOf([&] { WritePageFile(page, longPaths, "t", 120, 100); }),
+  EXPECT_EQ(ErrorOf([&] { WriteNewPageFile(run, longPaths, "t", 120, 100); }),
             kErrSubscriptOutOfRange);
-  EXPECT_TRUE(Bytes(page).empty());
+  EXPECT_TRUE(run.FigureFiles().empty());
+  EXPECT_TRUE(RunFilesInFolder().empty()) << "no file is made for either, not even in part";
 }
 
 TEST_F(FigureFileTest, EveryReportFileReaderRefusesAtOnceWhatNoReportFileCanBe) {

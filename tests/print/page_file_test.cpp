@@ -51,8 +51,7 @@ TEST_F(FigureFileTest, PageNumbersAreInGeneralFormWithoutExponentAndTheSecondAtT
       {1e16, 1, " 10000000000000000           1 ", "a large number without exponent"},
   };
   for (const auto& c : cases) {
-    const std::string path = TempPath("size.page");
-    WritePageFile(path, {}, "t", c.width, c.height);
+    const std::string path = WriteNewPageFile(run, {}, "t", c.width, c.height);
     EXPECT_EQ(SizeLine(path), c.want) << c.catches;
     PageFile back;
     ReadFailure failure;
@@ -90,11 +89,11 @@ TEST_F(FigureFileTest, EveryFiniteSizeAndOriginIsWrittenInAFormThatReadsBack) {
       {-9.999999999999996e-5, -0.0001, "a small value that rounds up to a power of ten"},
   };
   for (const auto& c : cases) {
-    const std::string path = TempPath("extreme.page");
     SubFigure origin = OnFile("a.fig");
     origin.X = c.x;
     origin.Y = -c.x;
-    ASSERT_NO_THROW(WritePageFile(path, {origin}, "t", c.x, 1)) << c.catches;
+    std::string path;
+    ASSERT_NO_THROW(path = WriteNewPageFile(run, {origin}, "t", c.x, 1)) << c.catches;
     PageFile back;
     ReadFailure failure;
     ASSERT_TRUE(ReadPageFile(path, back, failure)) << c.catches << ": " << failure.Reason;
@@ -108,44 +107,51 @@ TEST_F(FigureFileTest, EveryFiniteSizeAndOriginIsWrittenInAFormThatReadsBack) {
 
 TEST_F(FigureFileTest, TheFirstFigureIsCentredOnThePageByItsExtentsAndTheOthersKeepTheirOrigins) {
   // Figure 1: extents W 80, H 60, Xmin -5, Ymin -10 on 120 × 100: origin ((120 - 80) / 2 + 5,
-  // (100 - 60) / 2 + 10) = (25, 30). Figures 2 and 3 stay where the caller put them.
+  // (100 - 60) / 2 + 10) = (25, 30). Figures 2 and 3 stay where the caller put them. Centred by
+  // the extents the figure was written with, or by those read back from its file: the same page.
   FigureBuffer first;
   first.AddPoint(-5, -10);
   first.AddPoint(75, 50);
   FigureBuffer other;
   other.AddPoint(0, 0);
-  std::vector<SubFigure> subFigures(3);
-  for (std::size_t i = 0; i < subFigures.size(); ++i) {
-    subFigures[i].File = TempPath("figure" + std::to_string(i + 1) + ".fig");
-    WriteFigureFile(subFigures[i].File, i == 0 ? first : other, ExampleTextStyles(), "p", "t");
-  }
-  subFigures[1].X = 3.5;
-  subFigures[1].Y = -7;
-  const std::string page = TempPath("page.pg");
-  WriteCenteredPageFile(page, subFigures, "形状図", 120, 100);
-  EXPECT_EQ(subFigures[0].Extent, (FigureExtents{80, 60, -5, -10, 75, 50}));
-  PageFile back;
-  ReadFailure failure;
-  ASSERT_TRUE(ReadPageFile(page, back, failure)) << failure.Reason;
-  ASSERT_EQ(back.Figures.size(), 3u);
-  const double origins[3][2] = {{25, 30}, {3.5, -7}, {0, 0}};
-  for (int i = 0; i < 3; ++i) {
-    EXPECT_EQ(back.Figures[i].File, subFigures[i].File);
-    EXPECT_EQ(back.Figures[i].X, origins[i][0]) << "figure " << i + 1;
-    EXPECT_EQ(back.Figures[i].Y, origins[i][1]) << "figure " << i + 1;
+  std::vector<SubFigure> written{NewFigureFile(first), NewFigureFile(other), NewFigureFile(other)};
+  written[1].X = 3.5;
+  written[1].Y = -7;
+  for (const bool readBack : {false, true}) {
+    std::vector<SubFigure> subFigures = written;
+    if (readBack) {
+      for (SubFigure& s : subFigures) {
+        s.Extent = {};
+        s.ExtentKnown = false;
+      }
+    }
+    const std::string page = WriteNewCenteredPageFile(run, subFigures, "形状図", 120, 100);
+    EXPECT_EQ(subFigures[0].Extent, (FigureExtents{80, 60, -5, -10, 75, 50})) << readBack;
+    PageFile back;
+    ReadFailure failure;
+    ASSERT_TRUE(ReadPageFile(page, back, failure)) << failure.Reason;
+    ASSERT_EQ(back.Figures.size(), 3u);
+    const double origins[3][2] = {{25, 30}, {3.5, -7}, {0, 0}};
+    for (int i = 0; i < 3; ++i) {
+      EXPECT_EQ(back.Figures[i].File, subFigures[i].File);
+      EXPECT_EQ(back.Figures[i].X, origins[i][0]) << "figure " << i + 1 << ", " << readBack;
+      EXPECT_EQ(back.Figures[i].Y, origins[i][1]) << "figure " << i + 1 << ", " << readBack;
+    }
   }
 }
 
-TEST_F(FigureFileTest, APageIsNotWrittenWhenAFigureOnItCannotBeReadBackOrItHoldsTooMany) {
-  const std::string page = WriteLines("page.pg", {});  // named for the page: it exists, empty
+TEST_F(FigureFileTest, NoPageIsMadeWhenAFigureOnItCannotBeReadBackOrItHoldsTooMany) {
   std::vector<SubFigure> missing{OnFile(TempPath("gone.fig"))};
-  EXPECT_EQ(ErrorOf([&] { WriteCenteredPageFile(page, missing, "t", 120, 100); }),
-            kErrFileNotFound);
   std::vector<SubFigure> cut{OnFile(WriteLines("cut.fig", {"p", "t"}))};
-  EXPECT_EQ(ErrorOf([&] { WriteCenteredPageFile(page, cut, "t", 120, 100); }), kErrInputPastEnd);
   std::vector<SubFigure> eleven(11);
-  EXPECT_EQ(ErrorOf([&] { WritePageFile(page, eleven, "t", 120, 100); }), kErrSubscriptOutOfRange);
-  EXPECT_EQ(Bytes(page), "") << "the page named stays empty, never half written";
+  UseOwnRunFolder();
+  EXPECT_EQ(ErrorOf([&] { WriteNewCenteredPageFile(run, missing, "t", 120, 100); }),
+            kErrFileNotFound);
+  EXPECT_EQ(ErrorOf([&] { WriteNewCenteredPageFile(run, cut, "t", 120, 100); }), kErrInputPastEnd);
+  EXPECT_EQ(ErrorOf([&] { WriteNewPageFile(run, eleven, "t", 120, 100); }),
+            kErrSubscriptOutOfRange);
+  EXPECT_TRUE(run.FigureFiles().empty());
+  EXPECT_TRUE(RunFilesInFolder().empty()) << "no page file is made, not even an empty one";
 }
 
 TEST_F(FigureFileTest, ADamagedPageFileIsRefusedWithItsNumber) {
