@@ -164,8 +164,7 @@ void ClearanceMap::MarkRegion(Range rows, Range columns) {
       for (std::size_t j = r.First; j <= r.Last; ++j) Mark(j, c, kStruck);
     }
   }
-  // The lines that may come within the clearance of a box of the region (Crosses looks at a
-  // line's extent first, as here).
+  // The lines that may come within the clearance of a box of the region.
   const double x0 = x_.Kept0[columns.First], x1 = x_.Kept1[columns.Last];
   const double y0 = y_.Kept0[rows.First], y1 = y_.Kept1[rows.Last];
   for (const Segment& s : obstacles_->Lines()) {
@@ -173,42 +172,7 @@ void ClearanceMap::MarkRegion(Range rows, Range columns) {
         std::max(s.A.Y, s.B.Y) <= y0 || std::min(s.A.Y, s.B.Y) >= y1) {
       continue;
     }
-    MarkNearLine(s, rows, columns);
     MarkLine(s, rows, columns);
-  }
-}
-
-// Marks as near the places of rows × columns whose box kept clear line s may pass through: those
-// it comes within kMargin of, row by row for a slanting line; a place left unmarked it keeps off
-// by far more than any rounding of the tests' sums.
-void ClearanceMap::MarkNearLine(const Segment& s, Range rows, Range columns) {
-  const auto within = [](Range r, Range in) {
-    return Range{std::max(r.First, in.First), std::min(r.Last, in.Last)};
-  };
-  const double minX = std::min(s.A.X, s.B.X), maxX = std::max(s.A.X, s.B.X);
-  const double minY = std::min(s.A.Y, s.B.Y), maxY = std::max(s.A.Y, s.B.Y);
-  const Range r = within(y_.Overlapping(y_.Kept0, y_.Kept1, minY - kMargin, maxY + kMargin), rows);
-  if (r.Empty()) return;
-  if (minY == maxY || minX == maxX) {
-    const Range c =
-        within(x_.Overlapping(x_.Kept0, x_.Kept1, minX - kMargin, maxX + kMargin), columns);
-    for (std::size_t j = r.First; j <= r.Last; ++j) Mark(j, c, kNearLine);
-    return;
-  }
-  const double dx = s.B.X - s.A.X;
-  const double dy = s.B.Y - s.A.Y;
-  for (std::size_t j = r.First; j <= r.Last; ++j) {
-    // The piece of s within the row's level, its box's a margin outside.
-    const double t1 = (y_.Kept0[j] - kMargin - s.A.Y) / dy;
-    const double t2 = (y_.Kept1[j] + kMargin - s.A.Y) / dy;
-    const double tLo = std::max(0.0, std::min(t1, t2));
-    const double tHi = std::min(1.0, std::max(t1, t2));
-    if (tLo > tHi) continue;
-    const double xa = s.A.X + tLo * dx;
-    const double xb = s.A.X + tHi * dx;
-    const double xLo = std::min(xa, xb) - kMargin;
-    const double xHi = std::max(xa, xb) + kMargin;
-    Mark(j, within(x_.Overlapping(x_.Kept0, x_.Kept1, xLo, xHi), columns), kNearLine);
   }
 }
 

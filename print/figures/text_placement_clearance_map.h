@@ -4,10 +4,9 @@
 // mark is certain, so a marked place is passed over without the tests; a place not marked is
 // tested as before. Texts, arrows and the area are marked exactly, by the very sums the tests
 // make (a box edge moves monotonically with its place); a line only where it runs through the box
-// a margin inside, far beyond any rounding, and as near only where it comes within a margin of the
-// box, so that a place marked neither is clear of lines for certain. The map covers a window of
-// places around the one looked from, widened as the looks reach past it, so a text that finds its
-// place close by marks few. Lengths in mm on paper, y upward.
+// a margin inside, far beyond any rounding. The map covers a window of places around the one
+// looked from, widened as the looks reach past it, so a text that finds its place close by marks
+// few. Lengths in mm on paper, y upward.
 #pragma once
 
 #include <cstddef>
@@ -26,10 +25,9 @@ enum PlaceMark : unsigned char {
   kOutsideArea = 1,  // its box is not inside the area
   kOverText = 2,     // its box overlaps a text
   kStruck = 4,       // a line comes within its clearance, or an arrow over its glyphs
-  kNearLine = 8,     // a line comes so near its clearance that only the test can tell
-  // Told by Marks of a place not marked so, where the marks are exact: a test passed for certain.
-  kClearOfTexts = 16,  // its box overlaps no text
-  kClearOfLines = 32,  // no line comes within its clearance, no arrow over its glyphs
+  // Told by Marks of a place not marked over a text, where that mark is exact: the test of the
+  // texts passed for certain.
+  kClearOfTexts = 8,
 };
 
 // The text being settled as the map sees it.
@@ -50,12 +48,11 @@ class ClearanceMap {
   bool Started() const { return started_; }
   void Stop() { started_ = false; }
 
-  // The marks of place (i, j), with the tests it passes for certain.
+  // The marks of place (i, j), with the test it passes for certain.
   unsigned char Marks(std::size_t i, std::size_t j) {
     if (i < columns_.First || i > columns_.Last || j < rows_.First || j > rows_.Last) Widen(i, j);
     const unsigned char m = marks_[(j - rows_.First) * width_ + (i - columns_.First)];
-    return m | (boxesWhole_ && !(m & kOverText) ? kClearOfTexts : 0) |
-           (glyphsWhole_ && !(m & (kStruck | kNearLine)) ? kClearOfLines : 0);
+    return m | (boxesWhole_ && !(m & kOverText) ? kClearOfTexts : 0);
   }
 
  private:
@@ -84,7 +81,6 @@ class ClearanceMap {
   void MarkRegion(Range rows, Range columns);
   void Mark(std::size_t j, Range columns, unsigned char mark);
   void MarkLine(const Segment& s, Range rows, Range columns);
-  void MarkNearLine(const Segment& s, Range rows, Range columns);
 
   const Obstacles* obstacles_ = nullptr;
   std::optional<TextBox> area_;

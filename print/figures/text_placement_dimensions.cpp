@@ -76,8 +76,7 @@ void Settler::SettleDimension(long k) {
     const LeaderTarget target = TargetAt(middle);
     // It keeps apart from texts its own way; its tests of the area and the lines are the
     // clearance map's.
-    p = Away(over, target, kLabelReach, apartFromTexts, offOthers, any,
-             kOutsideArea | kStruck | kClearOfLines);
+    p = Away(over, target, kLabelReach, apartFromTexts, offOthers, any, kOutsideArea | kStruck);
     AddLeader(p->Box, target);
   }
   CutOwnOvershoot(p->Box, r, k);

@@ -84,8 +84,7 @@ bool Settler::InArea(const TextBox& b) const {
 
 bool Settler::Clear(const TextBox& b, unsigned char marks) const {
   if (marks & (kOutsideArea | kOverText | kStruck)) return false;
-  return InArea(b) && ((marks & kClearOfTexts) || obstacles_.ClearOfTexts(b)) &&
-         ((marks & kClearOfLines) || ClearOfLines(b));
+  return InArea(b) && ((marks & kClearOfTexts) || obstacles_.ClearOfTexts(b)) && ClearOfLines(b);
 }
 
 // Whether the text at box b stands inside the part its clearance from the part's edges.

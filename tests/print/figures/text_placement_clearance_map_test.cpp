@@ -1,7 +1,7 @@
 // The clearance map against the tests it stands in for, on drawings made at random on a quarter-
 // millimetre grid (so that lines and text edges often meet a box's edges exactly): every place it
 // marks fails that test, every place its exact marks (area, texts, arrows) leave fails none of
-// those, and every place it tells clear of texts or of lines passes that test.
+// those, and every place it tells clear of texts passes that test.
 #include "print/figures/text_placement_clearance_map.h"
 
 #include <gtest/gtest.h>
@@ -68,7 +68,7 @@ FigureState RandomDrawing(Draws& d) {
 TEST(ClearanceMap, MarksOnlyPlacesTheTestsRefuseAndLeavesNoneTheyRefuseForAreaTextsOrArrows) {
   Draws d(20240607);
   long marked = 0, places = 0;
-  long toldClear = 0, near = 0;  // places told clear of lines; marked near a line they keep off
+  long toldClear = 0;  // places told clear of texts
   for (int drawing = 0; drawing < 60; ++drawing) {
     FigureState f = RandomDrawing(d);
     const std::optional<TextBox> area =
@@ -132,25 +132,17 @@ TEST(ClearanceMap, MarksOnlyPlacesTheTestsRefuseAndLeavesNoneTheyRefuseForAreaTe
           if (!clearOfArrows) {
             EXPECT_TRUE(marks & kStruck) << where << ": an arrow left unmarked";
           }
-          // What it tells as passed for certain, the tests pass.
+          // What it tells as passed for certain, the test passes.
           if (marks & kClearOfTexts) {
             EXPECT_TRUE(clearOfTexts) << where;
           }
-          if (marks & kClearOfLines) {
-            EXPECT_TRUE(clearOfLines) << where << ": a line left unmarked";
-          }
-          if (!(marks & kStruck) && !clearOfLines) {
-            EXPECT_TRUE(marks & kNearLine) << where << ": a line neither struck nor near";
-          }
           marked += (marks & (kOutsideArea | kOverText | kStruck)) != 0;
-          toldClear += (marks & kClearOfLines) != 0;
-          near += (marks & kNearLine) != 0 && clearOfLines;
+          toldClear += (marks & kClearOfTexts) != 0;
           ++places;
         }
       }
     }
   }
   EXPECT_GT(marked, places / 4) << "the drawings are to crowd the places, or the test shows little";
-  EXPECT_GT(toldClear, places / 10) << "few places told clear of lines: the test shows little";
-  EXPECT_GT(near, 0) << "no place grazed by a line: the test shows little";
+  EXPECT_GT(toldClear, places / 10) << "few places told clear of texts: the test shows little";
 }
