@@ -77,6 +77,8 @@ class FigureBytes {
     rowOpen_ = false;
   }
   std::string Take() { return std::move(bytes_); }
+  // Room for about `bytes` bytes: the file grows without being moved time and again.
+  void Expect(std::size_t bytes) { bytes_.reserve(bytes); }
 
  private:
   void Field(std::string_view text) {
@@ -137,6 +139,11 @@ FigureExtents ExtentsAsWritten(const FigureExtents& e) {
 std::string FigureFileBytes(const FigureBuffer& fig, const FigureExtents& e,
                             std::string_view producer, std::string_view title) {
   FigureBytes out;
+  // About a row's bytes each (a text's two lines twice that), and the heading and the titles.
+  constexpr std::size_t kRowBytes = 48;
+  out.Expect(512 + kRowBytes * (fig.Points().size() + fig.Rects().size() + fig.Lines().size() +
+                                fig.Circles().size() + fig.Arcs().size() + fig.Arrows().size() +
+                                2 * fig.Texts().size()));
   out.Text(producer);
   out.Text(title);
   out.Number(e.W, 2);

@@ -64,7 +64,7 @@ void OperandBlanks(std::string_view bytes, const Fields& fields, Blanks& blanks)
   std::size_t last = std::string_view::npos, lastWidth = 0;
   std::size_t pos = 0;
   for (std::size_t k = 0; k < fields.size(); ++k) {
-    const std::size_t start = static_cast<std::size_t>(fields[k].Start - 1);
+    const std::size_t start = fields[k].Start;
     for (; pos < start; pos += CharWidth(bytes, pos)) {
       if (bytes[pos] != ' ') {
         last = pos;
@@ -90,6 +90,25 @@ struct Placement {
 // what becomes of it). Defined below.
 std::string FieldDigits(double value, std::string_view picture);
 
+// A field of a template line: its bytes [Start, End), 0-based.
+struct FieldSpan {
+  std::size_t Start = 0, End = 0;
+  std::size_t Width() const { return End - Start; }
+};
+
+// The fields of one kind of a line, as many as a line may hold; Count goes on past them, so
+// that a line with more is known.
+struct LineFields {
+  std::array<FieldSpan, kMaxFieldsPerLine> At{};
+  std::size_t Count = 0;
+  void Add(std::size_t start, std::size_t end) {
+    if (Count < At.size()) At[Count] = {start, end};
+    ++Count;
+  }
+  std::size_t size() const { return Count; }
+  const FieldSpan& operator[](std::size_t k) const { return At[k]; }
+};
+
 // The blanks right before byte `start` of a line.
 std::size_t BlanksBefore(std::string_view bytes, std::size_t start) {
   std::size_t n = 0;
@@ -103,11 +122,11 @@ std::size_t BlanksBefore(std::string_view bytes, std::size_t start) {
 // has) takes the blanks before the field but one, then, for an operand, that one too; only what
 // still lacks room widens the line. The number itself is never cut: a whole part more than
 // twice the field's width (no result of a design within its input ranges) prints as "*".
-Placement NumericPlacement(std::string_view bytes, const TemplateField& f, double value,
+Placement NumericPlacement(std::string_view bytes, const FieldSpan& f, double value,
                            long operandBlanks) {
-  const std::size_t start = f.Start - 1;
-  const std::size_t width = f.Width;
-  const std::string digits = FieldDigits(value, f.Picture);
+  const std::size_t start = f.Start;
+  const std::size_t width = f.Width();
+  const std::string digits = FieldDigits(value, bytes.substr(f.Start, width));
   if (digits.size() > 2 * width) return {start, width, std::string(width, '*')};
   const bool parenthesised = operandBlanks >= 0 && digits.find('-') != std::string::npos;
   const std::string text = parenthesised ? "(" + digits + ")" : digits;
@@ -144,8 +163,11 @@ std::string Grouped(const std::string& digits) {
 
 }  // namespace
 
-std::vector<TemplateField> FindNumericFields(std::string_view bytes) {
-  std::vector<TemplateField> fields;
+namespace {
+
+// Calls add(start, end) for each numeric field of a line, left to right.
+template <class Add>
+void ScanNumericFields(std::string_view bytes, Add add) {
   std::size_t pos = 0;  // a character's start
   while (pos < bytes.size()) {
     const std::size_t hash = FindChar(bytes, pos, '#');
@@ -156,33 +178,50 @@ std::vector<TemplateField> FindNumericFields(std::string_view bytes) {
     pos = marked ? hash - 1 : hash;
     std::size_t end = pos + 1;
     while (end < bytes.size() && IsPictureByte(bytes[end])) ++end;
-    if (fields.empty()) fields.reserve(kFieldsReserved);
-    fields.push_back(MakeField(bytes, pos, end));
+    add(pos, end);
     pos = end;
   }
-  return fields;
 }
 
-std::vector<TemplateField> FindTextFields(std::string_view bytes) {
-  std::vector<TemplateField> fields;
+// Calls add(start, end) for each text field of a line, left to right.
+template <class Add>
+void ScanTextFields(std::string_view bytes, Add add) {
   std::size_t pos = 0;
   while (pos < bytes.size()) {
     const std::size_t open = FindChar(bytes, pos, '&');
     if (open != std::string_view::npos) {
       const std::size_t close = FindChar(bytes, open + 1, '&');
       const std::size_t end = close == std::string_view::npos ? bytes.size() : close + 1;
-      if (fields.empty()) fields.reserve(kFieldsReserved);
-      fields.push_back(MakeField(bytes, open, end));
+      add(open, end);
       pos = end;
       continue;
     }
     const std::size_t bang = FindChar(bytes, pos, '!');
     if (bang == std::string_view::npos) break;
-    if (fields.empty()) fields.reserve(kFieldsReserved);
-    fields.push_back(MakeField(bytes, bang, bang + 1));
+    add(bang, bang + 1);
     pos = bang + 1;
   }
+}
+
+// The fields of a line as the scan finds them, each with its picture.
+template <class Scan>
+std::vector<TemplateField> FieldsOf(std::string_view bytes, Scan scan) {
+  std::vector<TemplateField> fields;
+  scan(bytes, [&](std::size_t start, std::size_t end) {
+    if (fields.empty()) fields.reserve(kFieldsReserved);
+    fields.push_back(MakeField(bytes, start, end));
+  });
   return fields;
+}
+
+}  // namespace
+
+std::vector<TemplateField> FindNumericFields(std::string_view bytes) {
+  return FieldsOf(bytes, [](std::string_view b, auto add) { ScanNumericFields(b, add); });
+}
+
+std::vector<TemplateField> FindTextFields(std::string_view bytes) {
+  return FieldsOf(bytes, [](std::string_view b, auto add) { ScanTextFields(b, add); });
 }
 
 namespace {
@@ -330,8 +369,10 @@ std::string FormatTextField(const std::string& utf8, std::string_view picture) {
 std::string FillTemplateLineCp932(std::string_view lineCp932, std::span<const double> values,
                                   std::span<const std::string> strs) {
   std::string line(lineCp932);
-  const std::vector<TemplateField> numeric = FindNumericFields(line);
-  const std::vector<TemplateField> textual = FindTextFields(line);
+  // The fields as spans of the line: a line is filled without a list of its own.
+  LineFields numeric, textual;
+  ScanNumericFields(line, [&](std::size_t start, std::size_t end) { numeric.Add(start, end); });
+  ScanTextFields(line, [&](std::size_t start, std::size_t end) { textual.Add(start, end); });
   const auto slots = [](std::size_t size) { return size > 0 ? size - 1 : 0; };
   if (numeric.size() > kMaxFieldsPerLine || textual.size() > kMaxFieldsPerLine ||
       numeric.size() > slots(values.size()) || textual.size() > slots(strs.size())) {
@@ -345,17 +386,18 @@ std::string FillTemplateLineCp932(std::string_view lineCp932, std::span<const do
   std::vector<Placement> placements;
   placements.reserve(numeric.size() + textual.size());
   for (std::size_t j = 0; j < textual.size(); ++j) {
-    const TemplateField& f = textual[j];
-    placements.push_back({static_cast<std::size_t>(f.Start - 1), static_cast<std::size_t>(f.Width),
-                          FormatTextField(strs[j + 1], f.Picture)});
+    const FieldSpan& f = textual[j];
+    placements.push_back(
+        {f.Start, f.Width(),
+         FormatTextField(strs[j + 1], std::string_view(line).substr(f.Start, f.Width()))});
   }
   for (std::size_t j = 0; j < numeric.size(); ++j) {
-    const TemplateField& f = numeric[j];
+    const FieldSpan& f = numeric[j];
     // Formatted even when covered: a value that cannot be printed fails the line all the same.
     Placement p = NumericPlacement(line, f, values[j + 1], operandBlanks[j]);
-    const bool covered = std::any_of(textual.begin(), textual.end(), [&](const TemplateField& t) {
-      return t.Start <= f.Start && f.Start + f.Width <= t.Start + t.Width;
-    });
+    const bool covered =
+        std::any_of(textual.At.begin(), textual.At.begin() + static_cast<long>(textual.size()),
+                    [&](const FieldSpan& t) { return t.Start <= f.Start && f.End <= t.End; });
     if (!covered) placements.push_back(std::move(p));
   }
   std::array<std::size_t, 2 * kMaxFieldsPerLine> order{};

@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cmath>
 #include <new>
 #include <utility>
@@ -53,13 +54,14 @@ long LineIndex(std::string_view indexChars) {
 
 // The lines of a text split at CR LF, a lone CR or a lone LF (none of them is ever the second
 // byte of a CP932 character), as TextFileReader splits them.
-std::vector<std::string> SplitLines(std::string_view text) {
-  std::vector<std::string> lines;
+std::vector<std::string_view> SplitLines(std::string_view text) {
+  std::vector<std::string_view> lines;
+  lines.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
   std::size_t pos = 0;
   while (pos < text.size()) {
     std::size_t end = pos;
     while (end < text.size() && text[end] != '\r' && text[end] != '\n') ++end;
-    lines.emplace_back(text.substr(pos, end - pos));
+    lines.push_back(text.substr(pos, end - pos));
     pos = end + 1;
     if (end + 1 < text.size() && text[end] == '\r' && text[end + 1] == '\n') ++pos;
   }
@@ -69,16 +71,16 @@ std::vector<std::string> SplitLines(std::string_view text) {
 // The lines of the section `key`, split from the file's lines. Errors as LoadTemplateCp932.
 std::vector<TemplateFile::SectionLine> SplitSection(const TemplateFile& file,
                                                     const std::string& key) {
-  const auto start = file.FirstLine.find(key);
-  if (start == file.FirstLine.end()) {
+  const std::size_t start = file.FirstLine(key);
+  if (start == std::string_view::npos) {
     throw RunTimeError(kErrInputPastEnd, "no template section " + key);
   }
   std::vector<TemplateFile::SectionLine> read;
-  for (std::size_t i = start->second + 1;; ++i) {
+  for (std::size_t i = start + 1;; ++i) {
     if (i >= file.Lines.size()) {
       throw RunTimeError(kErrInputPastEnd, "template section " + key + " has no End");
     }
-    const std::string& line = file.Lines[i];
+    const std::string_view line = file.Lines[i];
     if (line == "End") break;
     if (!line.empty() && line[0] == '\'') continue;
     const std::size_t indexEnd = Utf8CharsEnd(line, 3);
@@ -110,15 +112,27 @@ std::shared_ptr<const TemplateFile> ReadTemplateFile(const std::string& fmtPath)
   }
   auto file = std::make_shared<TemplateFile>();
   file->Path = fmtPath;
-  file->Lines = SplitLines(text);
-  file->LinesCp932 = SplitLines(bytes);
+  file->Text = std::move(text);
+  file->TextCp932 = std::move(bytes);
+  file->Lines = SplitLines(file->Text);
+  file->LinesCp932 = SplitLines(file->TextCp932);
   if (file->Lines.size() != file->LinesCp932.size()) {
     throw RunTimeError(kErrTypeMismatch, "not CP932 text");
   }
-  for (std::size_t i = 0; i < file->Lines.size(); ++i) {
-    file->FirstLine.emplace(file->Lines[i], i);  // keeps the first occurrence
-  }
+  file->ByText.resize(file->Lines.size());
+  for (std::size_t i = 0; i < file->ByText.size(); ++i) file->ByText[i] = i;
+  const std::vector<std::string_view>& lines = file->Lines;
+  std::sort(file->ByText.begin(), file->ByText.end(), [&](std::size_t a, std::size_t b) {
+    const int c = lines[a].compare(lines[b]);
+    return c != 0 ? c < 0 : a < b;
+  });
   return file;
+}
+
+std::size_t TemplateFile::FirstLine(std::string_view text) const {
+  const auto it = std::lower_bound(ByText.begin(), ByText.end(), text,
+                                   [&](std::size_t i, std::string_view t) { return Lines[i] < t; });
+  return it != ByText.end() && Lines[*it] == text ? *it : std::string_view::npos;
 }
 
 bool TemplateCache::StampOf(const std::string& path, Stamp& stamp) {

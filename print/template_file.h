@@ -36,10 +36,23 @@ struct TemplateFile {
     std::string_view TextCp932;
   };
 
+  TemplateFile() = default;
+  TemplateFile(const TemplateFile&) = delete;  // its lines are views of its own text
+  TemplateFile& operator=(const TemplateFile&) = delete;
+
   std::string Path;
-  std::vector<std::string> Lines;
-  std::vector<std::string> LinesCp932;
-  std::unordered_map<std::string, std::size_t> FirstLine;
+  // The file's text, decoded and as read, and its lines within each: a fresh program reads the
+  // file before its first report, and some three thousand strings of their own would cost it
+  // more than the rest of the reading.
+  std::string Text;
+  std::string TextCp932;
+  std::vector<std::string_view> Lines;
+  std::vector<std::string_view> LinesCp932;
+  // The lines' places in the order of their texts, equal texts in file order: the first line
+  // of a text is found by a binary search, with no table beside the lines.
+  std::vector<std::size_t> ByText;
+  // The place of the first line whose text is `text`; npos when none is.
+  std::size_t FirstLine(std::string_view text) const;
   // The sections loaded so far, by key, each split into its lines once: a report loads the same
   // sections on every run. Entries are only added; reports are written on one thread.
   mutable std::unordered_map<std::string, std::vector<SectionLine>> Sections;

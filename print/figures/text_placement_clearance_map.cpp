@@ -12,8 +12,11 @@ namespace {
 // for at least kLeast: so far inside that no rounding of the tests' sums could tell otherwise.
 constexpr double kMargin = 1e-6;  // mm
 constexpr double kLeast = 1e-4;   // mm
-// The window's reach at the first look, in places either side of the place looked from.
-constexpr std::size_t kFirstReach = 4;
+// The window's reach at the first look, in places either side of the place looked from. Each
+// widening marks its new strips against every text, arrow and line of the drawing: a window that
+// starts this wide and doubles is made in few of them, and a text that finds its place close by
+// marks a thousand places or so, less than it costs to go over the drawing a few more times.
+constexpr std::size_t kFirstReach = 16;
 
 }  // namespace
 
@@ -94,10 +97,10 @@ void ClearanceMap::Start(const Obstacles& obstacles, const std::optional<TextBox
   width_ = 0;
 }
 
-// Widens the window to hold place (i, j), by half again at least, marking only what it adds.
+// Widens the window to hold place (i, j), to twice its reach at least, marking only what it adds.
 void ClearanceMap::Widen(std::size_t i, std::size_t j) {
   const auto distance = [](std::size_t a, std::size_t b) { return a > b ? a - b : b - a; };
-  reach_ = std::max({distance(i, ci_), distance(j, cj_), reach_ + reach_ / 2, kFirstReach});
+  reach_ = std::max({distance(i, ci_), distance(j, cj_), 2 * reach_, kFirstReach});
   const Range columns{ci_ > reach_ ? ci_ - reach_ : 0, std::min(x_.Size() - 1, ci_ + reach_)};
   const Range rows{cj_ > reach_ ? cj_ - reach_ : 0, std::min(y_.Size() - 1, cj_ + reach_)};
   const std::size_t width = columns.Last - columns.First + 1;

@@ -25,6 +25,9 @@ enum PlaceMark : unsigned char {
   kOutsideArea = 1,  // its box is not inside the area
   kOverText = 2,     // its box overlaps a text
   kStruck = 4,       // a line comes within its clearance, or an arrow over its glyphs
+  // Told by Marks of a place not marked over a text, where that mark is exact: the test of the
+  // texts passed for certain.
+  kClearOfTexts = 8,
 };
 
 // The text being settled as the map sees it.
@@ -45,10 +48,11 @@ class ClearanceMap {
   bool Started() const { return started_; }
   void Stop() { started_ = false; }
 
-  // The marks of place (i, j).
+  // The marks of place (i, j), with the test it passes for certain.
   unsigned char Marks(std::size_t i, std::size_t j) {
     if (i < columns_.First || i > columns_.Last || j < rows_.First || j > rows_.Last) Widen(i, j);
-    return marks_[(j - rows_.First) * width_ + (i - columns_.First)];
+    const unsigned char m = marks_[(j - rows_.First) * width_ + (i - columns_.First)];
+    return m | (boxesWhole_ && !(m & kOverText) ? kClearOfTexts : 0);
   }
 
  private:

@@ -29,7 +29,7 @@ Place Settler::Beside(const Place& own, const MovableText* label) {
       [&](const TextBox& b) { return !label || !obstacles_.TouchesAPart(b); },
       [&](const TextBox& b) { return !label || !LeaderThroughAPart(b, target, *label); },
       // Its tests of the area, the texts and the lines are the clearance map's.
-      kOutsideArea | kOverText | kStruck);
+      kOutsideArea | kOverText | kStruck | kClearOfTexts);
   AddLeader(p.Box, target);
   return p;
 }
@@ -60,23 +60,23 @@ Place Settler::Away(const Place& own, const LeaderTarget& target, double reach,
     // will do.
     if (d.R > kLabelReach && clearOfTextsInArea) break;
     if (leaderClear && d.R > leaderClearAt + kBetterLeaderReach) break;
-    // The marks the tests are known to agree with: a mark is a test failed for certain.
+    // The marks the tests are known to agree with: a mark is a test failed, or passed, for
+    // certain (kClearOfTexts).
     const unsigned char marks = trusted ? MarksAround(own, d) & trusted : 0;
     if ((marks & kOutsideArea) && (clearOfTextsOnly || (marks & kOverText))) continue;
     if ((marks & kOverText) || (clear && (marks & kStruck))) continue;
     const Place p = PlaceAt({own.Ref.X + d.X(), own.Ref.Y + d.Y()});
+    const auto ofTexts = [&] { return (marks & kClearOfTexts) || clearOfTexts(p.Box); };
     if ((marks & kOutsideArea) || !InArea(p.Box)) {
-      if (!clearOfTextsOnly && clearOfTexts(p.Box)) clearOfTextsOnly = p;
+      if (!clearOfTextsOnly && ofTexts()) clearOfTextsOnly = p;
       continue;
     }
     if (clear) {
       // Every fallback is kept: only a place that passes every test matters now, in any order
       // of the tests, and most places near a part's label fail to fit.
-      if ((marks & kStruck) || !fits(p.Box) || !clearOfTexts(p.Box) || !ClearOfLines(p.Box)) {
-        continue;
-      }
+      if (!fits(p.Box) || !ofTexts() || !ClearOfLines(p.Box)) continue;
     } else {
-      if (!clearOfTexts(p.Box)) continue;
+      if (!ofTexts()) continue;
       keep(clearOfTextsInArea, p);
       if ((marks & kStruck) || !ClearOfLines(p.Box)) continue;
       keep(clear, p);

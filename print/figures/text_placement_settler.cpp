@@ -82,8 +82,9 @@ bool Settler::InArea(const TextBox& b) const {
          (b.X0 >= area_->X0 && b.X1 <= area_->X1 && b.Y0 >= area_->Y0 && b.Y1 <= area_->Y1);
 }
 
-bool Settler::Clear(const TextBox& b) const {
-  return InArea(b) && obstacles_.ClearOfTexts(b) && ClearOfLines(b);
+bool Settler::Clear(const TextBox& b, unsigned char marks) const {
+  if (marks & (kOutsideArea | kOverText | kStruck)) return false;
+  return InArea(b) && ((marks & kClearOfTexts) || obstacles_.ClearOfTexts(b)) && ClearOfLines(b);
 }
 
 // Whether the text at box b stands inside the part its clearance from the part's edges.
@@ -108,10 +109,11 @@ Place Settler::SettleValue(const Place& own, const MovableText& m) {
 
 Place Settler::SettleLabel(const Place& own, const MovableText& m) {
   // Asked first whether it touches another part: most places looked at near a part's edge do.
-  const auto inside = [&](const TextBox& b) {
-    return !obstacles_.TouchesAPart(Inset(b, kGlyphInset), &m) && InsidePart(b, m.Part) && Clear(b);
+  const auto inside = [&](const TextBox& b, unsigned char marks) {
+    return !obstacles_.TouchesAPart(Inset(b, kGlyphInset), &m) && InsidePart(b, m.Part) &&
+           Clear(b, marks);
   };
-  if (inside(own.Box)) return own;
+  if (inside(own.Box, 0)) return own;
   if (auto p = WithinPart(own, m.Part, inside)) return *p;
   return Beside(own, &m);
 }
@@ -122,9 +124,10 @@ std::optional<Place> Settler::ClearAround(const Place& from, double reach) const
   for (std::size_t k = 0; const Offset* o = offsets_.At(k); ++k) {
     const Offset& d = *o;
     if (d.R > reach) break;
-    if (MarksAround(from, d) & (kOutsideArea | kOverText | kStruck)) continue;
+    const unsigned char marks = MarksAround(from, d);
+    if (marks & (kOutsideArea | kOverText | kStruck)) continue;
     const Place p = PlaceAt({from.Ref.X + d.X(), from.Ref.Y + d.Y()});
-    if (Clear(p.Box)) return p;
+    if (Clear(p.Box, marks)) return p;
   }
   return std::nullopt;
 }
@@ -145,10 +148,11 @@ void Settler::StartMapAround(const Place& from, int grid) const {
                             steps, centre, centre);
 }
 
-// The place nearest `own` on a fine grid over the part's extent that `accept` takes: a narrow
-// part may hold its label in a corner only a fraction of a millimetre wider than the label. The
-// grid is looked over ring by ring around the point nearest `own`, nearest first (ties in grid
-// order): a place found close by is found without looking over the rest of a large part.
+// The place nearest `own` on a fine grid over the part's extent that `accept` takes (given its box
+// and its marks on the clearance map): a narrow part may hold its label in a corner only a
+// fraction of a millimetre wider than the label. The grid is looked over ring by ring around the
+// point nearest `own`, nearest first (ties in grid order): a place found close by is found without
+// looking over the rest of a large part.
 template <class Accept>
 std::optional<Place> Settler::WithinPart(const Place& own, const std::vector<FigPoint>& part,
                                          Accept accept) const {
@@ -212,9 +216,10 @@ std::optional<Place> Settler::WithinPart(const Place& own, const std::vector<Fig
       next.pop_back();
       const std::size_t i = static_cast<std::size_t>(c.Order % nx);
       const std::size_t j = static_cast<std::size_t>(c.Order / nx);
-      if (maps_.Part.Marks(i, j) & (kOutsideArea | kOverText | kStruck)) continue;
+      const unsigned char marks = maps_.Part.Marks(i, j);
+      if (marks & (kOutsideArea | kOverText | kStruck)) continue;
       const Place p = PlaceAt({own.Ref.X + c.X, own.Ref.Y + c.Y});
-      if (accept(p.Box)) return p;
+      if (accept(p.Box, marks)) return p;
     }
   }
   return std::nullopt;

@@ -55,8 +55,7 @@ struct PartCandidate {
 // place it looks from, and one over the grid a label looks over its part on; their lattices.
 struct PlaceMaps {
   ClearanceMap Offsets[std::size(NearestOffsets::kGrids)];
-  FigPoint OffsetsFrom;       // the place the offset maps are of
-  bool OffsetsParts = false;  // whether they mark the labelled parts
+  FigPoint OffsetsFrom;                                          // the place the offset maps are of
   std::vector<double> Steps[std::size(NearestOffsets::kGrids)];  // i·step, i from −last ring
   ClearanceMap Part;
   std::vector<double> PartX, PartY;
@@ -85,7 +84,9 @@ class Settler {
   Place PlaceOfBox(const TextBox& b) const;
   bool ClearOfLines(const TextBox& b) const;
   bool InArea(const TextBox& b) const;
-  bool Clear(const TextBox& b) const;
+  // Inside the area, clear of texts and of lines; marks (of the clearance map, 0 for none) tell
+  // what is known of the place already.
+  bool Clear(const TextBox& b, unsigned char marks = 0) const;
   bool InsidePart(const TextBox& b, const std::vector<FigPoint>& part) const;
   Place SettleValue(const Place& own, const MovableText& m);
   Place SettleLabel(const Place& own, const MovableText& m);

@@ -108,7 +108,7 @@ std::string WithDecimals(const std::string& lineCp932, const std::vector<int>& d
 
 // The verdict of the check `check` on the line `lineCp932` (its pictures final) with the value
 // slots `values`: each number as its field prints it.
-Verdict CheckOnLine(const std::string& lineCp932, const basResOutPrn::ValueSlots& values,
+Verdict CheckOnLine(std::string_view lineCp932, const basResOutPrn::ValueSlots& values,
                     const CheckFields& check) {
   const std::vector<basResOutPrn::TemplateField> fields =
       basResOutPrn::FindNumericFields(lineCp932);
@@ -250,8 +250,10 @@ void Section::FilledNow(long index, const std::vector<double>& values,
     textsSet_.set(slot++);
   }
   const std::string& line = texts_.at(index);
-  const std::string text =
-      decimals.empty() ? line : WithDecimals(line, decimals, values_, fieldDecimals);
+  // The template's line itself where no picture changes (most lines): no copy of it.
+  const std::string withDecimals =
+      decimals.empty() ? std::string() : WithDecimals(line, decimals, values_, fieldDecimals);
+  const std::string_view text = decimals.empty() ? std::string_view(line) : withDecimals;
   if (check != nullptr) {
     const Verdict verdict = CheckOnLine(text, values_, *check);
     strs_.at(check->MarkSlot) = verdict.Mark;

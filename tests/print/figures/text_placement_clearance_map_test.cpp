@@ -1,7 +1,7 @@
 // The clearance map against the tests it stands in for, on drawings made at random on a quarter-
 // millimetre grid (so that lines and text edges often meet a box's edges exactly): every place it
-// marks fails that test, and every place its exact marks (area, texts, arrows) leave fails none of
-// those.
+// marks fails that test, every place its exact marks (area, texts, arrows) leave fails none of
+// those, and every place it tells clear of texts passes that test.
 #include "print/figures/text_placement_clearance_map.h"
 
 #include <gtest/gtest.h>
@@ -66,8 +66,12 @@ FigureState RandomDrawing(Draws& d) {
 }  // namespace
 
 TEST(ClearanceMap, MarksOnlyPlacesTheTestsRefuseAndLeavesNoneTheyRefuseForAreaTextsOrArrows) {
+  // Places either side of the one looked from: more than the map's first window, so that it
+  // widens.
+  constexpr int kHalf = 30;
   Draws d(20240607);
   long marked = 0, places = 0;
+  long toldClear = 0;  // places told clear of texts
   for (int drawing = 0; drawing < 60; ++drawing) {
     FigureState f = RandomDrawing(d);
     const std::optional<TextBox> area =
@@ -86,15 +90,15 @@ TEST(ClearanceMap, MarksOnlyPlacesTheTestsRefuseAndLeavesNoneTheyRefuseForAreaTe
                           GlyphMarginOf(t, f.TextStyles)};
     const double step = d.Below(2) == 0 ? 0.5 : 1;
     std::vector<double> steps;
-    for (int i = -12; i <= 12; ++i) steps.push_back(i * step);
+    for (int i = -kHalf; i <= kHalf; ++i) steps.push_back(i * step);
     const FigPoint ref{t.X, t.Y};
     // Lines along the edges of the box kept clear at some places, and from a corner of one: a
     // line that only touches a box does not strike it.
     for (int n = d.Below(4); n > 0; --n) {
-      const double x = ref.X + steps[static_cast<std::size_t>(d.Below(25))] + text.FromRef.X0 +
-                       (kHair - text.Clearance);
-      const double y = ref.Y + steps[static_cast<std::size_t>(d.Below(25))] + text.FromRef.Y1 -
-                       (kHair - text.Clearance);
+      const double x = ref.X + steps[static_cast<std::size_t>(kHalf - 12 + d.Below(25))] +
+                       text.FromRef.X0 + (kHair - text.Clearance);
+      const double y = ref.Y + steps[static_cast<std::size_t>(kHalf - 12 + d.Below(25))] +
+                       text.FromRef.Y1 - (kHair - text.Clearance);
       f.Fig.AddLine(f.Fig.AddPoint(x - 3, y), f.Fig.AddPoint(x + 3, y), 1);
       f.Fig.AddLine(f.Fig.AddPoint(x, y - 3), f.Fig.AddPoint(x, y + 3), 1);
       f.Fig.AddLine(f.Fig.AddPoint(x, y), f.Fig.AddPoint(x - 2, y + 1), 1);
@@ -102,12 +106,12 @@ TEST(ClearanceMap, MarksOnlyPlacesTheTestsRefuseAndLeavesNoneTheyRefuseForAreaTe
     Obstacles obstacles;
     obstacles.Start(f.Fig, f.TextStyles, moves, f.Dimensions, movable, 0, area);
     ClearanceMap map;
-    map.Start(obstacles, area, ref, text, steps, steps, 12, 12);
+    map.Start(obstacles, area, ref, text, steps, steps, kHalf, kHalf);
     // Looked at from the middle outwards, as the offsets come, so that the window widens.
-    for (int ring = 0; ring <= 12; ++ring) {
-      for (int j = 12 - ring; j <= 12 + ring; ++j) {
-        for (int i = 12 - ring; i <= 12 + ring; ++i) {
-          if (std::max(std::abs(i - 12), std::abs(j - 12)) != ring) continue;
+    for (int ring = 0; ring <= kHalf; ++ring) {
+      for (int j = kHalf - ring; j <= kHalf + ring; ++j) {
+        for (int i = kHalf - ring; i <= kHalf + ring; ++i) {
+          if (std::max(std::abs(i - kHalf), std::abs(j - kHalf)) != ring) continue;
           const unsigned char marks =
               map.Marks(static_cast<std::size_t>(i), static_cast<std::size_t>(j));
           const FigPoint at{ref.X + steps[static_cast<std::size_t>(i)],
@@ -131,11 +135,17 @@ TEST(ClearanceMap, MarksOnlyPlacesTheTestsRefuseAndLeavesNoneTheyRefuseForAreaTe
           if (!clearOfArrows) {
             EXPECT_TRUE(marks & kStruck) << where << ": an arrow left unmarked";
           }
-          marked += marks != 0;
+          // What it tells as passed for certain, the test passes.
+          if (marks & kClearOfTexts) {
+            EXPECT_TRUE(clearOfTexts) << where;
+          }
+          marked += (marks & (kOutsideArea | kOverText | kStruck)) != 0;
+          toldClear += (marks & kClearOfTexts) != 0;
           ++places;
         }
       }
     }
   }
   EXPECT_GT(marked, places / 4) << "the drawings are to crowd the places, or the test shows little";
+  EXPECT_GT(toldClear, places / 10) << "few places told clear of texts: the test shows little";
 }

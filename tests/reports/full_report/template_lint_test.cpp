@@ -169,7 +169,8 @@ const std::vector<TemplateSection>& Sections() {
     const auto file = ReadTemplateFile(kFmtFile);
     std::vector<TemplateSection> read;
     bool inside = false;
-    for (const std::string& line : file->Lines) {
+    for (const std::string_view view : file->Lines) {
+      const std::string line(view);
       if (inside) {
         inside = line != "End";
         continue;
