@@ -71,6 +71,15 @@ Place Settler::Away(const Place& own, const LeaderTarget& target, double reach,
       if (!clearOfTextsOnly && ofTexts()) clearOfTextsOnly = p;
       continue;
     }
+    if (leaderClear) {
+      // Only a place that passes every test matters now, in any order of the tests: most places
+      // near a part's label fail to fit, and most of the rest send their leader through a part.
+      if (d.R <= reach && fits(p.Box) && ofTexts() && leaderFits(p.Box) && ClearOfLines(p.Box) &&
+          LeaderFrom(p.Box, target, !acrossTexts) == LeaderWay::kClear) {
+        return p;
+      }
+      continue;
+    }
     if (clear) {
       // Every fallback is kept: only a place that passes every test matters now, in any order
       // of the tests, and most places near a part's label fail to fit.
@@ -83,14 +92,6 @@ Place Settler::Away(const Place& own, const LeaderTarget& target, double reach,
       if (!fits(p.Box)) continue;
     }
     if (d.R > reach) continue;
-    if (leaderClear) {
-      // Only a place whose leader runs clear and fits matters now (the fallbacks after
-      // leaderClear never serve): the cheaper test first.
-      if (leaderFits(p.Box) && LeaderFrom(p.Box, target, !acrossTexts) == LeaderWay::kClear) {
-        return p;
-      }
-      continue;
-    }
     const LeaderWay way = LeaderFrom(p.Box, target, !acrossTexts);
     if (way == LeaderWay::kClear) {
       if (leaderFits(p.Box)) return p;
