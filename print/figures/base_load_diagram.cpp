@@ -136,7 +136,6 @@ std::string MakeBaseLoadFigure(basResOutPrn::ReportRun& run, const clsPressure& 
     if (overflow <= 0) break;
     s.Ps -= (overflow + kFitSlack) / range;
     if (s.Ps <= 0) throw RunTimeError(kErrOverflow, "the load diagram does not fit its page");
-    LoadDiagram diagram;
     DrawDistribution(f, diagram, blocks, layout, width, height, s);
   }
 

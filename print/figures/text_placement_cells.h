@@ -45,14 +45,7 @@ class CellIndex {
   // tested more than once).
   template <class Test>
   bool Any(const TextBox& box, Test test) const {
-    return AnyIn(RangeOf(box), test);
-  }
-
-  // The same over the cells of range r (RangeOf a box, of this index or of one over the same
-  // bounds and cells).
-  struct Range;
-  template <class Test>
-  bool AnyIn(const Range& r, Test test) const {
+    const Range r = RangeOf(box);
     for (long j = r.J0; j <= r.J1; ++j) {
       for (long i = r.I0; i <= r.I1; ++i) {
         const std::size_t c = static_cast<std::size_t>(j * nx_ + i);

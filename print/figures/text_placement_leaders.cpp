@@ -62,7 +62,7 @@ Place Settler::Away(const Place& own, const LeaderTarget& target, double reach,
     if (leaderClear && d.R > leaderClearAt + kBetterLeaderReach) break;
     // The marks the tests are known to agree with: a mark is a test failed, or passed, for
     // certain (kClearOfTexts).
-    const unsigned char marks = trusted ? MarksAround(own, d) & trusted : 0;
+    const unsigned char marks = MarksAround(own, d) & trusted;
     if ((marks & kOutsideArea) && (clearOfTextsOnly || (marks & kOverText))) continue;
     if ((marks & kOverText) || (clear && (marks & kStruck))) continue;
     const Place p = PlaceAt({own.Ref.X + d.X(), own.Ref.Y + d.Y()});

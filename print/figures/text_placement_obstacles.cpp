@@ -223,12 +223,6 @@ bool Obstacles::ClearOfArrows(const TextBox& glyphs) const {
 
 bool Obstacles::ClearOfLines(const TextBox& kept, const TextBox& glyphs) const {
   const auto crosses = [&](std::size_t i) { return Crosses(segments_[i], kept); };
-  if (Indexed()) {
-    // The lines and the arrows are filed over the same cells.
-    return !segmentCells_.AnyIn(segmentCells_.RangeOf(kept), crosses) &&
-           !arrowCells_.AnyIn(arrowCells_.RangeOf(glyphs),
-                              [&](std::size_t i) { return glyphs.Overlaps(arrows_[i]); });
-  }
   return !AnyLineNear(kept, crosses) && ClearOfArrows(glyphs);
 }
 

@@ -30,18 +30,15 @@ class Obstacles {
              const std::vector<MovableText>& movable, long barrierStyle,
              const std::optional<TextBox>& area);
 
-  // Everything a text keeps clear of, as the clearance map looks it over: the texts' boxes, the
-  // arrows' boxes, the lines, and the labels with parts with those parts' extents.
+  // What a text keeps clear of, as the clearance map looks it over: the texts' boxes, the arrows'
+  // boxes and the lines.
   const std::vector<TextBox>& Texts() const { return texts_; }
   const std::vector<TextBox>& Arrows() const { return arrows_; }
   const std::vector<Segment>& Lines() const { return segments_; }
-  const std::vector<const MovableText*>& Parts() const { return parts_; }
-  const std::vector<TextBox>& PartExtents() const { return partExtents_; }
 
   // The texts: the fixed ones first (their numbers in the drawing, in order), then those settled
   // since, each with its box and its clearance from lines.
   const std::vector<long>& Fixed() const { return fixed_; }
-  const TextBox& Text(std::size_t i) const { return texts_[i]; }
   std::size_t TextCount() const { return texts_.size(); }
   // Text i with its clearance: no line of the drawing enters it.
   TextBox KeptClearOfText(std::size_t i) const { return Inset(texts_[i], -textClearances_[i]); }
@@ -52,7 +49,6 @@ class Obstacles {
 
   // The lines, by number less one; a broken line's ends move (Line), its piece after the break
   // and a leader are added.
-  const Segment& Line(long number) const { return segments_[static_cast<std::size_t>(number - 1)]; }
   Segment& Line(long number) { return segments_[static_cast<std::size_t>(number - 1)]; }
   void AddLine(const Segment& s);
 

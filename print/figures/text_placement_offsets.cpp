@@ -8,9 +8,8 @@ namespace basResOutPrnZ::text_placement {
 
 namespace {
 
-// The step of each grid in 0.5 mm.
-constexpr long long kHalfMillimetres[] = {1, 2, 4};
-static_assert(std::size(kHalfMillimetres) == std::size(NearestOffsets::kGrids));
+// The step of a grid in whole 0.5 mm.
+long long HalfMillimetres(int grid) { return static_cast<long long>(2 * kOffsetSteps[grid]); }
 // Room for the offsets within about 35 mm, as far as most texts look: grown from there only for
 // a crowded drawing.
 constexpr std::size_t kFirstRoom = 4096;
@@ -18,7 +17,7 @@ constexpr std::size_t kFirstRoom = 4096;
 }  // namespace
 
 void NearestOffsets::Push(int grid, int a, int b) {
-  const long long u = kHalfMillimetres[grid];
+  const long long u = HalfMillimetres(grid);
   const long long key = (static_cast<long long>(a) * a + static_cast<long long>(b) * b) * u * u;
   next_.push_back({key, grid, a, b});
   std::push_heap(next_.begin(), next_.end(),

@@ -83,7 +83,6 @@ bool Settler::InArea(const TextBox& b) const {
 }
 
 bool Settler::Clear(const TextBox& b, unsigned char marks) const {
-  if (marks & (kOutsideArea | kOverText | kStruck)) return false;
   return InArea(b) && ((marks & kClearOfTexts) || obstacles_.ClearOfTexts(b)) && ClearOfLines(b);
 }
 
