@@ -6,6 +6,7 @@
 // decoded it when first met); any thread may call these.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -28,6 +29,12 @@ long ByteWidth(std::string_view utf8);
 // True when b is the first byte of a two-byte CP932 character (0x81–0x9F, 0xE0–0xFC).
 inline bool IsLeadByte(unsigned char b) {
   return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
+}
+
+// Bytes of the CP932 character that starts at bytes[i]: 2 for a lead byte followed by another
+// byte, else 1 (a lone lead byte at the end counts as a character).
+inline std::size_t CharBytes(std::string_view bytes, std::size_t i) {
+  return IsLeadByte(static_cast<unsigned char>(bytes[i])) && i + 1 < bytes.size() ? 2 : 1;
 }
 
 }  // namespace cp932

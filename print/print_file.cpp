@@ -60,6 +60,11 @@ bool PrintFile::StartSectionPage() {
   return true;
 }
 
+bool PrintFile::StartCasePage(long lines) {
+  if (pageLineCount_ > 0 && FitsOnPage(lines)) return false;
+  return StartSectionPage();
+}
+
 void PrintFile::WriteBytes(std::string_view bytes) {
   RequireOpen();
   file_->WriteBytes(bytes);

@@ -16,6 +16,8 @@
 //   - a section that asks for a page of its own gets one, unless the page is nearly empty or
 //     holds no more than half a page of what ran over from the page before (a block that did not
 //     fit is not left alone on its page): the section then follows on the same page;
+//   - a case of a member chapter that fits whole on what is left of a page with lines on it
+//     follows there; otherwise it asks for a page of its own as a section does;
 //   - a line that does not fit on what is left of the page starts the next one.
 // So no page is longer than its page length, and no page of a chapter is less than a quarter
 // full unless it is the chapter's last.
@@ -75,6 +77,9 @@ class PrintFile {
   // when nothing stands on the page yet: the viewer shows no empty page); false when the section
   // follows on the current page (the caller separates it there).
   bool StartSectionPage();
+  // A case of `lines` lines (its separating empty lines among them): false when it follows on the
+  // current page, which holds lines and has room for it whole; else as StartSectionPage.
+  bool StartCasePage(long lines);
 
   // Bytes as they stand, on no page: the whole of a print file put together elsewhere (the
   // chapters of a report joined). Error 52 as RequireOpen.

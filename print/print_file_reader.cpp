@@ -15,11 +15,6 @@ namespace {
 
 constexpr std::string_view kFigureTailStart = "?FG;";
 
-// Bytes of the CP932 character that starts at bytes[i]: 2 for a lead byte followed by another byte.
-std::size_t CharBytes(std::string_view bytes, std::size_t i) {
-  return cp932::IsLeadByte(static_cast<unsigned char>(bytes[i])) && i + 1 < bytes.size() ? 2 : 1;
-}
-
 std::size_t CodePoints(std::string_view utf8) {
   std::size_t n = 0;
   for (const char c : utf8) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
@@ -31,19 +26,19 @@ std::size_t CodePoints(std::string_view utf8) {
 // with the next byte. False when any byte did not.
 bool DecodeLine(std::string_view lineCp932, PrintFileLine& line) {
   std::size_t chars = 0;
-  for (std::size_t i = 0; i < lineCp932.size(); i += CharBytes(lineCp932, i)) ++chars;
+  for (std::size_t i = 0; i < lineCp932.size(); i += cp932::CharBytes(lineCp932, i)) ++chars;
   // The whole line at once, unless a byte does not decode: one CP932 character is one code point.
   std::string utf8;
   if (cp932::TryDecode(lineCp932, utf8) && CodePoints(utf8) == chars) {
     line.Text += utf8;
-    for (std::size_t i = 0; i < lineCp932.size(); i += CharBytes(lineCp932, i)) {
-      line.CharColumns.push_back(static_cast<unsigned char>(CharBytes(lineCp932, i)));
+    for (std::size_t i = 0; i < lineCp932.size(); i += cp932::CharBytes(lineCp932, i)) {
+      line.CharColumns.push_back(static_cast<unsigned char>(cp932::CharBytes(lineCp932, i)));
     }
     return true;
   }
   bool clean = true;
   for (std::size_t i = 0; i < lineCp932.size();) {
-    const std::size_t n = CharBytes(lineCp932, i);
+    const std::size_t n = cp932::CharBytes(lineCp932, i);
     if (cp932::TryDecode(lineCp932.substr(i, n), utf8) && CodePoints(utf8) == 1) {
       line.Text += utf8;
       line.CharColumns.push_back(static_cast<unsigned char>(n));
@@ -101,7 +96,7 @@ class LineText {
  public:
   explicit LineText(std::string_view bytes) : bytes_(bytes) {
     std::size_t chars = 0;
-    for (std::size_t i = 0; i < bytes.size(); i += CharBytes(bytes, i)) ++chars;
+    for (std::size_t i = 0; i < bytes.size(); i += cp932::CharBytes(bytes, i)) ++chars;
     whole_ = cp932::TryDecode(bytes, text_) && CodePoints(text_) == chars;
   }
 
@@ -119,7 +114,7 @@ class LineText {
       utf8 += ascii - i;
       i = ascii;
       if (i == to) break;
-      const std::size_t n = CharBytes(bytes_, i);
+      const std::size_t n = cp932::CharBytes(bytes_, i);
       line.CharColumns.push_back(static_cast<unsigned char>(n));
       i += n;
       utf8 += Utf8CharBytes(text_, utf8);
@@ -135,7 +130,7 @@ class LineText {
   std::size_t Utf8At(std::size_t at) {
     if (at < byte_) byte_ = utf8_ = 0;  // never, in file order
     while (byte_ < at) {
-      byte_ += CharBytes(bytes_, byte_);
+      byte_ += cp932::CharBytes(bytes_, byte_);
       utf8_ += Utf8CharBytes(text_, utf8_);
     }
     return utf8_;
@@ -247,8 +242,8 @@ std::vector<unsigned char> ReportColumns(std::string_view utf8) {
   std::vector<unsigned char> columns;
   std::string bytesCp932;
   if (cp932::TryEncode(utf8, bytesCp932)) {
-    for (std::size_t i = 0; i < bytesCp932.size(); i += CharBytes(bytesCp932, i)) {
-      columns.push_back(static_cast<unsigned char>(CharBytes(bytesCp932, i)));
+    for (std::size_t i = 0; i < bytesCp932.size(); i += cp932::CharBytes(bytesCp932, i)) {
+      columns.push_back(static_cast<unsigned char>(cp932::CharBytes(bytesCp932, i)));
     }
     if (columns.size() == CodePoints(utf8)) return columns;
     columns.clear();

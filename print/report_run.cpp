@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <memory>
-#include <utility>
 
 #include "core/cp932.h"
 #include "core/run_time_error.h"

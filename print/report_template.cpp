@@ -18,17 +18,11 @@
 namespace basResOutPrn {
 namespace {
 
-// Width in bytes of the CP932 character starting at pos (a lone lead byte at the end counts 1).
-std::size_t CharWidth(std::string_view bytes, std::size_t pos) {
-  return cp932::IsLeadByte(static_cast<unsigned char>(bytes[pos])) && pos + 1 < bytes.size() ? 2
-                                                                                             : 1;
-}
-
 // Whether byte at starts a character, given that byte from (at most at) does. Only a lead byte
 // right before it can make it the second byte of a character; then the characters are walked.
 bool StartsCharacter(std::string_view bytes, std::size_t from, std::size_t at) {
   if (at == from || !cp932::IsLeadByte(static_cast<unsigned char>(bytes[at - 1]))) return true;
-  while (from < at) from += CharWidth(bytes, from);
+  while (from < at) from += cp932::CharBytes(bytes, from);
   return from == at;
 }
 
@@ -65,10 +59,10 @@ void OperandBlanks(std::string_view bytes, const Fields& fields, Blanks& blanks)
   std::size_t pos = 0;
   for (std::size_t k = 0; k < fields.size(); ++k) {
     const std::size_t start = fields[k].Start;
-    for (; pos < start; pos += CharWidth(bytes, pos)) {
+    for (; pos < start; pos += cp932::CharBytes(bytes, pos)) {
       if (bytes[pos] != ' ') {
         last = pos;
-        lastWidth = CharWidth(bytes, pos);
+        lastWidth = cp932::CharBytes(bytes, pos);
       }
     }
     blanks[k] = last == std::string_view::npos || !IsOperator(bytes.substr(last, lastWidth))
@@ -356,7 +350,7 @@ std::string FormatTextField(const std::string& utf8, std::string_view picture) {
   }
   std::size_t keep = 0;  // whole characters only: a split one would garble the rest of the line
   while (keep < bytes.size()) {
-    const std::size_t w = CharWidth(bytes, keep);
+    const std::size_t w = cp932::CharBytes(bytes, keep);
     if (keep + w > width) break;
     keep += w;
   }

@@ -38,9 +38,9 @@ std::string LinePrefixCp932(HeadingNumbers& headings, long level) {
 
 }  // namespace
 
-void PrintLineCp932(ReportRun& run, long level, std::string_view textCp932) {
+void PrintLineCp932(ReportRun& run, long level, std::string_view textCp932, long lines) {
   run.Print().RequireOpen();
-  run.Print().WriteLine(LinePrefixCp932(run.Headings(), level), textCp932);
+  run.Print().WriteLine(LinePrefixCp932(run.Headings(), level), textCp932, lines);
 }
 
 long FigureLines(double heightMm) {
@@ -50,12 +50,10 @@ long FigureLines(double heightMm) {
 
 void PrintFigureRefLine(ReportRun& run, std::string_view pageFile, long tailIndent,
                         long coveredLines) {
-  // Encoded before the line is started so that a path CP932 cannot hold leaves no half line.
   const std::string restCp932 =
       cp932::Encode(pageFile) +
       std::string(tailIndent > 0 ? static_cast<std::size_t>(tailIndent) : 0, ' ') + kFigureTail;
-  run.Print().RequireOpen();
-  run.Print().WriteLine(LinePrefixCp932(run.Headings(), 0), restCp932, coveredLines);
+  PrintLineCp932(run, 0, restCp932, coveredLines);
 }
 
 }  // namespace basResOutPrn

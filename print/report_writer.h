@@ -12,9 +12,10 @@
 
 namespace basResOutPrn {
 
-// A line of `level` with its text in CP932 bytes, counted. Error 52, with no heading number used
-// up, when no print file is open; error 9 for a numbered heading of a level outside 1–5.
-void PrintLineCp932(ReportRun& run, long level, std::string_view textCp932);
+// A line of `level` with its text in CP932 bytes, counted as `lines` lines of the page (at least
+// its own). Error 52, with no heading number used up, when no print file is open; error 9 for a
+// numbered heading of a level outside 1–5.
+void PrintLineCp932(ReportRun& run, long level, std::string_view textCp932, long lines = 1);
 
 // The height of one counted line of a print page as the report is shown and printed, mm: a figure
 // line stands in the place of the lines its figure covers.

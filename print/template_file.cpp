@@ -32,8 +32,7 @@ std::size_t Utf8CharsEnd(std::string_view utf8, std::size_t n) {
 std::size_t Cp932CharsEnd(std::string_view bytes, std::size_t n) {
   std::size_t pos = 0;
   for (std::size_t count = 0; pos < bytes.size() && count < n; ++count) {
-    pos +=
-        cp932::IsLeadByte(static_cast<unsigned char>(bytes[pos])) && pos + 1 < bytes.size() ? 2 : 1;
+    pos += cp932::CharBytes(bytes, pos);
   }
   return pos;
 }

@@ -330,11 +330,7 @@ void Section::NewPage(long blanksWhenShared) {
 
 void Section::NewCasePage(long caseLines, long blanks) {
   if (holding_) throw RunTimeError(kErrInvalidCall, "a page asked for inside lines kept together");
-  if (run_.Print().PageLineCount() > 0 && run_.Print().FitsOnPage(blanks + caseLines)) {
-    run_.Print().BlankLines(blanks);
-    return;
-  }
-  NewPage(blanks);
+  if (!run_.Print().StartCasePage(blanks + caseLines)) run_.Print().BlankLines(blanks);
 }
 
 void Section::FigureRefLine(const std::string& pageFile, double heightMm, long tailIndent) {

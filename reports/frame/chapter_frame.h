@@ -81,7 +81,7 @@ enum class FieldDecimals {
   Exactly,          // exactly as many, fewer than the picture's too
 };
 
-// One section being written: its template lines, the open print file, and the value and text
+// One section being written: its template lines, the run whose print file it writes into, and the value and text
 // slots its filled lines take their fields from. The slots start as 0 and empty texts and are
 // never cleared, so a slot a line does not set keeps what an earlier line of the same section put
 // there.
