@@ -119,11 +119,6 @@ int RunOutputMode(const ViewerOptions& options, ReadReport report, std::ostream&
   return kExitFailure;
 }
 
-int RunOutputMode(const ViewerOptions& options, const std::string& styleFolder, std::ostream& out,
-                  std::ostream& err) {
-  return RunOutputMode(options, ReadReportBeforeToolkit(options, styleFolder), out, err);
-}
-
 std::unique_ptr<ViewerWindow> OpenViewerWindow(const ViewerOptions& options, ReadReport report,
                                                ViewerServices& services, int& status) try {
   if (!options.Error.empty()) {
@@ -144,10 +139,4 @@ std::unique_ptr<ViewerWindow> OpenViewerWindow(const ViewerOptions& options, Rea
   services.ShowMessage(QString::fromStdString(OutOfMemory(options)), nullptr);
   status = kExitFailure;
   return nullptr;
-}
-
-std::unique_ptr<ViewerWindow> OpenViewerWindow(const ViewerOptions& options,
-                                               const std::string& styleFolder,
-                                               ViewerServices& services, int& status) {
-  return OpenViewerWindow(options, ReadReportBeforeToolkit(options, styleFolder), services, status);
 }

@@ -46,15 +46,8 @@ ReadReport ReadReportBeforeToolkit(const ViewerOptions& options, const std::stri
 // Runs an output mode on the report read; what it wrote is listed on out, a failure on err.
 int RunOutputMode(const ViewerOptions& options, ReadReport report, std::ostream& out,
                   std::ostream& err);
-// The same, reading the report first.
-int RunOutputMode(const ViewerOptions& options, const std::string& styleFolder, std::ostream& out,
-                  std::ostream& err);
 
 // The window on the report read, or null after the message that says why there is none (status
 // then holds the exit status).
 std::unique_ptr<ViewerWindow> OpenViewerWindow(const ViewerOptions& options, ReadReport report,
-                                               ViewerServices& services, int& status);
-// The same, reading the report first.
-std::unique_ptr<ViewerWindow> OpenViewerWindow(const ViewerOptions& options,
-                                               const std::string& styleFolder,
                                                ViewerServices& services, int& status);

@@ -249,8 +249,14 @@ bool ChapterOffered(Chapter chapter, const InputDesign& design) {
 }
 
 std::string WholeReport::FailedChaptersMessage() const {
-  std::string message;
-  for (Chapter item : FailedChapters) message += "\n" + ChapterErrorLine(item);
+  // Files that could not be made in the temporary folder are said once, with the folder and the
+  // reason, not again as every chapter that failed for it.
+  const bool folderFailed = !FileFailure.empty();
+  std::string message = folderFailed ? "\n･" + FileFailure : "";
+  for (Chapter item : FailedChapters) {
+    if (folderFailed && ChapterFiles[item].empty()) continue;
+    message += "\n" + ChapterErrorLine(item);
+  }
   return message;
 }
 

@@ -111,7 +111,8 @@ struct WholeReport {
   ReportFiles Files;
 
   // The message of a report with failed chapters: a line feed and the ChapterErrorLine before each
-  // of them, in print order; "" when every chapter was written.
+  // of them, in print order; "" when every chapter was written. Where files could not be made in
+  // the temporary folder, FileFailure comes first, once, instead of the chapters it left unmade.
   std::string FailedChaptersMessage() const;
 };
 

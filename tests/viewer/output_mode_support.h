@@ -19,6 +19,7 @@ struct ViewerResult {
 inline ViewerResult RunViewer(const std::vector<std::string>& args,
                               const std::string& styleFolder = Win32API::ExeFolder()) {
   std::ostringstream out, err;
-  const int status = RunOutputMode(ParseCommandLine(args), styleFolder, out, err);
+  const ViewerOptions options = ParseCommandLine(args);
+  const int status = RunOutputMode(options, ReadReportBeforeToolkit(options, styleFolder), out, err);
   return {status, out.str(), err.str()};
 }

@@ -79,7 +79,7 @@ class ViewerWindowTest : public ::testing::Test {
     ViewerOptions options;
     options.PrintFile = report_.PrintFile();
     int status = -1;
-    window_ = OpenViewerWindow(options, Win32API::ExeFolder(), services_, status);
+    window_ = OpenViewerWindow(options, ReadReportBeforeToolkit(options, Win32API::ExeFolder()), services_, status);
     ASSERT_TRUE(window_);
     ASSERT_EQ(status, 0);
   }
@@ -170,7 +170,7 @@ TEST(ViewerWindowStart, APrintFileThatCannotBeReadGivesAMessageAndNoWindow) {
   for (const auto& c : cases) {
     services.messages.clear();
     int status = 0;
-    EXPECT_FALSE(OpenViewerWindow(c.options, Win32API::ExeFolder(), services, status));
+    EXPECT_FALSE(OpenViewerWindow(c.options, ReadReportBeforeToolkit(c.options, Win32API::ExeFolder()), services, status));
     EXPECT_EQ(status, c.status);
     EXPECT_EQ(services.messages.size(), 1u);
   }
@@ -185,7 +185,7 @@ TEST(ViewerWindowStart, APrintFileThatCannotBeReadGivesAMessageAndNoWindow) {
   int status = 0;
   ViewerOptions options;
   options.PrintFile = printFile;
-  EXPECT_FALSE(OpenViewerWindow(options, Win32API::ExeFolder(), services, status));
+  EXPECT_FALSE(OpenViewerWindow(options, ReadReportBeforeToolkit(options, Win32API::ExeFolder()), services, status));
   EXPECT_EQ(status, kExitFailure);
   ASSERT_EQ(services.messages.size(), 1u);
   EXPECT_EQ(
@@ -208,7 +208,7 @@ TEST(ViewerStart, ShowsTheWholeReportWhoseFilesAreDeletedOnceItHasReadThem) {
   ViewerOptions dump = options;
   dump.Mode = ViewerMode::Dump;
   std::ostringstream whole, err;
-  ASSERT_EQ(RunOutputMode(dump, Win32API::ExeFolder(), whole, err), 0) << err.str();
+  ASSERT_EQ(RunOutputMode(dump, ReadReportBeforeToolkit(dump, Win32API::ExeFolder()), whole, err), 0) << err.str();
   ASSERT_FALSE(report.run.FigureFiles().empty()) << "the report has figures to lose";
 
   ReadReport forWindow = ReadReportBeforeToolkit(options, Win32API::ExeFolder());
@@ -229,7 +229,7 @@ TEST(ViewerStart, ShowsTheWholeReportWhoseFilesAreDeletedOnceItHasReadThem) {
   EXPECT_TRUE(services.messages.empty());
 
   // What a read after the toolkit's start found.
-  EXPECT_FALSE(OpenViewerWindow(options, Win32API::ExeFolder(), services, status));
+  EXPECT_FALSE(OpenViewerWindow(options, ReadReportBeforeToolkit(options, Win32API::ExeFolder()), services, status));
   EXPECT_EQ(status, kExitFailure);
 }
 
@@ -244,7 +244,7 @@ TEST(ViewerWindowNames, TheTitleAndThePdfComeFromTheNamesPassed) {
   options.PdfName = dir.filePath("擁壁A_計算書.pdf").toStdString();
   int status = -1;
   const std::unique_ptr<ViewerWindow> window =
-      OpenViewerWindow(options, Win32API::ExeFolder(), services, status);
+      OpenViewerWindow(options, ReadReportBeforeToolkit(options, Win32API::ExeFolder()), services, status);
   ASSERT_TRUE(window);
   EXPECT_EQ(window->windowTitle(), QStringLiteral("擁壁A.kvx - 計算書"));
   services.pdfPath = QString::fromStdString(options.PdfName);
@@ -269,7 +269,7 @@ TEST(ViewerWindowNames, TheTitleAndThePdfComeFromTheNamesPassed) {
   ViewerOptions plain;
   plain.PrintFile = report.PrintFile();
   const std::unique_ptr<ViewerWindow> unnamed =
-      OpenViewerWindow(plain, Win32API::ExeFolder(), services, status);
+      OpenViewerWindow(plain, ReadReportBeforeToolkit(plain, Win32API::ExeFolder()), services, status);
   ASSERT_TRUE(unnamed);
   const QFileInfo file(QString::fromStdString(report.PrintFile()));
   EXPECT_EQ(unnamed->windowTitle(), QStringLiteral("Paxolet - ") + file.fileName());
@@ -301,7 +301,7 @@ TEST(ViewerWindowPrint, PrintsOnThePaperOfThePageSetup) {
   options.IniFolder = work.path().toStdString();
   int status = -1;
   const std::unique_ptr<ViewerWindow> window =
-      OpenViewerWindow(options, Win32API::ExeFolder(), services, status);
+      OpenViewerWindow(options, ReadReportBeforeToolkit(options, Win32API::ExeFolder()), services, status);
   ASSERT_TRUE(window);
   services.printTo = work.filePath("landscape.pdf");
   window->Print();

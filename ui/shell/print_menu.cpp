@@ -113,19 +113,13 @@ frmMenuPrint::frmMenuPrint(const InputDesign& design, const CalculationResults& 
 frmMenuPrint::~frmMenuPrint() { whole_report::RemoveReportFiles(report_.Files); }
 
 std::string frmMenuPrint::FailureMessage() const {
-  // Files that could not be made in the temporary folder are said once, with the folder and the
-  // reason, not again as every chapter and the join that failed for it.
-  const bool folderFailed = !report_.FileFailure.empty();
-  std::string message = folderFailed ? "\n･" + report_.FileFailure : "";
-  for (Chapter chapter : report_.FailedChapters) {
-    if (folderFailed && report_.ChapterFiles[chapter].empty()) continue;
-    message += "\n" + whole_report::ChapterErrorLine(chapter);
-  }
+  std::string message = report_.FailedChaptersMessage();
   for (const whole_report::ChapterFigureFailure& f : report_.FigureFailures) {
     message += "\n･『" + whole_report::ChapterName(f.Chapter) + "』の図「" + f.Figure.Name +
                "」を作成できませんでした（ｴﾗｰｺｰﾄﾞ ： " + std::to_string(f.Figure.Error) + "）";
   }
-  if (!report_.CombineFailure.empty() && !folderFailed) {
+  // A join that failed because no file could be made in the folder is said with the folder.
+  if (!report_.CombineFailure.empty() && report_.FileFailure.empty()) {
     message += "\n･各章をまとめた印刷ﾌｧｲﾙの生成ｴﾗｰ：" + report_.CombineFailure;
   }
   return message;

@@ -1,8 +1,9 @@
 // Where the program keeps its files: the report template beside the executable (read only), the
 // settings file in the user's configuration folder, and the per-user work folder handed to the
 // print viewer, <local application data>/Tovimark/<executable name>. Nothing is ever written into
-// the executable's folder. Temporary print and figure files go to the user's temporary folder
-// ($TMPDIR, else /tmp), which core decides on its own (Win32API::TempFolder).
+// the executable's folder. Temporary print and figure files go to the run's private folder, which
+// RunTemporaryFolder makes in $TMPDIR, /tmp or /var/tmp and hands to core through TMPDIR
+// (Win32API::TempFolder).
 #pragma once
 
 #include <string>
