@@ -239,4 +239,23 @@ bool Reproduces(double computed, double stored, int decimals);
 // `value` as a field of `decimals` decimals prints it: the operand a reader of the sheet takes.
 double AsPrinted(double value, int decimals);
 
+// The decimals tables printed side by side share (one picture per column across cases or states):
+// starting from D's own, each item's choice at least the shared ones (`choose(item, shared)`)
+// joined in (`most(shared, chosen)`, column by column the larger), over all items again while
+// one raises them, since a raised column may make another item's formulas need more.
+template <class D, class Items, class Choose, class Most>
+D SharedDecimals(const Items& items, Choose choose, Most most) {
+  D shared{};
+  for (bool raised = true; raised;) {
+    raised = false;
+    for (const auto& item : items) {
+      const D joined = most(shared, choose(item, shared));
+      if (joined == shared) continue;
+      shared = joined;
+      raised = true;
+    }
+  }
+  return shared;
+}
+
 }  // namespace chapter_frame

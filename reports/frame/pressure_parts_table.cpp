@@ -56,18 +56,14 @@ PartDecimals PrintedPartDecimals(const PressurePartsData& data) {
 }
 
 void ShareColumnDecimals(const std::vector<PressurePartsData*>& tables) {
-  PartDecimals common;
-  for (bool raised = true; raised;) {
-    raised = false;
-    for (const PressurePartsData* t : tables) {
-      const PartDecimals d = PartColumnDecimals(*t, common);
-      const PartDecimals most{std::max(common.Intensity, d.Intensity),
-                              std::max(common.Length, d.Length)};
-      if (most == common) continue;
-      common = most;
-      raised = true;
-    }
-  }
+  const PartDecimals common = SharedDecimals<PartDecimals>(
+      tables,
+      [](const PressurePartsData* t, const PartDecimals& least) {
+        return PartColumnDecimals(*t, least);
+      },
+      [](const PartDecimals& a, const PartDecimals& b) {
+        return PartDecimals{std::max(a.Intensity, b.Intensity), std::max(a.Length, b.Length)};
+      });
   for (PressurePartsData* t : tables) t->Shared = common;
 }
 

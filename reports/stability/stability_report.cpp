@@ -285,19 +285,15 @@ StabilityCaseData GatherCase(const clsAntei& a) {
 // each column takes the most any case needs, and every case's formulas compute with those (raised
 // again, for all, where one's would not).
 SumDecimals ChapterSumDecimals(const StabilityReportData& data) {
-  SumDecimals common;
-  for (bool raised = true; raised;) {
-    raised = false;
-    for (const StabilityCaseData& c : data.Cases) {
-      const SumDecimals d = ChooseSumDecimals(data, c, common);
-      const SumDecimals most{std::max(common.V, d.V), std::max(common.H, d.H),
-                             std::max(common.Mx, d.Mx), std::max(common.My, d.My)};
-      if (most == common) continue;
-      common = most;
-      raised = true;
-    }
-  }
-  return common;
+  return chapter_frame::SharedDecimals<SumDecimals>(
+      data.Cases,
+      [&](const StabilityCaseData& c, const SumDecimals& least) {
+        return ChooseSumDecimals(data, c, least);
+      },
+      [](const SumDecimals& a, const SumDecimals& b) {
+        return SumDecimals{std::max(a.V, b.V), std::max(a.H, b.H), std::max(a.Mx, b.Mx),
+                           std::max(a.My, b.My)};
+      });
 }
 
 void WriteStability(chapter_frame::ReportRun& run, const StabilityReportData& data) {

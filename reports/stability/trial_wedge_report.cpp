@@ -107,6 +107,7 @@ struct WedgePictures {
   int WeLineTheta = kAngleDecimals;
   int WeResult = kForceDecimals;     // We as its line gives it
   int ThetaResult = kAngleDecimals;  // θ as its line gives it
+  bool operator==(const WedgePictures&) const = default;
 };
 
 // Most decimals a wedge force takes to keep one picture; beyond them a formula prints its terms to
@@ -212,6 +213,7 @@ struct DistributionPictures {
   int KaInK = kCoefficientDecimals;    // Ka in K's line
   int Ka = kCoefficientDecimals;       // Ka as its formula gives it
   int PaInKa = kForceDecimals;         // Pa in Ka's formula
+  bool operator==(const DistributionPictures&) const = default;
 };
 
 // Whether every layer's σv·K, σv to `stress` and K to `k` decimals, gives its p to `p` decimals.
@@ -292,6 +294,7 @@ struct StatePictures {
   WedgePictures Lower;  // the governing wedge (the lower one behind a cut slope)
   WedgePictures Upper;  // behind a cut slope, the upper wedge
   DistributionPictures Distribution;
+  bool operator==(const StatePictures&) const = default;
 };
 
 // The pictures of a state, its tables' columns with at least the decimals of `least`'s.
@@ -315,29 +318,26 @@ StatePictures ChoosePictures(const TrialWedgeCase& c, const StatePictures& least
 // needs, and each state's formulas compute with those (raised again, for both, where one's would
 // not).
 StatePictures SharedTablePictures(const TrialWedgeReportData& data) {
-  StatePictures common;
-  const auto raise = [](int& to, int from) {
-    const bool raised = from > to;
-    to = std::max(to, from);
-    return raised;
-  };
-  for (bool raised = true; raised;) {
-    raised = false;
-    for (long state : {kNormalState, kSeismicState}) {
-      if (!data.Printed[state]) continue;
-      const StatePictures p = ChoosePictures(data.Case[state], common);
-      for (auto [to, from] : {std::pair{&common.Lower.TableForces, p.Lower.TableForces},
-                              {&common.Lower.Pa, p.Lower.Pa},
-                              {&common.Upper.TableForces, p.Upper.TableForces},
-                              {&common.Upper.Pa, p.Upper.Pa},
-                              {&common.Distribution.Stress, p.Distribution.Stress},
-                              {&common.Distribution.Intensity, p.Distribution.Intensity},
-                              {&common.Distribution.K, p.Distribution.K}}) {
-        raised = raise(*to, from) || raised;
-      }
-    }
+  std::vector<const TrialWedgeCase*> printed;
+  for (long state : {kNormalState, kSeismicState}) {
+    if (data.Printed[state]) printed.push_back(&data.Case[state]);
   }
-  return common;
+  // Only the tables' columns are shared; the formulas' own decimals stay each state's.
+  return chapter_frame::SharedDecimals<StatePictures>(
+      printed,
+      [](const TrialWedgeCase* c, const StatePictures& least) { return ChoosePictures(*c, least); },
+      [](StatePictures shared, const StatePictures& p) {
+        for (auto [to, from] : {std::pair{&shared.Lower.TableForces, p.Lower.TableForces},
+                                {&shared.Lower.Pa, p.Lower.Pa},
+                                {&shared.Upper.TableForces, p.Upper.TableForces},
+                                {&shared.Upper.Pa, p.Upper.Pa},
+                                {&shared.Distribution.Stress, p.Distribution.Stress},
+                                {&shared.Distribution.Intensity, p.Distribution.Intensity},
+                                {&shared.Distribution.K, p.Distribution.K}}) {
+          *to = std::max(*to, from);
+        }
+        return shared;
+      });
 }
 
 void PrintTrialsNoCut(chapter_frame::ReportRun& run, const TrialWedgeReportData& data, long state,
