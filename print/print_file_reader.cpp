@@ -13,8 +13,6 @@
 namespace basResOutPrn {
 namespace {
 
-constexpr std::string_view kFigureTailStart = "?FG;";
-
 std::size_t CodePoints(std::string_view utf8) {
   std::size_t n = 0;
   for (const char c : utf8) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;

@@ -5,11 +5,11 @@
 #include <string>
 
 #include "core/cp932.h"
+#include "print/print_file_format.h"
 
 namespace basResOutPrn {
 namespace {
 
-constexpr const char* kFigureTail = "?FG;000;000;";
 
 // Blanks of a heading level's margin. A negative margin from a hand-edited settings file indents
 // by nothing rather than failing every chapter.
@@ -52,7 +52,8 @@ void PrintFigureRefLine(ReportRun& run, std::string_view pageFile, long tailInde
                         long coveredLines) {
   const std::string restCp932 =
       cp932::Encode(pageFile) +
-      std::string(tailIndent > 0 ? static_cast<std::size_t>(tailIndent) : 0, ' ') + kFigureTail;
+      std::string(tailIndent > 0 ? static_cast<std::size_t>(tailIndent) : 0, ' ') +
+      std::string(kFigureTailStart) + std::string(kFigureTailFields);
   PrintLineCp932(run, 0, restCp932, coveredLines);
 }
 
