@@ -10,7 +10,6 @@
 
 #include "core/settings_file.h"
 #include "ui/shell/message_boxes.h"
-#include "ui/shell/process_start.h"
 #include "ui/shell/product.h"
 #include "ui/shell/run_temporary_folder.h"
 #include "ui/toolkit/program_font.h"
@@ -162,13 +161,7 @@ void frmMenuPrint::Preview() {
                             "印刷ﾌｧｲﾙを作成できませんでした。\n" + reason);
     return;
   }
-  const ProgramCommand viewer =
-      ViewerCommand(services_.paths.exeFolder, services_.paths.userDataFolder, report_.CombinedFile,
-                    ReportViewerNames(services_.inputFile, "計算書", services_.untitledFolder));
-  if (!services_.system.Shell(viewer, kNormalWindow, false)) {
-    services_.messages.Show(this, MessageIcon::Critical, MessageButtons::Ok, kCaption,
-                            ViewerStartFailure(viewer));
-  }
+  ShowInViewer(services_, this, kCaption, report_.CombinedFile, "計算書");
 }
 
 void frmMenuPrint::StoreTicks(SettingsStore& settings) const {

@@ -91,6 +91,17 @@ frmResOutAnt::frmResOutAnt(const InputDesign& design, const CalculationResults& 
   window_placement::Restore(*this, screen, services_.paths.iniFile, kPlacementSection);
 }
 
+void ShowInViewer(const ReportWindowServices& services, QWidget* owner, const std::string& title,
+                  const std::string& printFile, const std::string& what) {
+  const ProgramCommand viewer =
+      ViewerCommand(services.paths.exeFolder, services.paths.userDataFolder, printFile,
+                    ReportViewerNames(services.inputFile, what, services.untitledFolder));
+  if (!services.system.Shell(viewer, kNormalWindow, false)) {
+    services.messages.Show(owner, MessageIcon::Critical, MessageButtons::Ok, title,
+                           ViewerStartFailure(viewer));
+  }
+}
+
 frmResOutAnt::~frmResOutAnt() { whole_report::RemoveReportFiles(files_); }
 
 void frmResOutAnt::PrintSummary() {
@@ -116,13 +127,7 @@ void frmResOutAnt::PrintSummary() {
                             "\n" + line);
     return;
   }
-  const ProgramCommand viewer =
-      ViewerCommand(services_.paths.exeFolder, services_.paths.userDataFolder, summary.PrintFile,
-                    ReportViewerNames(services_.inputFile, "結果一覧", services_.untitledFolder));
-  if (!services_.system.Shell(viewer, kNormalWindow, false)) {
-    services_.messages.Show(this, MessageIcon::Critical, MessageButtons::Ok, kProductTitle,
-                            ViewerStartFailure(viewer));
-  }
+  ShowInViewer(services_, this, kProductTitle, summary.PrintFile, "結果一覧");
 }
 
 void frmResOutAnt::done(int result) {
