@@ -51,7 +51,7 @@ long FigureLines(double heightMm) {
 void PrintFigureRefLine(ReportRun& run, std::string_view pageFile, long tailIndent,
                         long coveredLines) {
   const std::string restCp932 =
-      cp932::Encode(pageFile) +
+      cp932::EncodeExactly(pageFile) +  // the viewer opens the file by the path it reads back
       std::string(tailIndent > 0 ? static_cast<std::size_t>(tailIndent) : 0, ' ') +
       std::string(kFigureTailStart) + std::string(kFigureTailFields);
   PrintLineCp932(run, 0, restCp932, coveredLines);

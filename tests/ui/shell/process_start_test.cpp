@@ -22,8 +22,8 @@ TEST(ViewerCommand, NamesTheViewerBesideTheExecutableWithOneArgumentPerPathAndNa
   EXPECT_EQ(command.Arguments,
             (std::vector<std::string>{"/INI=/home/a b/.local/share/Tovimark/Brenholt",
                                       "/TITLE=擁壁A.kvx - 計算書", "/PDFNAME=/w/擁壁A_計算書.pdf",
-                                      "/tmp/~KV a&b.prn"}))
-      << "no quotes added: nothing re-parses the arguments";
+                                      "--", "/tmp/~KV a&b.prn"}))
+      << "no quotes added: nothing re-parses the arguments; the print file after the options";
 }
 
 TEST(ViewerCommand, NamesTheReportAfterTheDesignAndWhatIsShown) {
@@ -113,7 +113,7 @@ TEST(QtSystem, StartsARealViewerThatReceivesEachPathWhole) {
       system.Shell(ViewerCommand(exeFolder, userData, printFile, names), kNormalWindow, false));
   EXPECT_EQ(WaitForArguments(exeFolder + "/arguments.rec"),
             (std::vector<std::string>{"/INI=" + userData, "/TITLE=" + names.Title,
-                                      "/PDFNAME=" + names.PdfFile, printFile}));
+                                      "/PDFNAME=" + names.PdfFile, "--", printFile}));
 
   EXPECT_FALSE(system.Shell({scratch.In("no such viewer"), {}}))
       << "a missing program is told to the caller, not started";
