@@ -18,7 +18,8 @@ bool TryEncode(std::string_view utf8, std::string& out);
 // TryEncode of a text that must come back as itself, such as a path written in CP932 and read
 // back to open the file: false also when the bytes read back as other characters. Code page 932
 // writes "〜" (U+301C), "¥", "—", "−", "‖", "¢", "£", "¬" and "‾" but reads the bytes back as
-// "～", "\", "―", "－", "∥", "￠", "￡", "￢" and "~": a path holding one of them names another file.
+// "～", "\", "―", "－", "∥", "￠", "￡", "￢" and "~": a path holding one of them names another
+// file.
 bool TryEncodeExactly(std::string_view utf8, std::string& out);
 // TryEncodeExactly in its throwing form: RunTimeError kErrInvalidCall when it is false.
 std::string EncodeExactly(std::string_view utf8);

@@ -47,8 +47,8 @@ class SettingsStore {
   // (and so unreadable at the next start), or cannot be replaced.
   bool Save() const;
   // Save, with why nothing was written in `error` (0 when written): kErrPathNotFound for a store
-  // that names no file, kErrPathAccess for an unreadable file, kErrSubscriptOutOfRange for one that would be too large, or the number the
-  // file could not be replaced with (Win32API::ReplaceFile).
+  // that names no file, kErrPathAccess for an unreadable file, kErrSubscriptOutOfRange for one that
+  // would be too large, or the number the file could not be replaced with (Win32API::ReplaceFile).
   bool Save(int& error) const;
 
  private:

@@ -52,8 +52,7 @@ void ReportRun::NewPrintFile() {
 
 std::string ReportRun::WriteNewFigureFile(std::string_view bytes) {
   RequireRoom(figureFiles_);
-  figureFiles_.push_back(
-      HeldFolderOrTemp().NewFileWith(Win32API::kTempFilePrefix, ".tmp", bytes));
+  figureFiles_.push_back(HeldFolderOrTemp().NewFileWith(Win32API::kTempFilePrefix, ".tmp", bytes));
   return figureFiles_.back();
 }
 

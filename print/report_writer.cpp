@@ -10,7 +10,6 @@
 namespace basResOutPrn {
 namespace {
 
-
 // Blanks of a heading level's margin. A negative margin from a hand-edited settings file indents
 // by nothing rather than failing every chapter.
 std::string MarginBlanks(const HeadingNumbers& headings, long level, long extra = 0) {

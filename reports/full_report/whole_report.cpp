@@ -184,11 +184,11 @@ bool ReadChapters(const WholeReport& report, const ByChapter<bool>& ticked,
     if (!pieces.empty()) pieces.emplace_back(1, kFormFeed);
     std::string& bytes = pieces.emplace_back();
     const HeldFolder* folder = report.Files.Folder.get();
-    const int error = report.ChapterFiles[item].empty() || !folder
-                          ? kErrBadFileName
-                          : folder->ReadFileMade(folder->NameOf(report.ChapterFiles[item]),
-                                                 report.ChapterFileIdentities[item],
-                                                 kMaxTextFileBytes, bytes);
+    const int error =
+        report.ChapterFiles[item].empty() || !folder
+            ? kErrBadFileName
+            : folder->ReadFileMade(folder->NameOf(report.ChapterFiles[item]),
+                                   report.ChapterFileIdentities[item], kMaxTextFileBytes, bytes);
     if (error != 0) {
       reason = UnreadableChapter(item, error);
       return false;

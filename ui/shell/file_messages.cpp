@@ -76,9 +76,10 @@ MessageText SettingsFileMessage(const std::string& path, int errorNumber) {
 }
 
 MessageText SettingsNotKeptMessage(const std::string& folders) {
-  return {"設定ﾌｧｲﾙ作成ｴﾗｰ",
-          "設定ﾌｧｲﾙを置くﾌｫﾙﾀﾞを用意できないため，標準の設定で起動します。" + folders +
-              "\n\nｳｨﾝﾄﾞｳの位置，最近使ったﾌｧｲﾙ，連番条件，ﾍﾟｰｼﾞの設定などの設定は保存されません。"};
+  return {
+      "設定ﾌｧｲﾙ作成ｴﾗｰ",
+      "設定ﾌｧｲﾙを置くﾌｫﾙﾀﾞを用意できないため，標準の設定で起動します。" + folders +
+          "\n\nｳｨﾝﾄﾞｳの位置，最近使ったﾌｧｲﾙ，連番条件，ﾍﾟｰｼﾞの設定などの設定は保存されません。"};
 }
 
 std::string ExtensionReason() {

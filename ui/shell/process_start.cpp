@@ -191,8 +191,8 @@ bool QtSystem::StartViewer(const ProgramCommand& command, std::shared_ptr<const 
 }
 
 int QtSystem::ViewersReading() const {
-  return static_cast<int>(std::count_if(watches_.begin(), watches_.end(),
-                                        [](const auto& w) { return w->Reading(); }));
+  return static_cast<int>(
+      std::count_if(watches_.begin(), watches_.end(), [](const auto& w) { return w->Reading(); }));
 }
 
 bool QtSystem::Start(const ProgramCommand& command, bool wait) {

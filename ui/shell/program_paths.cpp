@@ -32,7 +32,10 @@ std::vector<std::string> AppDataCandidates() {
   }
   if (const passwd* account = ::getpwuid(::getuid()); account && account->pw_dir) {
     const std::string home = account->pw_dir;
-    if (home.size() > 1 && home.front() == '/') bases.push_back(home + "/.local/share");
+    const std::string base = home + "/.local/share";
+    if (home.size() > 1 && home.front() == '/' && (bases.empty() || bases.front() != base)) {
+      bases.push_back(base);
+    }
   }
   return bases;
 }
@@ -40,10 +43,10 @@ std::vector<std::string> AppDataCandidates() {
 // Why the program cannot keep files in folder; "" when it can: it exists (made with its parents
 // when missing; a fresh account may have no application-data folder yet) and can be written.
 std::string UnusableFolder(const std::string& folder) {
-  std::error_code error;
-  std::filesystem::create_directories(folder, error);
-  if (!std::filesystem::is_directory(folder, error)) {
-    return error ? error.message() : std::strerror(ENOTDIR);
+  std::error_code made, looked;
+  std::filesystem::create_directories(folder, made);
+  if (!std::filesystem::is_directory(folder, looked)) {
+    return made ? made.message() : std::strerror(ENOTDIR);
   }
   if (::access(folder.c_str(), W_OK | X_OK) != 0) return std::strerror(errno);
   return "";

@@ -79,7 +79,8 @@ int OpenOwnFolderAt(int base, const std::string& name) {
 // name, when it still names that folder.
 void RemoveFolderAt(int base, const std::string& name, int fd) {
   RemoveFolderContents(fd);
-  struct stat held {}, named {};
+  struct stat held {
+  }, named{};
   if (::fstat(fd, &held) == 0 && ::fstatat(base, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
       S_ISDIR(named.st_mode) && IdentityIn(named) == IdentityIn(held)) {
     ::unlinkat(base, name.c_str(), AT_REMOVEDIR);
@@ -155,6 +156,22 @@ std::string OpenToOthersOnTheWay(const std::string& folder) {
   return "";
 }
 
+// Locks the new folder `staging` in `parent`, open as `folder`, through its lock file (its
+// descriptor in `lock`), and gives it its name: `own` or, when that is taken, `own` and the six
+// letters of the staging name. The name given; "" (errno telling why) when it could not be.
+std::string LockAndName(int parent, const std::string& staging, const std::string& own, int folder,
+                        int& lock) {
+  lock = ::openat(folder, kLockFileName, O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+  if (::fchmod(folder, 0700) != 0 || lock < 0 || ::flock(lock, LOCK_EX | LOCK_NB) != 0) return "";
+  // `own` may be taken by a running copy in another process-id namespace, or by something not
+  // ours: the folder then keeps the letters it was made with.
+  for (const std::string& name : {own, own + staging.substr(own.size() + 1)}) {
+    if (RenameIfFree(parent, staging, name)) return name;
+    if (errno != EEXIST && errno != ENOTEMPTY) break;
+  }
+  return "";
+}
+
 // A new private folder in `base` (absolute, without links), held, its lock file locked through
 // the descriptor returned in `lock`, named "<prefix><pid>" or, when that is taken,
 // "<prefix><pid>-<six letters>"; null with the system's reason when it cannot be made. It is made
@@ -175,33 +192,27 @@ std::shared_ptr<HeldFolder> MakeLockedFolder(const std::string& base, const std:
     staging = Win32API::RandomFileName("." + own + "-", "");
     err = ::mkdirat(parent, staging.c_str(), 0700) == 0 ? 0 : errno;
   }
-  const int folder = err == 0 ? OpenOwnFolderAt(parent, staging) : -1;
-  if (err == 0 && folder < 0) err = errno ? errno : EACCES;
-  if (folder >= 0) {
-    lock = ::openat(folder, kLockFileName, O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                    0600);
-    const bool locked =
-        ::fchmod(folder, 0700) == 0 && lock >= 0 && ::flock(lock, LOCK_EX | LOCK_NB) == 0;
-    err = locked ? 0 : errno;
-    // "<prefix><pid>" may be taken by a running copy in another process-id namespace, or by
-    // something not ours: the folder then keeps the letters it was made with.
-    for (const std::string& name : {own, own + staging.substr(own.size() + 1)}) {
-      if (!locked) break;
-      if (RenameIfFree(parent, staging, name)) {
-        ::close(parent);
-        return std::make_shared<HeldFolder>(folder, base + "/" + name);
-      }
-      err = errno;
-      if (err != EEXIST && err != ENOTEMPTY) break;
+  std::shared_ptr<HeldFolder> made;
+  if (err == 0) {
+    const int folder = OpenOwnFolderAt(parent, staging);
+    const std::string name = folder < 0 ? "" : LockAndName(parent, staging, own, folder, lock);
+    err = name.empty() ? (errno ? errno : EACCES) : 0;
+    if (!name.empty()) {
+      made = std::make_shared<HeldFolder>(folder, base + "/" + name);
+    } else if (folder >= 0) {
+      RemoveFolderAt(parent, staging, folder);
+      ::close(folder);
+    } else {
+      ::unlinkat(parent, staging.c_str(), AT_REMOVEDIR);  // empty: nothing was made in it
     }
-    RemoveFolderAt(parent, staging, folder);
-    ::close(folder);
   }
-  reason = SystemReason(err);
-  if (lock >= 0) ::close(lock);
-  lock = -1;
+  if (!made) {
+    reason = SystemReason(err);
+    if (lock >= 0) ::close(lock);
+    lock = -1;
+  }
   ::close(parent);
-  return nullptr;
+  return made;
 }
 
 // Removes a folder this run made, wherever its name now is: what it holds through its descriptor,
@@ -210,8 +221,8 @@ std::shared_ptr<HeldFolder> MakeLockedFolder(const std::string& base, const std:
 void RemoveMade(const HeldFolder& folder, int lock) {
   RemoveFolderContents(folder.Descriptor());
   std::error_code error;
-  const std::filesystem::path now = std::filesystem::read_symlink(
-      "/proc/self/fd/" + std::to_string(folder.Descriptor()), error);
+  const std::filesystem::path now =
+      std::filesystem::read_symlink("/proc/self/fd/" + std::to_string(folder.Descriptor()), error);
   for (const std::string& name : {folder.Path(), error ? std::string() : now.string()}) {
     struct stat named {};
     if (!name.empty() && ::lstat(name.c_str(), &named) == 0 && S_ISDIR(named.st_mode) &&
@@ -303,8 +314,8 @@ std::shared_ptr<const HeldFolder> RunTemporaryFolder::Prepare(std::string& messa
   if (Win32API::TempFolder() != folder->Path()) ::setenv("TMPDIR", folder->Path().c_str(), 1);
   // The folder is there but may not be writable (read-only, full).
   if (const int err = folder->ProbeWritable(); err != 0) {
-    message = "一時ﾌｫﾙﾀﾞ「" + folder->Path() + "」に計算書のﾌｧｲﾙを作成できません。\n" +
-              SystemReason(err);
+    message =
+        "一時ﾌｫﾙﾀﾞ「" + folder->Path() + "」に計算書のﾌｧｲﾙを作成できません。\n" + SystemReason(err);
     return nullptr;
   }
   return folder;

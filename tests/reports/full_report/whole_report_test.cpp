@@ -503,8 +503,8 @@ TEST_F(WholeReportTest, ARebuiltJoinThatCannotBeWrittenWholeLeavesTheCombinedFil
     const FileSizeLimit full(once.size() + 1);  // every chapter ticked no longer fits
     EXPECT_FALSE(CombineChapters(r, {true, true, true, true, true}, reason));
   }
-  EXPECT_EQ(reason, "一時ﾌｫﾙﾀﾞ「" + folder + "」に印刷ﾌｧｲﾙを書き込めません。\n" +
-                        std::strerror(EFBIG))
+  EXPECT_EQ(reason,
+            "一時ﾌｫﾙﾀﾞ「" + folder + "」に印刷ﾌｧｲﾙを書き込めません。\n" + std::strerror(EFBIG))
       << "the folder and the system's reason, not only that the file could not be written";
   EXPECT_EQ(FileBytes(r.CombinedFile), once) << "the combination printed before is still whole";
   std::size_t files = 0;

@@ -80,8 +80,9 @@ class ReportHandOff : public MainWindowTest {
     EXPECT_TRUE(basCalcMain::RunCalculation(wall_, results_, reason)) << reason;
   }
   ReportWindowServices Services(CSystem& system, ReportFolder* runFolder) {
-    ReportWindowServices services{messages_,  system, screen_.Metrics(),
-                                  StartUpPaths(exeFolder_, "Brenholt"), "", scratch_.In("home")};
+    ReportWindowServices services{
+        messages_,          system, screen_.Metrics(), StartUpPaths(exeFolder_, "Brenholt"), "",
+        scratch_.In("home")};
     services.runFolder = runFolder;
     return services;
   }
@@ -306,8 +307,8 @@ TEST_F(ReportHandOff, TheRealViewerDrawsEveryPageAndFigureTheMenuHandedItBeforeC
   ScratchFolder programs(fs::temp_directory_path());
   const std::string pages = programs.In("pages");
   const std::string status = programs.In("status");
-  WriteViewer(programs.Path(), "'" PAXOLET_EXE "' --png '" + pages + "' \"$@\"\necho $? > '" +
-                                   status + "'");
+  WriteViewer(programs.Path(),
+              "'" PAXOLET_EXE "' --png '" + pages + "' \"$@\"\necho $? > '" + status + "'");
   QtSystem system;
   ReportWindowServices services = Services(system, nullptr);
   services.paths.exeFolder = programs.Path();
@@ -372,8 +373,7 @@ TEST_F(ReportHandOff, AFolderThatFailsWhilePrintingIsSaidWithItsNameAndTheSystem
   ASSERT_EQ(messages_.shown.size(), 1u);
   EXPECT_EQ(messages_.shown[0].title, "検討結果の印刷");
   EXPECT_EQ(messages_.shown[0].text, "印刷ﾌｧｲﾙを作成できませんでした。\n一時ﾌｫﾙﾀﾞ「" + run.Path() +
-                                         "」に印刷ﾌｧｲﾙを書き込めません。\n" +
-                                         std::strerror(EFBIG));
+                                         "」に印刷ﾌｧｲﾙを書き込めません。\n" + std::strerror(EFBIG));
 }
 
 // A relative temporary folder "-x", or one named like the viewer's options: the viewer took the

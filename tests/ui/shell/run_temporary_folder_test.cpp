@@ -253,7 +253,8 @@ TEST_F(RunFolderTest, TheFolderIsMadeOnlyWhereNoOtherUserCanChangeWhatItsPathNam
   } cases[] = {
       {"open", 0777, false, "others may rename this run's folder and put theirs in its place"},
       {"group", 0770, false, "so may the group's other members"},
-      {"sticky", 01777, true, "the sticky bit keeps others from renaming what is not theirs (/tmp)"},
+      {"sticky", 01777, true,
+       "the sticky bit keeps others from renaming what is not theirs (/tmp)"},
       {"own", 0755, true, "the user's own folder"},
   };
   for (const auto& c : cases) {
