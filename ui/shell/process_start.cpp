@@ -76,7 +76,12 @@ bool StartDetached(const ProgramCommand& command, int out) {
     const pid_t viewer = ::fork();
     if (viewer != 0) ::_exit(viewer < 0 ? 1 : 0);
     ::setsid();
-    ::dup2(out, STDOUT_FILENO);  // the copy is inherited by the viewer
+    // The viewer inherits its standard output (a copy made by dup2 is kept across the exec).
+    if (out == STDOUT_FILENO) {
+      ::fcntl(out, F_SETFD, 0);
+    } else {
+      ::dup2(out, STDOUT_FILENO);
+    }
     ::execv(argv[0], argv.data());
     const int err = errno;
     [[maybe_unused]] const ssize_t told = ::write(failure[1], &err, sizeof err);

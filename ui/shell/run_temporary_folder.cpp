@@ -79,8 +79,8 @@ int OpenOwnFolderAt(int base, const std::string& name) {
 // name, when it still names that folder.
 void RemoveFolderAt(int base, const std::string& name, int fd) {
   RemoveFolderContents(fd);
-  struct stat held {
-  }, named{};
+  struct stat held {};
+  struct stat named {};
   if (::fstat(fd, &held) == 0 && ::fstatat(base, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
       S_ISDIR(named.st_mode) && IdentityIn(named) == IdentityIn(held)) {
     ::unlinkat(base, name.c_str(), AT_REMOVEDIR);
@@ -139,11 +139,15 @@ bool RenameIfFree(int base, const std::string& from, const std::string& to) {
 // folder on the way is the user's or the system's, and writable by others only with the sticky
 // bit, which keeps them from renaming or removing what is not theirs. "" when none can; else why.
 std::string OpenToOthersOnTheWay(const std::string& folder) {
-  std::string way;
-  for (std::size_t end = 0; end != std::string::npos;) {
-    end = folder.find('/', end + 1);
-    way = end == std::string::npos ? folder : folder.substr(0, end);
-    if (way.empty()) way = "/";
+  std::vector<std::string> ways{"/"};
+  for (std::size_t slash = folder.find('/', 1);; slash = folder.find('/', slash + 1)) {
+    if (slash == std::string::npos) {
+      if (folder.size() > 1) ways.push_back(folder);
+      break;
+    }
+    ways.push_back(folder.substr(0, slash));
+  }
+  for (const std::string& way : ways) {
     struct stat info {};
     if (::lstat(way.c_str(), &info) != 0) return SystemReason(errno);
     if (info.st_uid != 0 && info.st_uid != ::getuid()) {
