@@ -149,15 +149,17 @@ TEST(QtSystem, WaitsForTheProgramToEndOnlyWhenAsked) {
 // never beyond: a line of its own output that is not the one agreed counts for nothing. The exit
 // waits for a viewer still reading, a bounded time.
 TEST(QtSystem, HoldsWhatTheViewerWasHandedUntilItSaysItHasReadIt) {
-  const std::string said =
-      std::string("printf '%s\\n' 'Paxolet: warming up' '") + kViewerReadLine + "'; ";
+  // Each stand-in keeps nothing of this test's own output open, so that the test ends with it.
+  const std::string said = std::string("exec 2>/dev/null; printf '%s\\n' 'Paxolet: warming up' '") +
+                           kViewerReadLine + "'; ";
   const struct {
     std::string script;
     int notBeforeMs, withinMs;
     const char* catches;
   } cases[] = {
-      {said + "sleep 3", 0, 1500, "released at its line, while it goes on running (its window)"},
-      {"echo 'Paxolet: 印刷ファイルを読み込み'; sleep 0.3", 300, 2500, "released once it ended"},
+      {said + "sleep 2", 0, 1500, "released at its line, while it goes on running (its window)"},
+      {"exec 2>/dev/null; echo 'Paxolet: 印刷ファイルを読み込み'; sleep 0.3", 300, 2500,
+       "released once it ended"},
   };
   for (const auto& c : cases) {
     QtSystem system;
@@ -179,7 +181,8 @@ TEST(QtSystem, HoldsWhatTheViewerWasHandedUntilItSaysItHasReadIt) {
   auto files = std::make_shared<int>(0);
   std::weak_ptr<int> held = files;
   auto exiting = std::make_unique<QtSystem>(std::chrono::milliseconds(300));
-  ASSERT_TRUE(exiting->StartViewer({"/bin/sh", {"-c", "sleep 2"}}, std::move(files)));
+  ASSERT_TRUE(
+      exiting->StartViewer({"/bin/sh", {"-c", "exec 2>/dev/null; sleep 2"}}, std::move(files)));
   EXPECT_EQ(exiting->ViewersReading(), 1);
   QElapsedTimer timer;
   timer.start();

@@ -281,6 +281,14 @@ TEST_F(ReportHandOff, TheRealViewerReadsTheReportTheMenuClosedRightAfterPrinting
   const ScopedEnv offscreen("QT_QPA_PLATFORM", "offscreen");
   const std::string pid = programs.In("viewer.pid");
   WriteViewer(programs.Path(), "echo $$ > '" + pid + "'\nexec '" PAXOLET_EXE "' \"$@\"");
+  // The viewer's window stays open until it is ended: at the end of the test, whatever it found.
+  const struct EndsTheViewer {
+    std::string pidFile;
+    ~EndsTheViewer() {
+      const std::string id = ReadText(pidFile);
+      if (!id.empty()) ::kill(std::stoi(id), SIGTERM);
+    }
+  } endsTheViewer{pid};
   QtSystem system;
   ReportWindowServices services = Services(system, nullptr);
   services.paths.exeFolder = programs.Path();
@@ -296,9 +304,7 @@ TEST_F(ReportHandOff, TheRealViewerReadsTheReportTheMenuClosedRightAfterPrinting
   EXPECT_TRUE(AllExist(files)) << "not deleted while the viewer may still read them";
   ASSERT_TRUE(UntilRead(system)) << "the viewer said nothing in 10 s";
   EXPECT_TRUE(NoneExists(files)) << "deleted once it had read them";
-  const pid_t viewer = std::stoi(ReadText(pid));
-  EXPECT_EQ(::kill(viewer, 0), 0) << "its window is open";
-  ::kill(viewer, SIGTERM);
+  EXPECT_EQ(::kill(std::stoi(ReadText(pid)), 0), 0) << "its window is open";
 }
 
 // The same with the real viewer drawing each page of the report it read as an image, as its
