@@ -23,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "core/cp932.h"
 #include "core/held_folder.h"
 #include "design/calculation_driver.h"
 #include "design/calculation_results.h"
@@ -207,6 +208,26 @@ TEST_F(ReportFolderOfOthers, AFolderTakenOverRightAfterItsCheckNeverReceivesAFil
   EXPECT_EQ(Count(name), 0u);
   EXPECT_EQ(Owner(name), kOtherUser);
   for (const ShownMessage& m : messages_.shown) ADD_FAILURE() << m.text;
+}
+
+// The summary the same way: written in the folder held, then once more in a new private folder,
+// since the name the viewer would read it by is another user's now.
+TEST_F(ReportFolderOfOthers, ASummaryWhoseFolderWasTakenOverIsShownFromANewFolder) {
+  RunTemporaryFolder run("Brenholt", {temp_.Path()});
+  const std::string name = run.Path();
+  std::string aside;
+  ChangedAfterTheCheck folder(run, [&](const std::string& path) { aside = TakeOver(path); });
+  RecordingSystem system;
+  frmResOutAnt window(wall_, results_, Services(system, &folder));
+  window.PrintSummary();
+  for (const ShownMessage& m : messages_.shown) ADD_FAILURE() << m.text;
+  ASSERT_EQ(system.started.size(), 1u);
+  const std::string shown = system.started[0].Arguments.back();
+  EXPECT_EQ(fs::path(shown).parent_path(), run.Path());
+  EXPECT_NE(run.Path(), name);
+  EXPECT_NE(cp932::Decode(ReadText(shown)).find("結果一覧"), std::string::npos);
+  EXPECT_EQ(Count(name), 0u);
+  EXPECT_EQ(Count(aside), 1u) << "the summary written there first went; its lock file stays";
 }
 
 // Taken over while the print menu was open, with forged chapters under the names of the ones
