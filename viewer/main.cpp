@@ -19,7 +19,8 @@
 
 int main(int argc, char** argv) {
   const ViewerOptions options = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
-  if (int status = 0; AnswerBeforeToolkit(options, HasDisplay(), std::cout, std::cerr, status)) {
+  if (int status = 0; AnswerBeforeToolkit(options, HasDisplay(), StandardErrorIsTerminal(),
+                                          std::cout, std::cerr, status)) {
     return status;
   }
   // Before anything else: the program that wrote the report may delete its files at once.

@@ -1,5 +1,7 @@
 #include "viewer/viewer_run.h"
 
+#include <unistd.h>
+
 #include <QString>
 #include <cstdlib>
 #include <new>
@@ -14,8 +16,8 @@
 #include "viewer/viewer_services.h"
 #include "viewer/viewer_window.h"
 
-bool AnswerBeforeToolkit(const ViewerOptions& options, bool hasDisplay, std::ostream& out,
-                         std::ostream& err, int& status) {
+bool AnswerBeforeToolkit(const ViewerOptions& options, bool hasDisplay, bool errIsTerminal,
+                         std::ostream& out, std::ostream& err, int& status) {
   if (options.Help) {
     out << kViewerUsage << "\n";
     status = 0;
@@ -25,7 +27,9 @@ bool AnswerBeforeToolkit(const ViewerOptions& options, bool hasDisplay, std::ost
   if (!options.Error.empty()) {
     err << "Paxolet: " << options.Error << "\n" << kViewerUsage << "\n";
     status = kExitUsage;
-    return !(window && hasDisplay);  // a window says it once more, in a message box
+    // From a terminal the words above are read there, and a box would hold that terminal until
+    // it is acknowledged; started from the desktop, a box is the only place they are read.
+    return !(window && hasDisplay && !errIsTerminal);
   }
   if (window && !hasDisplay) {
     err << "Paxolet: 画面（ディスプレイ）がないため表示できません。--pdf、--png または --dump で"
@@ -44,6 +48,8 @@ bool HasDisplay() {
   }
   return false;
 }
+
+bool StandardErrorIsTerminal() { return ::isatty(STDERR_FILENO) == 1; }
 
 namespace {
 
