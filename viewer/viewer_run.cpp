@@ -65,7 +65,7 @@ int WriteOutput(const ViewerOptions& options, const std::vector<Sheet>& sheets,
                 const ReportDocument& document, std::ostream& out, std::ostream& err) {
   std::string reason = "画面表示は出力モードではありません。";
   if (options.Mode == ViewerMode::Pdf) {
-    if (WritePdf(options.OutPath, sheets, document, ReportTitle(options), reason)) {
+    if (WritePdf(options.OutPath, sheets, document, DocumentTitle(options), reason)) {
       out << options.OutPath << "\n";
       return 0;
     }
@@ -140,7 +140,7 @@ std::unique_ptr<ViewerWindow> OpenViewerWindow(const ViewerOptions& options, Rea
   status = 0;
   return std::make_unique<ViewerWindow>(
       std::move(report.Document), services,
-      ViewerSetup{options.Title, options.PdfName, options.IniFolder});
+      ViewerSetup{options.Title, options.PdfName, options.IniFolder, options.PdfTitle});
 } catch (const std::bad_alloc&) {
   services.ShowMessage(QString::fromStdString(OutOfMemory(options)), nullptr);
   status = kExitFailure;

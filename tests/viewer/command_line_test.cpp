@@ -129,6 +129,19 @@ TEST(ViewerCommandLine, TakesTheReportsNamesAndTheRequestForHelp) {
   EXPECT_EQ(ReportTitle(named), "擁壁A.prn") << "a print file with a name of its own keeps it";
   named.Title = "擁壁A.kvx - 結果一覧";
   EXPECT_EQ(ReportTitle(named), "擁壁A.kvx - 結果一覧");
+  EXPECT_EQ(DocumentTitle(named), "擁壁A.kvx - 結果一覧") << "no 件名: the PDF as the window";
+
+  // The design's 件名 titles the PDF, whatever the window is called; a blank one is none given.
+  const ViewerOptions subject = ParseCommandLine(
+      {"/TITLE=無題 - 計算書", "/PDFTITLE=もたれ式擁壁 H=4.6m", "/pdftitle=", "/tmp/~KV2.tmp"});
+  EXPECT_EQ(subject.PdfTitle, "");
+  EXPECT_EQ(DocumentTitle(subject), "無題 - 計算書") << "the last one given holds";
+  const ViewerOptions titled =
+      ParseCommandLine({"/TITLE=無題 - 計算書", "/PDFTITLE=もたれ式擁壁 H=4.6m", "/tmp/~KV2.tmp"});
+  EXPECT_EQ(titled.Title, "無題 - 計算書");
+  EXPECT_EQ(titled.PdfTitle, "もたれ式擁壁 H=4.6m");
+  EXPECT_EQ(titled.PrintFile, "/tmp/~KV2.tmp");
+  EXPECT_EQ(DocumentTitle(titled), "もたれ式擁壁 H=4.6m");
 }
 
 TEST(ViewerCommandLine, HelpAndMistakesAreAnsweredWithoutAWindowWhereThereIsNone) {

@@ -161,7 +161,7 @@ void frmMenuPrint::Preview() {
                             "印刷ﾌｧｲﾙを作成できませんでした。\n" + reason);
     return;
   }
-  ShowInViewer(services_, this, kCaption, report_.CombinedFile, "計算書");
+  ShowInViewer(services_, this, kCaption, report_.CombinedFile, "計算書", design_);
 }
 
 void frmMenuPrint::StoreTicks(SettingsStore& settings) const {

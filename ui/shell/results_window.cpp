@@ -92,10 +92,11 @@ frmResOutAnt::frmResOutAnt(const InputDesign& design, const CalculationResults& 
 }
 
 void ShowInViewer(const ReportWindowServices& services, QWidget* owner, const std::string& title,
-                  const std::string& printFile, const std::string& what) {
-  const ProgramCommand viewer =
-      ViewerCommand(services.paths.exeFolder, services.paths.userDataFolder, printFile,
-                    ReportViewerNames(services.inputFile, what, services.untitledFolder));
+                  const std::string& printFile, const std::string& what,
+                  const InputDesign& design) {
+  const ProgramCommand viewer = ViewerCommand(
+      services.paths.exeFolder, services.paths.userDataFolder, printFile,
+      ReportViewerNames(services.inputFile, what, services.untitledFolder, design.Jyoken));
   if (!services.system.Shell(viewer, kNormalWindow, false)) {
     services.messages.Show(owner, MessageIcon::Critical, MessageButtons::Ok, title,
                            ViewerStartFailure(viewer));
@@ -127,7 +128,7 @@ void frmResOutAnt::PrintSummary() {
                             "\n" + line);
     return;
   }
-  ShowInViewer(services_, this, kProductTitle, summary.PrintFile, "結果一覧");
+  ShowInViewer(services_, this, kProductTitle, summary.PrintFile, "結果一覧", design_);
 }
 
 void frmResOutAnt::done(int result) {

@@ -46,7 +46,7 @@ struct ReportWindowServices {
 // Starts the print viewer on printFile, the report `what` ("計算書", "結果一覧") of the design;
 // a viewer that cannot be started is said in a box titled `title` over `owner`.
 void ShowInViewer(const ReportWindowServices& services, QWidget* owner, const std::string& title,
-                  const std::string& printFile, const std::string& what);
+                  const std::string& printFile, const std::string& what, const InputDesign& design);
 
 class frmResOutAnt : public QDialog {
   Q_OBJECT
