@@ -33,6 +33,7 @@ int main(int argc, char** argv) {
   }
   QApplication::setFont(ApplicationFont());
   InstallToolkitTranslation(app);
+  UseJapaneseLocale();
   QtViewerServices services;
   int status = 0;
   const std::unique_ptr<ViewerWindow> window =
