@@ -125,7 +125,9 @@ TEST_F(NumberingTest, ATypedMarginOutOfRangeIsRefusedAtATabSwitchAndAtOk) {
   EXPECT_TRUE(margin->Edit()->hasFocus());
   ASSERT_EQ(messages_.shown.size(), 2u);
   EXPECT_EQ(messages_.shown[0].title, QStringLiteral("（章）レベルに対して"));
-  EXPECT_EQ(messages_.shown[0].text, QStringLiteral("入力範囲：0 ～ 10"));
+  EXPECT_EQ(messages_.shown[0].text,
+            QStringLiteral("「（章）レベルに対して」に入力した「99999」は入力範囲の外です。\n"
+                           "入力範囲：0 ～ 10"));
 
   dialog->ShowTab(0);
   ASSERT_FALSE(margin->isEnabled()) << "its frame disabled with its page hidden";
