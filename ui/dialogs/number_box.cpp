@@ -132,7 +132,7 @@ void NumberBox::Paste() {
   const std::vector<QStringList> cells = ClipboardCells(QGuiApplication::clipboard()->text());
   QString refusal;
   if (IsTable(cells)) {
-    refusal = Name() + QStringLiteral("には値を一つだけ貼り付けられます。貼り付けるﾃﾞｰﾀは") +
+    refusal = Name() + QStringLiteral("には値を一つだけ貼り付けられます。\n貼り付けるﾃﾞｰﾀは") +
               TableSize(cells) + QStringLiteral("の表のため，貼り付けていません。");
   } else {
     // The text the box would hold, as the edit pastes: in place of the selection, or at the caret.

@@ -126,7 +126,7 @@ void RuledTable::PasteTable(NumberBox& from, const std::vector<QStringList>& cel
   if (static_cast<int>(cells.size()) > rowsBelow || widest > columnsRight) {
     messages_.RangeMessage(window(), title,
                            from.Name() +
-                               QStringLiteral("から右下には%1行%2列のｾﾙしかありません。"
+                               QStringLiteral("から右下には%1行%2列しかありません。\n"
                                               "貼り付けるﾃﾞｰﾀは")
                                    .arg(rowsBelow)
                                    .arg(columnsRight) +

@@ -135,13 +135,13 @@ QString TextRefusal(const QString& field, const QString& text, int maxBytesCp932
   if (!refused.isEmpty()) {
     return field + QStringLiteral("に") + refused.join(QString()) +
            QStringLiteral(
-               "は入力できません。入力ﾃﾞｰﾀﾌｧｲﾙには，ｺｰﾄﾞﾍﾟｰｼﾞ932（ｼﾌﾄJIS）で"
-               "表せない文字，「\"」と制御文字を保存できません。");
+               "は入力できません。\nｺｰﾄﾞﾍﾟｰｼﾞ932（ｼﾌﾄJIS）で表せない文字，「\"」と制御文字は\n"
+               "入力ﾃﾞｰﾀﾌｧｲﾙに保存できません。");
   }
   std::string bytes;
   cp932::TryEncode(text.toStdString(), bytes);
   return field +
-         QStringLiteral("は%1ﾊﾞｲﾄ（全角%2文字）までです。「")
+         QStringLiteral("は%1ﾊﾞｲﾄ（全角%2文字）までです。\n「")
              .arg(maxBytesCp932)
              .arg(maxBytesCp932 / 2) +
          text + QStringLiteral("」は%1ﾊﾞｲﾄあるため入力できません。").arg(bytes.size());

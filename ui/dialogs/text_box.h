@@ -36,9 +36,12 @@ class TextBox : public CaptionedBox {
 // column): the characters the input data file cannot store, each once in the order they stand
 // (a tab, a line break and other control characters by name), or else its byte limit and the
 // bytes text would take:
-//   「件名」に「ü」は入力できません。入力ﾃﾞｰﾀﾌｧｲﾙには，ｺｰﾄﾞﾍﾟｰｼﾞ932（ｼﾌﾄJIS）で表せない文字，
-//   「"」と制御文字を保存できません。
-//   「件名」は80ﾊﾞｲﾄ（全角40文字）までです。「…」は84ﾊﾞｲﾄあるため入力できません。
+//   「件名」に「ü」は入力できません。
+//   ｺｰﾄﾞﾍﾟｰｼﾞ932（ｼﾌﾄJIS）で表せない文字，「"」と制御文字は
+//   入力ﾃﾞｰﾀﾌｧｲﾙに保存できません。
+// or
+//   「件名」は80ﾊﾞｲﾄ（全角40文字）までです。
+//   「…」は84ﾊﾞｲﾄあるため入力できません。
 QString TextRefusal(const QString& field, const QString& text, int maxBytesCp932);
 
 // Gives any edit field the text box's rule: typing or pasting (an input method's text too) that

@@ -68,7 +68,7 @@ QString RefusalMessage(const QString& field, const QString& text, bool typed,
 
 QString NotNumberMessage(const QString& field, const QString& text, const QString& rangeMessage) {
   const QString point = Ascii(text).contains(QLatin1Char(','))
-                            ? QStringLiteral("小数点は「.」で入力して下さい。")
+                            ? QStringLiteral("\n小数点は「.」で入力して下さい。")
                             : QString();
   return field + QStringLiteral("に入力した「") + text +
          QStringLiteral("」は数値ではありません。") + point + QStringLiteral("\n") + rangeMessage;

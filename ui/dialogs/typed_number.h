@@ -27,8 +27,9 @@ bool Parse(const QString& text, double& value);
 // names it (field: 「caption」, or a cell by its row and column), what it holds and why, then the
 // range message ("入力範囲：0.00 ～ 1.00") on a line of its own:
 //   nothing, or a lone sign or point:  「ｋH」に値が入力されていません。
-//   no number:  「ｋH」に入力した「1,5」は数値ではありません。小数点は「.」で入力して下さい。
-//               (the second sentence where a comma stands in it: a decimal comma)
+//   no number:  「ｋH」に入力した「1,5」は数値ではありません。
+//               小数点は「.」で入力して下さい。  (on a line of its own where a comma stands in the
+//                                               text: a decimal comma)
 //   a number outside the range:  「ｋH」に入力した「1.01」は入力範囲の外です。
 // text is shown as it stands in the box; a value the program set, not typed (typed false: a loaded
 // one), is "「ｋH」の値「1E+308」は入力範囲の外です。".

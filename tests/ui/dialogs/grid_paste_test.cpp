@@ -176,7 +176,7 @@ TEST(GridPaste, ACellThatIsNoNumberIsNamedAndNothingIsPasted) {
        "「区分厚Ｈ(m)」列の2行目に入力した「abc」は数値ではありません。",
        "a word in a number column"},
       {"0.5\t10\t20\n0.5\t1,0\t20",
-       "「PUi(kN/m2)」列の2行目に入力した「1,0」は数値ではありません。小数点は「.」で入力して"
+       "「PUi(kN/m2)」列の2行目に入力した「1,0」は数値ではありません。\n小数点は「.」で入力して"
        "下さい。",
        "a decimal comma"},
       {"0.5\t10\t-", "「PLi(kN/m2)」列の1行目に入力した「-」は数値ではありません。",

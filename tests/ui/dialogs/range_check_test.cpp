@@ -212,7 +212,7 @@ TEST(RangeCheck, EveryBoxPassesItsLimitsAndFailsOneStepBeyondWithItsMessage) {
           {above, false, outside(above)},
           {QString(), false, name + "に値が入力されていません。\n" + rangeLine},
           {QStringLiteral("1,5"), false,
-           name + "に入力した「1,5」は数値ではありません。小数点は「.」で入力して下さい。\n" +
+           name + "に入力した「1,5」は数値ではありません。\n小数点は「.」で入力して下さい。\n" +
                rangeLine},
       };
       for (const auto& t : typings) {

@@ -131,12 +131,12 @@ TEST_F(SoilTable, ATableThatDoesNotFitOrHoldsAValueACellRefusesPastesNothingAndS
       {"numGs(1)", twelveRows,
        QStringLiteral(
            "「土砂」の表の「湿潤単位体積重量 γs(kN/m3)」行「裏込土」列から右下には5行"
-           "2列のｾﾙしかありません。貼り付けるﾃﾞｰﾀは12行2列の表のため，貼り付けていません。"),
+           "2列しかありません。\n貼り付けるﾃﾞｰﾀは12行2列の表のため，貼り付けていません。"),
        "twelve rows into a table of five: nothing, one message"},
       {"numGs(2)", QStringLiteral("18\t19\n20\t21"),
        QStringLiteral(
            "「土砂」の表の「湿潤単位体積重量 γs(kN/m3)」行「前面土」列から右下には5行"
-           "1列のｾﾙしかありません。貼り付けるﾃﾞｰﾀは2行2列の表のため，貼り付けていません。"),
+           "1列しかありません。\n貼り付けるﾃﾞｰﾀは2行2列の表のため，貼り付けていません。"),
        "a column too many from the last column"},
       {"numGs(1)", QStringLiteral("18\t19\n20\t21\n10\t11\n75\t35\n0\t5"),
        QStringLiteral("「土砂」の表の「内部摩擦角　φ(度)」行「裏込土」列に入力した「75」は入力範囲"
@@ -145,7 +145,7 @@ TEST_F(SoilTable, ATableThatDoesNotFitOrHoldsAValueACellRefusesPastesNothingAndS
       {"numGs(1)", QStringLiteral("18,5\t19"),
        QStringLiteral(
            "「土砂」の表の「湿潤単位体積重量 γs(kN/m3)」行「裏込土」列に入力した「18,5」は"
-           "数値ではありません。小数点は「.」で入力して下さい。\n入力範囲：0.0 ～ 99.9"),
+           "数値ではありません。\n小数点は「.」で入力して下さい。\n入力範囲：0.0 ～ 99.9"),
        "a decimal comma"},
       {"numGs(1)", QStringLiteral("18.25\t19"),
        QStringLiteral(
@@ -154,7 +154,7 @@ TEST_F(SoilTable, ATableThatDoesNotFitOrHoldsAValueACellRefusesPastesNothingAndS
        "more decimals than the cell takes typed"},
       {"numGc", QStringLiteral("24.5\t23"),
        QStringLiteral(
-           "「単位体積重量　γｃ(ｋN/m3)」には値を一つだけ貼り付けられます。貼り付けるﾃﾞｰﾀは"
+           "「単位体積重量　γｃ(ｋN/m3)」には値を一つだけ貼り付けられます。\n貼り付けるﾃﾞｰﾀは"
            "1行2列の表のため，貼り付けていません。"),
        "a table into a box that is no table's cell"},
       {"numGc", QStringLiteral("24.55"),

@@ -96,8 +96,8 @@ TEST(TextBoxInWindow, TheTitleSaysWhichCharactersAndWhatLimitItRefuses) {
   edit->selectAll();
   QTest::keyClick(edit, Qt::Key_Backspace);
   const QString refused = QStringLiteral(
-      "は入力できません。入力ﾃﾞｰﾀﾌｧｲﾙには，ｺｰﾄﾞﾍﾟｰｼﾞ932（ｼﾌﾄJIS）で表せない文字，"
-      "「\"」と制御文字を保存できません。");
+      "は入力できません。\nｺｰﾄﾞﾍﾟｰｼﾞ932（ｼﾌﾄJIS）で表せない文字，「\"」と制御文字は\n"
+      "入力ﾃﾞｰﾀﾌｧｲﾙに保存できません。");
 
   TypeText(edit, QStringLiteral("Müller擁壁"));
   QApplication::processEvents();
@@ -117,7 +117,7 @@ TEST(TextBoxInWindow, TheTitleSaysWhichCharactersAndWhatLimitItRefuses) {
       {QStringLiteral("擁壁\tA"), QStringLiteral("「件名」に「ﾀﾌﾞ」") + refused,
        "a tab named, as no glyph shows it"},
       {QString(41, QChar(0x64CD)),
-       QStringLiteral("「件名」は80ﾊﾞｲﾄ（全角40文字）までです。「") + QString(41, QChar(0x64CD)) +
+       QStringLiteral("「件名」は80ﾊﾞｲﾄ（全角40文字）までです。\n「") + QString(41, QChar(0x64CD)) +
            QStringLiteral("」は82ﾊﾞｲﾄあるため入力できません。"),
        "41 full-width characters: the limit, not the characters"},
   };
@@ -156,7 +156,7 @@ TEST(TextBoxInWindow, ALoadNameSaysItsLimitTypedOrPasted) {
   CInpSonota one;
   one.Gairyoku.Add({.Name = "A", .Pv = 1, .Ph = 1, .X = 1, .y = 1});
   const QString twelve = QString(12, QChar(0x8377));  // 荷 × 12: 24 bytes
-  const QString limit = QStringLiteral("「荷重名称」列の1行目は24ﾊﾞｲﾄ（全角12文字）までです。「");
+  const QString limit = QStringLiteral("「荷重名称」列の1行目は24ﾊﾞｲﾄ（全角12文字）までです。\n「");
   {
     OpenGridDialog<frmInpSonota, CInpSonota> dialog(one);
     QLineEdit* editor = OpenEditor(*dialog, 1, 1);

@@ -143,9 +143,10 @@ TEST(TypedNumber, DigitsThatMakeNoNumberAreRefusedAsNoNumber) {
     EXPECT_FALSE(box.IsReadable());
     EXPECT_FALSE(atOk ? box.CheckBeforeSave() : box.CheckRange());
     ASSERT_EQ(messages.shown.size(), 1u);
-    EXPECT_EQ(messages.shown[0].text,
-              QStringLiteral("「qa」に入力した「1,23」は数値ではありません。小数点は「.」で入力して"
-                             "下さい。\n入力範囲：0 ～ 9999"))
+    EXPECT_EQ(
+        messages.shown[0].text,
+        QStringLiteral("「qa」に入力した「1,23」は数値ではありません。\n小数点は「.」で入力して"
+                       "下さい。\n入力範囲：0 ～ 9999"))
         << "not 'nothing entered': the engineer typed digits";
   }
   NumberBox decimals(QStringLiteral("μ"), "#0.00", 0, 1, messages, &window);
@@ -174,8 +175,9 @@ TEST(TypedNumber, AGridCellTakesFullWidthInputTypedOrPasted) {
        QStringLiteral("「PV(kN/m)」列の1行目に入力した「１，２３４」は入力範囲の外です。\n") +
            range},
       {"1,5", false, 0,
-       QStringLiteral("「PV(kN/m)」列の1行目に入力した「1,5」は数値ではありません。小数点は「.」で"
-                      "入力して下さい。\n") +
+       QStringLiteral(
+           "「PV(kN/m)」列の1行目に入力した「1,5」は数値ではありません。\n小数点は「.」で"
+           "入力して下さい。\n") +
            range},
       {"ａｂｃ", false, 0,
        QStringLiteral("「PV(kN/m)」列の1行目に入力した「ａｂｃ」は数値ではありません。\n") + range},
