@@ -209,14 +209,15 @@ bool GridView::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event
   if (!QTableView::edit(index, trigger, event)) return false;
   auto* editor = qobject_cast<QLineEdit*>(delegate_->OpenEditor());
   if (editor == nullptr || editor->text().isEmpty()) return true;
-  if (trigger == EditKeyPressed) {
-    editor->deselect();
-    editor->end(false);
-  } else if ((trigger == DoubleClicked || trigger == SelectedClicked) && event != nullptr &&
-             (event->type() == QEvent::MouseButtonDblClick ||
-              event->type() == QEvent::MouseButtonRelease)) {
+  if (trigger != EditKeyPressed && trigger != DoubleClicked && trigger != SelectedClicked) {
+    return true;  // typed over: the editor holds what was typed
+  }
+  editor->deselect();
+  editor->end(false);
+  // A click opens it where it landed (the toolkit opens a clicked active cell late, without it).
+  if (event != nullptr && (event->type() == QEvent::MouseButtonDblClick ||
+                           event->type() == QEvent::MouseButtonRelease)) {
     const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
-    editor->deselect();
     editor->setCursorPosition(editor->cursorPositionAt(editor->mapFrom(viewport(), at)));
   }
   return true;
