@@ -21,19 +21,24 @@ inline constexpr int kExitUsage = 2;
 
 // The viewer's toolkit aborts when it finds no display, so what needs no window is answered before
 // it starts: --help prints the usage on out (status 0); a command line that was not understood is
-// said on err with the usage (kExitUsage) unless a window can show it; a window asked for without a
-// display says so on err (kExitFailure). True when it has answered; status then holds the exit
-// status.
-bool AnswerBeforeToolkit(const ViewerOptions& options, bool hasDisplay, std::ostream& out,
-                         std::ostream& err, int& status);
+// said on err with the usage (kExitUsage), and only where nobody reads err (errIsTerminal false: a
+// viewer started from the desktop) and a window could show it is it left to a message box; a
+// window asked for without a display says so on err (kExitFailure). True when it has answered;
+// status then holds the exit status.
+bool AnswerBeforeToolkit(const ViewerOptions& options, bool hasDisplay, bool errIsTerminal,
+                         std::ostream& out, std::ostream& err, int& status);
 
 // Whether a display is named for the toolkit: a platform chosen (QT_QPA_PLATFORM), an X display
 // (DISPLAY) or a Wayland one (WAYLAND_DISPLAY).
 bool HasDisplay();
 
+// Whether the viewer's standard error is a terminal: someone started it from one and reads it.
+bool StandardErrorIsTerminal();
+
 // The report of a command line as read before the toolkit starts. The program that wrote its files
 // deletes them when the window that made them closes, which may be at once after starting the
-// viewer; the toolkit takes 0.15 s and more to start. So the viewer reads every file first.
+// viewer; the toolkit takes 0.15 s and more to start. So the viewer reads every file first, and
+// its window says so (SayReportRead) before it opens.
 struct ReadReport {
   std::unique_ptr<ReportDocument> Document;  // null when the print file could not be read
   std::string Problem;                       // why it could not, in words
@@ -42,6 +47,11 @@ struct ReadReport {
 // Reads the print file of options, its figures and the style tables in styleFolder, without the
 // toolkit. A command line that was not understood reads nothing.
 ReadReport ReadReportBeforeToolkit(const ViewerOptions& options, const std::string& styleFolder);
+
+// Tells whoever started the viewer's window that the report's files are read (and may be
+// deleted): kViewerReadLine on standard output, which then leads nowhere (/dev/null), so that
+// nothing more reaches a reader that has stopped reading, and no write fails for one gone.
+void SayReportRead();
 
 // Runs an output mode on the report read; what it wrote is listed on out, a failure on err.
 int RunOutputMode(const ViewerOptions& options, ReadReport report, std::ostream& out,

@@ -6,10 +6,16 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <memory>
 #include <thread>
 
+#include "print/viewer_handoff.h"
+#include "core/input_model.h"
 #include "tests/ui/shell/shell_fakes.h"
 
 namespace {
@@ -17,13 +23,13 @@ namespace {
 TEST(ViewerCommand, NamesTheViewerBesideTheExecutableWithOneArgumentPerPathAndName) {
   const ProgramCommand command =
       ViewerCommand("/opt/my tools/bin", "/home/a b/.local/share/Tovimark/Brenholt",
-                    "/tmp/~KV a&b.prn", {"擁壁A.kvx - 計算書", "/w/擁壁A_計算書.pdf"});
+                    "/tmp/~KV a&b.prn", {"擁壁A.kvx - 計算書", "/w/擁壁A_計算書.pdf", ""});
   EXPECT_EQ(command.Program, "/opt/my tools/bin/Paxolet");
   EXPECT_EQ(command.Arguments,
             (std::vector<std::string>{"/INI=/home/a b/.local/share/Tovimark/Brenholt",
                                       "/TITLE=擁壁A.kvx - 計算書", "/PDFNAME=/w/擁壁A_計算書.pdf",
-                                      "/tmp/~KV a&b.prn"}))
-      << "no quotes added: nothing re-parses the arguments";
+                                      "--", "/tmp/~KV a&b.prn"}))
+      << "no quotes added: nothing re-parses the arguments; the print file after the options";
 }
 
 TEST(ViewerCommand, NamesTheReportAfterTheDesignAndWhatIsShown) {
@@ -32,21 +38,48 @@ TEST(ViewerCommand, NamesTheReportAfterTheDesignAndWhatIsShown) {
     ViewerNames want;
     const char* catches;
   } cases[] = {
-      {"/w/擁壁A.kvx", "計算書", {"擁壁A.kvx - 計算書", "/w/擁壁A_計算書.pdf"}, "the report"},
+      {"/w/擁壁A.kvx", "計算書", {"擁壁A.kvx - 計算書", "/w/擁壁A_計算書.pdf", ""}, "the report"},
       {"/w/擁壁A.kvx",
        "結果一覧",
-       {"擁壁A.kvx - 結果一覧", "/w/擁壁A_結果一覧.pdf"},
+       {"擁壁A.kvx - 結果一覧", "/w/擁壁A_結果一覧.pdf", ""},
        "the summary"},
       {"/w/a b/壁.2.KVX",
        "計算書",
-       {"壁.2.KVX - 計算書", "/w/a b/壁.2_計算書.pdf"},
+       {"壁.2.KVX - 計算書", "/w/a b/壁.2_計算書.pdf", ""},
        "only the last extension goes, in any case; a folder with a blank"},
-      {"", "計算書", {"無題 - 計算書", "/home/u/無題_計算書.pdf"}, "a design never saved"},
+      {"", "計算書", {"無題 - 計算書", "/home/u/無題_計算書.pdf", ""}, "a design never saved"},
   };
   for (const auto& c : cases) {
-    const ViewerNames names = ReportViewerNames(c.inputFile, c.what, "/home/u");
+    const ViewerNames names = ReportViewerNames(c.inputFile, c.what, "/home/u", CInpJyoken{});
     EXPECT_EQ(names.Title, c.want.Title) << c.catches;
     EXPECT_EQ(names.PdfFile, c.want.PdfFile) << c.catches;
+    EXPECT_EQ(names.PdfTitle, "") << c.catches << ": a new design's (未定義) is no 件名";
+  }
+}
+
+TEST(ViewerCommand, ThePdfIsTitledByTheDesignsSubjectWhereItHasOne) {
+  const struct {
+    std::string subject, inputFile;
+    std::string pdfTitle;
+    const char* catches;
+  } cases[] = {
+      {"もたれ式擁壁 H=4.6m", "", "もたれ式擁壁 H=4.6m", "an unsaved design with a 件名"},
+      {"もたれ式擁壁 H=4.6m", "/w/wall1.kvx", "もたれ式擁壁 H=4.6m", "a saved one: not its file"},
+      {" 　擁壁 A　", "/w/wall1.kvx", " 　擁壁 A　", "blanks around a 件名 are kept"},
+      {"(未定義)", "/w/wall1.kvx", "", "the new design's title is no 件名"},
+      {"", "/w/wall1.kvx", "", "none"},
+      {" 　 ", "/w/wall1.kvx", "", "blanks only, half- and full-width"},
+  };
+  for (const auto& c : cases) {
+    CInpJyoken conditions;
+    conditions.Title = c.subject;
+    const ViewerNames names = ReportViewerNames(c.inputFile, "計算書", "/home/u", conditions);
+    EXPECT_EQ(names.PdfTitle, c.pdfTitle) << c.catches;
+    const ProgramCommand command = ViewerCommand("/opt/bin", "/u", "/tmp/~KV1.tmp", names);
+    const bool passed =
+        std::count(command.Arguments.begin(), command.Arguments.end(), "/PDFTITLE=" + c.subject);
+    EXPECT_EQ(passed, !c.pdfTitle.empty()) << c.catches;
+    EXPECT_EQ(command.Arguments.back(), "/tmp/~KV1.tmp") << "the print file stays last";
   }
 }
 
@@ -106,14 +139,14 @@ TEST(QtSystem, StartsARealViewerThatReceivesEachPathWhole) {
   std::filesystem::copy_file(ARGUMENT_RECORDER, exeFolder + "/" + kViewerProgramName);
   const std::string printFile = scratch.In("~KV report & stem.prn");
   WriteText(printFile, "x");
-  const ViewerNames names{"\"擁壁\" A.kvx - 計算書", scratch.In("\"擁壁\" A_計算書.pdf")};
+  const ViewerNames names{"\"擁壁\" A.kvx - 計算書", scratch.In("\"擁壁\" A_計算書.pdf"), ""};
 
   QtSystem system;
   ASSERT_TRUE(
       system.Shell(ViewerCommand(exeFolder, userData, printFile, names), kNormalWindow, false));
   EXPECT_EQ(WaitForArguments(exeFolder + "/arguments.rec"),
             (std::vector<std::string>{"/INI=" + userData, "/TITLE=" + names.Title,
-                                      "/PDFNAME=" + names.PdfFile, printFile}));
+                                      "/PDFNAME=" + names.PdfFile, "--", printFile}));
 
   EXPECT_FALSE(system.Shell({scratch.In("no such viewer"), {}}))
       << "a missing program is told to the caller, not started";
@@ -139,6 +172,60 @@ TEST(QtSystem, WaitsForTheProgramToEndOnlyWhenAsked) {
 
   ASSERT_TRUE(system.Shell(slow, kNormalWindow, true));
   EXPECT_TRUE(std::filesystem::exists(done)) << "waited for: back only once it has ended";
+}
+
+// What a viewer is handed (its files) is held until it says that it has read it, or until it ends,
+// never beyond: a line of its own output that is not the one agreed counts for nothing. The exit
+// waits for a viewer still reading, a bounded time.
+TEST(QtSystem, HoldsWhatTheViewerWasHandedUntilItSaysItHasReadIt) {
+  // Each stand-in keeps nothing of this test's own output open, so that the test ends with it.
+  const std::string said = std::string("exec 2>/dev/null; printf '%s\\n' 'Paxolet: warming up' '") +
+                           kViewerReadLine + "'; ";
+  const struct {
+    std::string script;
+    int notBeforeMs, withinMs;
+    const char* catches;
+  } cases[] = {
+      {said + "sleep 2", 0, 1500, "released at its line, while it goes on running (its window)"},
+      {"exec 2>/dev/null; echo 'Paxolet: 印刷ファイルを読み込み'; sleep 0.3", 300, 2500,
+       "released once it ended"},
+  };
+  for (const auto& c : cases) {
+    QtSystem system;
+    auto files = std::make_shared<int>(0);
+    const std::weak_ptr<int> held = files;
+    QElapsedTimer timer;
+    timer.start();
+    ASSERT_TRUE(system.StartViewer({"/bin/sh", {"-c", c.script}}, std::move(files)));
+    EXPECT_FALSE(held.expired()) << c.catches << ": not before it has read them";
+    while (!held.expired() && timer.elapsed() < 5000) {
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    EXPECT_TRUE(held.expired()) << c.catches;
+    EXPECT_LT(timer.elapsed(), c.withinMs) << c.catches;
+    EXPECT_GE(timer.elapsed(), c.notBeforeMs) << c.catches;
+    EXPECT_EQ(system.ViewersReading(), 0);
+  }
+
+  auto files = std::make_shared<int>(0);
+  std::weak_ptr<int> held = files;
+  auto exiting = std::make_unique<QtSystem>(std::chrono::milliseconds(300));
+  ASSERT_TRUE(
+      exiting->StartViewer({"/bin/sh", {"-c", "exec 2>/dev/null; sleep 2"}}, std::move(files)));
+  EXPECT_EQ(exiting->ViewersReading(), 1);
+  QElapsedTimer timer;
+  timer.start();
+  exiting.reset();
+  EXPECT_GE(timer.elapsed(), 250) << "the exit waited for the viewer still reading";
+  EXPECT_LT(timer.elapsed(), 1500) << "a bounded time";
+  EXPECT_TRUE(held.expired()) << "and let go of its files then";
+
+  ScratchFolder scratch(std::filesystem::temp_directory_path());
+  files = std::make_shared<int>(0);
+  held = files;
+  QtSystem system;
+  EXPECT_FALSE(system.StartViewer({scratch.In("no viewer here"), {}}, std::move(files)));
+  EXPECT_TRUE(held.expired()) << "nothing started: nothing to hold";
 }
 
 }  // namespace
