@@ -1,5 +1,6 @@
 #include "core/input_fields.h"
 
+#include <algorithm>
 #include <string>
 #include <variant>
 

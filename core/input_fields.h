@@ -8,7 +8,6 @@
 // number, std::string a text. Units as in core/input_model.h.
 #pragma once
 
-#include <algorithm>
 #include <concepts>
 #include <initializer_list>
 #include <optional>

@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <QMetaObject>
 #include <QPointer>
+#include <QStringList>
 #include <QValidator>
 
 #include "core/cp932.h"
