@@ -35,6 +35,10 @@ struct ForceData {
   double Mx = 0;     // moment of Pv about the toe, kN·m
   double Delta = 0;  // wall friction angle δ, degrees
   double Jei = 0;    // back-face angle α, degrees
+  // A δ the calculation reduced (the lower wedge of two kept on its base) and keeps unrounded:
+  // the fewest decimals it prints with in Pv's line, more where that line needs them; 0 for a δ
+  // as given or rounded by the calculation, printed by its picture.
+  int ReducedDeltaDecimals = 0;
 };
 
 // The section "安定計算_試行くさび_Zc": Zc = 2·c/γ·tan(45° + φ/2) with the backfill's cohesion c
