@@ -84,34 +84,7 @@ void CSpTry::Run() {
   // measured from it.
   CutOffset = checked::Finite(checked::Tan(kPi / 2 - ToRad(KTheta)) * YP + KX - YP * tanMinusAlpha);
 
-  // A slip plane is admissible from φ − θ up to the back face (vertical for a back leaning away
-  // from the backfill), both ends included, all in radians converted the same way.
-  lowerBound_ = phi_ - theta_;
-  cutFaceBound_ = 0;
-  lowerBoundByCutFace_ = false;
-  upperBound_ = Jei < 0 ? kPi / 2 + alpha_ : kPi / 2;
-
-  if (!IsKirido) {
-    KiridoType = 1;
-    SearchNoCut();
-  } else if (CutOffset >= kPresenceTolerance) {  // the cut face lies behind the heel
-    KiridoType = 3;
-    SearchCutBehind();
-  } else {
-    KiridoType = 2;
-    SearchCutAtHeel();
-  }
-
-  // A thrust that grows without end is told by the search above φ − θ alone: no two-wedge plane
-  // below it makes that thrust finite.
-  if (Omega.Count() > 0) {
-    Pmax = GoverningTrial();
-    RefuseUnboundedThrust();
-  }
-  if (KiridoType == 3) ExtendBelowLowestPlane();
-  if (Omega.Count() == 0 && LiftedPlanes.empty() && lowerBoundByCutFace_) {
-    throw RunTimeError(kErrNoPlaneBeforeCutFace, "the cut face leaves no soil before the wall");
-  }
+  Search();
   Pmax = GoverningTrial();
   const auto governing = checked::Item(Omega, Pmax);
   const double pa = governing->Pa;
@@ -138,6 +111,37 @@ void CSpTry::Run() {
   Xg = checked::Finite(tanMinusAlpha * Yg + Xp);
   Mx = checked::Finite(Pv * Xg);
   My = checked::Finite(Ph * Yg);
+}
+
+void CSpTry::Search() {
+  // A slip plane is admissible from φ − θ up to the back face (vertical for a back leaning away
+  // from the backfill), both ends included, all in radians converted the same way.
+  lowerBound_ = phi_ - theta_;
+  cutFaceBound_ = 0;
+  lowerBoundByCutFace_ = false;
+  upperBound_ = Jei < 0 ? kPi / 2 + alpha_ : kPi / 2;
+
+  if (!IsKirido) {
+    KiridoType = 1;
+    SearchNoCut();
+  } else if (CutOffset >= kPresenceTolerance) {  // the cut face lies behind the heel
+    KiridoType = 3;
+    SearchCutBehind();
+  } else {
+    KiridoType = 2;
+    SearchCutAtHeel();
+  }
+  // A thrust that grows without end is told by the search above φ − θ alone: no two-wedge plane
+  // below it makes that thrust finite.
+  if (Omega.Count() > 0) {
+    Pmax = GoverningTrial();
+    RefuseUnboundedThrust();
+  }
+  if (KiridoType != 3) return;
+  ExtendBelowLowestPlane();
+  if (Omega.Count() == 0 && LiftedPlanes.empty() && lowerBoundByCutFace_) {
+    throw RunTimeError(kErrNoPlaneBeforeCutFace, "the cut face leaves no soil before the wall");
+  }
 }
 
 void CSpTry::RefuseUnboundedThrust() const {
@@ -174,6 +178,16 @@ void CSpTry::ExtendBelowLowestPlane() {
   Omega2.Clear();
   kinds_.clear();
   LiftedPlanes.clear();
+  TryTwoWedgesBelowLowerBound();
+  for (const auto& trial : searched) Omega.Insert(trial);
+  for (const auto& trial : searched2) Omega2.Insert(trial);
+  kinds_.insert(kinds_.end(), searchedKinds.begin(), searchedKinds.end());
+  LiftedPlanes.insert(LiftedPlanes.end(), searchedLifted.begin(), searchedLifted.end());
+}
+
+void CSpTry::TryTwoWedgesBelowLowerBound() {
+  // The whole degrees from the first at or above the cut face's bound to the last below φ − θ,
+  // none steeper than the back face.
   long degrees = 0;
   while (ToRad(degrees) < cutFaceBound_) ++degrees;
   for (; ToRad(degrees) < lowerBound_ && ToRad(degrees) <= upperBound_; ++degrees) {
@@ -183,10 +197,6 @@ void CSpTry::ExtendBelowLowestPlane() {
       TryTwoWedge(omega, phi_, *xc, checked::Finite(*xc * checked::Tan(omega)));
     }
   }
-  for (const auto& trial : searched) Omega.Insert(trial);
-  for (const auto& trial : searched2) Omega2.Insert(trial);
-  kinds_.insert(kinds_.end(), searchedKinds.begin(), searchedKinds.end());
-  LiftedPlanes.insert(LiftedPlanes.end(), searchedLifted.begin(), searchedLifted.end());
 }
 
 long CSpTry::GoverningTrial() const {

@@ -129,6 +129,10 @@ class CSpTry {
  private:
   void ClearResults();
   void Run();
+  // The search of the design's kind, refused where its thrust grows without end, behind a cut
+  // face continued with the two-wedge planes below φ − θ; Omega, Omega2, LiftedPlanes and
+  // KiridoType filled, Pmax not yet.
+  void Search();
   // Empties the trial lists for a new search, with room for its trials.
   void StartSearch();
   void SearchNoCut();
@@ -147,6 +151,7 @@ class CSpTry {
   long GoverningTrial() const;
   void TryCutBehind(double omegaRad);
   void ExtendBelowLowestPlane();
+  void TryTwoWedgesBelowLowerBound();
 
   long morido_ = kSurfaceLevel;
   WedgeGround ground_;

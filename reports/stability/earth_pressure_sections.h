@@ -41,6 +41,11 @@ struct ForceData {
   int ReducedDeltaDecimals = 0;
 };
 
+// Whether a trial's wall friction `delta` is below the one given to its search: the lower wedge of
+// two kept on its base (degrees). The trial's δ went through radians and back; a difference that
+// small is no reduction.
+inline bool WallFrictionReduced(double delta, double given) { return delta < given - 1e-9; }
+
 // The section "安定計算_試行くさび_Zc": Zc = 2·c/γ·tan(45° + φ/2) with the backfill's cohesion c
 // (kN/m²), friction angle φ (degrees) and unit weight γ (kN/m³), kept on one page.
 void PrintCrackDepth(chapter_frame::ReportRun& run, double C, double Fai, double Gs, double Zc);

@@ -22,10 +22,9 @@ namespace {
 using chapter_frame::Section;
 
 // Whether the governing trial at slice record r used less than the wall friction given: the lower
-// wedge of two kept on its base. Its δ went through radians and back; a difference that small is
-// no reduction.
+// wedge of two kept on its base.
 bool ReducedAt(const TenSliceCase& c, std::size_t r) {
-  return c.Slices[r].Delta < c.GivenDelta - 1e-9;
+  return earth_pressure_sections::WallFrictionReduced(c.Slices[r].Delta, c.GivenDelta);
 }
 
 void PrintSlices(chapter_frame::ReportRun& run, const TenSliceReportData& data, long state) {

@@ -40,9 +40,7 @@ TrialRow MakeRow(const clsSpTryOmega& t, bool governing) {
   return {t.Omega, t.Wsa, t.Wsw, t.U, t.Wq, t.W, t.CL, t.Pa, governing, t.Delta};
 }
 
-// Whether a trial's wall friction is below the one given: the lower wedge of two kept on its base.
-// Its δ went through radians and back; a difference that small is no reduction.
-bool Reduced(double delta, double given) { return delta < given - 1e-9; }
+using earth_pressure_sections::WallFrictionReduced;
 
 WedgeTerms MakeTerms(const clsSpTryOmega& t) {
   return {t.W, t.U, t.We, t.CL, t.Omega, t.Fai, t.Pa};
@@ -85,7 +83,7 @@ double PrintedThrust(const WedgeTerms& w, bool seismic, double theta, double e, 
 // its other terms unrounded, gives Pa as stored and Ph·tan(δ + α) gives Pv: one picture of δ'
 // in the state's formulas.
 int DeltaDecimals(const TrialWedgeCase& c) {
-  if (!Reduced(c.Delta, c.GivenDelta)) return kAngleDecimals;
+  if (!WallFrictionReduced(c.Delta, c.GivenDelta)) return kAngleDecimals;
   const double e = c.KiridoType == kCutBehindHeel ? c.Push : 0;
   const auto thrust = [&](int k) {
     return chapter_frame::Reproduces(
@@ -432,7 +430,7 @@ void PrintTrialsCutBehind(chapter_frame::ReportRun& run, const TrialWedgeReportD
                 {lower.Wsa, lower.Wsw, lower.U, lower.Wq, lower.W, lower.CL, lower.Pa},
                 {f, f, f, f, f, f, pic.Lower.Pa});
     // Beside its slip angle, the wall friction a lower wedge kept on its base by used.
-    if (Reduced(lower.Delta, c.GivenDelta)) {
+    if (WallFrictionReduced(lower.Delta, c.GivenDelta)) {
       reduced = true;
       s.FilledToDecimals(governing ? tl::kGoverningReducedSlipAngle : tl::kReducedSlipAngle,
                          {lower.Omega, lower.Delta}, {0, pic.Distribution.Delta});
@@ -527,7 +525,7 @@ void PrintThrust(chapter_frame::ReportRun& run, const TrialWedgeCase& c, const S
       s.FilledToDecimals(tl::kSeismicResult, {c.Pa}, {lw.Pa});
       s.FilledToDecimals(tl::kSeismicDenominator, denominator, denominatorDecimals);
     }
-    if (Reduced(c.Delta, c.GivenDelta)) {
+    if (WallFrictionReduced(c.Delta, c.GivenDelta)) {
       s.FilledToDecimals(tl::kReducedWallFriction, {c.GivenDelta, c.Delta},
                          {0, pic.Distribution.Delta});
     }
@@ -661,7 +659,8 @@ void PrintCase(chapter_frame::ReportRun& run, const TrialWedgeReportData& data, 
   PrintCoefficient(run, c, pic.Distribution);
   PrintDistribution(run, c, pic.Distribution);
   earth_pressure_sections::ForceData force = c.Force;
-  if (Reduced(c.Delta, c.GivenDelta)) force.ReducedDeltaDecimals = pic.Distribution.Delta;
+  if (WallFrictionReduced(c.Delta, c.GivenDelta))
+    force.ReducedDeltaDecimals = pic.Distribution.Delta;
   earth_pressure_sections::PrintForceSection(run, earth_pressure_sections::kTrialWedgeCopy,
                                              data.Frame, state, force, figure);
 }
