@@ -226,6 +226,21 @@ bool TryEncode(std::string_view utf8, std::string& out) {
   return true;
 }
 
+bool TryEncodeExactly(std::string_view utf8, std::string& out) {
+  std::string back;
+  if (TryEncode(utf8, out) && TryDecode(out, back) && back == utf8) return true;
+  out.clear();
+  return false;
+}
+
+std::string EncodeExactly(std::string_view utf8) {
+  std::string out;
+  if (!TryEncodeExactly(utf8, out)) {
+    throw RunTimeError(kErrInvalidCall, "text does not read back as itself in CP932");
+  }
+  return out;
+}
+
 bool TryDecode(std::string_view cp932Bytes, std::string& out) {
   out.clear();
   out.reserve(cp932Bytes.size() + cp932Bytes.size() / 2);

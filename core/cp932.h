@@ -15,6 +15,15 @@ namespace cp932 {
 // UTF-8 → CP932 bytes. A character CP932 cannot hold, or malformed UTF-8, is refused:
 // the result is false and out is left empty; nothing is ever replaced silently.
 bool TryEncode(std::string_view utf8, std::string& out);
+// TryEncode of a text that must come back as itself, such as a path written in CP932 and read
+// back to open the file: false also when the bytes read back as other characters. Code page 932
+// writes "〜" (U+301C), "¥", "—", "−", "‖", "¢", "£", "¬" and "‾" but reads the bytes back as
+// "～", "\", "―", "－", "∥", "￠", "￡", "￢" and "~": a path holding one of them names another
+// file.
+bool TryEncodeExactly(std::string_view utf8, std::string& out);
+// TryEncodeExactly in its throwing form: RunTimeError kErrInvalidCall when it is false.
+std::string EncodeExactly(std::string_view utf8);
+
 // CP932 bytes → UTF-8; false for a byte sequence that is not CP932.
 bool TryDecode(std::string_view cp932Bytes, std::string& out);
 

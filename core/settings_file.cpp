@@ -278,7 +278,9 @@ bool SettingsStore::Save() const {
 
 bool SettingsStore::Save(int& error) const {
   error = 0;
-  if (Unreadable()) {
+  if (path_.empty()) {
+    error = kErrPathNotFound;  // settings not kept: nothing is written anywhere
+  } else if (Unreadable()) {
     error = kErrPathAccess;
   } else if (bytes_.size() > kMaxSettingsFileBytes) {
     // A file larger than the bound would be refused at the next start: it is not written.

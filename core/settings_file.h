@@ -18,7 +18,9 @@ inline constexpr std::size_t kMaxSettingsFileBytes = std::size_t{1} << 20;
 // them from memory. Changes are made in memory and written by Save, the file replaced whole.
 class SettingsStore {
  public:
-  // Reads the file at path whole, when it is a regular file of at most kMaxSettingsFileBytes.
+  // Reads the file at path whole, when it is a regular file of at most kMaxSettingsFileBytes. A
+  // path "" names no file: settings that are not kept (every key reads as missing, Save writes
+  // nothing).
   explicit SettingsStore(std::string path);
 
   // 0 when the file was read, kErrFileNotFound when there is none, otherwise why it could not be
@@ -44,9 +46,9 @@ class SettingsStore {
   // when nothing was written: the file is unreadable, would be larger than kMaxSettingsFileBytes
   // (and so unreadable at the next start), or cannot be replaced.
   bool Save() const;
-  // Save, with why nothing was written in `error` (0 when written): kErrPathAccess for an
-  // unreadable file, kErrSubscriptOutOfRange for one that would be too large, or the number the
-  // file could not be replaced with (Win32API::ReplaceFile).
+  // Save, with why nothing was written in `error` (0 when written): kErrPathNotFound for a store
+  // that names no file, kErrPathAccess for an unreadable file, kErrSubscriptOutOfRange for one that
+  // would be too large, or the number the file could not be replaced with (Win32API::ReplaceFile).
   bool Save(int& error) const;
 
  private:

@@ -83,20 +83,22 @@ FileIdentity IdentityIn(const struct stat& st) {
   return {static_cast<unsigned long long>(st.st_dev), static_cast<unsigned long long>(st.st_ino)};
 }
 
-// ReadRegularFile, and with `made` ReadFileMade.
-int ReadWhole(const std::string& path, const FileIdentity* made, std::size_t maxBytes,
+// ReadRegularFile, and with `made` ReadFileMade, of path relative to the folder open as `folder`
+// (AT_FDCWD: the working folder, or an absolute path).
+int ReadWhole(int folder, const std::string& path, const FileIdentity* made, std::size_t maxBytes,
               std::string& bytes) {
   bytes.clear();
   // Looked at before it is opened: opening a device can act on it.
   struct stat st;
-  const int looked = made ? ::lstat(path.c_str(), &st) : ::stat(path.c_str(), &st);
-  if (looked != 0) return errno == ENOENT ? kErrFileNotFound : kErrPathAccess;
+  if (::fstatat(folder, path.c_str(), &st, made ? AT_SYMLINK_NOFOLLOW : 0) != 0) {
+    return errno == ENOENT ? kErrFileNotFound : kErrPathAccess;
+  }
   if (!S_ISREG(st.st_mode)) return kErrPathAccess;
   if (made && IdentityIn(st) != *made) return kErrPathAccess;
   // Non-blocking, so that a FIFO put in the file's place since cannot make the open wait for a
   // writer; the descriptor is then checked again, and the look above no longer counts.
-  const int fd =
-      ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | (made ? O_NOFOLLOW : 0));
+  const int fd = ::openat(folder, path.c_str(),
+                          O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | (made ? O_NOFOLLOW : 0));
   if (fd < 0) return errno == ENOENT ? kErrFileNotFound : kErrPathAccess;
   const struct Closer {
     int fd;
@@ -135,12 +137,17 @@ bool IdentityOf(int fd, FileIdentity& identity) {
 }
 
 int ReadRegularFile(const std::string& path, std::size_t maxBytes, std::string& bytes) {
-  return ReadWhole(path, nullptr, maxBytes, bytes);
+  return ReadWhole(AT_FDCWD, path, nullptr, maxBytes, bytes);
 }
 
 int ReadFileMade(const std::string& path, const FileIdentity& made, std::size_t maxBytes,
                  std::string& bytes) {
-  return ReadWhole(path, &made, maxBytes, bytes);
+  return ReadWhole(AT_FDCWD, path, &made, maxBytes, bytes);
+}
+
+int ReadFileMadeAt(int folder, const std::string& name, const FileIdentity& made,
+                   std::size_t maxBytes, std::string& bytes) {
+  return ReadWhole(folder, name, &made, maxBytes, bytes);
 }
 
 bool ReadFileBytes(const std::string& path, std::string& bytes, std::size_t maxBytes) {

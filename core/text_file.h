@@ -93,6 +93,11 @@ bool IdentityOf(int fd, FileIdentity& identity);
 int ReadFileMade(const std::string& path, const FileIdentity& made, std::size_t maxBytes,
                  std::string& bytes);
 
+// ReadFileMade of the file `name` in the folder open as the descriptor `folder`: the file is
+// looked at and opened relative to that folder, whatever its path names by now.
+int ReadFileMadeAt(int folder, const std::string& name, const FileIdentity& made,
+                   std::size_t maxBytes, std::string& bytes);
+
 // ReadRegularFile as a yes or no.
 bool ReadFileBytes(const std::string& path, std::string& bytes,
                    std::size_t maxBytes = kMaxTextFileBytes);

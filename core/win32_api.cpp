@@ -10,16 +10,15 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <random>
 #include <string_view>
 
+#include "core/held_folder.h"
 #include "core/run_time_error.h"
 #include "core/text_file.h"
 
 namespace {
-
-// Attempts at a fresh random name before giving up; a clash is already rare at the first.
-constexpr int kUniqueNameAttempts = 100;
 
 std::string EnvironmentValue(const char* name) {
   const char* value = std::getenv(name);
@@ -59,25 +58,14 @@ std::string RandomCharacters(int count) {
 // path in `path`; -1 when no file could be made there (errno tells why).
 int OpenUniqueFile(const std::string& folder, const std::string& prefix, const std::string& suffix,
                    unsigned mode, int flags, std::string& path) {
-  for (int attempt = 0; attempt < kUniqueNameAttempts; ++attempt) {
-    path = JoinPath(folder, prefix + RandomCharacters(6) + suffix);
+  for (int attempt = 0; attempt < Win32API::kUniqueNameAttempts; ++attempt) {
+    path = JoinPath(folder, Win32API::RandomFileName(prefix, suffix));
     const int fd = ::open(path.c_str(), flags | O_CREAT | O_EXCL | O_CLOEXEC, mode);
     if (fd >= 0) return fd;
     if (errno != EEXIST) break;  // a missing or refused folder: another name will not help
   }
   path.clear();
   return -1;
-}
-
-// Writes bytes whole through a descriptor; false when they could not all be written.
-bool WriteAllTo(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    bytes.remove_prefix(static_cast<std::size_t>(n));
-  }
-  return true;
 }
 
 }  // namespace
@@ -101,40 +89,24 @@ std::string TempFolder() {
 
 namespace {
 
-// The failure of a temporary file that could not be made in folder, errno err telling why.
-RunTimeError TempFileFailure(const std::string& folder, int err) {
-  return RunTimeError(kErrInvalidCall, folder + ": " + std::strerror(err));
+// The temporary folder, held for the making of one file.
+std::shared_ptr<HeldFolder> HeldTempFolder() {
+  const std::string folder = TempFolder();
+  std::shared_ptr<HeldFolder> held = HeldFolder::Open(folder);
+  if (!held) throw RunTimeError(kErrInvalidCall, folder + ": " + std::strerror(errno));
+  return held;
 }
 
 }  // namespace
 
-OpenTempFile NewOpenTempFile() {
-  const std::string folder = TempFolder();
-  OpenTempFile file;
-  file.Descriptor =
-      OpenUniqueFile(folder, kTempFilePrefix, ".tmp", 0600, O_WRONLY | O_APPEND, file.Path);
-  if (file.Descriptor < 0) throw TempFileFailure(folder, errno);
-  if (!IdentityOf(file.Descriptor, file.Identity)) {
-    const int err = errno;
-    ::close(file.Descriptor);
-    ::unlink(file.Path.c_str());
-    throw TempFileFailure(folder, err);
-  }
-  return file;
+std::string RandomFileName(const std::string& prefix, const std::string& suffix) {
+  return prefix + RandomCharacters(6) + suffix;
 }
 
+OpenTempFile NewOpenTempFile() { return HeldTempFolder()->NewOpenFile(kTempFilePrefix, ".tmp"); }
+
 std::string NewTempFileWith(std::string_view bytes) {
-  const std::string folder = TempFolder();
-  std::string path;
-  const int fd = OpenUniqueFile(folder, kTempFilePrefix, ".tmp", 0600, O_WRONLY, path);
-  if (fd < 0) throw TempFileFailure(folder, errno);
-  const bool written = WriteAllTo(fd, bytes);
-  const bool closed = ::close(fd) == 0;
-  if (!written || !closed) {
-    ::unlink(path.c_str());  // nothing half-written is left under a name a reader may be given
-    throw RunTimeError(kErrDiskFull, "could not write " + path + " whole");
-  }
-  return path;
+  return HeldTempFolder()->NewFileWith(kTempFilePrefix, ".tmp", bytes);
 }
 
 double TwipsToMm(long twips) { return twips / 1440.0 * 25.4; }

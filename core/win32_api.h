@@ -41,6 +41,12 @@ OpenTempFile NewOpenTempFile();
 // kErrDiskFull; kErrInvalidCall when no file can be made).
 std::string NewTempFileWith(std::string_view bytes);
 
+// A candidate name for a new file: prefix, six random letters or digits, suffix. A file is made
+// under it exclusively, and another candidate tried when it is taken (at most
+// kUniqueNameAttempts in all).
+std::string RandomFileName(const std::string& prefix, const std::string& suffix);
+inline constexpr int kUniqueNameAttempts = 100;
+
 // Creates a new, empty file named prefix + random characters + suffix in folder, never one that
 // exists already (exclusive creation); mode is reduced by the process umask. The path on success,
 // "" when no file could be made there.

@@ -50,7 +50,8 @@ std::string PageFileBytes(const std::vector<SubFigure>& subFigures, std::string_
   }
   std::string bytes = cp932::Encode(title) + "\r\n" + NumberPair(width, height) + "\r\n";
   for (const SubFigure& s : subFigures) {
-    bytes += cp932::Encode(s.File) + "\r\n" + NumberPair(s.X, s.Y) + "\r\n";
+    // The viewer opens the figure file by the path it reads back.
+    bytes += cp932::EncodeExactly(s.File) + "\r\n" + NumberPair(s.X, s.Y) + "\r\n";
   }
   return bytes + kPageEnd + "\r\n";
 }

@@ -15,7 +15,10 @@ constexpr char kPaperLengthKey[] = "PaperLength";
 constexpr char kMarginTopKey[] = "MarginTop(mm)";
 constexpr char kMarginLeftKey[] = "MarginLeft(mm)";
 
-std::string FileIn(const std::string& folder) { return folder + "/" + kPrinterSettingsFileName; }
+// The settings file in folder; none ("") for no folder: nothing is kept.
+std::string FileIn(const std::string& folder) {
+  return folder.empty() ? "" : folder + "/" + kPrinterSettingsFileName;
+}
 
 // The key's whole number when it lies in [minimum, maximum]; otherwise fallback.
 long Bounded(const SettingsStore& file, const char* key, long minimum, long maximum,

@@ -31,12 +31,13 @@ struct PrinterSettings {
 };
 
 // The settings kept in folder; the defaults (the default printer, A4 upright, no margins) for a
-// missing file or key and for a value beyond its bounds.
+// missing file or key, for a value beyond its bounds and for no folder ("").
 PrinterSettings ReadPrinterSettings(const std::string& folder);
 
 // Keeps settings in folder for the viewer, the file replaced whole or not written at all: the
 // viewer never finds half of one paper and half of another. False when nothing was written, with
 // why in `error` when given: kErrInvalidCall for a printer name code page 932 cannot hold, else
-// the number the settings file could not be saved with (SettingsStore::Save).
+// the number the settings file could not be saved with (SettingsStore::Save; kErrPathNotFound for
+// no folder, "").
 bool WritePrinterSettings(const std::string& folder, const PrinterSettings& settings,
                           int* error = nullptr);

@@ -1,6 +1,8 @@
 #include "print/report_run.h"
 
+#include <cerrno>
 #include <cstddef>
+#include <cstring>
 #include <memory>
 
 #include "core/cp932.h"
@@ -20,8 +22,18 @@ void RequireRoom(const std::vector<std::string>& list) {
 
 bool NameableInReport(const std::string& folder) {
   std::string folderCp932;
-  // The names made in it ("~KV…" and a few letters and digits) are ASCII.
-  return cp932::TryEncode(folder, folderCp932);
+  // The names made in it ("~KV…" and a few letters and digits) are ASCII; the viewer opens each
+  // file by the path it reads back.
+  return cp932::TryEncodeExactly(folder, folderCp932);
+}
+
+const HeldFolder& ReportRun::HeldFolderOrTemp() {
+  if (!folder_) {
+    const std::string temp = Win32API::TempFolder();
+    folder_ = HeldFolder::Open(temp);
+    if (!folder_) throw RunTimeError(kErrInvalidCall, temp + ": " + std::strerror(errno));
+  }
+  return *folder_;
 }
 
 void ReportRun::NewPrintFile() {
@@ -31,7 +43,8 @@ void ReportRun::NewPrintFile() {
   print_ = PrintFile();
   print_.SetLinesPerPage(linesPerPage);
   RequireRoom(printFiles_);
-  const Win32API::OpenTempFile file = Win32API::NewOpenTempFile();
+  const Win32API::OpenTempFile file =
+      HeldFolderOrTemp().NewOpenFile(Win32API::kTempFilePrefix, ".tmp");
   printFiles_.push_back(file.Path);
   print_ = PrintFile(file.Path, file.Identity, std::make_unique<TextFileWriter>(file.Descriptor));
   print_.SetLinesPerPage(linesPerPage);
@@ -39,7 +52,7 @@ void ReportRun::NewPrintFile() {
 
 std::string ReportRun::WriteNewFigureFile(std::string_view bytes) {
   RequireRoom(figureFiles_);
-  figureFiles_.push_back(Win32API::NewTempFileWith(bytes));
+  figureFiles_.push_back(HeldFolderOrTemp().NewFileWith(Win32API::kTempFilePrefix, ".tmp", bytes));
   return figureFiles_.back();
 }
 

@@ -1,7 +1,8 @@
-// The state of one report run: what it reports on, the temporary print, figure and page files it
-// made, the print file being written (print_file.h), the heading numbers (heading_numbering.h), the
-// caches of what it reads once, and the figures that failed. The window that starts a run owns this
-// state and deletes the listed files when it closes; nothing here deletes them.
+// The state of one report run: what it reports on, the folder it makes its files in (held by its
+// descriptor for the whole run), the temporary print, figure and page files it made, the print
+// file being written (print_file.h), the heading numbers (heading_numbering.h), the caches of what
+// it reads once, and the figures that failed. The window that starts a run owns this state and
+// deletes the listed files when it closes; nothing here deletes them.
 #pragma once
 
 #include <memory>
@@ -10,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/held_folder.h"
 #include "core/win32_api.h"
 #include "print/heading_numbering.h"
 #include "print/print_file.h"
@@ -99,6 +101,15 @@ class ReportRun {
 
   // Files made in this run:
 
+  // The folder every file of the run is made in, through its descriptor: whatever is put at its
+  // name meanwhile is never written into. Unless set before the first file, the temporary folder
+  // (Win32API::TempFolder) as it is when the run makes its first file, held from then on.
+  void SetFolder(std::shared_ptr<const HeldFolder> folder) { folder_ = std::move(folder); }
+  // The folder held; null until set or a file was made. RunTimeError kErrInvalidCall ("<folder>:
+  // <reason>") from HeldFolderOrTemp when the temporary folder cannot be opened.
+  const std::shared_ptr<const HeldFolder>& Folder() const { return folder_; }
+  const HeldFolder& HeldFolderOrTemp();
+
   // Paths of the print files made in this run, in creation order (at most kMaxPrintFiles).
   const std::vector<std::string>& PrintFiles() const { return printFiles_; }
   // Paths of the figure files and page files made in this run, in creation order (at most
@@ -148,6 +159,7 @@ class ReportRun {
   std::string figureProducer_ = Win32API::ExeTitle();
   TemplateLineObserver* lineObserver_ = nullptr;
 
+  std::shared_ptr<const HeldFolder> folder_;
   std::vector<std::string> printFiles_;
   std::vector<std::string> figureFiles_;
 

@@ -10,7 +10,6 @@
 namespace basResOutPrn {
 namespace {
 
-
 // Blanks of a heading level's margin. A negative margin from a hand-edited settings file indents
 // by nothing rather than failing every chapter.
 std::string MarginBlanks(const HeadingNumbers& headings, long level, long extra = 0) {
@@ -51,7 +50,7 @@ long FigureLines(double heightMm) {
 void PrintFigureRefLine(ReportRun& run, std::string_view pageFile, long tailIndent,
                         long coveredLines) {
   const std::string restCp932 =
-      cp932::Encode(pageFile) +
+      cp932::EncodeExactly(pageFile) +  // the viewer opens the file by the path it reads back
       std::string(tailIndent > 0 ? static_cast<std::size_t>(tailIndent) : 0, ' ') +
       std::string(kFigureTailStart) + std::string(kFigureTailFields);
   PrintLineCp932(run, 0, restCp932, coveredLines);

@@ -1,6 +1,7 @@
-// The print viewer's command line. The system starts it as
-//   Paxolet /INI="<per-user folder>" /TITLE=<window title> /PDFNAME=<suggested PDF> <print file>
-// with the print file unquoted, so a path with blanks may arrive split into several arguments:
+// The print viewer's command line. The program starts it as
+//   Paxolet /INI=<per-user folder> /TITLE=<window title> /PDFNAME=<suggested PDF> -- <print file>
+// each an argument of its own; a command line from elsewhere may have the print file unquoted and
+// without "--", so a path with blanks may arrive split into several arguments:
 // whatever is left after the options is joined with single blanks into the one path (a quoted
 // option value split the same way is joined up to its closing quote). For use without a display:
 // --pdf OUT.pdf, --png OUTDIR and --dump choose an output instead of the window; --help shows the

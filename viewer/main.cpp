@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/file_size_signal.h"
 #include "core/win32_api.h"
 #include "ui/toolkit/program_font.h"
 #include "ui/toolkit/toolkit_translation.h"
@@ -18,12 +19,16 @@
 #include "viewer/viewer_window.h"
 
 int main(int argc, char** argv) {
+  // A PDF or an image written past the file-size limit fails as a write, with a message.
+  IgnoreFileSizeSignal();
   const ViewerOptions options = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
   if (int status = 0; AnswerBeforeToolkit(options, HasDisplay(), std::cout, std::cerr, status)) {
     return status;
   }
-  // Before anything else: the program that wrote the report may delete its files at once.
+  // Before anything else: the program that wrote the report deletes its files once told.
   ReadReport report = ReadReportBeforeToolkit(options, Win32API::ExeFolder());
+  // The program that started the window may delete the files now.
+  if (options.Mode == ViewerMode::Window) SayReportRead();
   // The output modes draw without a display.
   if (options.Mode != ViewerMode::Window) setenv("QT_QPA_PLATFORM", "offscreen", /*overwrite=*/0);
   QApplication app(argc, argv);

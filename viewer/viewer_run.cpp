@@ -1,12 +1,19 @@
 #include "viewer/viewer_run.h"
 
+#include <fcntl.h>
+#include <signal.h>
+#include <unistd.h>
+
 #include <QString>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <new>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "print/viewer_handoff.h"
 #include "viewer/report_document.h"
 #include "viewer/report_dump.h"
 #include "viewer/sheet_layout.h"
@@ -87,6 +94,23 @@ ReadReport ReadReportBeforeToolkit(const ViewerOptions& options,
   return report;
 } catch (const std::bad_alloc&) {
   return {nullptr, OutOfMemory(options)};
+}
+
+void SayReportRead() {
+  // Whoever reads the line may be gone by now: the write then fails, and ends nothing.
+  ::signal(SIGPIPE, SIG_IGN);
+  const std::string line = std::string(kViewerReadLine) + "\n";
+  for (std::size_t written = 0; written < line.size();) {
+    const ssize_t n = ::write(STDOUT_FILENO, line.data() + written, line.size() - written);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    written += static_cast<std::size_t>(n);
+  }
+  const int nowhere = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+  if (nowhere >= 0) {
+    ::dup2(nowhere, STDOUT_FILENO);
+    ::close(nowhere);
+  }
 }
 
 // Memory running out anywhere in laying out or writing ends with a message.

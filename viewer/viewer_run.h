@@ -33,7 +33,8 @@ bool HasDisplay();
 
 // The report of a command line as read before the toolkit starts. The program that wrote its files
 // deletes them when the window that made them closes, which may be at once after starting the
-// viewer; the toolkit takes 0.15 s and more to start. So the viewer reads every file first.
+// viewer; the toolkit takes 0.15 s and more to start. So the viewer reads every file first, and
+// its window says so (SayReportRead) before it opens.
 struct ReadReport {
   std::unique_ptr<ReportDocument> Document;  // null when the print file could not be read
   std::string Problem;                       // why it could not, in words
@@ -42,6 +43,11 @@ struct ReadReport {
 // Reads the print file of options, its figures and the style tables in styleFolder, without the
 // toolkit. A command line that was not understood reads nothing.
 ReadReport ReadReportBeforeToolkit(const ViewerOptions& options, const std::string& styleFolder);
+
+// Tells whoever started the viewer's window that the report's files are read (and may be
+// deleted): kViewerReadLine on standard output, which then leads nowhere (/dev/null), so that
+// nothing more reaches a reader that has stopped reading, and no write fails for one gone.
+void SayReportRead();
 
 // Runs an output mode on the report read; what it wrote is listed on out, a failure on err.
 int RunOutputMode(const ViewerOptions& options, ReadReport report, std::ostream& out,

@@ -1,8 +1,12 @@
 #include "reports/full_report/whole_report.h"
 
+#include <cerrno>
 #include <cstddef>
+#include <cstring>
 #include <functional>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/design_rules.h"
@@ -96,8 +100,10 @@ std::vector<Writer> ChapterWriters(Chapter chapter, const InputDesign& design) {
 ReportRun StartRun(const InputDesign& design, const CalculationResults& results,
                    const std::string& templatePath, const NumberingSettings& numbering,
                    basResOutPrn::TemplateLineObserver* observer,
-                   basResOutPrn::TemplateCache* templates) {
+                   basResOutPrn::TemplateCache* templates,
+                   std::shared_ptr<const HeldFolder> folder) {
   ReportRun run;
+  run.SetFolder(std::move(folder));
   run.SetLineObserver(observer);
   run.SetDesign(&design);
   run.SetResults(&results);
@@ -106,14 +112,29 @@ ReportRun StartRun(const InputDesign& design, const CalculationResults& results,
   return run;
 }
 
-// Why no file of the report can be made in the temporary folder before any is tried: a folder
-// whose name the page files cannot hold; "" when there is none.
-std::string FolderFailure() {
-  const std::string folder = Win32API::TempFolder();
-  if (basResOutPrn::NameableInReport(folder)) return "";
-  return "一時ﾌｫﾙﾀﾞ「" + folder +
-         "」の名前にｺｰﾄﾞﾍﾟｰｼﾞ932（ｼﾌﾄJIS）で表せない文字があるため，図のﾌｧｲﾙを印刷ﾌｧｲﾙから参照"
-         "できません。";
+// The failure of a report none of whose files can be made: the folder and the system's reason.
+std::string NoFileIn(const std::string& what) {
+  return "一時ﾌｫﾙﾀﾞに印刷ﾌｧｲﾙを作成できません：" + what;
+}
+
+// The folder the report's files are made in: `folder` when given, else the temporary folder, held
+// from now on. Null when none can be had, or when its name cannot stand in the page files (the
+// reason then in `failure`): no file of the report is made.
+std::shared_ptr<const HeldFolder> HoldFolder(std::shared_ptr<const HeldFolder> folder,
+                                             std::string& failure) {
+  if (!folder) {
+    const std::string temp = Win32API::TempFolder();
+    folder = HeldFolder::Open(temp);
+    if (!folder) {
+      failure = NoFileIn(temp + ": " + std::strerror(errno));
+      return nullptr;
+    }
+  }
+  if (basResOutPrn::NameableInReport(folder->Path())) return folder;
+  failure = "一時ﾌｫﾙﾀﾞ「" + folder->Path() +
+            "」の名前にｺｰﾄﾞﾍﾟｰｼﾞ932（ｼﾌﾄJIS）で表せない文字があるため，図のﾌｧｲﾙを印刷ﾌｧｲﾙから"
+            "参照できません。";
+  return nullptr;
 }
 
 // The path of a new print file for the run to write into; "" (and no print file being written, so
@@ -124,7 +145,7 @@ std::string NewPrintFileOrNone(ReportRun& run, std::string& failure) {
     run.NewPrintFile();
     return run.Print().Path();
   } catch (const RunTimeError& e) {
-    if (failure.empty()) failure = std::string("一時ﾌｫﾙﾀﾞに印刷ﾌｧｲﾙを作成できません：") + e.what();
+    if (failure.empty()) failure = NoFileIn(e.what());
     return "";
   }
 }
@@ -162,11 +183,12 @@ bool ReadChapters(const WholeReport& report, const ByChapter<bool>& ticked,
     if (!ticked[item]) continue;
     if (!pieces.empty()) pieces.emplace_back(1, kFormFeed);
     std::string& bytes = pieces.emplace_back();
+    const HeldFolder* folder = report.Files.Folder.get();
     const int error =
-        report.ChapterFiles[item].empty()
+        report.ChapterFiles[item].empty() || !folder
             ? kErrBadFileName
-            : ReadFileMade(report.ChapterFiles[item], report.ChapterFileIdentities[item],
-                           kMaxTextFileBytes, bytes);
+            : folder->ReadFileMade(folder->NameOf(report.ChapterFiles[item]),
+                                   report.ChapterFileIdentities[item], kMaxTextFileBytes, bytes);
     if (error != 0) {
       reason = UnreadableChapter(item, error);
       return false;
@@ -178,11 +200,17 @@ bool ReadChapters(const WholeReport& report, const ByChapter<bool>& ticked,
     reason = "印刷項目はひとつ以上選択して下さい。";
     return false;
   }
-  if (report.CombinedFile.empty()) {
+  if (report.CombinedFile.empty() || !report.Files.Folder) {
     reason = "印刷ﾌｧｲﾙを作成できません。";
     return false;
   }
   return true;
+}
+
+// Why the join could not be written in the report's folder: the folder and the system's reason,
+// as the window's own check of the folder says it.
+std::string UnwritableJoin(const HeldFolder& folder, int err) {
+  return "一時ﾌｫﾙﾀﾞ「" + folder.Path() + "」に印刷ﾌｧｲﾙを書き込めません。\n" + std::strerror(err);
 }
 
 // The first join of a new report, into the combined file the run made last and is writing: written
@@ -199,7 +227,7 @@ bool WriteFirstJoin(ReportRun& run, const WholeReport& report, const ByChapter<b
   }
   if (!ClosedWhole(run)) written = false;
   if (written) return true;
-  Win32API::RemoveFile(report.CombinedFile);
+  report.Files.Folder->RemoveFile(report.Files.Folder->NameOf(report.CombinedFile));
   reason = "印刷ﾌｧｲﾙを書き込めません。";
   return false;
 }
@@ -211,7 +239,9 @@ void RecordFigureFailures(const ReportRun& run, std::size_t from, Chapter chapte
   }
 }
 
-ReportFiles FilesOf(const ReportRun& run) { return {run.PrintFiles(), run.FigureFiles()}; }
+ReportFiles FilesOf(const ReportRun& run) {
+  return {run.Folder(), run.PrintFiles(), run.FigureFiles()};
+}
 
 }  // namespace
 
@@ -260,29 +290,20 @@ std::string WholeReport::FailedChaptersMessage() const {
   return message;
 }
 
-void ReplacePrintFile(const std::string& path, const std::string& bytes) {
-  Win32API::ReplaceFile(
-      path,
-      [&](const std::string& tempPath) {
-        TextFileWriter file(tempPath);
-        file.WriteBytes(bytes);
-        file.Close();
-      },
-      Win32API::FileKind::RunFile);
-}
-
 WholeReport WriteWholeReport(const InputDesign& design, const CalculationResults& results,
                              const std::string& templatePath, const NumberingSettings& numbering,
                              const PrintFileWriter& writeFile,
                              basResOutPrn::TemplateLineObserver* observer,
-                             basResOutPrn::TemplateCache* templates) {
+                             basResOutPrn::TemplateCache* templates,
+                             std::shared_ptr<const HeldFolder> folder) {
   WholeReport report;
-  report.FileFailure = FolderFailure();
-  if (!report.FileFailure.empty()) {
+  folder = HoldFolder(std::move(folder), report.FileFailure);
+  if (!folder) {
     report.FailedChapters.assign(kChapters.begin(), kChapters.end());
     return report;
   }
-  ReportRun run = StartRun(design, results, templatePath, numbering, observer, templates);
+  ReportRun run =
+      StartRun(design, results, templatePath, numbering, observer, templates, std::move(folder));
   for (Chapter item : kChapters) {
     const std::size_t figuresBefore = run.FigureFailures().size();
     report.ChapterFiles[item] = NewPrintFileOrNone(run, report.FileFailure);
@@ -315,8 +336,14 @@ bool CombineChapters(const WholeReport& report, const ByChapter<bool>& ticked, s
   if (!ReadChapters(report, ticked, pieces, reason)) return false;
   std::string joined;
   for (const std::string& piece : pieces) joined += piece;
+  if (!writeFile) {
+    const HeldFolder& folder = *report.Files.Folder;
+    const int err = folder.ReplaceFile(folder.NameOf(report.CombinedFile), joined);
+    if (err != 0) reason = UnwritableJoin(folder, err);
+    return err == 0;
+  }
   try {
-    (writeFile ? writeFile : ReplacePrintFile)(report.CombinedFile, joined);
+    writeFile(report.CombinedFile, joined);
   } catch (const RunTimeError&) {
     reason = "印刷ﾌｧｲﾙを書き込めません。";
     return false;
@@ -327,11 +354,13 @@ bool CombineChapters(const WholeReport& report, const ByChapter<bool>& ticked, s
 SummaryReport WriteSummary(const InputDesign& design, const CalculationResults& results,
                            const std::string& templatePath, const NumberingSettings& numbering,
                            basResOutPrn::TemplateLineObserver* observer,
-                           basResOutPrn::TemplateCache* templates) {
+                           basResOutPrn::TemplateCache* templates,
+                           std::shared_ptr<const HeldFolder> folder) {
   SummaryReport summary;
-  summary.FileFailure = FolderFailure();
-  if (!summary.FileFailure.empty()) return summary;
-  ReportRun run = StartRun(design, results, templatePath, numbering, observer, templates);
+  folder = HoldFolder(std::move(folder), summary.FileFailure);
+  if (!folder) return summary;
+  ReportRun run =
+      StartRun(design, results, templatePath, numbering, observer, templates, std::move(folder));
   summary.PrintFile = NewPrintFileOrNone(run, summary.FileFailure);
   summary.Written = !summary.PrintFile.empty() && basResOutIchiran::PrintSummary(run);
   if (!ClosedWhole(run)) summary.Written = false;
@@ -340,8 +369,17 @@ SummaryReport WriteSummary(const InputDesign& design, const CalculationResults& 
 }
 
 void RemoveReportFiles(const ReportFiles& files) {
-  for (const std::string& f : files.PrintFiles) Win32API::RemoveFile(f);
-  for (const std::string& f : files.FigureFiles) Win32API::RemoveFile(f);
+  if (!files.Folder) return;
+  for (const auto* list : {&files.PrintFiles, &files.FigureFiles}) {
+    for (const std::string& f : *list) files.Folder->RemoveFile(files.Folder->NameOf(f));
+  }
+}
+
+SharedReportFiles ShareReportFiles(ReportFiles files) {
+  return SharedReportFiles(new ReportFiles(std::move(files)), [](const ReportFiles* held) {
+    RemoveReportFiles(*held);
+    delete held;
+  });
 }
 
 }  // namespace whole_report

@@ -7,16 +7,21 @@
 //                     between two of them.
 //   CombineChapters   rebuilds that sixth file from the chapters the user ticked.
 //   WriteSummary      the one-file summary 結果一覧 of the results window.
-// Every file made is a temporary file listed in the result; the window that asked for them owns
-// them and deletes them (RemoveReportFiles) when it closes. Nothing here shows a message: failed
-// chapters and failed figures come back as values, with the lines the windows show.
+// Every file made is a temporary file listed in the result, made in one folder held by its
+// descriptor for the whole run (the run folder the caller hands over, else the temporary folder as
+// it is when the run starts): every file of the report is made, joined, read back and removed
+// relative to that descriptor, never through the folder's name. The window that asked for them
+// owns them and deletes them (RemoveReportFiles) when it closes. Nothing here shows a message:
+// failed chapters and failed figures come back as values, with the lines the windows show.
 #pragma once
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "core/held_folder.h"
 #include "core/numbering_settings.h"
 #include "core/text_file.h"
 #include "print/report_run.h"
@@ -70,20 +75,21 @@ struct ChapterFigureFailure {
   bool operator==(const ChapterFigureFailure&) const = default;
 };
 
-// The temporary files a report run made: its print files, then its figure and page files.
+// The temporary files a report run made, in the folder it held: its print files, then its figure
+// and page files, each by the path the print viewer is handed (Folder->PathOf its name).
 struct ReportFiles {
+  std::shared_ptr<const HeldFolder> Folder;  // null while no file was made
   std::vector<std::string> PrintFiles;
   std::vector<std::string> FigureFiles;
 };
 
 // Writes bytes as the whole new contents of the print file at path, or throws RunTimeError and
 // leaves the file as it was. The join writes the combined file through it when one is given (tests
-// make it fail); an empty one is the program's own way (ReplacePrintFile, and for the first join
-// of a new report the descriptor the combined file was made with).
+// make it fail); an empty one is the program's own way: a new file written in the report's folder,
+// the user's alone, renamed over whatever stands at the combined file's name there (a link is
+// replaced, never followed), and for the first join of a new report the descriptor the combined
+// file was made with.
 using PrintFileWriter = std::function<void(const std::string& path, const std::string& bytes)>;
-// The program's writer of a join that replaces one: a new file beside path, the user's alone,
-// renamed over whatever stands at path (a link is replaced, never followed); kept for the run only.
-void ReplacePrintFile(const std::string& path, const std::string& bytes);
 
 struct WholeReport {
   // The print file of each chapter; "" when it could not be made (that chapter is then among the
@@ -126,20 +132,23 @@ struct WholeReport {
 // writer of a chapter runs even when an earlier one of the same chapter failed. `observer`, when
 // given, is told of every template line the writers print. `templates`, when given, is the cache of
 // the template files the program run has read, which the report reads the file through (the
-// caller keeps it for the program run); none: the report reads the file itself.
+// caller keeps it for the program run); none: the report reads the file itself. `folder`, when
+// given, is the folder every file is made in; none: the temporary folder, held from the start.
 WholeReport WriteWholeReport(const InputDesign& design, const CalculationResults& results,
                              const std::string& templatePath, const NumberingSettings& numbering,
                              const PrintFileWriter& writeFile = {},
                              basResOutPrn::TemplateLineObserver* observer = nullptr,
-                             basResOutPrn::TemplateCache* templates = nullptr);
+                             basResOutPrn::TemplateCache* templates = nullptr,
+                             std::shared_ptr<const HeldFolder> folder = nullptr);
 
 // Rebuilds report.CombinedFile from the chapters ticked, in print order, with one form feed
 // between two chapters and none before the first or after the last; a ticked chapter with an
 // empty file adds nothing but its form feed. The file is replaced whole through writeFile
-// (ReplacePrintFile when empty): after a failure it holds what it held before. A chapter is read
-// only from the file the report made (a file put at its name since is refused, a link not
-// followed). False with `reason` when no chapter is ticked or a file could not be read or
-// written.
+// (the program's own way when empty): after a failure it holds what it held before. A chapter is
+// read only from the file the report made, through the report's folder (a file put at its name
+// since is refused, a link not followed). False with `reason` when no chapter is ticked or a file
+// could not be read or written; a join the folder refuses names the folder and the system's
+// reason.
 bool CombineChapters(const WholeReport& report, const ByChapter<bool>& ticked, std::string& reason,
                      const PrintFileWriter& writeFile = {});
 
@@ -152,13 +161,20 @@ struct SummaryReport {
 
 // Writes the summary 結果一覧 of `design` and its calculated `results` into a new print file, with
 // the heading state set from `numbering` as for the whole report (its heading numbered "Init"),
-// `observer` and `templates` as for the whole report.
+// `observer`, `templates` and `folder` as for the whole report.
 SummaryReport WriteSummary(const InputDesign& design, const CalculationResults& results,
                            const std::string& templatePath, const NumberingSettings& numbering,
                            basResOutPrn::TemplateLineObserver* observer = nullptr,
-                           basResOutPrn::TemplateCache* templates = nullptr);
+                           basResOutPrn::TemplateCache* templates = nullptr,
+                           std::shared_ptr<const HeldFolder> folder = nullptr);
 
-// Deletes every file listed; a file already gone or that cannot be deleted is passed over.
+// Deletes every file listed, through the report's folder; a file already gone or that cannot be
+// deleted is passed over.
 void RemoveReportFiles(const ReportFiles& files);
+
+// The files held by whoever still needs them (the window that made them, a print viewer still
+// reading them): deleted (RemoveReportFiles) when the last holder lets go.
+using SharedReportFiles = std::shared_ptr<const ReportFiles>;
+SharedReportFiles ShareReportFiles(ReportFiles files);
 
 }  // namespace whole_report

@@ -177,3 +177,36 @@ TEST(Cp932, AShortTextCp932CannotHoldIsRefusedEveryTime) {
     EXPECT_EQ(cp932::ByteWidth("常時"), 4);
   }
 }
+
+// A path written in code page 932 must read back as itself, or the file it names is another one:
+// iconv writes each character on the left but reads its bytes back as another (U+301C wave dash
+// as U+FF5E, the yen sign as the backslash, the em dash as U+2015, …).
+TEST(Cp932, OnlyATextThatReadsBackAsItselfIsEncodedExactly) {
+  const struct {
+    const char* utf8;
+    bool exact;
+    const char* catches;
+  } cases[] = {
+      {"/home/u/擁壁〜A.kvx", false, "U+301C, common in Japanese names, reads back as U+FF5E"},
+      {"¥", false, "reads back as the backslash"},
+      {"—", false, "the em dash reads back as the horizontal bar U+2015"},
+      {"−", false, "the minus sign reads back as the full-width hyphen-minus"},
+      {"‖", false, "reads back as the parallel sign U+2225"},
+      {"¢", false, "reads back as the full-width cent sign"},
+      {"‾", false, "the overline is written as the tilde byte"},
+      {"/home/u/擁壁～A.kvx", true, "the full-width tilde comes back as itself"},
+      {"―－＼∥", true, "the characters the others come back as"},
+      {"/tmp/Brenholt-run-1/~KVab12cd.tmp", true, "ASCII, the backslash and tilde bytes included"},
+      {"Jürgen", false, "not in code page 932 at all"},
+  };
+  for (const auto& c : cases) {
+    std::string bytes;
+    EXPECT_EQ(cp932::TryEncodeExactly(c.utf8, bytes), c.exact) << c.catches;
+    if (!c.exact) {
+      EXPECT_EQ(bytes, "") << c.catches;
+      EXPECT_THROW(cp932::EncodeExactly(c.utf8), RunTimeError) << c.catches;
+    } else {
+      EXPECT_EQ(bytes, cp932::Encode(c.utf8)) << c.catches;
+    }
+  }
+}

@@ -12,12 +12,12 @@
 #include <string>
 #include <vector>
 
+#include "core/held_folder.h"
 #include "core/run_time_error.h"
 #include "print/heading_numbering.h"
 #include "print_test_support.h"
 #include "tests/error_of.h"
 #include "tests/file_size_limit.h"
-#include "tests/scoped_env.h"
 #include "tests/test_temp_path.h"
 
 using namespace basResOutPrn;
@@ -244,7 +244,9 @@ TEST_F(PrintFileTest, APrintFileIsWrittenFromWriterToWriterThroughTheFileTheRunM
 TEST_F(PrintFileTest, AFigureFileIsMadeWithItsBytesOrNotAtAll) {
   std::string folder = TestTempPath("XXXXXX");
   ASSERT_NE(::mkdtemp(folder.data()), nullptr);
-  const ScopedEnv tmpdir("TMPDIR", folder.c_str());
+  // The run's files go into the folder it holds (the temporary folder, unless one is given).
+  ASSERT_TRUE(run.Folder()) << "held since the run's first print file";
+  run.SetFolder(HeldFolder::Open(folder));
   const std::string figure = run.WriteNewFigureFile("p\r\nt\r\n");
   EXPECT_EQ(run.FigureFiles(), std::vector<std::string>{figure});
   std::string bytes;

@@ -75,6 +75,13 @@ MessageText SettingsFileMessage(const std::string& path, int errorNumber) {
               "ｳｨﾝﾄﾞｳの位置，最近使ったﾌｧｲﾙ，連番条件などの設定は保存されません。"};
 }
 
+MessageText SettingsNotKeptMessage(const std::string& folders) {
+  return {
+      "設定ﾌｧｲﾙ作成ｴﾗｰ",
+      "設定ﾌｧｲﾙを置くﾌｫﾙﾀﾞを用意できないため，標準の設定で起動します。" + folders +
+          "\n\nｳｨﾝﾄﾞｳの位置，最近使ったﾌｧｲﾙ，連番条件，ﾍﾟｰｼﾞの設定などの設定は保存されません。"};
+}
+
 std::string ExtensionReason() {
   return "ﾌｧｲﾙ名が .kvx で終わっていません（入力ﾃﾞｰﾀﾌｧｲﾙではありません）。";
 }

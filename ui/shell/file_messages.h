@@ -37,6 +37,10 @@ std::string WriteErrorReason(long errorNumber);
 // with the default settings and leaves the file as it is, and says what it will not keep.
 MessageText SettingsFileMessage(const std::string& path, int errorNumber);
 
+// The message of settings that no folder can keep (`folders`: each folder tried and why, a line
+// "\n･<folder>：<reason>" each): the program starts with the default settings and keeps none.
+MessageText SettingsNotKeptMessage(const std::string& folders);
+
 // How a question names the design being edited: its file, or for a design never saved the name a
 // desktop gives an untitled document.
 std::string EditedFileName(const std::string& inputFile);

@@ -2,6 +2,7 @@
 // laid out for, with the toolkit's own texts (file dialogs, message-box buttons) in Japanese when
 // their translation is installed. An exception that escapes an event handler ends only its
 // operation, with a message. No command-line argument is read.
+#include "core/file_size_signal.h"
 #include "core/win32_api.h"
 #include "ui/dialogs/modal_dialogs.h"
 #include "ui/shell/file_dialog.h"
@@ -18,6 +19,8 @@
 #include "ui/toolkit/toolkit_translation.h"
 
 int main(int argc, char** argv) {
+  // A write past the file-size limit fails as a write, with the writer's message.
+  IgnoreFileSizeSignal();
   // Before anything makes a temporary file; removed (with any file left in it) at exit.
   RunTemporaryFolder temporaryFiles(Win32API::ExeTitle());
   GuardedApplication app(argc, argv);

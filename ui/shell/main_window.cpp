@@ -86,8 +86,11 @@ frmMenuMain::frmMenuMain(const ProgramPaths& paths, const ShellServices& service
   currentFolder_ = ReadInitDir(settings);
 
   RefreshMenuButtons();
-  if (settings.Unreadable()) {
-    const MessageText message = SettingsFileMessage(paths_.iniFile, settings.ReadError());
+  // Settings that are not kept are said once, here.
+  if (!paths_.settingsNotKept.empty() || settings.Unreadable()) {
+    const MessageText message = paths_.settingsNotKept.empty()
+                                    ? SettingsFileMessage(paths_.iniFile, settings.ReadError())
+                                    : SettingsNotKeptMessage(paths_.settingsNotKept);
     services_.messages.Show(this, MessageIcon::Information, MessageButtons::Ok, message.title,
                             message.text);
   }

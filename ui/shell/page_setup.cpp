@@ -201,6 +201,8 @@ void RunPageSetup(PageSetupPlatform& platform, MessageBoxes& messages, QWidget* 
   dialog.PaperWidth = kept.PaperWidth;
   dialog.PaperLength = kept.PaperLength;
   if (!dialog.Show(platform, messages)) return;
+  // Settings that are not kept: the program said so at its start.
+  if (userDataFolder.empty() || iniFile.empty()) return;
   PrinterSettings forViewer;
   forViewer.DeviceName = dialog.DeviceName;
   forViewer.Orientation = dialog.Orientation;

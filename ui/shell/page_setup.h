@@ -104,6 +104,7 @@ std::string MarginText(long hundredthsMm);
 // (one file, replaced whole) and then both margins stored (the bottom and right margins are not
 // kept); on Cancel or a failure of the dialog nothing is written. A page the viewer's file cannot
 // take is not kept at all, the margins neither; either failure is said in a message ("ﾍﾟｰｼﾞの
-// 設定") naming the file and why.
+// 設定") naming the file and why. Where settings are not kept (no folder, ""), nothing is
+// written, and nothing said again.
 void RunPageSetup(PageSetupPlatform& platform, MessageBoxes& messages, QWidget* owner,
                   const std::string& iniFile, const std::string& userDataFolder);

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "core/held_folder.h"
 #include "core/settings_file.h"
 #include "ui/shell/message_boxes.h"
 #include "ui/shell/product.h"
@@ -32,7 +33,7 @@ std::string TickKey(Chapter chapter) {
 
 frmMenuPrint::frmMenuPrint(const InputDesign& design, const CalculationResults& results,
                            const ReportWindowServices& services, QWidget* parent)
-    : QDialog(parent), design_(design), services_(services) {
+    : QDialog(parent), design_(design), results_(results), services_(services) {
   setObjectName("frmMenuPrint");
   setWindowTitle(Text(kCaption));
   setFont(ProgramFont());
@@ -82,24 +83,8 @@ frmMenuPrint::frmMenuPrint(const InputDesign& design, const CalculationResults& 
     chkPrintItem_[chapter]->setChecked(tick == 1);
   }
 
-  // The whole report once, before the window shows, in a folder made ready for it; its failures
-  // in one message.
-  std::string message;
-  if (!services_.runFolder || services_.runFolder->Prepare(message)) {
-    report_ = whole_report::WriteWholeReport(
-        design, results, services_.paths.fmtFile, ReadNumberingSettings(services_.paths.iniFile),
-        services_.writePrintFile, nullptr, services_.reportTemplates);
-    message = FailureMessage();
-  } else {
-    message = "\n" + message;  // nothing was written
-  }
-  if (!message.empty()) {
-    services_.messages.Show(this, MessageIcon::Critical, MessageButtons::Ok, kProductTitle,
-                            message);
-  }
-  if (!report_.FailedChapters.empty() || report_.CombinedFile.empty()) {
-    cmdPreview_->setEnabled(false);
-  }
+  // The whole report once, before the window shows.
+  WriteReport();
 
   // A chapter the design has no part for cannot be ticked; what was written stays as it was.
   for (Chapter chapter : kChapters) {
@@ -109,7 +94,31 @@ frmMenuPrint::frmMenuPrint(const InputDesign& design, const CalculationResults& 
   }
 }
 
-frmMenuPrint::~frmMenuPrint() { whole_report::RemoveReportFiles(report_.Files); }
+// The report's files are let go with it: deleted now, or once the viewer has read them.
+frmMenuPrint::~frmMenuPrint() = default;
+
+bool frmMenuPrint::WriteReport() {
+  files_.reset();  // a report written before goes once no viewer reads it
+  report_ = {};
+  std::string message;
+  std::shared_ptr<const HeldFolder> folder;
+  if (!services_.runFolder || (folder = services_.runFolder->Prepare(message))) {
+    report_ = whole_report::WriteWholeReport(
+        design_, results_, services_.paths.fmtFile, ReadNumberingSettings(services_.paths.iniFile),
+        services_.writePrintFile, nullptr, services_.reportTemplates, folder);
+    files_ = whole_report::ShareReportFiles(report_.Files);
+    message = FailureMessage();
+  } else {
+    message = "\n" + message;  // nothing was written
+  }
+  if (!message.empty()) {
+    services_.messages.Show(this, MessageIcon::Critical, MessageButtons::Ok, kProductTitle,
+                            message);
+  }
+  const bool printable = report_.FailedChapters.empty() && !report_.CombinedFile.empty();
+  cmdPreview_->setEnabled(printable);
+  return printable;
+}
 
 std::string frmMenuPrint::FailureMessage() const {
   std::string message = report_.FailedChaptersMessage();
@@ -155,13 +164,22 @@ void frmMenuPrint::Preview() {
                             "印刷項目はひとつ以上選択して下さい。");
     return;
   }
-  std::string reason;
-  if (!whole_report::CombineChapters(report_, ticked, reason, services_.writePrintFile)) {
-    services_.messages.Show(this, MessageIcon::Critical, MessageButtons::Ok, kCaption,
-                            "印刷ﾌｧｲﾙを作成できませんでした。\n" + reason);
-    return;
+  for (int attempt = 1; attempt <= 2; ++attempt) {
+    std::string reason;
+    if (!whole_report::CombineChapters(report_, ticked, reason, services_.writePrintFile)) {
+      services_.messages.Show(this, MessageIcon::Critical, MessageButtons::Ok, kCaption,
+                              "印刷ﾌｧｲﾙを作成できませんでした。\n" + reason);
+      return;
+    }
+    if (ShowInViewer(services_, this, kCaption, report_.CombinedFile, "計算書", files_,
+                     attempt == 2) != ViewerHandOff::FolderReplaced) {
+      return;
+    }
+    // The folder's name reaches another folder now: that one is left alone, and the report
+    // written anew in a new private folder (the chapters joined there were read through the
+    // descriptor of the folder they were written in, never through the name).
+    if (!WriteReport()) return;
   }
-  ShowInViewer(services_, this, kCaption, report_.CombinedFile, "計算書");
 }
 
 void frmMenuPrint::StoreTicks(SettingsStore& settings) const {
@@ -176,7 +194,7 @@ void frmMenuPrint::done(int result) {
   StoreTicks(settings);
   window_placement::Store(*this, services_.screen, settings, kSection);
   settings.Save();
-  whole_report::RemoveReportFiles(report_.Files);
+  files_.reset();  // deleted now, or once the viewer started on them has read them
   report_.Files = {};
   QDialog::done(result);
 }

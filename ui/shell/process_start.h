@@ -1,8 +1,12 @@
 // Starting another program, and the one program the system starts: the print viewer. The program
 // and each of its arguments reach the system separately, never as one command line that a shell
-// would split again, so a blank, a quote or an "&" in a path stays inside its argument.
+// would split again, so a blank, a quote or an "&" in a path stays inside its argument; the
+// viewer's options come first and its print file after "--", so that no path is taken for an
+// option. The files handed to the viewer are kept until it has read them (print/viewer_handoff.h).
 #pragma once
 
+#include <chrono>
+#include <memory>
 #include <optional>
 #include <string>
 #include <variant>
@@ -31,15 +35,44 @@ class CSystem {
              const std::optional<ShellArgument>& windowStyle = std::nullopt,
              const std::optional<ShellArgument>& waitForCompletion = std::nullopt);
 
+  // Starts the print viewer on command, not waited for. `keep` (the files it is handed) is held
+  // until the viewer has read them: it said so on its standard output (kViewerReadLine), or it
+  // has ended; at the latest until this object goes. False when nothing was started; keep is then
+  // let go at once.
+  virtual bool StartViewer(const ProgramCommand& command, std::shared_ptr<const void> keep) = 0;
+
  protected:
   // Starts the program; with wait, returns only once it has ended. False when it could not be
   // started.
   virtual bool Start(const ProgramCommand& command, bool wait) = 0;
 };
 
+// How long the program, at its exit, waits at most for started viewers that have not yet said that
+// they have read their files: reading takes them a fraction of a second.
+inline constexpr std::chrono::milliseconds kViewerReadWait{5000};
+
 class QtSystem : public CSystem {
+ public:
+  // readWait: how long the exit waits for viewers still reading (kViewerReadWait).
+  explicit QtSystem(std::chrono::milliseconds readWait = kViewerReadWait);
+  // Waits for the viewers still reading, readWait at most, then lets go of what they were handed.
+  ~QtSystem() override;
+  QtSystem(const QtSystem&) = delete;
+  QtSystem& operator=(const QtSystem&) = delete;
+
+  // The viewer starts as a process of its own (it outlives the program), its standard output a
+  // pipe this object reads, in the window's event loop, until the viewer's line or its end.
+  bool StartViewer(const ProgramCommand& command, std::shared_ptr<const void> keep) override;
+  // How many started viewers have not yet said that they have read their files (nor ended).
+  int ViewersReading() const;
+
  protected:
   bool Start(const ProgramCommand& command, bool wait) override;
+
+ private:
+  struct ViewerWatch;
+  std::chrono::milliseconds readWait_;
+  std::vector<std::unique_ptr<ViewerWatch>> watches_;
 };
 
 // The window style the print viewer is started with: a normal window.
@@ -62,7 +95,7 @@ ViewerNames ReportViewerNames(const std::string& inputFile, const std::string& w
                               const std::string& untitledFolder);
 
 // The print viewer in exeFolder on printFile, with the per-user work folder as "/INI=<folder>", and
-// the names as "/TITLE=<title>" and "/PDFNAME=<pdf file>".
+// the names as "/TITLE=<title>" and "/PDFNAME=<pdf file>", then "--" and the print file.
 ProgramCommand ViewerCommand(const std::string& exeFolder, const std::string& userDataFolder,
                              const std::string& printFile, const ViewerNames& names);
 

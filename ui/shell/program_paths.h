@@ -13,18 +13,24 @@
 inline constexpr char kVendorName[] = "Tovimark";
 
 struct ProgramPaths {
-  std::string exeFolder;       // folder of the executable, data files and the print viewer
-  std::string iniFile;         // settings file "Kelvadoran.INI", per user
-  std::string fmtFile;         // report template "Kelvadoran.FMT", beside the executable
-  std::string userDataFolder;  // per-user work folder, created when missing
+  std::string exeFolder;  // folder of the executable, data files and the print viewer
+  // Settings file "Kelvadoran.INI", per user; "" when no folder can keep it: nothing is kept.
+  std::string iniFile;
+  std::string fmtFile;  // report template "Kelvadoran.FMT", beside the executable
+  // Per-user work folder, created when missing; "" when none can be made: the page setup is not
+  // kept for the viewer either.
+  std::string userDataFolder;
+  // Where the settings are not kept: each folder tried and why it cannot keep them, a line
+  // "\n･<folder>：<reason>" each, for the one message that says so; "" when they are kept.
+  std::string settingsNotKept;
 };
 
 // The paths of a program whose executable is exeName in exeFolder, creating the per-user folders.
 // The settings file goes into the toolkit's application configuration folder (honouring
 // XDG_CONFIG_HOME); when that cannot be made or written, into the work folder. A settings file
 // beside the executable (where earlier versions kept it) is copied there when there is none yet.
-// When the local application-data folder cannot be used (none is named, or it cannot be created or
-// written), the work folder goes under the account's home folder, then under the temporary folder:
-// never at the file-system root. When no folder can be made the first choice is kept, and writes
-// there fail.
+// When the local application-data folder cannot be used (none is named, it would lie at the
+// file-system root, or it cannot be created or written), the work folder goes under the account's
+// home folder. Never into a temporary folder: the run's own folder, which goes at exit, is one of
+// them. Where none of them can be used, settings are not kept (iniFile and userDataFolder "").
 ProgramPaths StartUpPaths(const std::string& exeFolder, const std::string& exeName);

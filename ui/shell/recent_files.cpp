@@ -18,11 +18,12 @@ std::string Key(int slot) { return "FileName" + std::string(1, static_cast<char>
 // Whether a byte stands for itself in a path written byte by byte.
 bool Plain(unsigned char b) { return b >= 0x20 && b < 0x7F && b != '%'; }
 
-// The path as the settings file stores it: as it stands when the file can hold it and it cannot be
-// taken for a path written byte by byte, otherwise kBytesMark and its bytes.
+// The path as the settings file stores it: as it stands when the file can hold it (it reads back as
+// itself) and it cannot be taken for a path written byte by byte, otherwise kBytesMark and its
+// bytes.
 std::string StoredPath(const std::string& path) {
   std::string pathCp932;
-  if (cp932::TryEncode(path, pathCp932) && path.find_first_of("\r\n") == std::string::npos &&
+  if (cp932::TryEncodeExactly(path, pathCp932) && path.find_first_of("\r\n") == std::string::npos &&
       !path.starts_with(kBytesMark)) {
     return path;
   }

@@ -1,9 +1,10 @@
 // The four most recent input data files and the folder the Open dialog starts in, kept in the
 // settings file: section "FileName", keys "FileName1" … "FileName4" (full paths, most recent first,
 // "" an empty slot) and "InitDir" (the last folder used; "" none). A path the settings file cannot
-// hold as it stands (a character outside code page 932, a line break) is kept as "utf8:" and its
-// bytes, "%XX" for each byte outside printable ASCII and for "%", and read back as it was: the
-// list never loses or doubles an entry for a name it cannot write.
+// hold as it stands (a character outside code page 932 or one it reads back as another, such as
+// "〜"; a line break) is kept as "utf8:" and its bytes, "%XX" for each byte outside printable ASCII
+// and for "%", and read back as it was: the list never loses or doubles an entry for a name it
+// cannot write.
 #pragma once
 
 #include <array>

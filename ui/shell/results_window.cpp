@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "core/design_rules.h"
+#include "core/held_folder.h"
 #include "core/input_model.h"
 #include "design/calculation_results.h"
 #include "ui/shell/margin_chart_data.h"
@@ -91,48 +92,74 @@ frmResOutAnt::frmResOutAnt(const InputDesign& design, const CalculationResults& 
   window_placement::Restore(*this, screen, services_.paths.iniFile, kPlacementSection);
 }
 
-void ShowInViewer(const ReportWindowServices& services, QWidget* owner, const std::string& title,
-                  const std::string& printFile, const std::string& what) {
+ViewerHandOff ShowInViewer(const ReportWindowServices& services, QWidget* owner,
+                           const std::string& title, const std::string& printFile,
+                           const std::string& what, const whole_report::SharedReportFiles& files,
+                           bool sayReplaced) {
+  const HeldFolder* folder = files ? files->Folder.get() : nullptr;
+  if (folder && !folder->NamedByPath()) {
+    if (sayReplaced) {
+      services.messages.Show(owner, MessageIcon::Critical, MessageButtons::Ok, title,
+                             "一時ﾌｫﾙﾀﾞ「" + folder->Path() + "」が" + what +
+                                 "の作成後に置き換えられたため，印刷ﾌﾟﾚﾋﾞｭｰを起動できません。");
+    }
+    return ViewerHandOff::FolderReplaced;
+  }
   const ProgramCommand viewer =
       ViewerCommand(services.paths.exeFolder, services.paths.userDataFolder, printFile,
                     ReportViewerNames(services.inputFile, what, services.untitledFolder));
-  if (!services.system.Shell(viewer, kNormalWindow, false)) {
+  if (!services.system.StartViewer(viewer, files)) {
     services.messages.Show(owner, MessageIcon::Critical, MessageButtons::Ok, title,
                            ViewerStartFailure(viewer));
+    return ViewerHandOff::NotStarted;
   }
+  return ViewerHandOff::Started;
 }
 
-frmResOutAnt::~frmResOutAnt() { whole_report::RemoveReportFiles(files_); }
+// Its files are let go with it: deleted now, or once the viewer started on them has read them.
+frmResOutAnt::~frmResOutAnt() = default;
+
+const whole_report::ReportFiles& frmResOutAnt::Files() const {
+  static const whole_report::ReportFiles kNone;
+  return files_ ? *files_ : kNone;
+}
 
 void frmResOutAnt::PrintSummary() {
-  // A summary shown before is replaced: its files go now, not lost until the program ends.
-  whole_report::RemoveReportFiles(files_);
-  files_ = {};
-  std::string folderFailure;
-  if (services_.runFolder && !services_.runFolder->Prepare(folderFailure)) {
-    services_.messages.Show(this, MessageIcon::Critical, MessageButtons::Ok, kProductTitle,
-                            "\n" + folderFailure);
-    return;
+  // A summary shown before is replaced: its files go once its viewer has read them.
+  files_.reset();
+  for (int attempt = 1; attempt <= 2; ++attempt) {
+    std::string folderFailure;
+    std::shared_ptr<const HeldFolder> folder;
+    if (services_.runFolder && !(folder = services_.runFolder->Prepare(folderFailure))) {
+      services_.messages.Show(this, MessageIcon::Critical, MessageButtons::Ok, kProductTitle,
+                              "\n" + folderFailure);
+      return;
+    }
+    const whole_report::SummaryReport summary = whole_report::WriteSummary(
+        design_, results_, services_.paths.fmtFile, ReadNumberingSettings(services_.paths.iniFile),
+        nullptr, services_.reportTemplates, folder);
+    files_ = whole_report::ShareReportFiles(summary.Files);
+    if (!summary.Written) {
+      // A print file that could not be made is said with its folder and reason.
+      const std::string line = summary.FileFailure.empty()
+                                   ? whole_report::ChapterErrorLine(whole_report::Chapter::Summary)
+                                   : "･" + summary.FileFailure;
+      services_.messages.Show(this, MessageIcon::Critical, MessageButtons::Ok, kProductTitle,
+                              "\n" + line);
+      return;
+    }
+    // A folder found replaced under its name is left alone; the summary is written anew in a new
+    // one (Prepare makes it).
+    if (ShowInViewer(services_, this, kProductTitle, summary.PrintFile, "結果一覧", files_,
+                     attempt == 2) != ViewerHandOff::FolderReplaced) {
+      return;
+    }
+    files_.reset();
   }
-  const whole_report::SummaryReport summary = whole_report::WriteSummary(
-      design_, results_, services_.paths.fmtFile, ReadNumberingSettings(services_.paths.iniFile),
-      nullptr, services_.reportTemplates);
-  files_ = summary.Files;
-  if (!summary.Written) {
-    // A print file that could not be made is said with its folder and reason.
-    const std::string line = summary.FileFailure.empty()
-                                 ? whole_report::ChapterErrorLine(whole_report::Chapter::Summary)
-                                 : "･" + summary.FileFailure;
-    services_.messages.Show(this, MessageIcon::Critical, MessageButtons::Ok, kProductTitle,
-                            "\n" + line);
-    return;
-  }
-  ShowInViewer(services_, this, kProductTitle, summary.PrintFile, "結果一覧");
 }
 
 void frmResOutAnt::done(int result) {
   window_placement::Store(*this, services_.screen, services_.paths.iniFile, kPlacementSection);
-  whole_report::RemoveReportFiles(files_);
-  files_ = {};
+  files_.reset();  // deleted now, or once the viewer started on them has read them
   QDialog::done(result);
 }

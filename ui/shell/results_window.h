@@ -2,8 +2,9 @@
 // calculation as bar charts, one tab per part of the wall that was designed (stability always, the
 // shear key with a key, the stem with a footing, the toe slab with a toe slab), and the button that
 // writes the one-page summary and shows it in the print viewer. It only reads the design and its
-// results; it writes only its own position to the settings file, and deletes the print, figure and
-// page files it had made when it closes (and those of a previous summary when a new one is made).
+// results; it writes only its own position to the settings file, and lets go of the print, figure
+// and page files it had made when it closes (and of those of a previous summary when a new one is
+// made): they are deleted once no print viewer started on them is still reading them.
 #pragma once
 
 #include <QDialog>
@@ -43,10 +44,19 @@ struct ReportWindowServices {
   basResOutPrn::TemplateCache* reportTemplates = nullptr;
 };
 
-// Starts the print viewer on printFile, the report `what` ("計算書", "結果一覧") of the design;
-// a viewer that cannot be started is said in a box titled `title` over `owner`.
-void ShowInViewer(const ReportWindowServices& services, QWidget* owner, const std::string& title,
-                  const std::string& printFile, const std::string& what);
+// How a report was handed to the print viewer.
+enum class ViewerHandOff { Started, NotStarted, FolderReplaced };
+
+// Starts the print viewer on printFile, the report `what` ("計算書", "結果一覧") of the design,
+// whose files are `files`: the viewer holds them until it has read them. Right before the start
+// the report's folder is asked whether its path still reaches it, the viewer reading by name:
+// when another folder stands at the name, nothing is started (FolderReplaced), and said only when
+// sayReplaced (the caller writes the report anew first). A viewer that cannot be started is said;
+// both in a box titled `title` over `owner`.
+ViewerHandOff ShowInViewer(const ReportWindowServices& services, QWidget* owner,
+                           const std::string& title, const std::string& printFile,
+                           const std::string& what, const whole_report::SharedReportFiles& files,
+                           bool sayReplaced);
 
 class frmResOutAnt : public QDialog {
   Q_OBJECT
@@ -58,11 +68,12 @@ class frmResOutAnt : public QDialog {
   ~frmResOutAnt() override;
 
   // "結果一覧(&P)": writes the summary into a new print file and starts the print viewer on it,
-  // or says that the summary could not be made.
+  // or says that the summary could not be made. A summary whose folder was replaced under its
+  // name before the viewer could be handed it is written once more in a new folder.
   void PrintSummary();
 
-  // The print, figure and page files of the summary shown last (deleted when the window closes).
-  const whole_report::ReportFiles& Files() const { return files_; }
+  // The print, figure and page files of the summary shown last (let go when the window closes).
+  const whole_report::ReportFiles& Files() const;
 
  protected:
   void done(int result) override;
@@ -71,7 +82,7 @@ class frmResOutAnt : public QDialog {
   const InputDesign& design_;
   const CalculationResults& results_;
   ReportWindowServices services_;
-  whole_report::ReportFiles files_;
+  whole_report::SharedReportFiles files_;
   QTabWidget* TabStrip1_;
   QPushButton* cmdClose_;
   QPushButton* cmdHelp_;

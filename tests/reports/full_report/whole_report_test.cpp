@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "core/cp932.h"
+#include "core/held_folder.h"
 #include "core/input_model.h"
 #include "core/run_time_error.h"
 #include "core/settings_file.h"
@@ -323,6 +324,40 @@ TEST_F(WholeReportTest, AJoinTakesOnlyTheChaptersTheReportWroteAndNeverWritesThr
   fs::remove(victim);
 }
 
+// The report's folder moved aside and another put at its name, holding forged chapters under the
+// names of the ones written: the join reads the chapters and writes the combined file in the
+// folder the report was written in, and touches nothing in the other one.
+TEST_F(WholeReportTest, AJoinReadsAndWritesOnlyInTheFolderTheReportWasWrittenIn) {
+  namespace fs = std::filesystem;
+  std::string base = TestTempPath("XXXXXX");
+  ASSERT_NE(::mkdtemp(base.data()), nullptr);
+  const std::string folder = base + "/run";
+  fs::create_directory(folder);
+  Calculate(RealisticLeaningWall());
+  report_ = WriteWholeReport(design_, results_, kTemplate, {}, {}, nullptr, nullptr,
+                             HeldFolder::Open(folder));
+  const WholeReport& r = report_;
+  ASSERT_FALSE(r.CombinedFile.empty());
+  fs::rename(folder, base + "/aside");
+  fs::create_directory(folder);
+  for (const std::string& f : r.Files.PrintFiles) {
+    std::ofstream(f, std::ios::binary) << "FORGED";
+  }
+  std::string reason;
+  ASSERT_TRUE(CombineChapters(r, {true, true, false, false, false}, reason)) << reason;
+  const auto aside = [&](const std::string& path) {
+    return FileBytes(base + "/aside/" + fs::path(path).filename().string());
+  };
+  EXPECT_EQ(aside(r.CombinedFile), aside(r.ChapterFiles[Chapter::DesignConditions]) + "\x0C" +
+                                       aside(r.ChapterFiles[Chapter::Stability]));
+  EXPECT_EQ(aside(r.CombinedFile).find("FORGED"), std::string::npos);
+  for (const std::string& f : r.Files.PrintFiles) EXPECT_EQ(FileBytes(f), "FORGED") << f;
+  RemoveReportFiles(r.Files);
+  EXPECT_TRUE(fs::is_empty(base + "/aside")) << "removed where they were made";
+  report_ = {};
+  fs::remove_all(base);
+}
+
 TEST_F(WholeReportTest, AJoinThatCannotBeWrittenGivesNoCombinedFileAndSaysWhy) {
   Calculate(RealisticLeaningWall());
   // The disk fills just as the chapters are joined: the chapters are whole, the join is not.
@@ -468,7 +503,9 @@ TEST_F(WholeReportTest, ARebuiltJoinThatCannotBeWrittenWholeLeavesTheCombinedFil
     const FileSizeLimit full(once.size() + 1);  // every chapter ticked no longer fits
     EXPECT_FALSE(CombineChapters(r, {true, true, true, true, true}, reason));
   }
-  EXPECT_EQ(reason, "印刷ﾌｧｲﾙを書き込めません。");
+  EXPECT_EQ(reason,
+            "一時ﾌｫﾙﾀﾞ「" + folder + "」に印刷ﾌｧｲﾙを書き込めません。\n" + std::strerror(EFBIG))
+      << "the folder and the system's reason, not only that the file could not be written";
   EXPECT_EQ(FileBytes(r.CombinedFile), once) << "the combination printed before is still whole";
   std::size_t files = 0;
   for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder)) ++files;

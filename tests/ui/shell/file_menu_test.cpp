@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <algorithm>
 #include <functional>
 #include <utility>
 
@@ -359,6 +360,28 @@ TEST_F(FileMenu, ADesignWhosePathTheSettingsFileCannotHoldIsKeptInTheListAndOpen
     EXPECT_EQ(Window().Session().Design().Jyoken.Title, title) << name << ": read back, it opens";
     EXPECT_EQ(Window().Session().InputFile(), Wall(name));
     EXPECT_TRUE(messages_.shown.empty()) << messages_.shown[0].text;
+  }
+}
+
+// "擁壁〜A.kvx": code page 932 writes the wave dash but reads it back as "～", so the list named
+// another file ("ﾌｧｲﾙが見つかりません"), and opening it again listed the design twice.
+TEST_F(FileMenu, ADesignNamedWithAWaveDashOpensAgainFromTheListAndIsListedOnce) {
+  for (const std::string name : {"擁壁〜A.kvx", "壁¥1—2−3‖4¢5‾.kvx"}) {
+    dialogs_.choices = {Wall(name)};
+    ASSERT_TRUE(Window().FileSaveAs()) << name;
+    const RecentFiles saved = ReadRecentFiles(Ini());
+    EXPECT_EQ(saved[0], Wall(name)) << name;
+    OpenThroughDialog(Wall("a.kvx"));
+    Window().OpenRecentFile(1);
+    EXPECT_TRUE(messages_.shown.empty()) << name << ": " << messages_.shown[0].text;
+    EXPECT_EQ(Window().Session().InputFile(), Wall(name));
+    EXPECT_EQ(Window().findChild<QAction*>("mnuFileName1")->text().toStdString(),
+              "&2 " + Wall(name))
+        << "the menu shows the name as it is";
+    OpenThroughDialog(Wall(name));
+    const RecentFiles again = ReadRecentFiles(Ini());
+    EXPECT_EQ(std::count(again.begin(), again.end(), Wall(name)), 1) << name << ": listed once";
+    EXPECT_EQ(again[0], Wall(name));
   }
 }
 

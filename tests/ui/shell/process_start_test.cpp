@@ -6,10 +6,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <chrono>
 #include <filesystem>
+#include <memory>
 #include <thread>
 
+#include "print/viewer_handoff.h"
 #include "tests/ui/shell/shell_fakes.h"
 
 namespace {
@@ -22,8 +26,8 @@ TEST(ViewerCommand, NamesTheViewerBesideTheExecutableWithOneArgumentPerPathAndNa
   EXPECT_EQ(command.Arguments,
             (std::vector<std::string>{"/INI=/home/a b/.local/share/Tovimark/Brenholt",
                                       "/TITLE=擁壁A.kvx - 計算書", "/PDFNAME=/w/擁壁A_計算書.pdf",
-                                      "/tmp/~KV a&b.prn"}))
-      << "no quotes added: nothing re-parses the arguments";
+                                      "--", "/tmp/~KV a&b.prn"}))
+      << "no quotes added: nothing re-parses the arguments; the print file after the options";
 }
 
 TEST(ViewerCommand, NamesTheReportAfterTheDesignAndWhatIsShown) {
@@ -113,7 +117,7 @@ TEST(QtSystem, StartsARealViewerThatReceivesEachPathWhole) {
       system.Shell(ViewerCommand(exeFolder, userData, printFile, names), kNormalWindow, false));
   EXPECT_EQ(WaitForArguments(exeFolder + "/arguments.rec"),
             (std::vector<std::string>{"/INI=" + userData, "/TITLE=" + names.Title,
-                                      "/PDFNAME=" + names.PdfFile, printFile}));
+                                      "/PDFNAME=" + names.PdfFile, "--", printFile}));
 
   EXPECT_FALSE(system.Shell({scratch.In("no such viewer"), {}}))
       << "a missing program is told to the caller, not started";
@@ -139,6 +143,60 @@ TEST(QtSystem, WaitsForTheProgramToEndOnlyWhenAsked) {
 
   ASSERT_TRUE(system.Shell(slow, kNormalWindow, true));
   EXPECT_TRUE(std::filesystem::exists(done)) << "waited for: back only once it has ended";
+}
+
+// What a viewer is handed (its files) is held until it says that it has read it, or until it ends,
+// never beyond: a line of its own output that is not the one agreed counts for nothing. The exit
+// waits for a viewer still reading, a bounded time.
+TEST(QtSystem, HoldsWhatTheViewerWasHandedUntilItSaysItHasReadIt) {
+  // Each stand-in keeps nothing of this test's own output open, so that the test ends with it.
+  const std::string said = std::string("exec 2>/dev/null; printf '%s\\n' 'Paxolet: warming up' '") +
+                           kViewerReadLine + "'; ";
+  const struct {
+    std::string script;
+    int notBeforeMs, withinMs;
+    const char* catches;
+  } cases[] = {
+      {said + "sleep 2", 0, 1500, "released at its line, while it goes on running (its window)"},
+      {"exec 2>/dev/null; echo 'Paxolet: 印刷ファイルを読み込み'; sleep 0.3", 300, 2500,
+       "released once it ended"},
+  };
+  for (const auto& c : cases) {
+    QtSystem system;
+    auto files = std::make_shared<int>(0);
+    const std::weak_ptr<int> held = files;
+    QElapsedTimer timer;
+    timer.start();
+    ASSERT_TRUE(system.StartViewer({"/bin/sh", {"-c", c.script}}, std::move(files)));
+    EXPECT_FALSE(held.expired()) << c.catches << ": not before it has read them";
+    while (!held.expired() && timer.elapsed() < 5000) {
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    EXPECT_TRUE(held.expired()) << c.catches;
+    EXPECT_LT(timer.elapsed(), c.withinMs) << c.catches;
+    EXPECT_GE(timer.elapsed(), c.notBeforeMs) << c.catches;
+    EXPECT_EQ(system.ViewersReading(), 0);
+  }
+
+  auto files = std::make_shared<int>(0);
+  std::weak_ptr<int> held = files;
+  auto exiting = std::make_unique<QtSystem>(std::chrono::milliseconds(300));
+  ASSERT_TRUE(
+      exiting->StartViewer({"/bin/sh", {"-c", "exec 2>/dev/null; sleep 2"}}, std::move(files)));
+  EXPECT_EQ(exiting->ViewersReading(), 1);
+  QElapsedTimer timer;
+  timer.start();
+  exiting.reset();
+  EXPECT_GE(timer.elapsed(), 250) << "the exit waited for the viewer still reading";
+  EXPECT_LT(timer.elapsed(), 1500) << "a bounded time";
+  EXPECT_TRUE(held.expired()) << "and let go of its files then";
+
+  ScratchFolder scratch(std::filesystem::temp_directory_path());
+  files = std::make_shared<int>(0);
+  held = files;
+  QtSystem system;
+  EXPECT_FALSE(system.StartViewer({scratch.In("no viewer here"), {}}, std::move(files)));
+  EXPECT_TRUE(held.expired()) << "nothing started: nothing to hold";
 }
 
 }  // namespace

@@ -11,8 +11,11 @@
 #include <QStandardPaths>
 #include <filesystem>
 
+#include "print/printer_settings.h"
+#include "tests/other_user.h"
 #include "tests/ui/shell/main_window_fixture.h"
 #include "tests/ui/shell/shell_fakes.h"
+#include "ui/shell/run_temporary_folder.h"
 
 namespace {
 
@@ -128,6 +131,82 @@ TEST_F(MainWindowTest, KeepsEverySettingInTheConfigurationHomeAndNothingBesideTh
   }
   EXPECT_TRUE(std::filesystem::is_empty(exeFolder_));
   std::filesystem::permissions(exeFolder_, std::filesystem::perms::owner_all);
+}
+
+// The names of what a folder holds, "|" between two: a run folder holds its lock file alone.
+std::string OnlyTheLockIn(const std::string& folder) {
+  std::string names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    names += (names.empty() ? "" : "|") + entry.path().filename().string();
+  }
+  return names;
+}
+
+// A home that cannot be used (HOME=/nonexistent, or HOME=/ for a user who cannot write there) and
+// an account without a usable home ("nobody"): the settings and the page setup were written into
+// the run's temporary folder and deleted at exit. Now nothing is kept, and the start says so once.
+TEST(StartUpPaths, WhereNoFolderCanKeepTheSettingsNoneIsKeptNorPutInATemporaryFolder) {
+  if (!CanActAsOtherUser()) GTEST_SKIP() << "only root can act as a user without a usable home";
+  ScratchFolder temp(std::filesystem::temp_directory_path());
+  const ScopedEnv tmpdir("TMPDIR", temp.Path().c_str());
+  ::chmod(temp.Path().c_str(), 01777);
+  for (const char* home : {"/nonexistent", "/"}) {
+    const ScopedEnv homeEnv("HOME", home);
+    const ScopedEnv xdg("XDG_DATA_HOME", nullptr);
+    const ScopedEnv config("XDG_CONFIG_HOME", nullptr);
+    std::string said;
+    ASSERT_TRUE(AsOtherUser(
+        [] {
+          const RunTemporaryFolder run("Brenholt");
+          const ProgramPaths paths = StartUpPaths("/opt/brenholt", "Brenholt");
+          CPrivateProfile::SetValueString(paths.iniFile, "MenuMain", "Top", "100");
+          WritePrinterSettings(paths.userDataFolder, PrinterSettings{});
+          return paths.iniFile + "|" + paths.userDataFolder + "|" + paths.settingsNotKept + "|" +
+                 OnlyTheLockIn(run.Path()) + "|" + run.Path();
+        },
+        said))
+        << home;
+    EXPECT_EQ(said.substr(0, 2), "||") << home << ": no settings file, no work folder: " << said;
+    EXPECT_NE(said.find("\n･/nonexistent/.local/share/Tovimark/Brenholt："), std::string::npos)
+        << home << ": the folders tried, each with the system's reason: " << said;
+    EXPECT_NE(said.find("|run.lock|" + temp.Path() + "/Brenholt-run-"), std::string::npos)
+        << home << ": nothing written into the run's folder: " << said;
+    EXPECT_TRUE(std::filesystem::is_empty(temp.Path())) << home;
+  }
+}
+
+// Settings that are not kept are said once, at the start; nothing the session does writes them
+// anywhere, and the page setup says nothing more.
+TEST_F(MainWindowTest, SettingsThatAreNotKeptAreSaidOnceAndWrittenNowhere) {
+  ScratchFolder temp(std::filesystem::temp_directory_path());
+  const ScopedEnv tmpdir("TMPDIR", temp.Path().c_str());
+  const RunTemporaryFolder run("Brenholt", {temp.Path()});
+  ProgramPaths paths = StartUpPaths(exeFolder_, "Brenholt");
+  paths.iniFile = "";
+  paths.userDataFolder = "";
+  paths.settingsNotKept = "\n･/nonexistent/.config/Tovimark/Brenholt：No such file or directory";
+  window_ = std::make_unique<frmMenuMain>(paths, services_);
+  ASSERT_EQ(messages_.shown.size(), 1u);
+  EXPECT_EQ(messages_.shown[0].title, "設定ﾌｧｲﾙ作成ｴﾗｰ");
+  EXPECT_EQ(messages_.shown[0].text,
+            "設定ﾌｧｲﾙを置くﾌｫﾙﾀﾞを用意できないため，標準の設定で起動します。\n"
+            "･/nonexistent/.config/Tovimark/Brenholt：No such file or directory\n\n"
+            "ｳｨﾝﾄﾞｳの位置，最近使ったﾌｧｲﾙ，連番条件，ﾍﾟｰｼﾞの設定などの設定は保存されません。");
+  CPageSetupDialog a4;
+  a4.Orientation = kPortrait;
+  a4.PaperWidth = 2100;
+  a4.PaperLength = 2970;
+  pageSetup_.answer = a4;
+  Window().PrinterSetup();
+  Window().RunMenuCommand("InpJyoken");
+  dialogs_.choices = {Wall("wall.kvx")};
+  ASSERT_TRUE(Window().FileSaveAs());
+  QCloseEvent close;
+  QApplication::sendEvent(&Window(), &close);
+  EXPECT_EQ(messages_.shown.size(), 1u) << "said once: " << messages_.shown.back().text;
+  EXPECT_EQ(OnlyTheLockIn(run.Path()), "run.lock") << "nothing in the run's folder";
+  EXPECT_TRUE(std::filesystem::is_empty(SettingsFolder()));
+  EXPECT_FALSE(std::filesystem::exists(exeFolder_ + "/Kelvadoran.INI"));
 }
 
 }  // namespace

@@ -58,6 +58,16 @@ TEST(RecentFiles, APathTheSettingsFileCannotHoldAsItStandsReadsBackAsItWas) {
       {"/w/two\nlines.kvx", false, "a line break would end the value"},
       {"/w/a\rb.kvx", false, "so would a carriage return"},
       {"utf8:/w/a%41.kvx", false, "a name that looks written byte by byte"},
+      // Written in code page 932 but read back as other characters: the path would name another
+      // file ("〜" comes back "～", "¥" the backslash, …).
+      {"/w/擁壁〜A.kvx", false, "U+301C, common in Japanese names"},
+      {"/w/¥100.kvx", false, "the yen sign"},
+      {"/w/A—B.kvx", false, "the em dash"},
+      {"/w/A−B.kvx", false, "the minus sign"},
+      {"/w/A‖B.kvx", false, "the double vertical line"},
+      {"/w/5¢.kvx", false, "the cent sign"},
+      {"/w/A‾B.kvx", false, "the overline"},
+      {"/w/擁壁～A.kvx", true, "the full-width tilde reads back as itself"},
       {"/w/100% 擁壁.kvx", true, "code page 932 text, a percent sign included, stands as it is"},
   };
   for (const auto& c : cases) {

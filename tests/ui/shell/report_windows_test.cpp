@@ -174,7 +174,8 @@ TEST_F(ReportWindows, TheViewerIsTitledAfterTheDesignAndWhatItShows) {
   ASSERT_EQ(system_.started.size(), 2u);
   const auto names = [&](std::size_t i) {
     const std::vector<std::string>& a = system_.started[i].Arguments;
-    return std::vector<std::string>(a.begin() + 1, a.end() - 1);
+    EXPECT_EQ(a.end()[-2], "--") << "the print file after the options";
+    return std::vector<std::string>(a.begin() + 1, a.end() - 2);
   };
   EXPECT_EQ(names(0), (std::vector<std::string>{"/TITLE=擁壁A.kvx - 計算書",
                                                 "/PDFNAME=" + Wall("擁壁A_計算書.pdf")}));

@@ -3,7 +3,8 @@
 // running copy's (told by the lock it holds, not by its process number) or anything not ours.
 // Before each report run the folder is checked again: made anew when it is gone or no longer the
 // one made, never one another user made or one open to others; where none can be had or written,
-// one message names the folder and the system's reason.
+// one message names the folder and the system's reason. It is made only where no other user can
+// change what its path names, and where its path reads back as itself in code page 932.
 #include "ui/shell/run_temporary_folder.h"
 
 #include <gtest/gtest.h>
@@ -21,6 +22,7 @@
 #include "design/calculation_results.h"
 #include "fixtures/realistic_wall.h"
 #include "reports/full_report/whole_report.h"
+#include "tests/other_user.h"
 #include "tests/scoped_env.h"
 #include "tests/ui/shell/shell_fakes.h"
 
@@ -35,9 +37,6 @@ pid_t EndedProcessId() {
   ::waitpid(child, nullptr, 0);
   return child;
 }
-
-// A user other than the one running the tests ("nobody"), for folders made by another hand.
-constexpr uid_t kOtherUser = 65534;
 
 struct stat Status(const std::string& path) {
   struct stat info {};
@@ -241,6 +240,117 @@ TEST_F(RunFolderTest, TheFolderIsMadeWhereAPageFileCanNameIt) {
   EXPECT_NE(message.find(jurgen), std::string::npos) << message;
   EXPECT_NE(message.find("ｺｰﾄﾞﾍﾟｰｼﾞ932"), std::string::npos) << message;
   EXPECT_TRUE(Empty(jurgen));
+}
+
+// The viewer reads the report's files by their path: the folder is made only where no other user
+// can put another folder at that path, and the path it is given is absolute, without links.
+TEST_F(RunFolderTest, TheFolderIsMadeOnlyWhereNoOtherUserCanChangeWhatItsPathNames) {
+  const struct {
+    const char* name;
+    mode_t mode;
+    bool taken;
+    const char* catches;
+  } cases[] = {
+      {"open", 0777, false, "others may rename this run's folder and put theirs in its place"},
+      {"group", 0770, false, "so may the group's other members"},
+      {"sticky", 01777, true,
+       "the sticky bit keeps others from renaming what is not theirs (/tmp)"},
+      {"own", 0755, true, "the user's own folder"},
+  };
+  for (const auto& c : cases) {
+    const std::string base = base_ + "/" + c.name;
+    fs::create_directory(base);
+    ::chmod(base.c_str(), c.mode);
+    const std::string link = base_ + "/link to " + c.name;
+    fs::create_directory_symlink(base, link);
+    RunTemporaryFolder run("Brenholt", {link});
+    EXPECT_EQ(run.Path().empty(), !c.taken) << c.catches;
+    if (c.taken) {
+      EXPECT_EQ(run.Path(), base + "/Brenholt-run-" + std::to_string(::getpid()))
+          << c.catches << ": the path without the link";
+      continue;
+    }
+    EXPECT_TRUE(Empty(base)) << c.catches;
+    std::string message;
+    EXPECT_FALSE(run.Prepare(message));
+    EXPECT_NE(message.find("「" + base + "」の中の名前を他のﾕｰｻﾞｰも変更できます"),
+              std::string::npos)
+        << c.catches << ": " << message;
+  }
+  // A folder on the way that another user owns: that user may rename what is in it.
+  if (!CanActAsOtherUser()) return;
+  const std::string theirs = base_ + "/theirs";
+  fs::create_directories(theirs + "/tmp");
+  ::chown(theirs.c_str(), kOtherUser, kOtherUser);
+  const RunTemporaryFolder run("Brenholt", {theirs + "/tmp"});
+  EXPECT_EQ(run.Path(), "");
+  EXPECT_TRUE(Empty(theirs + "/tmp"));
+}
+
+TEST_F(RunFolderTest, ARelativeTemporaryFolderIsHandedOnAsAnAbsolutePath) {
+  // TMPDIR=-x: a path beginning with "-" would be taken for an option by the viewer.
+  fs::create_directory(base_ + "/-x");
+  const fs::path before = fs::current_path();
+  fs::current_path(base_);
+  RunTemporaryFolder run("Brenholt", {"-x"});
+  fs::current_path(before);
+  EXPECT_EQ(run.Path(), base_ + "/-x/Brenholt-run-" + std::to_string(::getpid()));
+  EXPECT_EQ(Win32API::TempFolder(), run.Path());
+}
+
+TEST_F(RunFolderTest, AFolderNameCodePage932ReadsBackAsAnotherIsPassedOver) {
+  // "〜" (U+301C) in a folder's name is written in code page 932 but read back as "～": the page
+  // files would name figure files in a folder that does not exist.
+  for (const char* name : {"wave〜dash", "yen¥", "dash—", "minus−", "bars‖", "cent¢", "over‾"}) {
+    const std::string odd = base_ + "/" + name;
+    const std::string plain = base_ + "/plain";
+    fs::create_directories(odd);
+    fs::create_directories(plain);
+    {
+      const RunTemporaryFolder run("Brenholt", {odd, plain});
+      EXPECT_EQ(fs::path(run.Path()).parent_path().string(), plain) << name;
+      EXPECT_TRUE(Empty(odd)) << name;
+    }
+    RunTemporaryFolder run("Brenholt", {odd});
+    std::string message;
+    EXPECT_FALSE(run.Prepare(message)) << name;
+    EXPECT_NE(message.find("ｺｰﾄﾞﾍﾟｰｼﾞ932"), std::string::npos) << name << ": " << message;
+  }
+}
+
+// A folder taken from its name (by its owner or the system's administrator; no other user can)
+// with another user's folder put there: this run's files still go into the folder it made, the
+// other folder is left as it is, and at exit the folder made goes wherever it now is.
+TEST_F(RunFolderTest, AFolderTakenFromItsNameKeepsTheRunsFilesAndGoesAtExit) {
+  if (!CanActAsOtherUser()) GTEST_SKIP() << "only root can act as another user";
+  ::chmod(base_.c_str(), 01777);  // as /tmp: others may add folders of their own
+  const std::string aside = base_ + "/aside";
+  std::string taken;
+  {
+    RunTemporaryFolder run("Brenholt", {base_});
+    taken = run.Path();
+    std::string message;
+    const std::shared_ptr<const HeldFolder> folder = run.Prepare(message);
+    ASSERT_TRUE(folder) << message;
+    fs::rename(taken, aside);
+    ASSERT_TRUE(AsOtherUser([&taken] {
+      ::mkdir(taken.c_str(), 0777);
+      ::chmod(taken.c_str(), 0777);
+    }));
+    const std::string made = folder->NewFileWith("~KV", ".tmp", "a chapter");
+    EXPECT_EQ(ReadText(aside + "/" + folder->NameOf(made)), "a chapter");
+    EXPECT_TRUE(Empty(taken)) << "nothing in the other user's folder";
+    EXPECT_FALSE(folder->NamedByPath());
+
+    const std::shared_ptr<const HeldFolder> next = run.Prepare(message);
+    ASSERT_TRUE(next) << message;
+    EXPECT_NE(next->Path(), taken) << "the name is the other user's now";
+    EXPECT_TRUE(Private(next->Path()));
+    EXPECT_EQ(Status(taken).st_uid, kOtherUser);
+  }
+  EXPECT_FALSE(fs::exists(aside)) << "the folder made goes at exit, under the name it has now";
+  EXPECT_TRUE(fs::is_directory(taken)) << "the other user's folder stays";
+  EXPECT_TRUE(Empty(taken));
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -168,11 +169,22 @@ class ScriptedFileDialogs : public FileDialogPlatform {
   }
 };
 
-// Starts nothing: records each command and whether it was to be waited for.
+// Starts nothing: records each command and whether it was to be waited for. A viewer reads its
+// files at once unless viewersRead is false: what it was handed is then held in `reading` until the
+// test lets go of it, as a viewer that has not read its files yet.
 class RecordingSystem : public CSystem {
  public:
   std::vector<ProgramCommand> started;
   std::vector<bool> waited;
+  bool viewersRead = true;
+  std::vector<std::shared_ptr<const void>> reading;
+
+  bool StartViewer(const ProgramCommand& command, std::shared_ptr<const void> keep) override {
+    started.push_back(command);
+    waited.push_back(false);
+    if (!viewersRead) reading.push_back(std::move(keep));
+    return true;
+  }
 
  protected:
   bool Start(const ProgramCommand& command, bool wait) override {
