@@ -360,6 +360,8 @@ TEST_F(TrialWedgeDriver, FailsWhenOnlyTheSeismicSearchFails) {
   EXPECT_EQ(results_.gSpTry[1]->Error, 0);
   EXPECT_NE(results_.gSpTry[2]->Error, 0);
   EXPECT_EQ(reason.rfind("地震時の試行くさび", 0), 0u) << reason;
+  // It found planes enough: its reason blames no back face, embankment or φ for a missing one.
+  EXPECT_EQ(reason.find("すべり面の角度が一つも得られない"), std::string::npos) << reason;
 }
 
 // One state alone (the default distribution of that state's dialog) is the state both states'
