@@ -24,6 +24,7 @@ using wedge_setup::Frame;
 namespace {
 
 using chapter_frame::Section;
+using earth_pressure_sections::WallFrictionReduced;
 
 // KiridoType: 2 the cut face meets the heel level at or in front of the heel, 3 behind it.
 constexpr long kCutAtHeel = 2;
@@ -39,8 +40,6 @@ std::vector<long> Positions(long first, long last, long trialCount) {
 TrialRow MakeRow(const clsSpTryOmega& t, bool governing) {
   return {t.Omega, t.Wsa, t.Wsw, t.U, t.Wq, t.W, t.CL, t.Pa, governing, t.Delta};
 }
-
-using earth_pressure_sections::WallFrictionReduced;
 
 WedgeTerms MakeTerms(const clsSpTryOmega& t) {
   return {t.W, t.U, t.We, t.CL, t.Omega, t.Fai, t.Pa};
@@ -140,8 +139,8 @@ struct WedgePictures {
 constexpr int kMostForceDecimals = 4;
 
 // The fewest decimals (forces f, We w, θ t, their largest first), the forces `leastForces` or
-// more, at which the thrust, its terms to those, gives Pa to `paDecimals` decimals, and W, U and θ
-// give We to w; none when no such decimals up to kMostForceDecimals do.
+// more, at which the thrust, its terms to those (δ as printed), gives Pa to `paDecimals` decimals,
+// and W, U and θ give We to w; none when no such decimals up to kMostForceDecimals do.
 std::optional<WedgePictures> OnePicture(const WedgeTerms& w, bool seismic, double theta, double e,
                                         double delta, double alpha, int paDecimals,
                                         int leastForces) {
