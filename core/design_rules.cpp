@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "core/angles.h"
 #include "core/rounding.h"
@@ -33,6 +34,19 @@ bool SurchargeActs(double q) { return q > kPresenceTolerance; }
 
 bool CutSlopeConsidered(const CInpSpMethod& method) {
   return method.KiridoSW != 0 && SpMethodDispatch(method) != EarthPressureMethod::UserDistribution;
+}
+
+bool HasDesignTitle(const CInpJyoken& jyoken) {
+  // Blanks, half- or full-width, are no title.
+  std::string_view title = jyoken.Title;
+  for (bool trimmed = true; trimmed;) {
+    trimmed = false;
+    for (std::string_view blank : {" ", "\t", "　"}) {
+      if (title.starts_with(blank)) title.remove_prefix(blank.size()), trimmed = true;
+      if (title.ends_with(blank)) title.remove_suffix(blank.size()), trimmed = true;
+    }
+  }
+  return !title.empty() && jyoken.Title != CInpJyoken().Title;
 }
 
 bool HasSeismicCases(const CInpJyoken& jyoken) { return HasSeismicCases(jyoken.KH); }

@@ -46,6 +46,10 @@ bool SurchargeActs(double q);
 // The cut slope (KiridoSW not 0) shapes the trial wedges; the user distribution ignores it.
 bool CutSlopeConsidered(const CInpSpMethod& method);
 
+// Whether the design has a 件名 of its own: a title with more than blanks that is not the new
+// design's "(未定義)". A report made of it is titled by it (its PDF), else by its file.
+bool HasDesignTitle(const CInpJyoken& jyoken);
+
 // The seismic state: its stability cases, its stem case, its seismic distribution input and
 // every seismic section of the report exist only for kH above the presence tolerance (kH 0.001
 // is not seismic).

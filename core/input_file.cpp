@@ -309,6 +309,10 @@ bool ReadInputFile(const std::string& path, InputDesign& design, long& errOut, R
   }
 }
 
+bool BeginsAsInputFile(std::string_view bytes) {
+  return bytes.starts_with(cp932::Encode(kMagicText));
+}
+
 RefusedFile ClassifyRefusedFile(const std::string& path) {
   std::string bytes;
   switch (ReadRegularFile(path, kMaxTextFileBytes, bytes)) {
@@ -322,7 +326,7 @@ RefusedFile ClassifyRefusedFile(const std::string& path) {
       return RefusedFile::Unreadable;
   }
   if (bytes.empty()) return RefusedFile::Empty;
-  if (!bytes.starts_with(cp932::Encode(kMagicText))) return RefusedFile::NotInputFile;
+  if (!BeginsAsInputFile(bytes)) return RefusedFile::NotInputFile;
   if (std::string text; !cp932::TryDecode(bytes, text)) return RefusedFile::NotText;
   return Win32API::ReadInputFileVersion(path) == "error" ? RefusedFile::NoVersion
                                                          : RefusedFile::OtherVersion;

@@ -53,6 +53,10 @@ enum class RefusedFile {
 };
 RefusedFile ClassifyRefusedFile(const std::string& path);
 
+// Whether bytes begin as an input data file does (its magic text in code page 932), whatever
+// follows: how a reader of other files tells a design given in their place.
+bool BeginsAsInputFile(std::string_view bytes);
+
 }  // namespace basIO
 
 namespace Win32API {

@@ -31,11 +31,13 @@ bool Within(double stress, double allowable) {
 }
 
 double Margin(double allowable, double stress) {
-  if (stress < kStressTolerance) return kNoStressMargin;
+  if (!CStress::HasStress(stress)) return kNoStressMargin;
   return RoundHalfUp(checked::Div(allowable, stress), 2);
 }
 
 }  // namespace
+
+bool CStress::HasStress(double stress) { return stress >= kStressTolerance; }
 
 void CStress::ClearResults() {
   Error = 0;

@@ -39,6 +39,11 @@ class CStress {
   // Computes every result from the inputs; a section of zero area or depth ends with Error set.
   void Calc();
 
+  // Whether a stress in the sense of its check (the compression, the tension as a positive
+  // number, |τ|) is one to check: at least 0.001 N/mm². Below it the check passes with the margin
+  // 999.99.
+  static bool HasStress(double stress);
+
   // Results and Error to 0, inputs kept: an owner that clears its own results clears its
   // section's with them.
   void ClearResults();

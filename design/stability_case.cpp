@@ -68,6 +68,12 @@ CaseSupport clsAntei::Support() const {
   return ResultantOnBase() ? CaseSupport::OnBase : CaseSupport::OffBase;
 }
 
+bool clsAntei::HasHorizontalForce() const { return std::fabs(H) >= kForceTolerance; }
+
+bool clsAntei::HasEccentricity() const { return E >= kEccentricityTolerance; }
+
+bool clsAntei::HasReaction(double p) { return p >= kForceTolerance; }
+
 void clsAntei::Check() {
   for (const auto& row : Kajyu) {
     V += row->V;
@@ -127,14 +133,14 @@ void clsAntei::Check() {
   // passes with 99.99.
   if (onBase) {
     HanteiP1 = p1 <= Pa;
-    YudoP1 = p1 >= kForceTolerance ? RoundHalfUp(checked::Div(Pa, p1), 2) : kNoDemand;
+    YudoP1 = HasReaction(p1) ? RoundHalfUp(checked::Div(Pa, p1), 2) : kNoDemand;
     HanteiP2 = p2 <= Pa;
-    YudoP2 = p2 >= kForceTolerance ? RoundHalfUp(checked::Div(Pa, p2), 2) : kNoDemand;
+    YudoP2 = HasReaction(p2) ? RoundHalfUp(checked::Div(Pa, p2), 2) : kNoDemand;
   }
 
   // Sliding: Fk = (c·Bx + V·μ + Pp/2) / |H|.
   const double resistance = C * Bx + V * Myu + 0.5 * Pp;
-  Fk = std::fabs(H) >= kForceTolerance ? checked::Div(resistance, std::fabs(H)) : kNoDemand;
+  Fk = HasHorizontalForce() ? checked::Div(resistance, std::fabs(H)) : kNoDemand;
   Fk = RoundHalfUp(Fk, 2);
   HanteiFk = Fk >= Fak;
   YudoFk = RoundHalfUp(checked::Div(Fk, Fak), 2);
@@ -142,12 +148,12 @@ void clsAntei::Check() {
   // Eccentricity: Ft = Ea / e with the signed e, so a resultant on the heel side of the middle
   // passes; a resultant off the base fails whatever its side.
   if (onBase) {
-    const double ratio = E >= kEccentricityTolerance ? checked::Div(Ea, E) : kNoDemand;
+    const double ratio = HasEccentricity() ? checked::Div(Ea, E) : kNoDemand;
     Ft = RoundHalfUp(ratio, 2);
     // Ft ≥ Fat, judged as e ≤ (B/n) / Fat with B/n to the 3 decimals e is kept and printed with,
     // not on Ft: Ft at 2 decimals reads 1.00 up to 0.5 % beyond B/n, and B/n itself in binary
     // (1.65 / 6 = 0.27499999999999997) would fail an e of exactly 0.275 on noise.
-    HanteiFt = E < kEccentricityTolerance || E <= checked::Div(RoundHalfUp(Ea, 3), Fat);
+    HanteiFt = !HasEccentricity() || E <= checked::Div(RoundHalfUp(Ea, 3), Fat);
     YudoFt = RoundHalfUp(checked::Div(Ft, Fat), 2);
   }
 }

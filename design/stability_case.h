@@ -88,6 +88,13 @@ class clsAntei {
   // The two above as one answer.
   CaseSupport Support() const;
 
+  // Whether a check has a demand to be measured against. Without one it passes by a fixed value:
+  // sliding with |ΣH| below 0.01 kN has Fk 99.99, an eccentricity below 0.001 m toward the toe
+  // (or toward the heel) Ft 99.99, a ground reaction below 0.01 kN/m² the margin 99.99.
+  bool HasHorizontalForce() const;
+  bool HasEccentricity() const;
+  static bool HasReaction(double p);
+
  private:
   void ClearResults();
   void Check();

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/cp932.h"
+#include "core/input_file.h"
 #include "core/run_time_error.h"
 #include "core/text_file.h"
 #include "print/print_file_format.h"
@@ -256,14 +257,17 @@ std::vector<unsigned char> ReportColumns(std::string_view utf8) {
 }
 
 std::string NotPrintFileText(std::string_view bytes) {
-  if (bytes.find('\0') != std::string_view::npos) {
-    return "印刷ファイルではありません: NUL バイトがあります";
+  // The design a report is calculated from is text too, and would show as pages of numbers.
+  if (basIO::BeginsAsInputFile(bytes)) {
+    return "計算書の印刷ファイルではなく、設計ファイル（.kvx）です";
   }
-  for (const char c : bytes) {
+  // A NUL or a control byte no text holds: an image, a PDF, a program, a compressed file.
+  const bool binary = std::any_of(bytes.begin(), bytes.end(), [](char c) {
     const unsigned char u = static_cast<unsigned char>(c);
-    if ((u < 0x20 || u == 0x7F) && c != '\t' && c != '\n' && c != '\r' && c != kFormFeed) {
-      return "印刷ファイルではありません: 文字でない制御バイトがあります";
-    }
+    return (u < 0x20 || u == 0x7F) && c != '\t' && c != '\n' && c != '\r' && c != kFormFeed;
+  });
+  if (binary) {
+    return "計算書の印刷ファイルではなく、画像や PDF、プログラムのような文字でないファイルです";
   }
   bool beyondAscii = false;
   for (std::size_t i = 0; i < bytes.size();) {

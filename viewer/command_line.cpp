@@ -9,7 +9,7 @@
 #include "core/win32_api.h"
 
 const char kViewerUsage[] =
-    "使い方: Paxolet [/INI=フォルダ] [/TITLE=表題] [/PDFNAME=PDFファイル] "
+    "使い方: Paxolet [/INI=フォルダ] [/TITLE=表題] [/PDFNAME=PDFファイル] [/PDFTITLE=PDFの表題] "
     "[--pdf 出力.pdf | --png 出力フォルダ | --dump] [--] 印刷ファイル\n"
     "        Paxolet --help";
 
@@ -22,7 +22,8 @@ struct NamedOption {
 };
 constexpr NamedOption kNamedOptions[] = {{"/INI=", &ViewerOptions::IniFolder},
                                          {"/TITLE=", &ViewerOptions::Title},
-                                         {"/PDFNAME=", &ViewerOptions::PdfName}};
+                                         {"/PDFNAME=", &ViewerOptions::PdfName},
+                                         {"/PDFTITLE=", &ViewerOptions::PdfTitle}};
 
 bool StartsWithIgnoringCase(const std::string& arg, const std::string& prefix) {
   if (arg.size() < prefix.size()) return false;
@@ -117,4 +118,8 @@ std::string ReportTitle(const ViewerOptions& options) {
   const bool temporary = name.starts_with(Win32API::kTempFilePrefix) &&
                          printFile.extension() == ".tmp" && options.Mode == ViewerMode::Pdf;
   return temporary ? std::filesystem::path(options.OutPath).stem().string() : name;
+}
+
+std::string DocumentTitle(const ViewerOptions& options) {
+  return options.PdfTitle.empty() ? ReportTitle(options) : options.PdfTitle;
 }

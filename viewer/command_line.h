@@ -1,5 +1,6 @@
 // The print viewer's command line. The program starts it as
-//   Paxolet /INI=<per-user folder> /TITLE=<window title> /PDFNAME=<suggested PDF> -- <print file>
+//   Paxolet /INI=<per-user folder> /TITLE=<window title> /PDFNAME=<suggested PDF>
+//           [/PDFTITLE=<the PDF's title>] -- <print file>
 // each an argument of its own; a command line from elsewhere may have the print file unquoted and
 // without "--", so a path with blanks may arrive split into several arguments:
 // whatever is left after the options is joined with single blanks into the one path (a quoted
@@ -27,6 +28,8 @@ struct ViewerOptions {
   // /PDFNAME=: the PDF file the export suggests (the design's folder and name); "" suggests the
   // print file's name.
   std::string PdfName;
+  // /PDFTITLE=: the title a PDF of the report carries (the design's 件名); "" the window's.
+  std::string PdfTitle;
 };
 
 // args without the program name.
@@ -36,6 +39,9 @@ ViewerOptions ParseCommandLine(const std::vector<std::string>& args);
 // name; a PDF of one of the program's temporary print files ("~KV….tmp", a name nobody gave it)
 // takes the PDF file's own name ("擁壁A_計算書" for 擁壁A_計算書.pdf).
 std::string ReportTitle(const ViewerOptions& options);
+
+// The title a PDF (or a printing) of the report carries: /PDFTITLE= when given, else ReportTitle.
+std::string DocumentTitle(const ViewerOptions& options);
 
 // The usage shown for --help and with a command line that was not understood.
 extern const char kViewerUsage[];

@@ -22,7 +22,8 @@ int main(int argc, char** argv) {
   // A PDF or an image written past the file-size limit fails as a write, with a message.
   IgnoreFileSizeSignal();
   const ViewerOptions options = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
-  if (int status = 0; AnswerBeforeToolkit(options, HasDisplay(), std::cout, std::cerr, status)) {
+  if (int status = 0; AnswerBeforeToolkit(options, HasDisplay(), StandardErrorIsTerminal(),
+                                          std::cout, std::cerr, status)) {
     return status;
   }
   // Before anything else: the program that wrote the report deletes its files once told.
@@ -37,6 +38,7 @@ int main(int argc, char** argv) {
   }
   QApplication::setFont(ApplicationFont());
   InstallToolkitTranslation(app);
+  UseJapaneseLocale();
   QtViewerServices services;
   int status = 0;
   const std::unique_ptr<ViewerWindow> window =

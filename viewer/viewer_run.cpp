@@ -21,8 +21,8 @@
 #include "viewer/viewer_services.h"
 #include "viewer/viewer_window.h"
 
-bool AnswerBeforeToolkit(const ViewerOptions& options, bool hasDisplay, std::ostream& out,
-                         std::ostream& err, int& status) {
+bool AnswerBeforeToolkit(const ViewerOptions& options, bool hasDisplay, bool errIsTerminal,
+                         std::ostream& out, std::ostream& err, int& status) {
   if (options.Help) {
     out << kViewerUsage << "\n";
     status = 0;
@@ -32,7 +32,9 @@ bool AnswerBeforeToolkit(const ViewerOptions& options, bool hasDisplay, std::ost
   if (!options.Error.empty()) {
     err << "Paxolet: " << options.Error << "\n" << kViewerUsage << "\n";
     status = kExitUsage;
-    return !(window && hasDisplay);  // a window says it once more, in a message box
+    // From a terminal the words above are read there, and a box would hold that terminal until
+    // it is acknowledged; started from the desktop, a box is the only place they are read.
+    return !(window && hasDisplay && !errIsTerminal);
   }
   if (window && !hasDisplay) {
     err << "Paxolet: 画面（ディスプレイ）がないため表示できません。--pdf、--png または --dump で"
@@ -52,6 +54,8 @@ bool HasDisplay() {
   return false;
 }
 
+bool StandardErrorIsTerminal() { return ::isatty(STDERR_FILENO) == 1; }
+
 namespace {
 
 // What the viewer says when memory ran out: its inputs are bounded, but the system may still
@@ -66,7 +70,7 @@ int WriteOutput(const ViewerOptions& options, const std::vector<Sheet>& sheets,
                 const ReportDocument& document, std::ostream& out, std::ostream& err) {
   std::string reason = "画面表示は出力モードではありません。";
   if (options.Mode == ViewerMode::Pdf) {
-    if (WritePdf(options.OutPath, sheets, document, ReportTitle(options), reason)) {
+    if (WritePdf(options.OutPath, sheets, document, DocumentTitle(options), reason)) {
       out << options.OutPath << "\n";
       return 0;
     }
@@ -158,7 +162,7 @@ std::unique_ptr<ViewerWindow> OpenViewerWindow(const ViewerOptions& options, Rea
   status = 0;
   return std::make_unique<ViewerWindow>(
       std::move(report.Document), services,
-      ViewerSetup{options.Title, options.PdfName, options.IniFolder});
+      ViewerSetup{options.Title, options.PdfName, options.IniFolder, options.PdfTitle});
 } catch (const std::bad_alloc&) {
   services.ShowMessage(QString::fromStdString(OutOfMemory(options)), nullptr);
   status = kExitFailure;

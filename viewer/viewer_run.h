@@ -21,15 +21,19 @@ inline constexpr int kExitUsage = 2;
 
 // The viewer's toolkit aborts when it finds no display, so what needs no window is answered before
 // it starts: --help prints the usage on out (status 0); a command line that was not understood is
-// said on err with the usage (kExitUsage) unless a window can show it; a window asked for without a
-// display says so on err (kExitFailure). True when it has answered; status then holds the exit
-// status.
-bool AnswerBeforeToolkit(const ViewerOptions& options, bool hasDisplay, std::ostream& out,
-                         std::ostream& err, int& status);
+// said on err with the usage (kExitUsage), and only where nobody reads err (errIsTerminal false: a
+// viewer started from the desktop) and a window could show it is it left to a message box; a
+// window asked for without a display says so on err (kExitFailure). True when it has answered;
+// status then holds the exit status.
+bool AnswerBeforeToolkit(const ViewerOptions& options, bool hasDisplay, bool errIsTerminal,
+                         std::ostream& out, std::ostream& err, int& status);
 
 // Whether a display is named for the toolkit: a platform chosen (QT_QPA_PLATFORM), an X display
 // (DISPLAY) or a Wayland one (WAYLAND_DISPLAY).
 bool HasDisplay();
+
+// Whether the viewer's standard error is a terminal: someone started it from one and reads it.
+bool StandardErrorIsTerminal();
 
 // The report of a command line as read before the toolkit starts. The program that wrote its files
 // deletes them when the window that made them closes, which may be at once after starting the

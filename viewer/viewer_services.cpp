@@ -5,8 +5,11 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QStringList>
+#include <string>
 
 #include "ui/toolkit/whole_name_file_dialog.h"
+#include "viewer/message_lines.h"
 
 namespace {
 
@@ -32,6 +35,20 @@ QString QtViewerServices::ChoosePdfPath(const QString& suggestion, QWidget* pare
   return dialog.ChosenFile();
 }
 
+std::unique_ptr<QMessageBox> MakeMessageBox(const QString& text, QWidget* parent) {
+  // Rich text whose lines the toolkit keeps as they are: the breaks are ours.
+  QStringList lines;
+  for (const std::string& line : MessageLines(text.toStdString())) {
+    lines << QString::fromStdString(line).toHtmlEscaped();
+  }
+  auto box = std::make_unique<QMessageBox>(QMessageBox::Warning, kTitle, QString(), QMessageBox::Ok,
+                                           parent);
+  box->setTextFormat(Qt::RichText);
+  box->setText(QStringLiteral("<p style=\"white-space:pre\">") + lines.join("<br>") +
+               QStringLiteral("</p>"));
+  return box;
+}
+
 void QtViewerServices::ShowMessage(const QString& text, QWidget* parent) {
-  QMessageBox::warning(parent, kTitle, text);
+  MakeMessageBox(text, parent)->exec();
 }

@@ -4,7 +4,9 @@
 #pragma once
 
 #include <QString>
+#include <memory>
 
+class QMessageBox;
 class QPrinter;
 class QWidget;
 
@@ -18,6 +20,10 @@ class ViewerServices {
   // Shows a message until the user acknowledges it.
   virtual void ShowMessage(const QString& text, QWidget* parent) = 0;
 };
+
+// The box ShowMessage shows, not yet shown: its lines broken only at phrase boundaries
+// (MessageLines), never wrapped by the toolkit in the middle of a word.
+std::unique_ptr<QMessageBox> MakeMessageBox(const QString& text, QWidget* parent);
 
 // The services as Qt's dialogs and message box.
 class QtViewerServices : public ViewerServices {

@@ -179,6 +179,10 @@ QString ViewerWindow::DocumentTitle() const {
   return QFileInfo(QString::fromStdString(document_->PrintFile)).fileName();
 }
 
+QString ViewerWindow::PrintedTitle() const {
+  return setup_.PdfTitle.empty() ? DocumentTitle() : QString::fromStdString(setup_.PdfTitle);
+}
+
 // Memory running out while printing or exporting ends with a message, never in an abort from an
 // event handler.
 void ViewerWindow::Print() try {
@@ -195,7 +199,7 @@ void ViewerWindow::Print() try {
       setup.Orientation == kLandscape ? QPageLayout::Landscape : QPageLayout::Portrait,
       QMarginsF()));
   printer.setFullPage(true);
-  printer.setDocName(DocumentTitle());
+  printer.setDocName(PrintedTitle());
   // Without a printer the print dialog offers a PDF file: the one the export suggests.
   if (printer.outputFormat() == QPrinter::PdfFormat && !setup_.PdfName.empty()) {
     printer.setOutputFileName(QString::fromStdString(setup_.PdfName));
@@ -225,7 +229,7 @@ void ViewerWindow::ExportPdf() try {
   const QString path = services_.ChoosePdfPath(suggestion, this);
   if (path.isEmpty()) return;
   std::string reason;
-  if (!WritePdf(path.toStdString(), sheets_, *document_, DocumentTitle().toStdString(), reason)) {
+  if (!WritePdf(path.toStdString(), sheets_, *document_, PrintedTitle().toStdString(), reason)) {
     services_.ShowMessage(QString::fromStdString(reason), this);
   }
 } catch (const std::bad_alloc&) {

@@ -44,6 +44,8 @@ struct ViewerSetup {
   // The per-user work folder with the page setup Print starts from, read at each Print so that a
   // page setup changed while the window is open holds; "" for the default page.
   std::string WorkFolder;
+  // The title a PDF of the report and its printing carry (the design's 件名); "" Title's.
+  std::string PdfTitle;
 };
 
 class ViewerWindow : public QMainWindow {
@@ -73,8 +75,10 @@ class ViewerWindow : public QMainWindow {
  private:
   void Refresh();
 
-  // The title of the PDF and of a print job.
+  // The window's title of the report.
   QString DocumentTitle() const;
+  // The title of the report's PDF and printing: PdfTitle, or the window's.
+  QString PrintedTitle() const;
 
   std::unique_ptr<ReportDocument> document_;
   std::vector<Sheet> sheets_;

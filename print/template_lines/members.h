@@ -122,6 +122,9 @@ inline constexpr LoadTableLines kTable{.HeadFirst = 4,
                                        .TotalsRule = 10,
                                        .TotalsRow = 11,
                                        .ClosingRule = 12};
+// Under the table: the stem takes the earth pressure's horizontal component alone, so its row's
+// vertical force is 0 while the stability chapter's earth pressure has a Pv.
+inline constexpr long kVerticalComponentNote = 13;
 }  // namespace template_lines::stem_stress_loads
 
 namespace template_lines::stem_stress_resultant {  // the resultant and the section forces
@@ -209,6 +212,10 @@ inline constexpr long kTitle = 1;  // with the design's name
 inline constexpr long kMarginNote = 2;
 inline constexpr long kStressNote = 3;
 inline constexpr long kOffBaseNote = 20;  // how a resultant off its base is stated
+// The fixed margin of a check without a demand (99.99, a stress's 999.99), and the fixed Fs of
+// sliding without a horizontal force: each said when a row of the summary takes it.
+inline constexpr long kNoDemandNote = 21;
+inline constexpr long kNoHorizontalForceNote = 22;
 inline constexpr long kHeading = 4;
 inline constexpr long kTopRule = 5;
 inline constexpr long kColumnHeader = 6;

@@ -26,6 +26,8 @@ void PrintStressLoads(Section& s, const StemStressReportData& data, std::size_t 
   chapter_frame::PrintCaseTitle(s, tl::kCaseTitle, c.Title, data.Cases.size(), 0);
   s.Verbatim(tl::kLoadsHeading);
   chapter_frame::PrintLoadTable(s, tl::kTable, c.LoadRows, {c.Vo, c.Ho, c.Mx, c.My});
+  // The earth pressure's row reads V 0.00 beside the stability chapter's Pv: said where it shows.
+  s.Verbatim(tl::kVerticalComponentNote);
 }
 
 // N = ΣV, S = ΣH, M = N·e with e = B/2 − X and X = (ΣV·x − ΣH·y) / ΣV.

@@ -24,12 +24,12 @@ using chapter_frame::Section;
 // Blank lines before every table after the first.
 constexpr long kBlanksBeforeTable = 2;
 
-CheckRow Computed(double value, double limit, double margin, Requirement rule) {
-  return {RowKind::Computed, value, limit, margin, rule};
+CheckRow Computed(double value, double limit, double margin, Requirement rule, bool demand) {
+  return {RowKind::Computed, value, limit, margin, rule, !demand};
 }
 
 // A check that lost its meaning: it fails, with nothing to compare.
-CheckRow NotComputed() { return {RowKind::NotComputed, 0, 0, 0, Requirement::AtMost}; }
+CheckRow NotComputed() { return {RowKind::NotComputed, 0, 0, 0, Requirement::AtMost, false}; }
 
 // The lines of a row: as computed, as not computed, and (the eccentricity only) off the base.
 struct RowLines {
@@ -87,6 +87,25 @@ void PrintTable(Section& s, const std::vector<Case>& cases, const TableLines& li
   s.Verbatim(lines.ClosingRule);
 }
 
+// Whether a row of any table of the summary satisfies test(row, whether it is a sliding row).
+template <class Test>
+bool AnyRow(const SummaryData& data, const Test& test) {
+  const auto stress = [&](const StressRows& c) {
+    return test(c.Compression, false) || test(c.Tension, false) || test(c.Shear, false);
+  };
+  for (const StabilityRows& c : data.Stability) {
+    if (test(c.Sliding, true) || test(c.Eccentricity, false) || test(c.P1, false) ||
+        test(c.P2, false)) {
+      return true;
+    }
+  }
+  for (const ShearKeyRows& c : data.ShearKey) {
+    if (test(c.Sliding, true) || stress(c.Root)) return true;
+  }
+  return std::any_of(data.Stem.begin(), data.Stem.end(), stress) ||
+         std::any_of(data.ToeSlab.begin(), data.ToeSlab.end(), stress);
+}
+
 void PrintStability(chapter_frame::ReportRun& run, const SummaryData& data) {
   namespace tl = template_lines::summary_stability;
   Section s(run, tl::kSection);
@@ -98,6 +117,13 @@ void PrintStability(chapter_frame::ReportRun& run, const SummaryData& data) {
   if (std::any_of(data.Stability.begin(), data.Stability.end(),
                   [](const StabilityRows& c) { return c.Eccentricity.Kind == RowKind::OffBase; })) {
     s.Verbatim(tl::kOffBaseNote);
+  }
+  // The fixed values of checks without a demand, when a row of the summary has one.
+  if (AnyRow(data, [](const CheckRow& r, bool sliding) { return !sliding && r.NoDemand; })) {
+    s.Verbatim(tl::kNoDemandNote);
+  }
+  if (AnyRow(data, [](const CheckRow& r, bool sliding) { return sliding && r.NoDemand; })) {
+    s.Verbatim(tl::kNoHorizontalForceNote);
   }
   s.Blank();
   const TableLines table{tl::kHeading,    tl::kTopRule,       tl::kColumnHeader,
@@ -174,16 +200,16 @@ StabilityRows GatherStabilityRows(const clsAntei& a) {
     rows.Sliding = rows.Eccentricity = rows.P1 = rows.P2 = NotComputed();
     return rows;
   }
-  rows.Sliding = Computed(a.Fk, a.Fak, a.YudoFk, Requirement::AtLeast);
+  rows.Sliding = Computed(a.Fk, a.Fak, a.YudoFk, Requirement::AtLeast, a.HasHorizontalForce());
   if (support == CaseSupport::OffBase) {
     // As the chapter: the resultant left the base, |e| ≧ B/2.
     rows.Eccentricity = {RowKind::OffBase, std::fabs(a.E), a.B / 2, a.YudoFt, Requirement::AtMost};
     rows.P1 = rows.P2 = NotComputed();
     return rows;
   }
-  rows.Eccentricity = Computed(a.E, a.Ea, a.YudoFt, Requirement::AtMost);
-  rows.P1 = Computed(a.p1, a.Pa, a.YudoP1, Requirement::AtMost);
-  rows.P2 = Computed(a.p2, a.Pa, a.YudoP2, Requirement::AtMost);
+  rows.Eccentricity = Computed(a.E, a.Ea, a.YudoFt, Requirement::AtMost, a.HasEccentricity());
+  rows.P1 = Computed(a.p1, a.Pa, a.YudoP1, Requirement::AtMost, clsAntei::HasReaction(a.p1));
+  rows.P2 = Computed(a.p2, a.Pa, a.YudoP2, Requirement::AtMost, clsAntei::HasReaction(a.p2));
   return rows;
 }
 
@@ -197,11 +223,14 @@ StressRows GatherStressRows(const std::string& title, const CStress& stress, boo
     return rows;
   }
   const member_stress::StressCheck c = member_stress::GatherStressCheck(stress);
-  rows.Compression = Computed(c.Compression, c.Sca, c.Fsc, Requirement::AtMost);
+  const auto row = [](double value, double limit, double margin) {
+    return Computed(value, limit, margin, Requirement::AtMost, CStress::HasStress(value));
+  };
+  rows.Compression = row(c.Compression, c.Sca, c.Fsc);
   // The values the checks compare, so that each row's relation holds as printed: the tension as
   // −σt (tension positive), the shear as |τ|.
-  rows.Tension = Computed(-c.Tension, c.Scat, c.Fsct, Requirement::AtMost);
-  rows.Shear = Computed(std::fabs(c.Shear), c.Tca, c.Ftc, Requirement::AtMost);
+  rows.Tension = row(-c.Tension, c.Scat, c.Fsct);
+  rows.Shear = row(std::fabs(c.Shear), c.Tca, c.Ftc);
   return rows;
 }
 
@@ -217,10 +246,11 @@ SummaryData GatherSummary(const InputDesign& design, const CalculationResults& r
       const clsAntei& stabilityCase = *checked::Present(results.gAntei[i]);
       const bool computed = stabilityCase.Support() == CaseSupport::OnBase;
       const CTokki& key = *checked::Present(results.gTokki[i]);
-      data.ShearKey.push_back(
-          {stabilityCase.Title,
-           computed ? Computed(key.Fk, key.Fka, key.YudoFk, Requirement::AtLeast) : NotComputed(),
-           GatherStressRows(stabilityCase.Title, key.Stress, computed)});
+      data.ShearKey.push_back({stabilityCase.Title,
+                               computed ? Computed(key.Fk, key.Fka, key.YudoFk,
+                                                   Requirement::AtLeast, key.HasForceToResist())
+                                        : NotComputed(),
+                               GatherStressRows(stabilityCase.Title, key.Stress, computed)});
     }
   }
   if (StemChecksAreReported(design.Keijyo)) {

@@ -34,6 +34,9 @@ struct CheckRow {
   double Limit = 0;   // the allowable (the required factor; OffBase B/2)
   double Margin = 0;  // SafetyMargin as the calculation stored it
   chapter_frame::Requirement Rule = chapter_frame::Requirement::AtMost;
+  // The check had no demand and passed by a fixed value: a margin of 99.99 (999.99 for a
+  // stress), or for sliding the factor Fs 99.99. The summary says the rule when a row uses it.
+  bool NoDemand = false;
 };
 
 struct StabilityRows {

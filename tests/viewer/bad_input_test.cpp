@@ -20,6 +20,8 @@
 #include <vector>
 
 #include "core/cp932.h"
+#include "core/input_file.h"
+#include "core/input_model.h"
 #include "core/text_file.h"
 #include "core/win32_api.h"
 #include "fixtures/sample_report.h"
@@ -186,17 +188,26 @@ TEST_F(BadInput, WithoutStyleTablesTheFigureIsDrawnWithStandardStylesAndTheLossI
   EXPECT_NE(png.err.find("警告"), std::string::npos) << "and the loss is said: " << png.err;
 }
 
-// Eight pages of garbage would pass for a report: a binary file, or a text of another code page,
-// is refused in every mode with what it is; a print file with a stray byte is still shown.
+// Eight pages of garbage would pass for a report: a binary file, a text of another code page, or
+// the design file the report is made from (code page 932 text too, two pages of numbers), is
+// refused in every mode with what it is, in the words an engineer uses; a print file with a stray
+// byte is still shown.
 TEST_F(BadInput, AFileThatIsNoPrintFileIsRefusedInEveryMode) {
   std::string binary;
   for (int i = 0; i < 1024; ++i) binary += static_cast<char>((i * 7919) % 256);
+  const std::string design = Path("wall1.kvx");
+  long error = 0;
+  ASSERT_TRUE(basIO::WriteInputFile(design, InputDesign{}, error)) << error;
+  const std::string notText =
+      "計算書の印刷ファイルではなく、画像や PDF、プログラムのような文字でない";
   const struct {
     std::string name, bytes, said;
     const char* catches;
   } cases[] = {
-      {"garbage.prn", binary, "NUL バイトがあります", "bytes of every value"},
-      {"image.prn", "\x89PNG\r\n\x1a\n", "制御バイトがあります", "an image's header"},
+      {"garbage.prn", binary, notText, "bytes of every value"},
+      {"image.prn", "\x89PNG\r\n\x1a\n", notText, "an image's header"},
+      {"design.prn", Bytes(design), "計算書の印刷ファイルではなく、設計ファイル（.kvx）です",
+       "a design file, whatever its name"},
       {"utf8.prn", "?R1設計条件\r\n  擁壁の安定計算\r\n", "UTF-8 のテキストです",
        "the report's text saved in UTF-8"},
   };

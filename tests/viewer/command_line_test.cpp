@@ -3,11 +3,16 @@
 // a display.
 #include "viewer/command_line.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <pty.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QStringList>
+#include <csignal>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -124,31 +129,50 @@ TEST(ViewerCommandLine, TakesTheReportsNamesAndTheRequestForHelp) {
   EXPECT_EQ(ReportTitle(named), "擁壁A.prn") << "a print file with a name of its own keeps it";
   named.Title = "擁壁A.kvx - 結果一覧";
   EXPECT_EQ(ReportTitle(named), "擁壁A.kvx - 結果一覧");
+  EXPECT_EQ(DocumentTitle(named), "擁壁A.kvx - 結果一覧") << "no 件名: the PDF as the window";
+
+  // The design's 件名 titles the PDF, whatever the window is called; a blank one is none given.
+  const ViewerOptions subject = ParseCommandLine(
+      {"/TITLE=無題 - 計算書", "/PDFTITLE=もたれ式擁壁 H=4.6m", "/pdftitle=", "/tmp/~KV2.tmp"});
+  EXPECT_EQ(subject.PdfTitle, "");
+  EXPECT_EQ(DocumentTitle(subject), "無題 - 計算書") << "the last one given holds";
+  const ViewerOptions titled =
+      ParseCommandLine({"/TITLE=無題 - 計算書", "/PDFTITLE=もたれ式擁壁 H=4.6m", "/tmp/~KV2.tmp"});
+  EXPECT_EQ(titled.Title, "無題 - 計算書");
+  EXPECT_EQ(titled.PdfTitle, "もたれ式擁壁 H=4.6m");
+  EXPECT_EQ(titled.PrintFile, "/tmp/~KV2.tmp");
+  EXPECT_EQ(DocumentTitle(titled), "もたれ式擁壁 H=4.6m");
 }
 
 TEST(ViewerCommandLine, HelpAndMistakesAreAnsweredWithoutAWindowWhereThereIsNone) {
   const struct {
     std::vector<std::string> args;
     bool hasDisplay;
+    bool fromTerminal;  // standard error is a terminal
     bool answered;
     int status;
     bool usageOut, usageErr;
     const char* catches;
   } cases[] = {
-      {{"--help"}, false, true, 0, true, false, "--help: the usage on standard output"},
-      {{"--help"}, true, true, 0, true, false, "--help with a display: the same, no window"},
-      {{}, false, true, kExitUsage, false, true, "nothing named, no display: the error and usage"},
-      {{}, true, false, kExitUsage, false, true, "with a display a message box says it as well"},
-      {{"--pdf"}, true, true, kExitUsage, false, true, "an output mode never opens a window"},
-      {{"--bogus", "/tmp/a.prn"}, false, true, kExitUsage, false, true, "an unknown option"},
-      {{"/tmp/a.prn"}, false, true, kExitFailure, false, true, "a window without a display"},
-      {{"/tmp/a.prn"}, true, false, 0, false, false, "a window on a display: the toolkit starts"},
-      {{"--dump", "/tmp/a.prn"}, false, false, 0, false, false, "output modes need no display"},
+      {{"--help"}, false, true, true, 0, true, false, "--help: the usage on standard output"},
+      {{"--help"}, true, false, true, 0, true, false, "--help with a display: the same, no window"},
+      {{}, false, false, true, kExitUsage, false, true, "nothing named, no display: error, usage"},
+      // Started from the desktop nobody reads standard error: a box says it as well.
+      {{}, true, false, false, kExitUsage, false, true, "from the desktop: a box as well"},
+      // From a terminal it is read there, and no box holds the terminal.
+      {{}, true, true, true, kExitUsage, false, true, "from a terminal: no box"},
+      {{"--bogus"}, true, true, true, kExitUsage, false, true, "an unknown option, the same"},
+      {{"--pdf"}, true, false, true, kExitUsage, false, true, "an output mode: never a window"},
+      {{"--bogus", "/tmp/a.prn"}, false, false, true, kExitUsage, false, true, "unknown option"},
+      {{"/tmp/a.prn"}, false, true, true, kExitFailure, false, true, "a window without a display"},
+      {{"/tmp/a.prn"}, true, true, false, 0, false, false, "a window on a display: toolkit starts"},
+      {{"--dump", "/tmp/a.prn"}, false, true, false, 0, false, false, "output needs no display"},
   };
   for (const auto& c : cases) {
     std::ostringstream out, err;
     int status = -1;
-    EXPECT_EQ(AnswerBeforeToolkit(ParseCommandLine(c.args), c.hasDisplay, out, err, status),
+    EXPECT_EQ(AnswerBeforeToolkit(ParseCommandLine(c.args), c.hasDisplay, c.fromTerminal, out, err,
+                                  status),
               c.answered)
         << c.catches;
     if (c.answered || c.usageErr) {
@@ -186,5 +210,57 @@ TEST(ViewerProgram, AnswersHelpAndNoArgumentsWithoutADisplay) {
     const QByteArray said =
         c.status == 0 ? viewer.readAllStandardOutput() : viewer.readAllStandardError();
     EXPECT_TRUE(said.contains(c.said)) << c.catches << ": " << said.toStdString();
+  }
+}
+
+// Run from a terminal on a display, a command line that was not understood is said there and ends
+// with status 2 at once: no message box waits for an OK while the terminal waits for the box.
+// Standard error is a pseudo-terminal here, the display the offscreen one.
+TEST(ViewerProgram, AMistakeTypedAtATerminalIsAnsweredThereWithoutABox) {
+  const struct {
+    std::vector<std::string> args;
+    const char* said;
+    const char* catches;
+  } cases[] = {
+      {{"--bogus"}, "--bogus は使えないオプションです。", "an unknown option"},
+      {{}, "印刷ファイルが指定されていません。", "no arguments"},
+  };
+  for (const auto& c : cases) {
+    int terminal = -1, slave = -1;
+    ASSERT_EQ(::openpty(&terminal, &slave, nullptr, nullptr, nullptr), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      ::dup2(slave, STDERR_FILENO);
+      ::close(slave);
+      ::close(terminal);
+      ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+      std::vector<char*> argv{const_cast<char*>(PAXOLET_EXE)};
+      for (const std::string& a : c.args) argv.push_back(const_cast<char*>(a.c_str()));
+      argv.push_back(nullptr);
+      ::execv(PAXOLET_EXE, argv.data());
+      ::_exit(127);
+    }
+    ::close(slave);
+    // A box would wait for ever: the viewer gets ten seconds, then it is ended.
+    int status = 0;
+    bool ended = false;
+    for (int waited = 0; waited < 1000 && !ended; ++waited) {
+      ended = ::waitpid(child, &status, WNOHANG) == child;
+      if (!ended) ::usleep(10000);
+    }
+    if (!ended) {
+      ::kill(child, SIGKILL);
+      ::waitpid(child, &status, 0);
+    }
+    std::string said;
+    char buffer[4096];
+    ::fcntl(terminal, F_SETFL, O_NONBLOCK);
+    for (ssize_t n; (n = ::read(terminal, buffer, sizeof buffer)) > 0;) said.append(buffer, n);
+    ::close(terminal);
+    EXPECT_TRUE(ended) << c.catches << ": still waiting, in a message box";
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == kExitUsage) << c.catches;
+    EXPECT_NE(said.find(c.said), std::string::npos) << c.catches << ": " << said;
+    EXPECT_NE(said.find("使い方: Paxolet"), std::string::npos) << c.catches;
   }
 }

@@ -21,6 +21,7 @@
 
 #include "core/win32_api.h"
 #include "fixtures/sample_report.h"
+#include "output_mode_support.h"
 #include "print/printer_settings.h"
 #include "viewer/sheet_output.h"
 #include "viewer/viewer_run.h"
@@ -79,7 +80,8 @@ class ViewerWindowTest : public ::testing::Test {
     ViewerOptions options;
     options.PrintFile = report_.PrintFile();
     int status = -1;
-    window_ = OpenViewerWindow(options, ReadReportBeforeToolkit(options, Win32API::ExeFolder()), services_, status);
+    window_ = OpenViewerWindow(options, ReadReportBeforeToolkit(options, Win32API::ExeFolder()),
+                               services_, status);
     ASSERT_TRUE(window_);
     ASSERT_EQ(status, 0);
   }
@@ -170,7 +172,8 @@ TEST(ViewerWindowStart, APrintFileThatCannotBeReadGivesAMessageAndNoWindow) {
   for (const auto& c : cases) {
     services.messages.clear();
     int status = 0;
-    EXPECT_FALSE(OpenViewerWindow(c.options, ReadReportBeforeToolkit(c.options, Win32API::ExeFolder()), services, status));
+    EXPECT_FALSE(OpenViewerWindow(
+        c.options, ReadReportBeforeToolkit(c.options, Win32API::ExeFolder()), services, status));
     EXPECT_EQ(status, c.status);
     EXPECT_EQ(services.messages.size(), 1u);
   }
@@ -185,7 +188,8 @@ TEST(ViewerWindowStart, APrintFileThatCannotBeReadGivesAMessageAndNoWindow) {
   int status = 0;
   ViewerOptions options;
   options.PrintFile = printFile;
-  EXPECT_FALSE(OpenViewerWindow(options, ReadReportBeforeToolkit(options, Win32API::ExeFolder()), services, status));
+  EXPECT_FALSE(OpenViewerWindow(options, ReadReportBeforeToolkit(options, Win32API::ExeFolder()),
+                                services, status));
   EXPECT_EQ(status, kExitFailure);
   ASSERT_EQ(services.messages.size(), 1u);
   EXPECT_EQ(
@@ -208,7 +212,9 @@ TEST(ViewerStart, ShowsTheWholeReportWhoseFilesAreDeletedOnceItHasReadThem) {
   ViewerOptions dump = options;
   dump.Mode = ViewerMode::Dump;
   std::ostringstream whole, err;
-  ASSERT_EQ(RunOutputMode(dump, ReadReportBeforeToolkit(dump, Win32API::ExeFolder()), whole, err), 0) << err.str();
+  ASSERT_EQ(RunOutputMode(dump, ReadReportBeforeToolkit(dump, Win32API::ExeFolder()), whole, err),
+            0)
+      << err.str();
   ASSERT_FALSE(report.run.FigureFiles().empty()) << "the report has figures to lose";
 
   ReadReport forWindow = ReadReportBeforeToolkit(options, Win32API::ExeFolder());
@@ -229,8 +235,19 @@ TEST(ViewerStart, ShowsTheWholeReportWhoseFilesAreDeletedOnceItHasReadThem) {
   EXPECT_TRUE(services.messages.empty());
 
   // What a read after the toolkit's start found.
-  EXPECT_FALSE(OpenViewerWindow(options, ReadReportBeforeToolkit(options, Win32API::ExeFolder()), services, status));
+  EXPECT_FALSE(OpenViewerWindow(options, ReadReportBeforeToolkit(options, Win32API::ExeFolder()),
+                                services, status));
   EXPECT_EQ(status, kExitFailure);
+}
+
+// A text as a PDF keeps it: UTF-16, big-endian, with its byte-order mark.
+QByteArray PdfText(const QString& text) {
+  QByteArray bytes("\xfe\xff");
+  for (const QChar c : text) {
+    bytes += static_cast<char>(c.unicode() >> 8);
+    bytes += static_cast<char>(c.unicode() & 0xFF);
+  }
+  return bytes;
 }
 
 TEST(ViewerWindowNames, TheTitleAndThePdfComeFromTheNamesPassed) {
@@ -243,8 +260,8 @@ TEST(ViewerWindowNames, TheTitleAndThePdfComeFromTheNamesPassed) {
   options.Title = "擁壁A.kvx - 計算書";
   options.PdfName = dir.filePath("擁壁A_計算書.pdf").toStdString();
   int status = -1;
-  const std::unique_ptr<ViewerWindow> window =
-      OpenViewerWindow(options, ReadReportBeforeToolkit(options, Win32API::ExeFolder()), services, status);
+  const std::unique_ptr<ViewerWindow> window = OpenViewerWindow(
+      options, ReadReportBeforeToolkit(options, Win32API::ExeFolder()), services, status);
   ASSERT_TRUE(window);
   EXPECT_EQ(window->windowTitle(), QStringLiteral("擁壁A.kvx - 計算書"));
   services.pdfPath = QString::fromStdString(options.PdfName);
@@ -266,15 +283,47 @@ TEST(ViewerWindowNames, TheTitleAndThePdfComeFromTheNamesPassed) {
         << "without a printer the print dialog offers the same PDF";
   }
 
+  // A design with a 件名: the window keeps its file's name, its PDF and printing carry the 件名.
+  ViewerOptions subject = options;
+  subject.Title = "無題 - 計算書";
+  subject.PdfTitle = "もたれ式擁壁 H=4.6m";
+  const std::unique_ptr<ViewerWindow> titled = OpenViewerWindow(
+      subject, ReadReportBeforeToolkit(subject, Win32API::ExeFolder()), services, status);
+  ASSERT_TRUE(titled);
+  EXPECT_EQ(titled->windowTitle(), QStringLiteral("無題 - 計算書"));
+  services.pdfPath = dir.filePath("titled.pdf");
+  titled->ExportPdf();
+  const QByteArray titledPdf = Bytes(services.pdfPath);
+  const QByteArray subjectTitle = PdfText(QStringLiteral("もたれ式擁壁 H=4.6m"));
+  EXPECT_TRUE(titledPdf.contains(subjectTitle) ||
+              titledPdf.contains(subjectTitle.toHex().toUpper()))
+      << "the PDF is titled by the 件名";
+  EXPECT_FALSE(titledPdf.contains(PdfText(QStringLiteral("無題 - 計算書"))));
+
   ViewerOptions plain;
   plain.PrintFile = report.PrintFile();
-  const std::unique_ptr<ViewerWindow> unnamed =
-      OpenViewerWindow(plain, ReadReportBeforeToolkit(plain, Win32API::ExeFolder()), services, status);
+  const std::unique_ptr<ViewerWindow> unnamed = OpenViewerWindow(
+      plain, ReadReportBeforeToolkit(plain, Win32API::ExeFolder()), services, status);
   ASSERT_TRUE(unnamed);
   const QFileInfo file(QString::fromStdString(report.PrintFile()));
   EXPECT_EQ(unnamed->windowTitle(), QStringLiteral("Paxolet - ") + file.fileName());
   unnamed->ExportPdf();
   EXPECT_EQ(services.suggested, file.completeBaseName() + ".pdf");
+}
+
+// The viewer's command line as the program builds it for a design with a 件名: the PDF written
+// without a window carries the 件名 as its title too.
+TEST(ViewerWindowNames, APdfWrittenFromTheCommandLineIsTitledByTheSubject) {
+  SampleReport report;
+  report.WriteTwoPages();
+  QTemporaryDir dir;
+  const std::string pdf = dir.filePath("titled.pdf").toStdString();
+  const ViewerResult r = RunViewer(
+      {"--pdf", pdf, "/TITLE=無題 - 計算書", "/PDFTITLE=もたれ式擁壁 H=4.6m", report.PrintFile()});
+  ASSERT_EQ(r.status, 0) << r.err;
+  const QByteArray bytes = Bytes(QString::fromStdString(pdf));
+  const QByteArray subject = PdfText(QStringLiteral("もたれ式擁壁 H=4.6m"));
+  EXPECT_TRUE(bytes.contains(subject) || bytes.contains(subject.toHex().toUpper()));
 }
 
 // The paper of a printed page, as a PDF printer states it: "/MediaBox [0 0 w h]" in points.
@@ -300,8 +349,8 @@ TEST(ViewerWindowPrint, PrintsOnThePaperOfThePageSetup) {
   options.PrintFile = report.PrintFile();
   options.IniFolder = work.path().toStdString();
   int status = -1;
-  const std::unique_ptr<ViewerWindow> window =
-      OpenViewerWindow(options, ReadReportBeforeToolkit(options, Win32API::ExeFolder()), services, status);
+  const std::unique_ptr<ViewerWindow> window = OpenViewerWindow(
+      options, ReadReportBeforeToolkit(options, Win32API::ExeFolder()), services, status);
   ASSERT_TRUE(window);
   services.printTo = work.filePath("landscape.pdf");
   window->Print();

@@ -28,6 +28,7 @@ int main(int argc, char** argv) {
   QApplication::setOrganizationName(kVendorName);
   QApplication::setFont(ApplicationFont());
   InstallToolkitTranslation(app);
+  UseJapaneseLocale();
 
   QtMessageBoxes messages;
   QtFileDialogs fileDialogs;

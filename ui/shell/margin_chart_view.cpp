@@ -12,7 +12,6 @@
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QPen>
-#include <QStringList>
 #include <QVBoxLayout>
 #include <QValueAxis>
 #include <algorithm>
@@ -38,12 +37,12 @@ QString MarginText(double v) {
   return QString::fromLatin1(buf, static_cast<int>(end.ptr - buf));
 }
 
-// A Japanese text written downward, a character a line: as narrow as a bar.
-QString VerticalText(const char* utf8) {
+// The mark of a check without a margin in two lines of two characters ("算定" over "不可"): as
+// narrow as a bar, and short enough to stand under the line at 1.0 at the window's designed size
+// (a character a line would reach past it).
+QString MarkText(const char* utf8) {
   const QString text = QString::fromUtf8(utf8);
-  QStringList characters;
-  for (const QChar c : text) characters << QString(c);
-  return characters.join(QLatin1Char('\n'));
+  return text.left(text.size() / 2) + QLatin1Char('\n') + text.mid(text.size() / 2);
 }
 
 }  // namespace
@@ -155,7 +154,7 @@ void MarginChartView::AddBarLabels(const QFont& font) {
       backing->setPen(Qt::NoPen);
       backing->setZValue(chart_->zValue() + 10);  // over the bars and the line
       auto* item =
-          new QGraphicsSimpleTextItem(v ? MarginText(*v) : VerticalText(kNotComputedMark), backing);
+          new QGraphicsSimpleTextItem(v ? MarginText(*v) : MarkText(kNotComputedMark), backing);
       item->setFont(font);
       backing->setRect(item->boundingRect());
       labels_.push_back({s, i, item});
@@ -172,18 +171,21 @@ QPointF MarginChartView::BarPoint(std::size_t series, std::size_t caseIndex, dou
 }
 
 void MarginChartView::PlaceLabels() {
+  // The band the line at 1.0 takes with a gap either side: no text stands in it, or the line
+  // would run behind a text's white backing and read as broken.
+  const double lineY = chart_->mapToPosition(QPointF(0, kMarginLimit), chart_->series().at(0)).y();
+  const double clearance = limitLine_->pen().widthF() / 2 + kLabelGap;
   for (const BarLabel& label : labels_) {
     const std::optional<double>& v = data_.Series[label.Series].Values[label.Case];
     const QRectF box = label.Item->boundingRect();
-    if (!v) {
-      // Written downward, it stands on the zero line.
-      const QPointF foot = BarPoint(label.Series, label.Case, 0);
-      label.Item->parentItem()->setPos(foot.x() - box.width() / 2,
-                                       foot.y() - kLabelGap - box.height());
-      continue;
+    // The mark stands on the zero line where its bar would be; a value just over its bar (under
+    // a negative one).
+    const QPointF at = BarPoint(label.Series, label.Case, v.value_or(0.0));
+    double top = !v || *v >= 0 ? at.y() - kLabelGap - box.height() : at.y() + kLabelGap;
+    // A text that would reach into the band stands just over the line instead.
+    if (top < lineY + clearance && top + box.height() > lineY - clearance) {
+      top = lineY - clearance - box.height();
     }
-    const QPointF end = BarPoint(label.Series, label.Case, *v);
-    const double y = *v >= 0 ? end.y() - kLabelGap - box.height() : end.y() + kLabelGap;
-    label.Item->parentItem()->setPos(end.x() - box.width() / 2, y);
+    label.Item->parentItem()->setPos(at.x() - box.width() / 2, top);
   }
 }

@@ -2,8 +2,9 @@
 // titles along the bottom, the value axis "裕度" from 0 (or the lowest negative margin) to the cap,
 // a line across at margin 1.0 (a bar below it fails), the value of every bar above it (below a
 // negative one), the legend of the series below, and the footnote under the chart. A check without
-// a margin draws no bar; "算定不可", written downward, stands where its bar would be, so that it
-// never reads as a margin of zero.
+// a margin draws no bar; "算定不可", in two short lines, stands where its bar would be, so that it
+// never reads as a margin of zero. No text stands on the line at 1.0: one that would is set just
+// over it.
 #pragma once
 
 #include <QPointF>

@@ -172,7 +172,7 @@ void frmMenuPrint::Preview() {
       return;
     }
     if (ShowInViewer(services_, this, kCaption, report_.CombinedFile, "計算書", files_,
-                     attempt == 2) != ViewerHandOff::FolderReplaced) {
+                     attempt == 2, design_) != ViewerHandOff::FolderReplaced) {
       return;
     }
     // The folder's name reaches another folder now: that one is left alone, and the report

@@ -15,6 +15,8 @@
 #include <string_view>
 #include <utility>
 
+#include "core/design_rules.h"
+#include "core/input_model.h"
 #include "core/number_text.h"
 #include "print/viewer_handoff.h"
 
@@ -215,21 +217,25 @@ bool QtSystem::Start(const ProgramCommand& command, bool wait) {
 }
 
 ViewerNames ReportViewerNames(const std::string& inputFile, const std::string& what,
-                              const std::string& untitledFolder) {
+                              const std::string& untitledFolder, const CInpJyoken& conditions) {
   const std::filesystem::path file(inputFile);
   const std::string name = inputFile.empty() ? "無題" : file.filename().string();
   const std::string stem = inputFile.empty() ? "無題" : file.stem().string();
   const std::filesystem::path folder =
       inputFile.empty() ? std::filesystem::path(untitledFolder) : file.parent_path();
-  return {name + " - " + what, (folder / (stem + "_" + what + ".pdf")).string()};
+  return {name + " - " + what, (folder / (stem + "_" + what + ".pdf")).string(),
+          HasDesignTitle(conditions) ? conditions.Title : std::string()};
 }
 
 ProgramCommand ViewerCommand(const std::string& exeFolder, const std::string& userDataFolder,
                              const std::string& printFile, const ViewerNames& names) {
   // The print file after "--": a path beginning with "-" or "/TITLE=" is a path all the same.
-  return {exeFolder + "/" + kViewerProgramName,
-          {"/INI=" + userDataFolder, "/TITLE=" + names.Title, "/PDFNAME=" + names.PdfFile, "--",
-           printFile}};
+  std::vector<std::string> arguments{"/INI=" + userDataFolder, "/TITLE=" + names.Title,
+                                     "/PDFNAME=" + names.PdfFile};
+  if (!names.PdfTitle.empty()) arguments.push_back("/PDFTITLE=" + names.PdfTitle);
+  arguments.push_back("--");
+  arguments.push_back(printFile);
+  return {exeFolder + "/" + kViewerProgramName, arguments};
 }
 
 std::string ViewerStartFailure(const ProgramCommand& command) {

@@ -12,6 +12,8 @@
 #include <variant>
 #include <vector>
 
+class CInpJyoken;
+
 struct ProgramCommand {
   std::string Program;                 // full path of the executable
   std::vector<std::string> Arguments;  // each one argument of the started program, as it stands
@@ -81,21 +83,24 @@ inline constexpr double kNormalWindow = 1;
 // File name of the print viewer, beside the program's executable.
 inline constexpr char kViewerProgramName[] = "Paxolet";
 
-// How the viewer calls the report it shows: its window's and its PDF's title, and the PDF file its
-// export suggests.
+// How the viewer calls the report it shows: its window's title, the PDF file its export suggests
+// and the title of that PDF ("" the window's).
 struct ViewerNames {
   std::string Title;
   std::string PdfFile;
+  std::string PdfTitle;
 };
 
 // The names of the report `what` ("計算書", "結果一覧") of the design in inputFile: for
 // "/w/擁壁A.kvx" the title "擁壁A.kvx - 計算書" and the PDF "/w/擁壁A_計算書.pdf" beside the
-// design; a design never saved ("") is "無題", its PDF in untitledFolder.
+// design; a design never saved ("") is "無題", its PDF in untitledFolder. The PDF is titled by the
+// design's 件名 where it has one (HasDesignTitle), else as the window.
 ViewerNames ReportViewerNames(const std::string& inputFile, const std::string& what,
-                              const std::string& untitledFolder);
+                              const std::string& untitledFolder, const CInpJyoken& conditions);
 
 // The print viewer in exeFolder on printFile, with the per-user work folder as "/INI=<folder>", and
-// the names as "/TITLE=<title>" and "/PDFNAME=<pdf file>", then "--" and the print file.
+// the names as "/TITLE=<title>", "/PDFNAME=<pdf file>" and, when there is one, "/PDFTITLE=<title>",
+// then "--" and the print file.
 ProgramCommand ViewerCommand(const std::string& exeFolder, const std::string& userDataFolder,
                              const std::string& printFile, const ViewerNames& names);
 

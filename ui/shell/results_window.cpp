@@ -95,7 +95,7 @@ frmResOutAnt::frmResOutAnt(const InputDesign& design, const CalculationResults& 
 ViewerHandOff ShowInViewer(const ReportWindowServices& services, QWidget* owner,
                            const std::string& title, const std::string& printFile,
                            const std::string& what, const whole_report::SharedReportFiles& files,
-                           bool sayReplaced) {
+                           bool sayReplaced, const InputDesign& design) {
   const HeldFolder* folder = files ? files->Folder.get() : nullptr;
   if (folder && !folder->NamedByPath()) {
     if (sayReplaced) {
@@ -105,9 +105,9 @@ ViewerHandOff ShowInViewer(const ReportWindowServices& services, QWidget* owner,
     }
     return ViewerHandOff::FolderReplaced;
   }
-  const ProgramCommand viewer =
-      ViewerCommand(services.paths.exeFolder, services.paths.userDataFolder, printFile,
-                    ReportViewerNames(services.inputFile, what, services.untitledFolder));
+  const ProgramCommand viewer = ViewerCommand(
+      services.paths.exeFolder, services.paths.userDataFolder, printFile,
+      ReportViewerNames(services.inputFile, what, services.untitledFolder, design.Jyoken));
   if (!services.system.StartViewer(viewer, files)) {
     services.messages.Show(owner, MessageIcon::Critical, MessageButtons::Ok, title,
                            ViewerStartFailure(viewer));
@@ -151,7 +151,7 @@ void frmResOutAnt::PrintSummary() {
     // A folder found replaced under its name is left alone; the summary is written anew in a new
     // one (Prepare makes it).
     if (ShowInViewer(services_, this, kProductTitle, summary.PrintFile, "結果一覧", files_,
-                     attempt == 2) != ViewerHandOff::FolderReplaced) {
+                     attempt == 2, design_) != ViewerHandOff::FolderReplaced) {
       return;
     }
     files_.reset();

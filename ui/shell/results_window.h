@@ -51,12 +51,12 @@ enum class ViewerHandOff { Started, NotStarted, FolderReplaced };
 // whose files are `files`: the viewer holds them until it has read them. Right before the start
 // the report's folder is asked whether its path still reaches it, the viewer reading by name:
 // when another folder stands at the name, nothing is started (FolderReplaced), and said only when
-// sayReplaced (the caller writes the report anew first). A viewer that cannot be started is said;
-// both in a box titled `title` over `owner`.
+// sayReplaced (the caller writes the report anew first). The design gives the PDF its title. A
+// viewer that cannot be started is said; both in a box titled `title` over `owner`.
 ViewerHandOff ShowInViewer(const ReportWindowServices& services, QWidget* owner,
                            const std::string& title, const std::string& printFile,
                            const std::string& what, const whole_report::SharedReportFiles& files,
-                           bool sayReplaced);
+                           bool sayReplaced, const InputDesign& design);
 
 class frmResOutAnt : public QDialog {
   Q_OBJECT

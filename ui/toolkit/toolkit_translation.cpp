@@ -16,3 +16,5 @@ bool InstallToolkitTranslation(QCoreApplication& app) {
   delete translator;
   return false;
 }
+
+void UseJapaneseLocale() { QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan)); }

@@ -1,16 +1,80 @@
 #include "ui/toolkit/whole_name_file_dialog.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QFileSystemModel>
+#include <QIdentityProxyModel>
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QListView>
 #include <QMessageBox>
 #include <QPushButton>
+#include <charconv>
+#include <cstddef>
+#include <string>
 
 namespace {
+
+// The size and modification time columns of the detail view.
+constexpr int kSizeColumn = 1;
+constexpr int kTimeColumn = 3;
+
+// A whole number with its thousands grouped: "12,345".
+std::string Grouped(long long n) {
+  char digits[32];
+  const auto end = std::to_chars(digits, digits + sizeof digits, n).ptr;
+  std::string text(digits, end);
+  for (auto at = static_cast<std::ptrdiff_t>(text.size()) - 3; at > (n < 0 ? 1 : 0); at -= 3) {
+    text.insert(static_cast<std::size_t>(at), 1, ',');
+  }
+  return text;
+}
+
+// A file's size as a Japanese file list writes it: bytes up to 1,023 ("811 バイト"), then KB, MB
+// and GB of 1,024, with one decimal below 10 ("3.4 KB", "120 KB").
+std::string FileSizeText(long long bytes) {
+  if (bytes < 1024) return Grouped(bytes) + " バイト";
+  double value = static_cast<double>(bytes) / 1024;
+  const char* unit = "KB";
+  for (const char* larger : {"MB", "GB", "TB"}) {
+    if (value < 1024) break;
+    value /= 1024;
+    unit = larger;
+  }
+  char text[32];
+  const int decimals = value < 10 ? 1 : 0;
+  const auto end =
+      std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, decimals).ptr;
+  return std::string(text, end) + " " + unit;
+}
+
+// The toolkit's model of the folder shown, its sizes and modification times written as a Japanese
+// file list writes them ("811 バイト", "2026/12/13 10:05"): the toolkit writes those two in the
+// system's language (a C or English one: "811 bytes", "13 Dec 2026"), whatever its default.
+class JapaneseFileDetails : public QIdentityProxyModel {
+ public:
+  using QIdentityProxyModel::QIdentityProxyModel;
+
+  QVariant data(const QModelIndex& index, int role) const override {
+    const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
+    if (role != Qt::DisplayRole || files == nullptr ||
+        (index.column() != kSizeColumn && index.column() != kTimeColumn)) {
+      return QIdentityProxyModel::data(index, role);
+    }
+    const QModelIndex source = mapToSource(index);
+    if (index.column() == kTimeColumn) {
+      const QDateTime time = files->lastModified(source);
+      if (!time.isValid()) return QString();
+      return time.toLocalTime().toString(QStringLiteral("yyyy/MM/dd HH:mm"));
+    }
+    // A folder has no size of its own to show.
+    if (files->isDir(source)) return QIdentityProxyModel::data(index, role);
+    return QString::fromStdString(FileSizeText(files->size(source)));
+  }
+};
 
 QLineEdit* NameBox(const QFileDialog& dialog) {
   return dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
@@ -26,6 +90,7 @@ WholeNameFileDialog::WholeNameFileDialog(QWidget* parent, const QString& caption
     : QFileDialog(parent, caption, directory) {
   // Only the toolkit's own dialog has the name box read here.
   setOption(QFileDialog::DontUseNativeDialog);
+  setProxyModel(new JapaneseFileDetails(this));  // the dialog takes it
   if (QLineEdit* box = NameBox(*this)) {
     // After the toolkit's own judgement, made on the same change.
     connect(box, &QLineEdit::textChanged, this, &WholeNameFileDialog::UpdateConfirmButton);

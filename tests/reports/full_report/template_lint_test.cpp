@@ -26,6 +26,7 @@
 #include "core/input_model.h"
 #include "design/calculation_driver.h"
 #include "design/calculation_results.h"
+#include "design/stability_case.h"
 #include "fixtures/realistic_wall.h"
 #include "print/report_run.h"
 #include "print/report_template.h"
@@ -91,9 +92,6 @@ const UnprintedLine kLinesNoDesignPrints[] = {
     {"つま先版_設計断面力", 19, 0, 0},
     {"結果一覧_安定計算", 15, 0, 2},
     {"結果一覧_安定計算", 16, 0, 2},
-    // A shear key with no horizontal force to resist: in every design the earth pressure pushes
-    // the wall forward.
-    {"突起_照査結果", 25, 2, 2},
     // A part of the passive pressure of one intensity throughout: σv grows with depth in every
     // layer.
     {"受働抵抗_水平力", 8, 3, 1},
@@ -368,6 +366,19 @@ std::vector<GeneratedDesign> RarePathDesigns() {
   passive.Jyoken.D = 0.2;
   passive.Keijyo.Hwf = passive.Keijyo.Hwfe = 0.5;
   designs.push_back({"the realistic wall with passive resistance in two layers", passive});
+  // No horizontal force in the normal state: an other load holds the earth pressure and the
+  // water back at the base (no moment), so sliding and the key take Fs 99.99 by their rule.
+  InputDesign still = RealisticLeaningWall();
+  CalculationResults calculated;
+  std::string reason;
+  if (basCalcMain::RunCalculation(still, calculated, reason)) {
+    clsInpSonota hold;
+    hold.Name = "水平力なし";
+    hold.Ph = -calculated.gAntei[1]->H;
+    hold.Tekiyou = 0;
+    still.Sonota.Gairyoku.Add(hold);
+    designs.push_back({"the realistic wall without a horizontal force in the normal state", still});
+  }
   // A seismic resultant off the base, with a shear key that then cannot be checked.
   GeneratedDesign offBase = GeneratedDesignAt(13);
   offBase.Name += " with a shear key";

@@ -372,6 +372,7 @@ TEST_F(WholeReportTest, AJoinThatCannotBeWrittenGivesNoCombinedFileAndSaysWhy) {
   EXPECT_EQ(report_.CombinedFile, "") << "an empty file passed as the joined report";
   EXPECT_EQ(report_.CombineFailure, "印刷ﾌｧｲﾙを書き込めません。");
   EXPECT_EQ(report_.Files.PrintFiles.size(), 6u) << "the sixth file is still the run's to delete";
+  RemoveReportFiles(report_.Files);  // the run's files go before the next run replaces its list
 
   const WholeReport& whole = Write();
   EXPECT_NE(whole.CombinedFile, "");

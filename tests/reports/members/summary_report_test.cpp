@@ -88,6 +88,7 @@ TEST_F(SummaryReportTest, OneCaseMatchesItsHandCheckedPrintFile) {
       "\r\n"
       "  裕度は，安全率 Fs では Fs／Fa，そのほかは 許容値／照査値 とする。\r\n"
       "  引張応力度は －σt（引張を正），せん断応力度は |τ| で示し，許容値と比べる。\r\n"
+      "  照査値が 0.01（e と応力度は 0.001）未満の裕度は 99.99（応力度は 999.99）とする。\r\n"
       "\r\n"
       "  ?R2安定計算\r\n"
       "  ─────────────────────────────────────────\r\n"
@@ -196,6 +197,80 @@ TEST_F(SummaryReportTest, EachCheckPrintsItsMarkAndVerdictAndAFailedCheckNoNumbe
   EXPECT_EQ(Count(Text(), "OUT"), 4u);
 }
 
+TEST_F(SummaryReportTest, TheFixedValuesOfChecksWithoutADemandAreSaidWhenARowTakesThem) {
+  // A margin without a demand is no ratio but a fixed value, 99.99 beside a reaction of 0.00 and
+  // 999.99 beside a −σt of a section in compression: the summary says so once, above its tables,
+  // when a row of any table takes it; and the same for the factor Fs 99.99 of sliding without a
+  // horizontal force.
+  const char* const marginNote =
+      "  照査値が 0.01（e と応力度は 0.001）未満の裕度は 99.99（応力度は 999.99）とする。\r\n";
+  const char* const slidingNote =
+      "  |H| が 0.01 kN 未満（突起は H が 0.001 kN 以下）の滑動は Fs = 99.99 とする。\r\n";
+  // ΣV 300 at x = 1.4 on B 3.0 and no horizontal force: e = 0.100, p1,2 = 100·(1 ± 0.2) = 120,
+  // 80; Fs 99.99 by the rule, every other check has its demand.
+  clsAntei still;
+  still.Title = "水平力なし";
+  still.B = 3.0;
+  still.Ea = 0.5;
+  still.Fak = 1.5;
+  still.Pa = 300;
+  still.Kajyu.Add(clsAnteiKajyu::Make("  躯体自重  ", 300, 0, 420, 0));
+  still.CalcAntei();
+  ASSERT_DOUBLE_EQ(still.Fk, 99.99);
+  ASSERT_DOUBLE_EQ(still.E, 0.1);
+  // A section in pure compression (N 100 kN on 1000 × 500: σ = 0.200 on both faces): −σt −0.200
+  // has no tension to check, margin 999.99; its shear is 0, margin 999.99 too.
+  CStress compressed;
+  compressed.N = 100;
+  compressed.Sca = 4.5;
+  compressed.Scat = 0.23;
+  compressed.Tca = 0.33;
+  compressed.Calc();
+  ASSERT_DOUBLE_EQ(compressed.Fsct, 999.99);
+  const auto stability = [](const clsAntei& a) {
+    CalculationResults r;
+    r.gAnteiCount = 1;
+    r.gAntei[1] = std::make_shared<clsAntei>(a);
+    return GatherSummary({}, r).Stability[0];
+  };
+  const struct {
+    std::vector<StabilityRows> stability;
+    std::vector<StressRows> stem;
+    bool marginNote, slidingNote;
+    const char* catches;
+  } cases[] = {
+      {{stability(StabilityCase("台形", 300, 50))},
+       {Stresses("常時")},
+       false,
+       false,
+       "every check has its demand (a trapezoid 150 / 50, a section bent both ways)"},
+      {{stability(StabilityCase("三角形"))}, {}, true, false, "p2 = 0 takes 99.99"},
+      {{stability(StabilityCase("台形", 300, 50))},
+       {GatherStressRows("常時", compressed)},
+       true,
+       false,
+       "−σt without tension takes 999.99"},
+      {{stability(still)}, {Stresses("常時")}, false, true, "sliding without ΣH takes Fs 99.99"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.catches);
+    SummaryData data;
+    data.Stability = c.stability;
+    data.Stem = c.stem;
+    EmptyPrintFile();
+    ASSERT_TRUE(Write(data));
+    const std::string text = Text();
+    EXPECT_EQ(Count(text, marginNote), c.marginNote ? 1u : 0u) << text;
+    EXPECT_EQ(Count(text, slidingNote), c.slidingNote ? 1u : 0u);
+    // Said before the first table, with the other notes on how the margins are read.
+    for (const char* note : {marginNote, slidingNote}) {
+      if (text.find(note) != std::string::npos) {
+        EXPECT_LT(text.find(note), text.find("?R2安定計算"));
+      }
+    }
+  }
+}
+
 TEST_F(SummaryReportTest, ATableAfterTheFirstStartsANewPageOnlyWhenItWouldNotFit) {
   // Stability of four cases: 1 + 2 + 2 + 1 + 4 + 4·4 + 3 + 1 = 30 lines; a stem table of one case
   // 2 + 4 + 3 + 1 = 10 more (40), of two cases 2 + 4 + 6 + 1 + 1 = 14 (44). The toe table of four
@@ -206,8 +281,10 @@ TEST_F(SummaryReportTest, ATableAfterTheFirstStartsANewPageOnlyWhenItWouldNotFit
                                            [&] {
                                              CalculationResults r;
                                              r.gAnteiCount = 1;
-                                             r.gAntei[1] =
-                                                 std::make_shared<clsAntei>(StabilityCase(t));
+                                             // A trapezoid: every check has its demand,
+                                             // so no note adds a line.
+                                             r.gAntei[1] = std::make_shared<clsAntei>(
+                                                 StabilityCase(t, 300, 50));
                                              return r;
                                            }())
                                  .Stability[0]);

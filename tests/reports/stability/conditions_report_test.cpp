@@ -390,7 +390,7 @@ TEST_F(ConditionsReportTest, OtherLoadsAreCountedAndTheirNamesCentred) {
          "stress check follows on it";
   // "(未定義)" is 8 bytes: (12 − 8) / 2 = 2 blanks in front, in the 24-byte field.
   EXPECT_TRUE(Has(
-      text, "   1    (未定義)                     10.00       5.00    1.200    2.500   常    時"));
+      text, "   1    (未定義)                     10.00       5.00    1.200    2.500    常    時"));
   EXPECT_EQ(
       Count(text,
             "  - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - -"),
@@ -419,9 +419,11 @@ TEST_F(ConditionsReportTest, OtherLoadsAreCountedAndTheirNamesCentred) {
   EXPECT_TRUE(Has(text, "   2  ＡＢＣＤＥＦ   ")) << "12 bytes: none";
   EXPECT_TRUE(Has(text, "   3  防護柵基礎の鉛直荷重ＡＢ   ")) << "24 bytes: printed whole";
   EXPECT_TRUE(Has(text, "  10  ＸＹＺＸＹＺＸＹＺＸＹＺ   ")) << "longer: cut to the field";
-  EXPECT_TRUE(Has(text, "2.500   地 震 時"));
-  EXPECT_TRUE(Has(text, "2.500 常時･地震時"));
-  EXPECT_TRUE(Has(text, "2.500            \r\n"))
+  EXPECT_TRUE(Has(text, "2.500    地 震 時"));
+  // The application text that fills its column stands two blanks from the height, as every
+  // other column stands from the one before it.
+  EXPECT_TRUE(Has(text, "2.500  常時･地震時\r\n"));
+  EXPECT_TRUE(Has(text, "2.500             \r\n"))
       << "a code outside 0–2 prints no application text";
   EXPECT_EQ(basToolsStd::PadByWidth("(未定義)", "&          &"), "  (未定義)");
 }

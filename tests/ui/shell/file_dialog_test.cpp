@@ -8,21 +8,29 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMessageBox>
+#include <QMimeDatabase>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
 #include <QTreeView>
+#include <map>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "tests/ui/shell/shell_fakes.h"
+#include "ui/toolkit/toolkit_translation.h"
 
 namespace {
 
@@ -164,6 +172,80 @@ TEST_F(RealFileDialog, OpensWithEveryColumnOfTheFileListWhole) {
   EXPECT_FALSE(open.Show(true));
   EXPECT_EQ(rows, 2);
   EXPECT_TRUE(cut.empty()) << cut.front();
+}
+
+// The program is Japanese throughout, its file list too, whatever language the system runs in:
+// the toolkit writes sizes and dates in the system's ("811 bytes", "13 Dec 2026" under a C or
+// English one) and file types in its default language, which the program makes Japanese.
+TEST_F(RealFileDialog, TheFileListWritesSizesDatesAndTypesInJapanese) {
+  const QLocale before;
+  UseJapaneseLocale();
+  const auto restore = qScopeGuard([&] { QLocale::setDefault(before); });
+  const struct {
+    std::string name;
+    std::size_t bytes;
+    const char* size;
+  } files[] = {
+      {"wall1.kvx", 811, "811 バイト"},
+      {"wall2.txt", 1023, "1,023 バイト"},
+      // 3,500 / 1,024 = 3.418 KB; 1,234,567 / 1,024² = 1.177 MB.
+      {"wall3.kvx", 3500, "3.4 KB"},
+      {"wall4.kvx", 1234567, "1.2 MB"},
+  };
+  const QDateTime modified(QDate(2026, 12, 13), QTime(10, 5));
+  for (const auto& f : files) {
+    WriteText(folder_.In(f.name), std::string(f.bytes, 'x'));
+    QFile file(QString::fromStdString(folder_.In(f.name)));
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.setFileTime(modified, QFileDevice::FileModificationTime));
+  }
+  // The type of a text file as the system's file types name it in Japanese.
+  const QString textType = QMimeDatabase().mimeTypeForName(QStringLiteral("text/plain")).comment();
+  QtFileDialogs platform;
+  CFileDialog open(platform);
+  open.Filter = "すべて(*.*)|*.*";
+  open.Flags = kOpenFileFlags;
+  open.InitialDir = folder_.Path();
+  std::map<std::string, std::vector<std::string>> shown;  // name: size, type, date
+  QTimer::singleShot(0, [&] {
+    auto* qt = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    if (!qt) return;
+    const auto close = qScopeGuard([qt] { QMetaObject::invokeMethod(qt, "reject"); });
+    auto* list = qt->findChild<QTreeView*>(QStringLiteral("treeView"));
+    if (!list) return;
+    const QModelIndex root = list->rootIndex();
+    // The file system model lists the folder, and finds the types, in the background.
+    const auto row = [&](int r, int column) {
+      return list->model()->index(r, column, root).data().toString().toStdString();
+    };
+    const bool listed = QTest::qWaitFor(
+        [&] {
+          const int rows = list->model()->rowCount(root);
+          if (rows != static_cast<int>(std::size(files))) return false;
+          for (int r = 0; r < rows; ++r) {
+            if (row(r, 2).empty()) return false;
+          }
+          return true;
+        },
+        5000);
+    if (!listed) return;
+    for (int r = 0; r < list->model()->rowCount(root); ++r) {
+      shown[row(r, 0)] = {row(r, 1), row(r, 2), row(r, 3)};
+    }
+    const QString grabbed = QDir::temp().filePath(QStringLiteral("brenholt_file_dialog.png"));
+    qt->grab().save(grabbed);
+  });
+  EXPECT_FALSE(open.Show(true));
+  ASSERT_EQ(shown.size(), std::size(files));
+  for (const auto& f : files) {
+    const std::vector<std::string>& columns = shown[f.name];
+    ASSERT_EQ(columns.size(), 3u) << f.name;
+    EXPECT_EQ(columns[0], f.size) << f.name;
+    EXPECT_EQ(columns[2], "2026/12/13 10:05") << f.name;
+  }
+  EXPECT_EQ(shown["wall2.txt"][1], textType.toStdString());
+  const bool typesInJapanese = textType != QStringLiteral("plain text document");
+  EXPECT_TRUE(typesInJapanese) << "the system's file types name text/plain in Japanese";
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
 // A margin chart as drawn, offscreen, for one case and for four: the red line at margin 1.0 across
-// every group, each bar's value over the bar itself (read back from the pixels: the bar's colour
-// under it), "算定不可" written downward where a check without a margin has no bar, and no text
-// over another. The charts are saved as PNG files (brenholt_charts in the temporary folder) for a
-// person to look at.
+// every group and never under a text (its pixels red at every text's place), each bar's value over
+// the bar itself (read back from the pixels: the bar's colour under it) or, where that would put it
+// on the line, just over the line, "算定不可" in two short lines where a check without a margin has
+// no bar, and no text over another. The charts are saved as PNG files (brenholt_charts in the
+// temporary folder) for a person to look at.
 #include "ui/shell/margin_chart_view.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +15,7 @@
 #include <QImage>
 #include <QLineSeries>
 #include <QtCharts/QChart>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -36,8 +38,9 @@ MarginChartData Chart(const std::vector<std::string>& cases,
 
 // The view drawn offscreen at a window's size, saved for a person to look at.
 struct Drawn {
-  explicit Drawn(const MarginChartData& data, const QString& name) : view(data) {
-    view.resize(900, 560);
+  explicit Drawn(const MarginChartData& data, const QString& name, QSize size = {900, 560})
+      : view(data) {
+    view.resize(size);
     view.show();
     QApplication::processEvents();
     image = view.grab().toImage();
@@ -71,8 +74,22 @@ void ExpectDrawnAsItsData(const Drawn& d) {
   const QPointF right = d.view.Chart()->mapToPosition(line->at(1), const_cast<QLineSeries*>(line));
   EXPECT_NEAR(left.x(), plot.left(), 1);
   EXPECT_NEAR(right.x(), plot.right(), 1);
-  const QPoint onLine = d.InImage((left + right) / 2);
-  EXPECT_GT(QColor(d.image.pixel(onLine)).red(), 200) << "a red line at margin 1.0";
+  // The band a text keeps clear of: the line's half width and the gap to a bar.
+  const double lineY = left.y();
+  const double clearance = line->pen().widthF() / 2 + 2;
+  // The line's red at x: the reddest pixel of a dash period (12 pixels) there, on the rows the
+  // line is drawn on (smoothed where 1.0 falls between two).
+  const auto lineRedAt = [&](double x) {
+    int reddest = 0;
+    for (int dx = -6; dx <= 6; ++dx) {
+      for (int dy = -1; dy <= 1; ++dy) {
+        const QColor c(d.image.pixel(d.InImage({x, lineY}) + QPoint(dx, dy)));
+        if (c.green() < 100 && c.blue() < 100) reddest = std::max(reddest, c.red());
+      }
+    }
+    return reddest;
+  };
+  EXPECT_GT(lineRedAt((left.x() + right.x()) / 2), 200) << "a red line at margin 1.0";
 
   std::size_t holes = 0;
   for (const MarginSeries& s : data.Series) {
@@ -87,13 +104,24 @@ void ExpectDrawnAsItsData(const Drawn& d) {
     const std::string where =
         data.Categories[label.Case] + " / " + data.Series[label.Series].Legend;
     EXPECT_TRUE(plot.contains(text)) << where << ": inside the plot";
+    // Off the line: no text over its pixels, and the dashed line shows past every text (a dash
+    // within the 12 pixels of its period).
+    EXPECT_FALSE(text.bottom() > lineY - clearance + 0.5 && text.top() < lineY + clearance - 0.5)
+        << where << ": a text on the line at 1.0";
+    EXPECT_GT(lineRedAt(text.center().x()), 200) << where << ": the line runs whole past the text";
+    // Where a text stands: 2 pixels over its bar, or just over the line where it would have been
+    // on it.
+    const auto standsAt = [&](double bottom) {
+      const bool onLine = bottom > lineY - clearance && bottom - text.height() < lineY + clearance;
+      return onLine ? lineY - clearance : bottom;
+    };
     const QPointF zero = d.view.BarPoint(label.Series, label.Case, 0);
     if (!v) {
       ++marks;
       EXPECT_EQ(label.Item->text().remove(QLatin1Char('\n')).toStdString(), kNotComputedMark)
           << where;
-      EXPECT_GT(text.height(), 2 * text.width()) << where << ": written downward";
-      EXPECT_NEAR(text.bottom(), zero.y(), 4) << where << ": standing on the zero line";
+      EXPECT_EQ(label.Item->text().count(QLatin1Char('\n')), 1) << where << ": two short lines";
+      EXPECT_NEAR(text.bottom(), standsAt(zero.y() - 2), 1) << where << ": on the zero line";
       continue;
     }
     char want[16];
@@ -109,7 +137,7 @@ void ExpectDrawnAsItsData(const Drawn& d) {
     EXPECT_LE(text.left(), end.x()) << where;
     EXPECT_GE(text.right(), end.x()) << where;
     if (*v >= 0) {
-      EXPECT_NEAR(text.bottom(), end.y(), 4) << where << ": just over the bar";
+      EXPECT_NEAR(text.bottom(), standsAt(end.y() - 2), 1) << where << ": just over the bar";
     } else {
       EXPECT_NEAR(text.top(), end.y(), 4) << where << ": just under a negative bar";
     }
@@ -141,4 +169,15 @@ TEST(MarginChartView, FourCasesOfFourSeriesKeepEveryTextOverItsOwnBar) {
                        {4.99, 1.1, std::nullopt, 3.2}}),
                 "four_cases");
   ExpectDrawnAsItsData(d);
+}
+
+TEST(MarginChartView, NoTextStandsOnTheLineAtOneNearItOrAtTheWindowsDesignedSize) {
+  // Values just under, at and just over the line, and checks without a margin, in the chart of
+  // the results window at its designed size (its tab about 760 × 450 pixels) and in a smaller
+  // one, where the mark does not fit under the line and stands over it.
+  const MarginChartData data =
+      Chart({"常時･浮力無視", "常時･浮力考慮", "地震時･浮力無視"},
+            {{1.02, std::nullopt, 0.65}, {0.98, 1.0, std::nullopt}, {std::nullopt, 0.93, 1.07}});
+  ExpectDrawnAsItsData(Drawn(data, "near_the_line", {760, 450}));
+  ExpectDrawnAsItsData(Drawn(data, "near_the_line_small", {600, 300}));
 }

@@ -8,12 +8,14 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <memory>
 #include <thread>
 
 #include "print/viewer_handoff.h"
+#include "core/input_model.h"
 #include "tests/ui/shell/shell_fakes.h"
 
 namespace {
@@ -21,7 +23,7 @@ namespace {
 TEST(ViewerCommand, NamesTheViewerBesideTheExecutableWithOneArgumentPerPathAndName) {
   const ProgramCommand command =
       ViewerCommand("/opt/my tools/bin", "/home/a b/.local/share/Tovimark/Brenholt",
-                    "/tmp/~KV a&b.prn", {"擁壁A.kvx - 計算書", "/w/擁壁A_計算書.pdf"});
+                    "/tmp/~KV a&b.prn", {"擁壁A.kvx - 計算書", "/w/擁壁A_計算書.pdf", ""});
   EXPECT_EQ(command.Program, "/opt/my tools/bin/Paxolet");
   EXPECT_EQ(command.Arguments,
             (std::vector<std::string>{"/INI=/home/a b/.local/share/Tovimark/Brenholt",
@@ -36,21 +38,48 @@ TEST(ViewerCommand, NamesTheReportAfterTheDesignAndWhatIsShown) {
     ViewerNames want;
     const char* catches;
   } cases[] = {
-      {"/w/擁壁A.kvx", "計算書", {"擁壁A.kvx - 計算書", "/w/擁壁A_計算書.pdf"}, "the report"},
+      {"/w/擁壁A.kvx", "計算書", {"擁壁A.kvx - 計算書", "/w/擁壁A_計算書.pdf", ""}, "the report"},
       {"/w/擁壁A.kvx",
        "結果一覧",
-       {"擁壁A.kvx - 結果一覧", "/w/擁壁A_結果一覧.pdf"},
+       {"擁壁A.kvx - 結果一覧", "/w/擁壁A_結果一覧.pdf", ""},
        "the summary"},
       {"/w/a b/壁.2.KVX",
        "計算書",
-       {"壁.2.KVX - 計算書", "/w/a b/壁.2_計算書.pdf"},
+       {"壁.2.KVX - 計算書", "/w/a b/壁.2_計算書.pdf", ""},
        "only the last extension goes, in any case; a folder with a blank"},
-      {"", "計算書", {"無題 - 計算書", "/home/u/無題_計算書.pdf"}, "a design never saved"},
+      {"", "計算書", {"無題 - 計算書", "/home/u/無題_計算書.pdf", ""}, "a design never saved"},
   };
   for (const auto& c : cases) {
-    const ViewerNames names = ReportViewerNames(c.inputFile, c.what, "/home/u");
+    const ViewerNames names = ReportViewerNames(c.inputFile, c.what, "/home/u", CInpJyoken{});
     EXPECT_EQ(names.Title, c.want.Title) << c.catches;
     EXPECT_EQ(names.PdfFile, c.want.PdfFile) << c.catches;
+    EXPECT_EQ(names.PdfTitle, "") << c.catches << ": a new design's (未定義) is no 件名";
+  }
+}
+
+TEST(ViewerCommand, ThePdfIsTitledByTheDesignsSubjectWhereItHasOne) {
+  const struct {
+    std::string subject, inputFile;
+    std::string pdfTitle;
+    const char* catches;
+  } cases[] = {
+      {"もたれ式擁壁 H=4.6m", "", "もたれ式擁壁 H=4.6m", "an unsaved design with a 件名"},
+      {"もたれ式擁壁 H=4.6m", "/w/wall1.kvx", "もたれ式擁壁 H=4.6m", "a saved one: not its file"},
+      {" 　擁壁 A　", "/w/wall1.kvx", " 　擁壁 A　", "blanks around a 件名 are kept"},
+      {"(未定義)", "/w/wall1.kvx", "", "the new design's title is no 件名"},
+      {"", "/w/wall1.kvx", "", "none"},
+      {" 　 ", "/w/wall1.kvx", "", "blanks only, half- and full-width"},
+  };
+  for (const auto& c : cases) {
+    CInpJyoken conditions;
+    conditions.Title = c.subject;
+    const ViewerNames names = ReportViewerNames(c.inputFile, "計算書", "/home/u", conditions);
+    EXPECT_EQ(names.PdfTitle, c.pdfTitle) << c.catches;
+    const ProgramCommand command = ViewerCommand("/opt/bin", "/u", "/tmp/~KV1.tmp", names);
+    const bool passed =
+        std::count(command.Arguments.begin(), command.Arguments.end(), "/PDFTITLE=" + c.subject);
+    EXPECT_EQ(passed, !c.pdfTitle.empty()) << c.catches;
+    EXPECT_EQ(command.Arguments.back(), "/tmp/~KV1.tmp") << "the print file stays last";
   }
 }
 
@@ -110,7 +139,7 @@ TEST(QtSystem, StartsARealViewerThatReceivesEachPathWhole) {
   std::filesystem::copy_file(ARGUMENT_RECORDER, exeFolder + "/" + kViewerProgramName);
   const std::string printFile = scratch.In("~KV report & stem.prn");
   WriteText(printFile, "x");
-  const ViewerNames names{"\"擁壁\" A.kvx - 計算書", scratch.In("\"擁壁\" A_計算書.pdf")};
+  const ViewerNames names{"\"擁壁\" A.kvx - 計算書", scratch.In("\"擁壁\" A_計算書.pdf"), ""};
 
   QtSystem system;
   ASSERT_TRUE(

@@ -413,7 +413,7 @@ TEST_F(ReportHandOff, TheViewerTakesThePrintFileAfterItsOptionsWhateverItBeginsW
     WriteText(work.Path() + (file.front() == '/' ? "" : "/") + file, "REPORT LINE\r\n");
     const ProgramCommand command =
         ViewerCommand(fs::path(PAXOLET_EXE).parent_path().string(), work.In("ini"), file,
-                      {"擁壁A.kvx - 計算書", "/w/a.pdf"});
+                      {"擁壁A.kvx - 計算書", "/w/a.pdf", ""});
     QStringList arguments{"--dump"};
     for (const std::string& a : command.Arguments) arguments << QString::fromStdString(a);
     QProcess viewer;

@@ -177,17 +177,21 @@ TEST_F(ReportWindows, TheViewerIsTitledAfterTheDesignAndWhatItShows) {
     EXPECT_EQ(a.end()[-2], "--") << "the print file after the options";
     return std::vector<std::string>(a.begin() + 1, a.end() - 2);
   };
+  // The window is named after the file, the PDF after the design's 件名.
+  const std::string subject = "/PDFTITLE=" + wall_.Jyoken.Title;
   EXPECT_EQ(names(0), (std::vector<std::string>{"/TITLE=擁壁A.kvx - 計算書",
-                                                "/PDFNAME=" + Wall("擁壁A_計算書.pdf")}));
-  EXPECT_EQ(names(1), (std::vector<std::string>{"/TITLE=擁壁A.kvx - 結果一覧",
-                                                "/PDFNAME=" + Wall("擁壁A_結果一覧.pdf")}));
+                                                "/PDFNAME=" + Wall("擁壁A_計算書.pdf"), subject}));
+  EXPECT_EQ(names(1),
+            (std::vector<std::string>{"/TITLE=擁壁A.kvx - 結果一覧",
+                                      "/PDFNAME=" + Wall("擁壁A_結果一覧.pdf"), subject}));
   EXPECT_EQ(system_.waited, (std::vector<bool>{false, false})) << "the viewer is never waited for";
 
   frmResOutAnt untitled(wall_, results_, Services());
   untitled.PrintSummary();
   ASSERT_EQ(system_.started.size(), 3u);
-  EXPECT_EQ(names(2), (std::vector<std::string>{"/TITLE=無題 - 結果一覧",
-                                                "/PDFNAME=" + Untitled() + "/無題_結果一覧.pdf"}));
+  EXPECT_EQ(names(2),
+            (std::vector<std::string>{"/TITLE=無題 - 結果一覧",
+                                      "/PDFNAME=" + Untitled() + "/無題_結果一覧.pdf", subject}));
 }
 
 TEST_F(ReportWindows, ASummaryThatCannotBeWrittenSaysSoAndStartsNothing) {
