@@ -56,7 +56,9 @@ bool CalcData(const InputDesign& design, long loadState, frmInpSp& dialog, std::
   dialog.SetXp(shown(surface.Xp));
   dialog.SetH(shown(surface.H));
   dialog.SetJei(shown(surface.Jei));
-  dialog.SetDelta(shown(surface.Delta));
+  // The wall friction the layers' thrust acts at: the governing trial's, which a lower wedge kept
+  // on its base may have reduced below the one given.
+  dialog.SetDelta(shown(layers.Delta));
   dialog.SetRowCount(layers.Jiban.Count());
   for (long i = 1; i <= dialog.RowCount(); ++i) {
     const clsSpJiban& layer = *layers.Jiban.Item(i);
