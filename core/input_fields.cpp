@@ -1,6 +1,11 @@
 #include "core/input_fields.h"
 
+#include <algorithm>
+#include <string>
+#include <variant>
+
 #include "core/design_rules.h"
+#include "core/number_text.h"
 
 namespace input_fields {
 
@@ -20,7 +25,53 @@ const char* CaptionIn(std::string_view key) {
   return nullptr;
 }
 
+// The name a refusal gives a field of `part`: its caption, for a distribution with the state, for
+// a row of a collection with its row number.
+std::string FieldName(InputPart part, long row, const std::string& caption) {
+  const std::string at = std::to_string(row) + "行目";
+  if (part == InputPart::Sp1 || part == InputPart::Sp2) {
+    const std::string of = part == InputPart::Sp1 ? "（常時）" : "（地震時）";
+    return row == 0 ? caption + of : caption + of + "の" + at;
+  }
+  if (part == InputPart::Sonota) return "その他荷重の" + at + "の" + caption;
+  return caption;
+}
+
+// The first field of `input` (a row, when `row` is its number) and of its rows that the
+// calculation reads in `design` outside its range: the refusal that names it, or "" when none is.
+template <class Input>
+std::string OutOfRange(const InputDesign& design, InputPart part, long row, const Input& input) {
+  for (const auto& field : FieldTable<Input>::kFields) {
+    if (!field.Range || (field.ReadWhen && !field.ReadWhen(design))) continue;
+    const double value = input.*std::get<double Input::*>(field.Value);
+    if (field.Range->Holds(value)) continue;
+    return FieldName(part, row, field.Caption) + "（" + number_text::General(value) +
+           "）が入力範囲（" + number_text::General(field.Range->Minimum) + " ～ " +
+           number_text::General(field.Range->Maximum) +
+           "）の外にあるため計算できません。入力し直して下さい。";
+  }
+  if constexpr (HasRows<Input>) {
+    long n = 0;
+    for (const auto& r : input.*FieldTable<Input>::kRows) {
+      if (std::string refusal = OutOfRange(design, part, ++n, *r); !refusal.empty()) {
+        return refusal;
+      }
+    }
+  }
+  return "";
+}
+
 }  // namespace
+
+std::string RangeRefusal(const InputDesign& design, std::initializer_list<InputPart> parts) {
+  std::string refusal;
+  ForEachInput(design, [&](InputPart part, const auto& input) {
+    const bool listed =
+        parts.size() == 0 || std::find(parts.begin(), parts.end(), part) != parts.end();
+    if (refusal.empty() && listed) refusal = OutOfRange(design, part, 0, input);
+  });
+  return refusal;
+}
 
 const char* FieldCaption(InputPart part, bool inRow, std::string_view key) {
   switch (part) {

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <concepts>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -61,6 +62,9 @@ struct Field {
   const char* Caption = nullptr;  // its name in a refusal of the calculation (with a range)
   const char* Picture = nullptr;  // the report's field that prints it; null: none
   bool (*ReadWhen)(const InputDesign&) = nullptr;  // null: the calculation reads it always
+  // A text: the most code-page-932 bytes its dialog takes (a full-width character counts 2), so
+  // that the report's column shows it whole; 0 for any other field.
+  int Bytes = 0;
 };
 
 // FieldTable<Record>::kFields: the fields of Record in file order. A class with rows also names
@@ -73,7 +77,7 @@ struct FieldTable<CInpJyoken> {
   using R = CInpJyoken;
   static constexpr Field<R> kFields[] = {
       {"InpFlg", &R::InpFlg},
-      {"Title", &R::Title},
+      {.Key = "Title", .Value = &R::Title, .Bytes = 80},
       {"KH", &R::KH, InputRange{0, 1}, "設計水平震度ｋH", "##0.00"},
       {"N", &R::N, InputRange{1, 9.9}, "許容偏心距離Ｂ／ｎのｎ（常時）", "##0.00"},
       {"Ne", &R::Ne, InputRange{1, 9.9}, "許容偏心距離Ｂ／ｎのｎ（地震時）", "##0.00"},
@@ -250,7 +254,7 @@ struct FieldTable<clsInpSonota> {
   static constexpr InputRange kForce{-999.99, 999.99};   // kN/m
   static constexpr InputRange kPosition{-99.99, 99.99};  // m
   static constexpr Field<R> kFields[] = {
-      {"Name", &R::Name},
+      {.Key = "Name", .Value = &R::Name, .Bytes = 24},
       {"Pv", &R::Pv, kForce, "鉛直力PV", "####0.00"},
       {"Ph", &R::Ph, kForce, "水平力PH", "####0.00"},
       {"X", &R::X, kPosition, "作用位置X", "##0.000"},
@@ -302,6 +306,15 @@ consteval InputRange RangeOf(T Record::*member) {
   return FieldOf(member).Range.value();
 }
 
+// The most code-page-932 bytes the dialog of the text member takes; a member without a limit does
+// not compile.
+template <class Record>
+consteval int TextBytesOf(std::string Record::*member) {
+  const int bytes = FieldOf(member).Bytes;
+  if (bytes <= 0) throw "a text field without its byte limit";
+  return bytes;
+}
+
 // How the calculation names member when it refuses its value.
 template <class Record, class T>
 consteval const char* CaptionOf(T Record::*member) {
@@ -311,6 +324,14 @@ consteval const char* CaptionOf(T Record::*member) {
 // The caption of the field named key (its Key) of part, of the part's rows when inRow: how a
 // message names it; null for a field without a caption (a flag, a code, a text) or no such field.
 const char* FieldCaption(InputPart part, bool inRow, std::string_view key);
+
+// The refusal of the first field of design, in file order, that the calculation reads (its
+// ReadWhen) outside its range, naming it by its caption (a distribution's with its state, a row's
+// with its number) with its value and its range: "形状寸法Ｈ2（1E+308）が入力範囲（0 ～ 99.99）
+// の外にあるため計算できません。入力し直して下さい。"; "" when every such field lies in its range.
+// Only the input objects of parts are looked at; none listed: all of them. The calculation and the
+// default distribution of the distribution dialogs refuse by it.
+std::string RangeRefusal(const InputDesign& design, std::initializer_list<InputPart> parts = {});
 
 // Calls visit(part, object) for each input object of design in file order; design may be const.
 template <class Design, class Visit>

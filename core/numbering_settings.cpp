@@ -22,7 +22,8 @@ NumberingSettings ReadNumberingSettings(const std::string& iniFile) {
   s.Method = ReadKey(iniFile, "Method");
   s.Init = InRangeOrDefault(ReadKey(iniFile, "Init"), kMaxNumberingInit);
   for (int level = 0; level < 4; ++level) {
-    s.Style[level] = ReadKey(iniFile, "Style" + std::to_string(level + 1));
+    const long style = ReadKey(iniFile, "Style" + std::to_string(level + 1));
+    if (style >= 1 && style <= kHeadingStyleCount) s.Style[level] = style;
   }
   for (int level = 0; level < 4; ++level) {
     s.Margin[level] =

@@ -23,8 +23,9 @@ inline constexpr int kErrPathAccess = 75;          // the path exists but cannot
 inline constexpr int kErrPathNotFound = 76;        // the folder does not exist
 inline constexpr int kErrObjectMissing = 91;       // use of a missing object (an absent list item)
 inline constexpr int kErrKeyExists = 457;          // a key already present in a keyed collection
-inline constexpr int kErrUnboundedThrust = 998;    // an active thrust that grows without end
-inline constexpr int kErrNoResult = 999;           // a calculation that found no admissible result
+inline constexpr int kErrNoPlaneBeforeCutFace = 997;  // a cut face that leaves no soil in front
+inline constexpr int kErrUnboundedThrust = 998;       // an active thrust that grows without end
+inline constexpr int kErrNoResult = 999;  // a calculation that found no admissible result
 
 class RunTimeError : public std::runtime_error {
  public:

@@ -14,6 +14,8 @@ std::string RunTimeErrorCause(int errorNumber) {
       return "計算できない値です";
     case kErrObjectMissing:
       return "必要なデータがありません";
+    case kErrNoPlaneBeforeCutFace:
+      return "切土部境界面と壁背面の間に土がありません";
     case kErrUnboundedThrust:
       return "土圧が際限なく大きくなり最大値が定まりません";
     case kErrNoResult:

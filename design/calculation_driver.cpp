@@ -3,7 +3,6 @@
 
 #include <initializer_list>
 #include <string>
-#include <variant>
 
 #include "core/cp932.h"
 #include "core/design_rules.h"
@@ -49,51 +48,11 @@ std::string Negative(const std::string& name) {
 }
 
 using input_fields::CaptionOf;
-using input_fields::InputPart;
-
-// The name a refusal gives a field of `part`: its caption, for a distribution with the state, for
-// a row of a collection with its row number.
-std::string FieldName(InputPart part, long row, const std::string& caption) {
-  const std::string at = std::to_string(row) + "行目";
-  if (part == InputPart::Sp1 || part == InputPart::Sp2) {
-    const std::string of = part == InputPart::Sp1 ? "（常時）" : "（地震時）";
-    return row == 0 ? caption + of : caption + of + "の" + at;
-  }
-  if (part == InputPart::Sonota) return "その他荷重の" + at + "の" + caption;
-  return caption;
-}
-
-// The first field of `input` (a row, when `row` is its number) and of its rows that the
-// calculation reads in `design` outside its range: the refusal that names it, or "" when none is.
-template <class Input>
-std::string OutOfRange(const InputDesign& design, InputPart part, long row, const Input& input) {
-  for (const auto& field : input_fields::FieldTable<Input>::kFields) {
-    if (!field.Range || (field.ReadWhen && !field.ReadWhen(design))) continue;
-    const double value = input.*std::get<double Input::*>(field.Value);
-    if (field.Range->Holds(value)) continue;
-    return FieldName(part, row, field.Caption) + "（" + number_text::General(value) +
-           "）が入力範囲（" + number_text::General(field.Range->Minimum) + " ～ " +
-           number_text::General(field.Range->Maximum) +
-           "）の外にあるため計算できません。入力し直して下さい。";
-  }
-  if constexpr (input_fields::HasRows<Input>) {
-    long n = 0;
-    for (const auto& r : input.*input_fields::FieldTable<Input>::kRows) {
-      if (std::string refusal = OutOfRange(design, part, ++n, *r); !refusal.empty()) {
-        return refusal;
-      }
-    }
-  }
-  return "";
-}
 
 // A value no dialog lets be typed (a file edited by hand): its figures would not fit the report's
-// fields, nor is the calculation meant for it. Every field the calculation reads is checked against
-// the range of its dialog box, in file order; one it does not read may hold anything.
+// fields, nor is the calculation meant for it.
 bool CheckRanges(const InputDesign& design, std::string& reason) {
-  input_fields::ForEachInput(design, [&](InputPart part, const auto& input) {
-    if (reason.empty()) reason = OutOfRange(design, part, 0, input);
-  });
+  reason = input_fields::RangeRefusal(design);
   return reason.empty();
 }
 

@@ -79,4 +79,22 @@ std::string UnboundedThrust(Frame frame, int state, const CSpTry& solver, int le
   return text;
 }
 
+std::string NoPlaneBeforeCutFace(Frame frame, int state, const CSpTry& solver, int level) {
+  // The back-face line x = y·tan(−α) and the cut face x = KX + y·cot κ, both from the base level:
+  // they meet at y = KX / (tan(−α) − cot κ), where the face leans less than the back face.
+  const double kappa = ToRad(solver.KTheta);
+  const double apart = std::tan(ToRad(-solver.Jei)) - std::cos(kappa) / std::sin(kappa);
+  const double meeting = apart > 0 ? solver.KX / apart : solver.H;
+  std::string text = Search(frame, state, solver, level) +
+                     "が求められません。切土部境界面（勾配θ＝" + Degrees(solver.KTheta) + "）が";
+  text += meeting < solver.H
+              ? "底面からの高さ" + Fixed(meeting, 3) +
+                    "mで壁背面と交わり，天端より下で壁の中に入るため，かかとから壁背面と切土部境界"
+                    "面の間の裏込め土を通るすべり面が一つもありません。"
+              : "天端のすぐ下で壁背面に近づくため，かかとから壁背面と切土部境界面の間の裏込め土を"
+                "通るすべり面が 1 度刻みでは一つもありません。";
+  text += "切土部境界面の位置ｘまたは切土部の勾配θを見直して下さい。";
+  return text;
+}
+
 }  // namespace driver_failure

@@ -39,4 +39,11 @@ inline constexpr std::string_view kUnboundedThrustWhy =
 std::string UnboundedThrust(wedge_setup::Frame frame, int state, const CSpTry& solver,
                             int level = 0);
 
+// The reason of a search that failed with kErrNoPlaneBeforeCutFace: the cut face meets the back
+// face below the wall top (at the height it names, above the base) or passes so close under the
+// top that no whole degree lies between the two, so that no slip plane from the heel has soil
+// between the back face and the cut face; what to change. `level` as for UnboundedThrust.
+std::string NoPlaneBeforeCutFace(wedge_setup::Frame frame, int state, const CSpTry& solver,
+                                 int level = 0);
+
 }  // namespace driver_failure

@@ -23,6 +23,7 @@ class clsSpTryXPhi {
   double Pah = 0;       // kN/m: horizontal component of Pa, 2 decimals
   double DeltaPah = 0;  // kN/m: Pah minus Pah of the record above: the force the slice carries
   double phi = 0;       // kN/m2: uniform horizontal intensity of the slice, DeltaPah / H
+  double Delta = 0;     // degrees: wall friction of the governing trial, in Pah
 };
 using colSpTryXPhi = Collection<clsSpTryXPhi>;
 

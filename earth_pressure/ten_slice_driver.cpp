@@ -46,7 +46,8 @@ int Slice(const wedge_setup::SolverInputs& in, int state, CSpTry& S, colSpTryXPh
            .Pa = g->Pa,
            .Pah = pah,
            .DeltaPah = deltaPah,
-           .phi = phi});
+           .phi = phi,
+           .Delta = g->Delta});
     pahAbove = pah;
   }
   return 0;
@@ -92,6 +93,9 @@ bool Run(const InputDesign& design, Frame frame, ByLoadState<CSpTry>& solvers,
       const int error = Slice(in, state, *searches[state], *records[state], level);
       if (error == kErrUnboundedThrust) {
         refusal = driver_failure::UnboundedThrust(frame, state, *searches[state], level);
+      }
+      if (error == kErrNoPlaneBeforeCutFace) {
+        refusal = driver_failure::NoPlaneBeforeCutFace(frame, state, *searches[state], level);
       }
       checked::Succeeded(error);
     }

@@ -2,9 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include "core/angles.h"
 #include "core/checked.h"
+#include "core/run_time_error.h"
 #include "core/tolerance.h"
 #include "earth_pressure/upper_wedge.h"
 
@@ -38,6 +42,7 @@ void CSpTry::ClearResults() {
   Omega.Clear();
   Omega2.Clear();
   kinds_.clear();
+  LiftedPlanes.clear();
   Pmax = 0;
   Ka = 0;
   Pa = 0;
@@ -79,27 +84,8 @@ void CSpTry::Run() {
   // measured from it.
   CutOffset = checked::Finite(checked::Tan(kPi / 2 - ToRad(KTheta)) * YP + KX - YP * tanMinusAlpha);
 
-  // A slip plane is admissible from φ − θ up to the back face (vertical for a back leaning away
-  // from the backfill), both ends included, all in radians converted the same way.
-  lowerBound_ = phi_ - theta_;
-  cutFaceBound_ = 0;
-  lowerBoundByCutFace_ = false;
-  upperBound_ = Jei < 0 ? kPi / 2 + alpha_ : kPi / 2;
-
-  if (!IsKirido) {
-    KiridoType = 1;
-    SearchNoCut();
-  } else if (CutOffset >= kPresenceTolerance) {  // the cut face lies behind the heel
-    KiridoType = 3;
-    SearchCutBehind();
-  } else {
-    KiridoType = 2;
-    SearchCutAtHeel();
-  }
-
+  Search();
   Pmax = GoverningTrial();
-  RefuseUnboundedThrust();
-  if (KiridoType == 3) ExtendBelowLowestPlane();
   const auto governing = checked::Item(Omega, Pmax);
   const double pa = governing->Pa;
   const double deltaG = ToRad(governing->Delta);
@@ -127,6 +113,37 @@ void CSpTry::Run() {
   My = checked::Finite(Ph * Yg);
 }
 
+void CSpTry::Search() {
+  // A slip plane is admissible from φ − θ up to the back face (vertical for a back leaning away
+  // from the backfill), both ends included, all in radians converted the same way.
+  lowerBound_ = phi_ - theta_;
+  cutFaceBound_ = 0;
+  lowerBoundByCutFace_ = false;
+  upperBound_ = Jei < 0 ? kPi / 2 + alpha_ : kPi / 2;
+
+  if (!IsKirido) {
+    KiridoType = 1;
+    SearchNoCut();
+  } else if (CutOffset >= kPresenceTolerance) {  // the cut face lies behind the heel
+    KiridoType = 3;
+    SearchCutBehind();
+  } else {
+    KiridoType = 2;
+    SearchCutAtHeel();
+  }
+  // A thrust that grows without end is told by the search above φ − θ alone: no two-wedge plane
+  // below it makes that thrust finite.
+  if (Omega.Count() > 0) {
+    Pmax = GoverningTrial();
+    RefuseUnboundedThrust();
+  }
+  if (KiridoType != 3) return;
+  ExtendBelowLowestPlane();
+  if (Omega.Count() == 0 && LiftedPlanes.empty() && lowerBoundByCutFace_) {
+    throw RunTimeError(kErrNoPlaneBeforeCutFace, "the cut face leaves no soil before the wall");
+  }
+}
+
 void CSpTry::RefuseUnboundedThrust() const {
   // Planes flatter than a surface that rises without end meet it nowhere; those just steeper meet
   // it far away. When the flattest plane that meets it governs (after planes that met it nowhere,
@@ -146,30 +163,40 @@ void CSpTry::RefuseUnboundedThrust() const {
 
 void CSpTry::ExtendBelowLowestPlane() {
   // φ − θ bounds the single wedge (a flatter one stands by its friction alone), not two wedges:
-  // when the flattest admissible plane of a two-wedge search governs, the upper wedge sliding on
-  // the cut face drives the lower one harder the flatter the plane, and the search would stop
-  // short of its maximum and report less than the wedges push. Flatter planes are then tried too,
-  // in front of the others, and the governing trial is taken again: down to the heel level, or,
-  // where the cut face passes under the back face, only down to its own bound (the plane to its
-  // point above the wall top), for a flatter plane would meet it under the wall, with no soil
-  // between the two.
-  if (Pmax != 1 || kinds_.empty() || kinds_.front() != TrialKind::TwoWedge) return;
+  // the upper wedge sliding on the cut face may drive the lower one harder on a flatter plane, and
+  // a search that stopped at φ − θ would report less than the wedges push. Every two-wedge plane
+  // below it is tried too, in front of the others: down to the heel level, or, where the cut face
+  // passes under the back face, only down to its own bound (the plane to its point above the wall
+  // top), for a flatter plane would meet it under the wall, with no soil between the two. A
+  // single-wedge plane below φ − θ is none.
   if (lowerBoundByCutFace_) return;
-  const long firstDegrees = std::lround(checked::Item(Omega, 1)->Omega);
-  long flattest = 0;
-  while (flattest < firstDegrees && ToRad(flattest) < cutFaceBound_) ++flattest;
-  if (flattest >= firstDegrees) return;
   Collection<clsSpTryOmega> searched = std::move(Omega);
   Collection<clsSpTryOmega> searched2 = std::move(Omega2);
   std::vector<TrialKind> searchedKinds = std::move(kinds_);
+  std::vector<double> searchedLifted = std::move(LiftedPlanes);
   Omega.Clear();
   Omega2.Clear();
   kinds_.clear();
-  for (long degrees = flattest; degrees < firstDegrees; ++degrees) TryCutBehind(ToRad(degrees));
+  LiftedPlanes.clear();
+  TryTwoWedgesBelowLowerBound();
   for (const auto& trial : searched) Omega.Insert(trial);
   for (const auto& trial : searched2) Omega2.Insert(trial);
   kinds_.insert(kinds_.end(), searchedKinds.begin(), searchedKinds.end());
-  Pmax = GoverningTrial();
+  LiftedPlanes.insert(LiftedPlanes.end(), searchedLifted.begin(), searchedLifted.end());
+}
+
+void CSpTry::TryTwoWedgesBelowLowerBound() {
+  // The whole degrees from the first at or above the cut face's bound to the last below φ − θ,
+  // none steeper than the back face.
+  long degrees = 0;
+  while (ToRad(degrees) < cutFaceBound_) ++degrees;
+  for (; ToRad(degrees) < lowerBound_ && ToRad(degrees) <= upperBound_; ++degrees) {
+    const double omega = ToRad(degrees);
+    const SlipDirection d(omega);
+    if (const auto xc = CutPoint(d, ground_.IntersectGroundRay(d))) {
+      TryTwoWedge(omega, phi_, *xc, checked::Finite(*xc * checked::Tan(omega)));
+    }
+  }
 }
 
 long CSpTry::GoverningTrial() const {
@@ -208,6 +235,7 @@ void CSpTry::StartSearch() {
   Omega.Clear();
   Omega2.Clear();
   kinds_.clear();
+  LiftedPlanes.clear();
   // A search tries every whole degree, and a cut face's own plane besides.
   constexpr long kTrials = 91;
   Omega.Reserve(kTrials);
@@ -259,22 +287,26 @@ void CSpTry::SearchCutBehind() {
   }
 }
 
-void CSpTry::TryCutBehind(double omegaRad) {
-  const double kappa = ToRad(KTheta);
-  const SlipDirection d(omegaRad);
-  const WedgeLineHit r = ground_.IntersectGroundRay(d);
+std::optional<double> CSpTry::CutPoint(const SlipDirection& d, const WedgeLineHit& r) const {
   // Two wedges only when the slip plane reaches the cut face, at C, before it meets the lowered
   // surface (a berm in front of the cut face included) and has not entered the crack zone before
   // the wall top. A plane no flatter than the face never meets it ahead.
-  if (!r.blocked && omegaRad < kappa) {
-    const double tanKappa = checked::Tan(kappa);
-    const double xc = checked::Div(tanKappa * CutOffset, tanKappa - checked::Tan(omegaRad));
-    if (!r.hit || xc < r.px) {
-      TryTwoWedge(omegaRad, phi_, xc, checked::Finite(xc * checked::Tan(omegaRad)));
-      return;
-    }
+  const double kappa = ToRad(KTheta);
+  if (r.blocked || d.Angle >= kappa) return std::nullopt;
+  const double tanKappa = checked::Tan(kappa);
+  const double xc = checked::Div(tanKappa * CutOffset, tanKappa - checked::Tan(d.Angle));
+  if (r.hit && xc >= r.px) return std::nullopt;
+  return xc;
+}
+
+void CSpTry::TryCutBehind(double omegaRad) {
+  const SlipDirection d(omegaRad);
+  const WedgeLineHit r = ground_.IntersectGroundRay(d);
+  if (const auto xc = CutPoint(d, r)) {
+    TryTwoWedge(omegaRad, phi_, *xc, checked::Finite(*xc * checked::Tan(omegaRad)));
+  } else {
+    TryWedge(d, phi_, r);
   }
-  TryWedge(d, phi_, r);
 }
 
 void CSpTry::TryWedge(double omegaRad, double phiRad) {
@@ -344,7 +376,8 @@ void CSpTry::TryTwoWedge(double omegaRad, double phiRad, double xc, double yc) {
   // Without the upper wedge's push the lower wedge's thrust would be too small: its failure is
   // this trial's failure, never a thrust of 0.
   if (upper.Error != 0) throw RunTimeError(upper.Error, "upper wedge of a two-wedge trial");
-  const double E = upper.E;
+  // An upper wedge that stands on the cut face by itself pushes nothing; it never pulls.
+  const double E = std::max(upper.E, 0.0);
 
   // The lower wedge: back face, surface, the vertical through C and the slip plane up to C.
   const WedgeLineHit top = ground_.IntersectGroundLine(xc, yc, kPi / 2);
@@ -353,16 +386,23 @@ void CSpTry::TryTwoWedge(double omegaRad, double phiRad, double xc, double yc) {
                                     WedgeSoil{Gs, Gsat, Gw, C}, theta_);
   const double CL = checked::Finite(SlipLength(xc, yc) * C);
   const double beta = ground_.SurfaceSlopeAngle(top.tx, top.ty);
-  const double delta = WallFriction(beta);
-  // The upper wedge's push is horizontal (its back face is vertical and frictionless).
-  const double thrust = WedgeThrust(w.We, CL, E, omegaRad, phiRad, theta_, delta, alpha_);
+  // The upper wedge's push is horizontal (its back face is vertical and frictionless). A narrow
+  // lower wedge may press on its base less than the full wall friction would hold it up by: only
+  // the friction that leaves it pressed acts; where none does, the two wedges are no mechanism.
+  const auto delta =
+      PressedWallFriction(w.We, CL, E, omegaRad, phiRad, theta_, WallFriction(beta), alpha_);
+  if (!delta) {
+    LiftedPlanes.push_back(ToDeg(omegaRad));
+    return;
+  }
+  const double thrust = WedgeThrust(w.We, CL, E, omegaRad, phiRad, theta_, *delta, alpha_);
   Omega.Add(clsSpTryOmega::Make({.OmegaRad = omegaRad,
                                  .Weights = w,
                                  .CL = CL,
                                  .Pa = thrust,
                                  .FaiRad = phiRad,
                                  .BetaRad = beta,
-                                 .DeltaRad = delta}));
+                                 .DeltaRad = *delta}));
   kinds_.push_back(TrialKind::TwoWedge);
   const clsSpTryOmega& p = upper.Pa;
   Omega2.Add(clsSpTryOmega::Make(

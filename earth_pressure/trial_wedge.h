@@ -7,6 +7,7 @@
 // from the heel). Results are unrounded except the crack depth and the slip lengths (3 decimals).
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "core/collection.h"
@@ -90,7 +91,12 @@ class CSpTry {
   double Hcw = 0;        // water height above the heel, within 0..Hc, m
   colSpTryOmega Omega;   // the trials in the order tried
   colSpTryOmega Omega2;  // one per trial at the same position: the upper wedge of a two-wedge
-                         // trial, otherwise only the trial's angles (misses included)
+                         // trial, otherwise only the trial's angles (misses included). An upper
+                         // wedge's Pa is its thrust as computed; it pushes the lower one with
+                         // max(Pa, 0): one that stands on the cut face by itself pushes nothing.
+  // The whole degrees, in the order tried, of two-wedge planes whose lower wedge would leave its
+  // base even without wall friction: no trial, in neither list.
+  std::vector<double> LiftedPlanes;
   long Pmax = 0;         // 1-based position in Omega of the governing trial (the first largest Pa)
   double Ka = 0;         // equivalent earth-pressure coefficient (0 when Hc is 0)
   double Pa = 0;         // governing thrust, kN/m
@@ -108,10 +114,13 @@ class CSpTry {
   // A search whose governing trial is the flattest plane to meet a surface rising without end
   // (after planes that met it nowhere, or first of all on a surface no flatter than the lowest
   // admissible plane) has no finite thrust, which still grows toward the surface: it fails with
-  // kErrUnboundedThrust. A two-wedge search whose flattest admissible plane (φ − θ) governs is
-  // continued with flatter planes, placed before the others in Omega, down to the heel level or
-  // to the plane to the cut face's point above the wall top, whichever is steeper: no plane of
-  // a two-wedge trial meets the cut face under the back face.
+  // kErrUnboundedThrust. Behind a cut face, every two-wedge plane flatter than φ − θ is tried too,
+  // placed before the others in Omega, down to the heel level or to the plane to the cut face's
+  // point above the wall top, whichever is steeper: no plane of a two-wedge trial meets the cut
+  // face under the back face. Where that plane lies above every admissible one (the cut face
+  // leaves no soil between itself and the back face) it fails with kErrNoPlaneBeforeCutFace. A
+  // two-wedge trial keeps the wall friction under which its lower wedge stays on its base (the
+  // trial's Delta, at most the wall friction given).
   void Calc();
 
   // The ground and water lines of the last Calc, in the heel frame.
@@ -120,6 +129,10 @@ class CSpTry {
  private:
   void ClearResults();
   void Run();
+  // The search of the design's kind, refused where its thrust grows without end, behind a cut
+  // face continued with the two-wedge planes below φ − θ; Omega, Omega2, LiftedPlanes and
+  // KiridoType filled, Pmax not yet.
+  void Search();
   // Empties the trial lists for a new search, with room for its trials.
   void StartSearch();
   void SearchNoCut();
@@ -131,10 +144,14 @@ class CSpTry {
   // A trial on the plane in direction d (its angle the trial's ω) whose ground hit is r.
   void TryWedge(const SlipDirection& d, double phiRad, const WedgeLineHit& r);
   void TryTwoWedge(double omegaRad, double phiRad, double xc, double yc);
+  // x of the point C where the plane in direction d meets the cut face ahead of the lowered
+  // surface (r the ray's ground hit): a two-wedge plane. None for a single-wedge plane or a miss.
+  std::optional<double> CutPoint(const SlipDirection& d, const WedgeLineHit& r) const;
   void RefuseUnboundedThrust() const;
   long GoverningTrial() const;
   void TryCutBehind(double omegaRad);
   void ExtendBelowLowestPlane();
+  void TryTwoWedgesBelowLowerBound();
 
   long morido_ = kSurfaceLevel;
   WedgeGround ground_;

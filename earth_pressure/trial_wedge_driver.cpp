@@ -61,11 +61,14 @@ bool Run(const InputDesign& design, Frame frame, const States& states, ByLoadSta
       S.Calc();
       // A search that found no admissible slip plane at all: say so, as the error alone (a
       // missing trial) gives the engineer nothing to act on.
-      if (S.Error != 0 && S.Omega.Count() == 0) {
+      if (S.Error == kErrObjectMissing) {
         what = driver_failure::What(frame, state, driver_failure::kNoSlipPlane);
       }
       if (S.Error == kErrUnboundedThrust) {
         refusal = driver_failure::UnboundedThrust(frame, state, S);
+      }
+      if (S.Error == kErrNoPlaneBeforeCutFace) {
+        refusal = driver_failure::NoPlaneBeforeCutFace(frame, state, S);
       }
       checked::Succeeded(S.Error);
     }

@@ -449,6 +449,32 @@ double WedgeThrust(double We, double CL, double E, double omegaRad, double phiRa
   return checked::Div(numerator, divisor);
 }
 
+std::optional<double> PressedWallFriction(double We, double CL, double E, double omegaRad,
+                                          double phiRad, double thetaRad, double deltaRad,
+                                          double alphaRad) {
+  // The lower wedge's force polygon, x into the backfill and y up, the wedge sliding down the plane
+  // toward the wall: its weight We turned by θ toward the wall, (−We·sin θ, −We·cos θ); the upper
+  // wedge's push (−E, 0); the cohesion CL up the plane, CL·(cos ω, sin ω); the wall's reaction
+  // Pa·(cos(δ + α), sin(δ + α)); the base reaction R at φ from the plane's normal against the
+  // sliding, R·(−sin(ω − φ), cos(ω − φ)). Projected on (cos(ω − φ), sin(ω − φ)), across R, the
+  // sum gives WedgeThrust's Pa = N / cos(ω − φ − δ − α); projected on R's own direction,
+  //   R = We·cos(ω − φ + θ) − E·sin(ω − φ) − CL·sin φ − Pa·sin(φ + δ + α − ω) = K − N·tan(φ + δ + α
+  //   − ω).
+  // R falls as δ grows: the wall friction holds the wedge up, and where it would hold more than
+  // the wedge presses down, the base lets go. δ' is the wall friction at which R is 0.
+  const double a = omegaRad - phiRad;
+  const double N =
+      checked::Finite(We * std::sin(a + thetaRad) - CL * std::cos(phiRad) + E * std::cos(a));
+  const double K =
+      checked::Finite(We * std::cos(a + thetaRad) - E * std::sin(a) - CL * std::sin(phiRad));
+  const double pa = WedgeThrust(We, CL, E, omegaRad, phiRad, thetaRad, deltaRad, alphaRad);
+  if (K - pa * std::sin(phiRad + deltaRad + alphaRad - omegaRad) >= 0) return deltaRad;
+  if (N <= 0) return std::nullopt;
+  const double reduced = checked::Atan(K / N) - phiRad - alphaRad + omegaRad;
+  if (reduced < 0) return std::nullopt;
+  return reduced;
+}
+
 double CrackDepth(double C, double Gs, double faiDegrees) {
   const double z =
       RoundHalfUp(checked::Div(2 * C, Gs) * checked::Tan(ToRad(faiDegrees / 2 + 45)), 3);

@@ -7,6 +7,7 @@
 // and the upper-wedge dimensions are rounded (3 decimals).
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "core/polygon.h"
@@ -197,6 +198,16 @@ double SlipLength(double px, double py);
 //   Pa = (We·sin(ω − φ + θ) − CL·cos φ + E·cos(ω − φ)) / cos(ω − φ − δ − α)
 double WedgeThrust(double We, double CL, double E, double omegaRad, double phiRad, double thetaRad,
                    double deltaRad, double alphaRad);
+
+// The wall friction under which the lower wedge of a two-wedge trial stays pressed on its base: the
+// wall friction deltaRad itself where its base reaction R (at φ from the plane's normal) is not
+// negative, else the smaller δ' at which R is 0, none where even δ' = 0 lifts the wedge. Its
+// forces as in WedgeThrust; with N the numerator of Pa = N / cos(ω − φ − δ − α),
+//   R = K − Pa·sin(φ + δ + α − ω),  K = We·cos(ω − φ + θ) − E·sin(ω − φ) − CL·sin φ,
+//   tan(φ + δ' + α − ω) = K / N.
+std::optional<double> PressedWallFriction(double We, double CL, double E, double omegaRad,
+                                          double phiRad, double thetaRad, double deltaRad,
+                                          double alphaRad);
 
 // Depth of the tension crack, 2·c/γ·tan(45° + φ/2) with φ in degrees, rounded to 3 decimals and
 // not below 0. γ = 0 fails (division by zero).

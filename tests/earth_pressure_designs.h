@@ -3,12 +3,16 @@
 // constant slope steeper than φ − θ in the normal state (steeper than φ) and in the seismic state
 // only (between φ − θ and φ), level ground with φ no larger than θ, pure clay (φ 0, c 20 … 60, kH 0
 // and 0.2), cohesive backfill by ten slices with and without a cut slope, and a tension crack
-// deeper than the wall is high; and a second sequence of cut faces that meet the base level under
-// the leaning back face. Fixed sequences, drawn like the generated designs; each design is valid
-// input, so that the calculation either calculates it or refuses it for its earth pressure.
+// deeper than the wall is high; a second sequence of cut faces that meet the base level under the
+// leaning back face, and a third of cut faces behind the heel whose two wedges govern below φ − θ
+// or whose lower wedge the wall friction would lift. Fixed sequences, drawn like the generated
+// designs; each design is valid input, so that the calculation either calculates it or refuses it
+// for its earth pressure.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 #include "core/input_model.h"
@@ -160,5 +164,65 @@ inline GeneratedDesign CutFaceUnderTheBackFaceDesignAt(int i) {
            std::to_string(d.SpMethod.X).substr(0, 5) + " of B4 " +
            std::to_string(d.Keijyo.B4).substr(0, 5) + " (from " + g.Name + ")";
   d.Jyoken.Title = "切土 " + std::to_string(i);
+  return g;
+}
+
+// Design i of the third sequence (i = 0, 1, …): the wall, water, loads and key of generated design
+// i behind a cut face that meets the base level behind the heel, where the two wedges are searched
+// below φ − θ too. In turn: a smooth face (φ' 0 … 15°) standing up to 10° steeper than φ, 0.5 …
+// 2.5 m behind, which drives the two wedges hardest on flat planes; and a face 0.1 … 0.5 m behind
+// the top of a back face that leans little or not at all, whose lower wedge is a narrow sliver
+// that the full wall friction would lift off its base. The trial wedge (triangular, trapezoidal)
+// or ten slices in turn, kH 0 or 0.2, no cohesion, every embankment shape (a slope no steeper than
+// 1:2.5).
+inline GeneratedDesign CutFaceBehindTheHeelDesignAt(int i) {
+  using basToolsStd::RoundHalfUp;
+  GeneratedDesign g = GeneratedDesignAt(i);
+  InputDesign& d = g.Design;
+  generated_designs_detail::Draw draw(static_cast<std::uint64_t>(i) + 300001);
+  d.SpMethod.Method = 1;
+  d.SpMethod.Bunpu = i % 3 + 1;
+  d.SpMethod.Pe = 0;
+  d.Zairyo.C = 0;
+  d.Jyoken.KH = (i / 3) % 2 == 0 ? 0 : 0.2;
+  if (d.Morido.Morido == 2) d.Morido.N = draw.Between(2.5, 3.5, 1);
+  d.SpMethod.KiridoSW = 1;
+  const bool smooth = (i / 6) % 2 == 0;
+  if (smooth) {
+    d.Zairyo.Fai = draw.Between(30, 42, 0);
+    d.SpMethod.THT = std::max(45.0, d.Zairyo.Fai + draw.Between(0, 10, 1));
+    d.SpMethod.Fai = draw.Between(0, 15, 0);
+    d.SpMethod.X = draw.Between(0.5, 2.5, 1);
+  } else {
+    d.Zairyo.Fai = draw.Between(25, 38, 0);
+    d.Keijyo.B4 = RoundHalfUp(d.Keijyo.H2 * draw.Between(0, 0.05), 2);
+    d.SpMethod.THT = draw.Between(55, 80, 0);
+    d.SpMethod.Fai = draw.Between(0, 20, 0);
+    d.SpMethod.X = RoundHalfUp(d.Keijyo.B4 + draw.Between(0.1, 0.5, 2), 2);
+  }
+  g.Name = "cut face behind the heel " + std::to_string(i) + ": " +
+           (smooth ? "smooth face near phi" : "narrow lower wedge") + ", " +
+           (d.SpMethod.Bunpu == 3 ? "ten slices" : "trial wedge") + " kH " +
+           std::to_string(d.Jyoken.KH).substr(0, 4) + " phi " +
+           std::to_string(d.Zairyo.Fai).substr(0, 4) + ", face at X " +
+           std::to_string(d.SpMethod.X).substr(0, 5) + ", " +
+           std::to_string(d.SpMethod.THT).substr(0, 5) + " deg, phi' " +
+           std::to_string(d.SpMethod.Fai).substr(0, 4) + " (from " + g.Name + ")";
+  d.Jyoken.Title = "切土背後 " + std::to_string(i);
+  return g;
+}
+
+// Generated design 2 on a cohesive backfill (c 5) behind a steep cut face (X 2.0, 80°, φ' 30°):
+// its governing trial meets the cut face where the soil above it holds itself up by its cohesion
+// (a negative thrust): the upper wedge pushes nothing.
+inline GeneratedDesign UpperWedgeStandingOnACutFace() {
+  GeneratedDesign g = GeneratedDesignAt(2);
+  InputDesign& d = g.Design;
+  d.Zairyo.C = 5;
+  d.SpMethod.KiridoSW = 1;
+  d.SpMethod.X = 2.0;
+  d.SpMethod.THT = 80;
+  d.SpMethod.Fai = 30;
+  g.Name += ", c 5 behind a cut face at 2.0 m, 80°, φ' 30°: the upper wedge stands by itself";
   return g;
 }

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "ui/toolkit/whole_name_file_dialog.h"
-#include "viewer/message_lines.h"
+#include "ui/toolkit/message_lines.h"
 
 namespace {
 

@@ -62,6 +62,10 @@ inline constexpr long kGoverningUpperWedgeRow = 16;
 inline constexpr long kRowSeparator = 17;
 inline constexpr long kClosingRule = 18;
 inline constexpr long kLegend = 19;
+// The slip angle of a trial whose lower wedge kept its base under a reduced wall friction δ'.
+inline constexpr long kReducedSlipAngle = 20;
+inline constexpr long kGoverningReducedSlipAngle = 21;
+inline constexpr long kReducedWallFrictionLegend = 22;  // δ' and the δ given
 }  // namespace template_lines::wedge_trials_cut_behind
 
 // The governing wedge's thrust Pa, in the normal or the seismic form.
@@ -115,7 +119,9 @@ inline constexpr long kUpperSeismicWeight = 29;  // We' of the upper wedge
 inline constexpr long kSeismicAngle = 30;
 inline constexpr long kSymbolsFirst = 31;
 inline constexpr long kSymbolsLast = 33;
-inline constexpr long kSingleWedge = 34;  // E of a slip that does not reach the cut face
+inline constexpr long kSingleWedge = 34;          // E of a slip that does not reach the cut face
+inline constexpr long kReducedWallFriction = 35;  // the δ given and the δ' the lower wedge took
+inline constexpr long kUpperStandsAlone = 36;     // an upper wedge whose thrust is negative: E 0
 }  // namespace template_lines::two_wedge_thrust
 
 // The coefficient Ka from Pa, without or with the surcharge.
@@ -179,6 +185,7 @@ inline constexpr long kAngles = 26;  // φ, δ and α
 inline constexpr long kAngleNote = 27;
 inline constexpr long kCutSlopeNoteFirst = 28;
 inline constexpr long kCutSlopeNoteSecond = 29;
+inline constexpr long kReducedWallFriction = 30;  // a level whose lower wedge took δ' below δ
 }  // namespace template_lines::ten_slices
 
 // The crack depth Zc of a cohesive backfill.

@@ -79,16 +79,23 @@ void PrintForceBody(Section& s, const template_lines::ForceBodyLines& lines, Fra
   const int d = chapter_frame::DecimalsToReproduce(2, data.Mx, 2, [&](int k) {
     return chapter_frame::AsPrinted(data.Pv, k) * chapter_frame::AsPrinted(data.X, k + 1);
   });
-  // Pv as its own line gives it with the same picture, where Ph·tan(δ + α) as printed gives it so.
-  const double pv = chapter_frame::AsPrinted(data.Ph, 2) *
-                    std::tan(ToRad(chapter_frame::AsPrinted(data.Delta, 2) +
-                                   chapter_frame::AsPrinted(data.Jei, 2)));
-  const int pvDecimals = chapter_frame::Reproduces(pv, data.Pv, d) ? d : 2;
+  // Pv as its own line gives it with the same picture, where Ph·tan(δ + α) as printed gives it so;
+  // a reduced δ with the decimals at which it does.
+  const auto pvOf = [&](int deltaDecimals) {
+    return chapter_frame::AsPrinted(data.Ph, 2) *
+           std::tan(ToRad(chapter_frame::AsPrinted(data.Delta, deltaDecimals) +
+                          chapter_frame::AsPrinted(data.Jei, 2)));
+  };
+  const int deltaDecimals =
+      data.ReducedDeltaDecimals == 0
+          ? 2
+          : chapter_frame::DecimalsToReproduce(data.ReducedDeltaDecimals, data.Pv, d, pvOf);
+  const int pvDecimals = chapter_frame::Reproduces(pvOf(deltaDecimals), data.Pv, d) ? d : 2;
   s.KeptTogether([&] {
     s.Blank();
     s.Verbatim(lines.VerticalTitle);
     s.FilledToDecimals(lines.VerticalComponent, {data.Ph, data.Delta, data.Jei, data.Pv},
-                       {0, 0, 0, pvDecimals});
+                       {0, deltaDecimals, 0, pvDecimals});
     s.FilledToDecimals(lines.VerticalMoment, {data.Pv, data.X, data.Mx}, {d, d + 1});
   });
 }

@@ -35,7 +35,16 @@ struct ForceData {
   double Mx = 0;     // moment of Pv about the toe, kN·m
   double Delta = 0;  // wall friction angle δ, degrees
   double Jei = 0;    // back-face angle α, degrees
+  // A δ the calculation reduced (the lower wedge of two kept on its base) and keeps unrounded:
+  // the fewest decimals it prints with in Pv's line, more where that line needs them; 0 for a δ
+  // as given or rounded by the calculation, printed by its picture.
+  int ReducedDeltaDecimals = 0;
 };
+
+// Whether a trial's wall friction `delta` is below the one given to its search: the lower wedge of
+// two kept on its base (degrees). The trial's δ went through radians and back; a difference that
+// small is no reduction.
+inline bool WallFrictionReduced(double delta, double given) { return delta < given - 1e-9; }
 
 // The section "安定計算_試行くさび_Zc": Zc = 2·c/γ·tan(45° + φ/2) with the backfill's cohesion c
 // (kN/m²), friction angle φ (degrees) and unit weight γ (kN/m³), kept on one page.

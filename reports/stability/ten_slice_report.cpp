@@ -21,6 +21,12 @@ namespace {
 
 using chapter_frame::Section;
 
+// Whether the governing trial at slice record r used less than the wall friction given: the lower
+// wedge of two kept on its base.
+bool ReducedAt(const TenSliceCase& c, std::size_t r) {
+  return earth_pressure_sections::WallFrictionReduced(c.Slices[r].Delta, c.GivenDelta);
+}
+
 void PrintSlices(chapter_frame::ReportRun& run, const TenSliceReportData& data, long state) {
   namespace tl = template_lines::ten_slices;
   const TenSliceCase& c = data.Case[state];
@@ -59,11 +65,16 @@ void PrintSlices(chapter_frame::ReportRun& run, const TenSliceReportData& data, 
       }
       s.Filled(tl::kSeismicAngle, {c.KH, c.Theta});
     }
-    s.Filled(tl::kAngles, {c.Fai, c.Force.Delta, c.Force.Jei});
+    s.Filled(tl::kAngles, {c.Fai, c.GivenDelta, c.Force.Jei});
     s.Verbatim(tl::kAngleNote);
     if (c.CutSlope) {
       s.Verbatim(tl::kCutSlopeNoteFirst);
       s.Verbatim(tl::kCutSlopeNoteSecond);
+    }
+    // The levels whose lower wedge kept its base under a smaller wall friction, in Pa and Pah.
+    for (std::size_t r = 1; r < c.Slices.size(); ++r) {
+      if (!ReducedAt(c, r)) continue;
+      s.Filled(tl::kReducedWallFriction, {static_cast<double>(r), c.GivenDelta, c.Slices[r].Delta});
     }
   });
   s.Close();
@@ -100,15 +111,21 @@ TenSliceCase GatherCase(const CSpTry& search, const Collection<clsSpTryXPhi>& sl
   c.Fai = search.Fai;
   c.Zc = search.Zc;
   c.CutSlope = search.IsKirido;
+  // The drivers give every search one wall friction (DeltaSW 1).
+  c.GivenDelta = search.Delta;
   if (slices.Count() > kMaxSlices) {
     throw RunTimeError(kErrSubscriptOutOfRange, "more slice records than the slice table holds");
   }
   for (const auto& x : slices) {
     c.Slices.push_back(
-        {x->y, x->H, x->Omega, x->W, x->U, x->CL, x->Pa, x->Pah, x->DeltaPah, x->phi});
+        {x->y, x->H, x->Omega, x->W, x->U, x->CL, x->Pa, x->Pah, x->DeltaPah, x->phi, x->Delta});
   }
   c.Force = earth_pressure_sections::GatherForce(distribution,
                                                  earth_pressure_sections::kTenSliceCopy.MaxParts);
+  // The distribution's δ is its last level's.
+  if (!c.Slices.empty() && ReducedAt(c, c.Slices.size() - 1)) {
+    c.Force.ReducedDeltaDecimals = 2;
+  }
   return c;
 }
 

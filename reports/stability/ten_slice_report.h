@@ -29,9 +29,10 @@ inline constexpr long kMaxSlices = 30;
 
 // One level: its elevation y, the slice height above it, the governing trial with its heel there
 // (ω, W, U, C·L, Pa), the horizontal thrust Pah, its growth over the slice and the slice's
-// intensity. The top record holds only y.
+// intensity, and the wall friction the governing trial used. The top record holds only y.
 struct SliceRow {
   double y = 0, H = 0, Omega = 0, W = 0, U = 0, CL = 0, Pa = 0, Pah = 0, DeltaPah = 0, phi = 0;
+  double Delta = 0;
 };
 
 struct TenSliceCase {
@@ -40,6 +41,9 @@ struct TenSliceCase {
   bool SeismicForm = false;  // the searches worked with a seismic angle (WedgeSearchIsSeismic)
   double Gs = 0, C = 0, Fai = 0, Zc = 0;  // the backfill and the crack depth
   bool CutSlope = false;  // a cut slope: a slice's governing wedge may slide on it or be two
+  // The wall friction given to the searches, degrees: a level whose lower wedge would leave its
+  // base under it used less.
+  double GivenDelta = 0;
   std::vector<SliceRow> Slices;
   earth_pressure_sections::ForceData
       Force;  // the stepped distribution; its δ and α are the wedges'

@@ -24,6 +24,7 @@ using wedge_setup::Frame;
 namespace {
 
 using chapter_frame::Section;
+using earth_pressure_sections::WallFrictionReduced;
 
 // KiridoType: 2 the cut face meets the heel level at or in front of the heel, 3 behind it.
 constexpr long kCutAtHeel = 2;
@@ -37,7 +38,7 @@ std::vector<long> Positions(long first, long last, long trialCount) {
 }
 
 TrialRow MakeRow(const clsSpTryOmega& t, bool governing) {
-  return {t.Omega, t.Wsa, t.Wsw, t.U, t.Wq, t.W, t.CL, t.Pa, governing};
+  return {t.Omega, t.Wsa, t.Wsw, t.U, t.Wq, t.W, t.CL, t.Pa, governing, t.Delta};
 }
 
 WedgeTerms MakeTerms(const clsSpTryOmega& t) {
@@ -65,7 +66,7 @@ constexpr int kCoefficientDecimals = 4;
 
 // A wedge's thrust as its formula prints it, its unrounded terms to k decimals:
 //   ((W − U)·sin(ω − φ) − C·L·cos φ + E·cos(ω − φ)) / cos(ω − φ − δ − α), or in the seismic form
-//   with We·sin(ω − φ + θ); e = 0 leaves the upper wedge's term out.
+//   with We·sin(ω − φ + θ); e = 0 leaves the upper wedge's term out. δ as printed.
 double PrintedThrust(const WedgeTerms& w, bool seismic, double theta, double e, double delta,
                      double alpha, int k) {
   const double omega = R(w.Omega, kAngleDecimals);
@@ -73,7 +74,30 @@ double PrintedThrust(const WedgeTerms& w, bool seismic, double theta, double e, 
   const double driving = seismic ? R(w.We, k) * SinDeg(omega - phi + R(theta, k))
                                  : (R(w.W, k) - R(w.U, k)) * SinDeg(omega - phi);
   const double numerator = driving - R(w.CL, k) * CosDeg(phi) + R(e, k) * CosDeg(omega - phi);
-  return numerator / CosDeg(omega - phi - R(delta, kAngleDecimals) - R(alpha, kAngleDecimals));
+  return numerator / CosDeg(omega - phi - delta - R(alpha, kAngleDecimals));
+}
+
+// The decimals of the governing trial's δ: 2 (δ as given, or as the calculation rounds it), or
+// for a δ' the calculation reduced and keeps unrounded, the fewest at which its thrust formula,
+// its other terms unrounded, gives Pa as stored and Ph·tan(δ + α) gives Pv: one picture of δ'
+// in the state's formulas.
+int DeltaDecimals(const TrialWedgeCase& c) {
+  if (!WallFrictionReduced(c.Delta, c.GivenDelta)) return kAngleDecimals;
+  const double e = c.KiridoType == kCutBehindHeel ? c.Push : 0;
+  const auto thrust = [&](int k) {
+    return chapter_frame::Reproduces(
+        PrintedThrust(c.Governing, c.SeismicForm, c.Theta, e, R(c.Delta, k), c.Jei,
+                      chapter_frame::kMostOperandDecimals),
+        c.Pa, kForceDecimals);
+  };
+  const auto both = [&](int k) {
+    const double pv = R(c.Force.Ph, kForceDecimals) *
+                      std::tan(ToRad(R(c.Delta, k) + R(c.Force.Jei, kAngleDecimals)));
+    return thrust(k) && chapter_frame::Reproduces(pv, c.Force.Pv, kForceDecimals);
+  };
+  // Where no decimals give both, the thrust's; Pv's line then takes more of its own.
+  const int k = chapter_frame::DecimalsToReproduceAll(kAngleDecimals, both);
+  return both(k) ? k : chapter_frame::DecimalsToReproduceAll(kAngleDecimals, thrust);
 }
 
 // The decimals of a thrust's unrounded terms.
@@ -115,14 +139,14 @@ struct WedgePictures {
 constexpr int kMostForceDecimals = 4;
 
 // The fewest decimals (forces f, We w, θ t, their largest first), the forces `leastForces` or
-// more, at which the thrust, its terms to those, gives Pa to `paDecimals` decimals, and W, U and θ
-// give We to w; none when no such decimals up to kMostForceDecimals do.
+// more, at which the thrust, its terms to those (δ as printed), gives Pa to `paDecimals` decimals,
+// and W, U and θ give We to w; none when no such decimals up to kMostForceDecimals do.
 std::optional<WedgePictures> OnePicture(const WedgeTerms& w, bool seismic, double theta, double e,
                                         double delta, double alpha, int paDecimals,
                                         int leastForces) {
   const double omega = R(w.Omega, kAngleDecimals);
   const double phi = R(w.Fai, kAngleDecimals);
-  const double wall = CosDeg(omega - phi - R(delta, kAngleDecimals) - R(alpha, kAngleDecimals));
+  const double wall = CosDeg(omega - phi - delta - R(alpha, kAngleDecimals));
   const auto computes = [&](int f, int we, int t) {
     const double driving = seismic ? R(w.We, we) * SinDeg(omega - phi + R(theta, t))
                                    : (R(w.W, f) - R(w.U, f)) * SinDeg(omega - phi);
@@ -206,6 +230,7 @@ double KaDenominator(const TrialWedgeCase& c) {
 
 // The decimals of the distribution's values and of the coefficients they come from.
 struct DistributionPictures {
+  int Delta = kAngleDecimals;          // δ in K's line (and in the thrust's formula)
   int Stress = kForceDecimals;         // σv
   int Intensity = kForceDecimals;      // p = σv·K
   int K = kCoefficientDecimals;        // K in the table's column
@@ -257,7 +282,8 @@ DistributionPictures ChooseDistributionPictures(const TrialWedgeCase& c, int par
                                                 const DistributionPictures& least) {
   const double K = c.Layers.empty() ? 0 : c.Layers.front().KaU;
   const double denominator = KaDenominator(c);
-  const double cosine = CosDeg(R(c.Delta, kAngleDecimals) + R(c.Jei, kAngleDecimals));
+  const int deltaDecimals = DeltaDecimals(c);
+  const double cosine = CosDeg(R(c.Delta, deltaDecimals) + R(c.Jei, kAngleDecimals));
   const auto kaFor = [&](int kDecimals) {
     return chapter_frame::DecimalsToReproduce(kCoefficientDecimals, K, kDecimals,
                                               [&](int d) { return R(c.Ka, d) * cosine; });
@@ -271,6 +297,7 @@ DistributionPictures ChooseDistributionPictures(const TrialWedgeCase& c, int par
     for (const int p :
          {std::max(partsIntensity, floor.Intensity), std::max(kForceDecimals, floor.Intensity)}) {
       DistributionPictures pic;
+      pic.Delta = deltaDecimals;
       pic.Intensity = p;
       if (!LayerDecimals(c, p, floor.Stress, floor.K, pic.Stress, pic.K)) continue;
       pic.KResult = pic.K;
@@ -283,6 +310,7 @@ DistributionPictures ChooseDistributionPictures(const TrialWedgeCase& c, int par
     }
   }
   DistributionPictures own;
+  own.Delta = deltaDecimals;
   LayerDecimals(c, kForceDecimals, kForceDecimals, kCoefficientDecimals, own.Stress, own.K);
   own.KaInK = kaFor(kCoefficientDecimals);
   own.PaInKa = paFor(kCoefficientDecimals);
@@ -304,8 +332,9 @@ StatePictures ChoosePictures(const TrialWedgeCase& c, const StatePictures& least
       c, chapter_frame::PrintedPartDecimals(c.Force.Parts).Intensity, least.Distribution);
   // Pa with the picture Ka's formula takes it with, where its own formula can give it so.
   const bool behind = c.KiridoType == kCutBehindHeel;
-  pic.Lower = ChooseWedgePictures(c.Governing, c.SeismicForm, c.Theta, behind ? c.Upper.Pa : 0,
-                                  c.Delta, c.Jei, pic.Distribution.PaInKa, least.Lower);
+  pic.Lower = ChooseWedgePictures(c.Governing, c.SeismicForm, c.Theta, behind ? c.Push : 0,
+                                  R(c.Delta, pic.Distribution.Delta), c.Jei,
+                                  pic.Distribution.PaInKa, least.Lower);
   if (behind) {
     pic.Upper =
         ChooseWedgePictures(c.Upper, c.SeismicForm, c.Theta, 0, 0, 0, kForceDecimals, least.Upper);
@@ -391,6 +420,7 @@ void PrintTrialsCutBehind(chapter_frame::ReportRun& run, const TrialWedgeReportD
   for (long line = tl::kTableTitle; line <= tl::kTableHeadLast; ++line) s.Verbatim(line);
   const int f = pic.Lower.TableForces;
   const int fu = pic.Upper.TableForces;
+  bool reduced = false;
   for (std::size_t r = 0; r < c.Trials.size(); ++r) {
     const TrialRow& lower = c.Trials[r];
     const TrialRow& upper = c.UpperTrials[r];
@@ -398,7 +428,14 @@ void PrintTrialsCutBehind(chapter_frame::ReportRun& run, const TrialWedgeReportD
     s.FilledRow(governing ? tl::kGoverningLowerWedgeRow : tl::kLowerWedgeRow,
                 {lower.Wsa, lower.Wsw, lower.U, lower.Wq, lower.W, lower.CL, lower.Pa},
                 {f, f, f, f, f, f, pic.Lower.Pa});
-    s.Filled(governing ? tl::kGoverningSlipAngle : tl::kSlipAngle, {lower.Omega});
+    // Beside its slip angle, the wall friction a lower wedge kept on its base by used.
+    if (WallFrictionReduced(lower.Delta, c.GivenDelta)) {
+      reduced = true;
+      s.FilledToDecimals(governing ? tl::kGoverningReducedSlipAngle : tl::kReducedSlipAngle,
+                         {lower.Omega, lower.Delta}, {0, pic.Distribution.Delta});
+    } else {
+      s.Filled(governing ? tl::kGoverningSlipAngle : tl::kSlipAngle, {lower.Omega});
+    }
     s.FilledRow(governing ? tl::kGoverningUpperWedgeRow : tl::kUpperWedgeRow,
                 {upper.Wsa, upper.Wsw, upper.U, upper.Wq, upper.W, upper.CL, upper.Pa},
                 {fu, fu, fu, fu, fu, fu, pic.Upper.Pa});
@@ -406,6 +443,7 @@ void PrintTrialsCutBehind(chapter_frame::ReportRun& run, const TrialWedgeReportD
   }
   s.Verbatim(tl::kClosingRule);
   s.Verbatim(tl::kLegend);
+  if (reduced) s.Filled(tl::kReducedWallFrictionLegend, {c.GivenDelta});
   s.Close();
 }
 
@@ -416,6 +454,7 @@ void PrintThrust(chapter_frame::ReportRun& run, const TrialWedgeCase& c, const S
   const WedgeTerms& g = c.Governing;
   const WedgeTerms& u = c.Upper;
   const auto denominator = {g.Omega, g.Fai, c.Delta, c.Jei};
+  const std::vector<int> denominatorDecimals = {0, 0, pic.Distribution.Delta};
   const bool seismic = c.SeismicForm;
   const WedgePictures& lw = pic.Lower;
   const WedgePictures& uw = pic.Upper;
@@ -470,9 +509,9 @@ void PrintThrust(chapter_frame::ReportRun& run, const TrialWedgeCase& c, const S
       for (long line = tl::kFormulaFirst; line <= tl::kFormulaLast; ++line) s.Verbatim(line);
       s.Blank();
       s.FilledToDecimals(tl::kNumerator, {g.W, g.U, g.Omega, g.Fai}, {f, f});
-      s.FilledToDecimals(tl::kNumeratorContinued, {g.CL, g.Fai, u.Pa, g.Omega, g.Fai}, {f, 0, f});
+      s.FilledToDecimals(tl::kNumeratorContinued, {g.CL, g.Fai, c.Push, g.Omega, g.Fai}, {f, 0, f});
       s.FilledToDecimals(tl::kResult, {c.Pa}, {lw.Pa});
-      s.Filled(tl::kDenominator, denominator);
+      s.FilledToDecimals(tl::kDenominator, denominator, denominatorDecimals);
     } else {
       for (long line = tl::kSeismicFormulaFirst; line <= tl::kSeismicFormulaLast; ++line) {
         s.Verbatim(line);
@@ -480,10 +519,14 @@ void PrintThrust(chapter_frame::ReportRun& run, const TrialWedgeCase& c, const S
       s.Blank();
       s.FilledToDecimals(tl::kSeismicNumerator, {g.We, g.Omega, g.Fai, c.Theta},
                          {lw.ThrustWe, 0, 0, lw.ThrustTheta});
-      s.FilledToDecimals(tl::kSeismicNumeratorContinued, {g.CL, g.Fai, u.Pa, g.Omega, g.Fai},
+      s.FilledToDecimals(tl::kSeismicNumeratorContinued, {g.CL, g.Fai, c.Push, g.Omega, g.Fai},
                          {f, 0, f});
       s.FilledToDecimals(tl::kSeismicResult, {c.Pa}, {lw.Pa});
-      s.Filled(tl::kSeismicDenominator, denominator);
+      s.FilledToDecimals(tl::kSeismicDenominator, denominator, denominatorDecimals);
+    }
+    if (WallFrictionReduced(c.Delta, c.GivenDelta)) {
+      s.FilledToDecimals(tl::kReducedWallFriction, {c.GivenDelta, c.Delta},
+                         {0, pic.Distribution.Delta});
     }
   });
   s.KeptTogether([&] {
@@ -499,6 +542,7 @@ void PrintThrust(chapter_frame::ReportRun& run, const TrialWedgeCase& c, const S
                          {fu, fu, 0, 0, fu});
       s.FilledToDecimals(tl::kUpperResult, {u.Pa}, {uw.Pa});
       s.Filled(tl::kUpperDenominator, {u.Omega, u.Fai});
+      if (u.Pa < 0) s.Filled(tl::kUpperStandsAlone, {c.Push});
     } else {
       for (long line = tl::kUpperSeismicFormulaFirst; line <= tl::kUpperSeismicFormulaLast;
            ++line) {
@@ -509,6 +553,7 @@ void PrintThrust(chapter_frame::ReportRun& run, const TrialWedgeCase& c, const S
                          {uw.ThrustWe, 0, 0, uw.ThrustTheta, fu});
       s.FilledToDecimals(tl::kUpperSeismicResult, {u.Pa}, {uw.Pa});
       s.Filled(tl::kUpperSeismicDenominator, {u.Omega, u.Fai});
+      if (u.Pa < 0) s.Filled(tl::kUpperStandsAlone, {c.Push});
     }
   });
   s.KeptTogether([&] {
@@ -587,7 +632,7 @@ void PrintDistribution(chapter_frame::ReportRun& run, const TrialWedgeCase& c,
   if (!c.Layers.empty()) {
     // K = Ka·cos(δ + α), the one coefficient of every layer.
     s.FilledToDecimals(tl::kHorizontalCoefficient, {c.Ka, c.Delta, c.Jei, c.Layers.front().KaU},
-                       {pic.KaInK, 0, 0, pic.KResult});
+                       {pic.KaInK, pic.Delta, 0, pic.KResult});
     s.Verbatim(tl::kVerticalStressNote);
   }
   s.Close();
@@ -612,8 +657,11 @@ void PrintCase(chapter_frame::ReportRun& run, const TrialWedgeReportData& data, 
   PrintThrust(run, c, pic);
   PrintCoefficient(run, c, pic.Distribution);
   PrintDistribution(run, c, pic.Distribution);
+  earth_pressure_sections::ForceData force = c.Force;
+  if (WallFrictionReduced(c.Delta, c.GivenDelta))
+    force.ReducedDeltaDecimals = pic.Distribution.Delta;
   earth_pressure_sections::PrintForceSection(run, earth_pressure_sections::kTrialWedgeCopy,
-                                             data.Frame, state, c.Force, figure);
+                                             data.Frame, state, force, figure);
 }
 
 TrialWedgeReportData Collect(const InputDesign& design, const ByLoadState<CSpTry>& searches,
@@ -670,7 +718,10 @@ TrialWedgeCase GatherCase(const CSpTry& search, const clsSpAnt& distribution) {
   for (long k : TrialWindow(c.KiridoType, search.Omega.Count(), P)) {
     c.Trials.push_back(MakeRow(*checked::Item(search.Omega, k), k == P));
     if (c.KiridoType == kCutBehindHeel) {
-      c.UpperTrials.push_back(MakeRow(*checked::Item(search.Omega2, k), false));
+      // The table gives the push an upper wedge gives: none where it would stand by itself.
+      TrialRow upper = MakeRow(*checked::Item(search.Omega2, k), false);
+      upper.Pa = std::max(upper.Pa, 0.0);
+      c.UpperTrials.push_back(upper);
     }
   }
   c.Zc = search.Zc;
@@ -685,6 +736,8 @@ TrialWedgeCase GatherCase(const CSpTry& search, const clsSpAnt& distribution) {
   const clsSpTryOmega& governing = *checked::Item(search.Omega, P);
   c.Governing = MakeTerms(governing);
   c.Delta = governing.Delta;
+  // The drivers give every search one wall friction (DeltaSW 1).
+  c.GivenDelta = search.Delta;
   c.Jei = search.Jei;
   c.Pa = search.Pa;
   if (c.KiridoType == kCutBehindHeel) {
@@ -692,6 +745,7 @@ TrialWedgeCase GatherCase(const CSpTry& search, const clsSpAnt& distribution) {
     // A single wedge's upper record repeats the trial's own slip angle; an upper wedge slides on
     // the cut face, steeper than every slip plane that reaches it.
     c.TwoWedges = c.Upper.Omega != c.Governing.Omega;
+    c.Push = std::max(c.Upper.Pa, 0.0);
   }
 
   c.Bunpu = search.Bunpu;

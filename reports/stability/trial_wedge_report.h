@@ -25,10 +25,12 @@ namespace basResOutAntSpTry {
 // Layers a state's distribution table holds at most.
 inline constexpr long kMaxLayers = 10;
 
-// One trial of the search as its table row prints it: slip angle (degrees) and forces (kN).
+// One trial of the search as its table row prints it: slip angle (degrees) and forces (kN); an
+// upper wedge's Pa is the push E it gives the lower one, never below 0.
 struct TrialRow {
   double Omega = 0, Wsa = 0, Wsw = 0, U = 0, Wq = 0, W = 0, CL = 0, Pa = 0;
   bool Governing = false;  // the trial whose thrust governs
+  double Delta = 0;        // the wall friction the trial used, degrees
 };
 
 // The terms of one wedge's thrust as its formula prints them.
@@ -59,9 +61,13 @@ struct TrialWedgeCase {
   WedgeTerms Governing;      // the governing trial
   WedgeTerms Upper;        // KiridoType 3: its upper wedge (zeros but the angles for a single one)
   bool TwoWedges = false;  // KiridoType 3: the governing trial meets the cut face (E acts)
+  double Push = 0;         // the upper wedge's push on the lower one: its thrust, not below 0, kN
   double Delta = 0;        // wall friction angle of the governing trial, degrees
-  double Jei = 0;          // back-face angle α, degrees
-  double Pa = 0;           // governing thrust, kN
+  // The wall friction given to the search, degrees: a two-wedge trial whose lower wedge would
+  // leave its base under it used less.
+  double GivenDelta = 0;
+  double Jei = 0;  // back-face angle α, degrees
+  double Pa = 0;   // governing thrust, kN
   // Ka = 2·Pa / (γ·h1² + 2·γ·h1·h2 + γ'·h2²), with the surcharge q = Q1 for Bunpu 2.
   long Bunpu = 1;
   double H1 = 0, H2 = 0, Q1 = 0, Ka = 0;

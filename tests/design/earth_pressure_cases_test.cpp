@@ -1,7 +1,8 @@
 // Design files of walls on which the trial wedges once cut negative soil, governed with a plane
-// hundreds of metres long, or took for a lower wedge a triangle through the wall: each is refused
-// with the reason for its state, or calculates with no wedge and no slice below nothing and with
-// every two-wedge plane through soil.
+// hundreds of metres long, took for a lower wedge a triangle through the wall, stopped short of the
+// two wedges below φ − θ or lifted a lower wedge off its base: each is refused with the reason for
+// its state, or calculates with no wedge and no slice below nothing, with every two-wedge plane
+// through soil and searched, and every lower wedge on its base.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -147,5 +148,70 @@ TEST(EarthPressureCases, TwoWedgesBehindACutFaceUnderTheBackFaceAreSearchedOnlyT
     EXPECT_DOUBLE_EQ(level7.Omega, 36);
     EXPECT_DOUBLE_EQ(RoundHalfUp(level7.Pa, 2), 83.06);
     EXPECT_DOUBLE_EQ(RoundHalfUp(r.gSpTryXInp[kNormalState]->My, 2), 385.65);
+  }
+}
+
+TEST(EarthPressureCases,
+     BehindACutFaceEveryTwoWedgePlaneIsSearchedAndEveryLowerWedgeStaysOnItsBase) {
+  // Below φ − θ only two wedges can carry a thrust, and they are searched there in every design
+  // now, whichever trial governs above. Before, the search went below φ − θ only when the trial at
+  // φ − θ governed: the answer hung on whether a steep single wedge beat it, and a lower wedge too
+  // narrow to hold its wall friction was taken with the full δ, lifted off its base.
+  //   smooth face, flat planes: φ 40°, cut face 45° with φk 20°, 2.0 m behind the heel. The
+  //     normal state governed with a single wedge at 52° (Ph 41.99, My 94.65) while two wedges at
+  //     5° push 231.83; the seismic state, which was continued, keeps its 5° and 302.21.
+  //   edge not governing: the single wedges at 57° and 58° (Ph 83.30 and 74.33) gave way to two
+  //     wedges at 16° and 19°.
+  //   lower wedge lifted: a vertical back face 6.5 m high, level backfill, φ 30°, cut face 60° with
+  //     φk 10° 0.3 m behind the heel. On the heel level the sliver (W 34.32) would need the wall to
+  //     hold it up with more than it weighs: with δ' the wall carries it whole (R = 0), Ph = E and
+  //     Pv = W, tan δ' = 34.32 / 255.82, δ' = 7.64° (20° before, Ph 298.79); seismic δ' = 6.79°
+  //     (15° before, Ph 317.49).
+  using basToolsStd::RoundHalfUp;
+  const struct {
+    const char* file;
+    int state;
+    double omega, delta, ph, my;
+  } trialWedge[] = {
+      {"cut-face-smooth-face-flat-planes.kvx", kNormalState, 5, 26.67, 231.83, 522.45},
+      {"cut-face-smooth-face-flat-planes.kvx", kSeismicState, 5, 20, 302.21, 681.05},
+      {"cut-face-edge-not-governing.kvx", kNormalState, 16, 6.17, 108.95, 270.90},
+      {"cut-face-edge-not-governing.kvx", kSeismicState, 19, 6.17, 79.42, 184.02},
+      {"cut-face-lower-wedge-lifted.kvx", kNormalState, 0, 7.64, 255.82, 554.36},
+      {"cut-face-lower-wedge-lifted.kvx", kSeismicState, 0, 6.79, 288.19, 624.51},
+  };
+  for (const auto& c : trialWedge) {
+    const std::string at = std::string(c.file) + ", state " + std::to_string(c.state);
+    CalculationResults r;
+    std::string reason;
+    ASSERT_TRUE(basCalcMain::RunCalculation(Read(c.file), r, reason)) << at << ": " << reason;
+    // The stem has no footing below it in these walls: its earth pressure is the wall's.
+    for (const auto* frame : {&r.gSpTry, &r.gTateSpTry}) {
+      const CSpTry& S = *(*frame)[c.state];
+      const clsSpTryOmega& g = *S.Omega.Item(S.Pmax);
+      EXPECT_DOUBLE_EQ(RoundHalfUp(g.Omega, 2), c.omega) << at;
+      EXPECT_DOUBLE_EQ(RoundHalfUp(g.Delta, 2), c.delta) << at;
+    }
+    for (const auto* frame : {&r.gSpAnt, &r.gTateSpAnt}) {
+      EXPECT_DOUBLE_EQ(RoundHalfUp((*frame)[c.state]->Ph, 2), c.ph) << at;
+      EXPECT_DOUBLE_EQ(RoundHalfUp((*frame)[c.state]->My, 2), c.my) << at;
+    }
+  }
+  {
+    // Ten slices: each level's two wedges below φ − θ. The base levels keep theirs (normal Ph
+    // 23.66); levels whose search rose again below the flattest plane of the others carry more,
+    // and the distribution's moment with them (normal My 11.04 → 14.35; seismic Ph 8.70 → 14.59,
+    // My 8.71 → 9.59).
+    CalculationResults r;
+    std::string reason;
+    ASSERT_TRUE(
+        basCalcMain::RunCalculation(Read("cut-face-ten-slices-rise-below-edge.kvx"), r, reason))
+        << reason;
+    for (const auto* frame : {&r.gSpTryXInp, &r.gTateSpTryXInp}) {
+      EXPECT_DOUBLE_EQ(RoundHalfUp((*frame)[kNormalState]->Ph, 2), 23.66);
+      EXPECT_DOUBLE_EQ(RoundHalfUp((*frame)[kNormalState]->My, 2), 14.35);
+      EXPECT_DOUBLE_EQ(RoundHalfUp((*frame)[kSeismicState]->Ph, 2), 14.59);
+      EXPECT_DOUBLE_EQ(RoundHalfUp((*frame)[kSeismicState]->My, 2), 9.59);
+    }
   }
 }

@@ -1,9 +1,11 @@
 // The physics of every trial wedge a calculation keeps, over the generated designs, the designs
-// generated for the earth pressure and the design files of cut faces under the back face: no wedge
-// holds less than nothing, every two-wedge trial's lower wedge is the soil between the back face,
-// the surface, the cut face and its plane, and every state either has a thrust that is a maximum
-// between two neighbouring planes, or the calculation refuses the design with the reason that says
-// why. The default distribution's searches (the stability trial wedge, whatever the method) too.
+// generated for the earth pressure and the design files of cut faces: no wedge holds less than
+// nothing, every two-wedge trial's lower wedge is the soil between the back face, the surface, the
+// cut face and its plane, is pushed (never pulled) by its upper wedge and presses on its base,
+// every two-wedge plane from the cut face's bound up is tried (flatter than φ − θ too, where no
+// single wedge is), and every state either has a thrust that is a maximum between two
+// neighbouring planes, or the calculation refuses the design with the reason that says why. The
+// default distribution's searches (the stability trial wedge, whatever the method) too.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "core/angles.h"
 #include "core/collection.h"
 #include "core/design_rules.h"
 #include "core/input_file.h"
@@ -42,6 +45,11 @@ struct Tally {
   // those whose two wedges govern on the bound.
   int cutFaceBoundBelowPhi = 0;
   int twoWedgeAtCutFaceBoundBelowPhi = 0;
+  int twoWedgePlanesChecked = 0;   // two-wedge planes from the bound up found tried
+  int twoWedgeTrialsBelowPhi = 0;  // two-wedge trials flatter than φ − θ
+  int governingBelowPhi = 0;       // searches governed by one of them
+  int reducedWallFriction = 0;     // two-wedge trials whose lower wedge took δ' < δ
+  int upperWedgesStanding = 0;     // two-wedge trials whose upper wedge pushes nothing
 };
 
 constexpr double kDegrees = 180 / M_PI;
@@ -93,6 +101,41 @@ struct CutFaceFrame {
     }
   }
 
+  // The surface's height at x (at or beyond the wall top), lowered by the tension crack `zc` and
+  // not below the heel level.
+  double LoweredSurfaceAt(double x, double zc) const {
+    for (std::size_t i = 0; i + 1 < surface.size(); ++i) {
+      const Point& a = surface[i];
+      const Point& b = surface[i + 1];
+      if (x <= b.x) return std::max(a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x) - zc, 0.0);
+    }
+    return std::max(surface.back().y - zc, 0.0);
+  }
+
+  // How far the plane from the heel at omega (radians) stays below the lowered surface from the
+  // wall top's vertical to where it meets the cut face, at the least (negative where it reaches
+  // the surface or the crack zone first): the plane is a two-wedge plane where this is positive.
+  // The difference of two broken lines is least at a corner of either: the surface's corners, and
+  // where the lowered surface reaches the heel level.
+  double TwoWedgeClearance(double omega, double zc) const {
+    const double tanOmega = std::tan(omega);
+    const double tanKappa = std::tan(kappa);
+    const double xc = offset * tanKappa / (tanKappa - tanOmega);
+    std::vector<double> xs = {x1, xc};
+    for (std::size_t i = 0; i + 1 < surface.size(); ++i) {
+      const Point& a = surface[i];
+      const Point& b = surface[i + 1];
+      xs.push_back(b.x);
+      if ((a.y - zc) * (b.y - zc) < 0) xs.push_back(a.x + (zc - a.y) * (b.x - a.x) / (b.y - a.y));
+    }
+    double least = 1e300;
+    for (double x : xs) {
+      if (x < x1 || x > xc) continue;
+      least = std::min(least, LoweredSurfaceAt(x, zc) - x * tanOmega);
+    }
+    return least;
+  }
+
   // The soil between the back face, the surface, the vertical through C and the plane from the
   // heel to C: heel, wall top, the surface's corners up to C's vertical, the surface above C, C.
   double LowerWedgeArea(Point c) const {
@@ -116,23 +159,93 @@ struct CutFaceFrame {
   }
 };
 
-// A search behind a cut face: no plane flatter than the face's own bound, and every two-wedge
-// trial's lower wedge the soil the cut point leaves between the back face and the face: C not
-// under the back face, the weighed area that of the soil outline up to the surface above C.
+// Whether trial i of a search behind a cut face is a two-wedge trial: it keeps its upper wedge,
+// which slides on the cut face, beside it.
+bool IsTwoWedgeTrial(const CSpTry& S, long i) {
+  return std::fabs(S.Omega2.Item(i)->Omega - S.KTheta) < 1e-6 &&
+         S.Omega.Item(i)->Omega < S.KTheta - 1e-6;
+}
+
+// Every whole degree from the cut face's bound up to the back face whose plane clearly reaches the
+// cut face before the lowered surface (passing it by more than a centimetre: the program takes a
+// point within a millimetre of a segment's box as on the segment) was tried as two wedges, or left
+// out as a lower wedge that no wall friction keeps on its base; and no plane flatter than φ − θ
+// was tried as a single wedge.
+void CheckEveryTwoWedgePlaneTried(const CSpTry& S, const CutFaceFrame& f, const std::string& where,
+                                  Tally& tally) {
+  const double upper = S.Jei < 0 ? 90 + S.Jei : 90;
+  const auto tried = [&](long degrees) {
+    for (long i = 1; i <= S.Omega.Count(); ++i) {
+      if (std::fabs(S.Omega.Item(i)->Omega - degrees) < 1e-6) return IsTwoWedgeTrial(S, i);
+    }
+    for (double lifted : S.LiftedPlanes) {
+      if (std::fabs(lifted - degrees) < 1e-6) return true;
+    }
+    return false;
+  };
+  for (long degrees = 0; degrees <= 89; ++degrees) {
+    if (degrees < f.boundDeg + 1e-6 && degrees > f.boundDeg - 1e-6) continue;  // on the bound
+    if (degrees < f.boundDeg || degrees > upper - 1e-6 || degrees > S.KTheta - 1e-6) continue;
+    if (f.TwoWedgeClearance(ToRad(degrees), S.Zc) <= 0.01) continue;
+    EXPECT_TRUE(tried(degrees)) << where << ": the two-wedge plane at " << degrees
+                                << "° was not tried (the cut face's bound " << f.boundDeg << "°)";
+    ++tally.twoWedgePlanesChecked;
+  }
+  const double phiMinusTheta = S.Fai - ToDeg(std::atan(S.KH));
+  for (long i = 1; i <= S.Omega.Count(); ++i) {
+    if (S.Omega.Item(i)->Omega >= phiMinusTheta - 1e-9) continue;
+    EXPECT_TRUE(IsTwoWedgeTrial(S, i))
+        << where << ", ω " << S.Omega.Item(i)->Omega << ": a single wedge below φ − θ";
+  }
+}
+
+// The lower wedge of a two-wedge trial: the push E its thrust holds (from its own record: the
+// thrust's formula solved for E) is the upper wedge's thrust where that is positive and 0 where
+// the upper wedge stands by itself, and its base reaction R along its direction (φ from the
+// plane's normal) presses: R = We·cos(ω − φ + θ) − E·sin(ω − φ) − C·L·sin φ −
+// Pa·sin(φ + δ + α − ω) ≥ 0, within 1e-9 of its forces; its δ at most the one given.
+void CheckLowerWedgePressed(const CSpTry& S, long i, const std::string& at, Tally& tally) {
+  const clsSpTryOmega& t = *S.Omega.Item(i);
+  const double w = ToRad(t.Omega), phi = ToRad(t.Fai), delta = ToRad(t.Delta);
+  const double theta = std::atan(S.KH), alpha = ToRad(S.Jei);
+  const double E = (t.Pa * std::cos(w - phi - delta - alpha) - t.We * std::sin(w - phi + theta) +
+                    t.CL * std::cos(phi)) /
+                   std::cos(w - phi);
+  const double upper = S.Omega2.Item(i)->Pa;
+  const double tolerance = 1e-9 * std::max({1.0, t.We, std::fabs(upper), std::fabs(t.Pa), t.CL});
+  EXPECT_GE(E, -tolerance) << at << ": the upper wedge pulls";
+  EXPECT_NEAR(E, std::max(upper, 0.0), tolerance) << at << ": the push is not the upper wedge's";
+  const double R = t.We * std::cos(w - phi + theta) - E * std::sin(w - phi) - t.CL * std::sin(phi) -
+                   t.Pa * std::sin(phi + delta + alpha - w);
+  EXPECT_GE(R, -tolerance) << at << ": the lower wedge leaves its base (δ " << t.Delta << ")";
+  EXPECT_GE(t.Delta, -1e-9) << at;
+  EXPECT_LE(t.Delta, S.Delta + 1e-9) << at << ": more wall friction than given";
+  if (t.Delta < S.Delta - 1e-9) ++tally.reducedWallFriction;
+  if (upper < 0) ++tally.upperWedgesStanding;
+}
+
+// A search behind a cut face: no plane flatter than the face's own bound, every two-wedge plane
+// from it up tried, and every two-wedge trial's lower wedge the soil the cut point leaves between
+// the back face and the face (C not under the back face, the weighed area that of the soil outline
+// up to the surface above C), pushed by its upper wedge and pressed on its base.
 void CheckCutFaceBehind(const CSpTry& S, const std::string& where, Tally& tally) {
   const CutFaceFrame f(S);
   ASSERT_NEAR(S.CutOffset, f.offset, 1e-6) << where;
+  CheckEveryTwoWedgePlaneTried(S, f, where, tally);
+  const double phiMinusTheta = S.Fai - ToDeg(std::atan(S.KH));
   for (long i = 1; i <= S.Omega.Count(); ++i) {
     const clsSpTryOmega& t = *S.Omega.Item(i);
     const std::string at = where + ", ω " + std::to_string(t.Omega);
     // Angles go through π = 3.141592654 in the program: 1e-6° apart at most.
     EXPECT_GE(t.Omega, f.boundDeg - 1e-6)
         << at << ": flatter than the cut face's bound " << f.boundDeg;
-    // A two-wedge trial keeps its upper wedge, which slides on the cut face, beside it.
-    const bool twoWedges =
-        std::fabs(S.Omega2.Item(i)->Omega - S.KTheta) < 1e-6 && t.Omega < S.KTheta - 1e-6;
-    if (!twoWedges) continue;
+    if (!IsTwoWedgeTrial(S, i)) continue;
     ++tally.twoWedgeTrials;
+    if (t.Omega < phiMinusTheta - 1e-9) {
+      ++tally.twoWedgeTrialsBelowPhi;
+      if (i == S.Pmax) ++tally.governingBelowPhi;
+    }
+    CheckLowerWedgePressed(S, i, at, tally);
     const double tanOmega = std::tan(t.Omega / kDegrees);
     const double tanKappa = std::tan(f.kappa);
     const double xc = f.offset * tanKappa / (tanKappa - tanOmega);
@@ -144,7 +257,6 @@ void CheckCutFaceBehind(const CSpTry& S, const std::string& where, Tally& tally)
     // holds that and nothing coarser (a triangle through the wall was off by a tenth).
     EXPECT_NEAR(weighed, soil, 2e-5 * std::max(1.0, soil)) << at << ": the lower wedge";
   }
-  const double phiMinusTheta = S.Fai - std::atan(S.KH) * kDegrees;
   if (f.boundDeg > 0 && f.boundDeg < phiMinusTheta) ++tally.cutFaceBoundBelowPhi;
 }
 
@@ -174,6 +286,7 @@ void CheckSearch(const CSpTry& S, const std::string& where, Tally& tally) {
   const long g = S.Pmax;
   ASSERT_GE(g, 1) << where;
   ASSERT_LE(g, S.Omega.Count()) << where;
+  if (S.KiridoType == 3) CheckCutFaceBehind(S, where, tally);
   const double Pa = S.Omega.Item(g)->Pa;
   if (Pa <= 0) {
     ++tally.noThrust;
@@ -183,7 +296,6 @@ void CheckSearch(const CSpTry& S, const std::string& where, Tally& tally) {
     ++tally.cutFaceAtHeel;
     return;
   }
-  if (S.KiridoType == 3) CheckCutFaceBehind(S, where, tally);
   if (S.KiridoType == 3 && g == 1 && S.Omega2.Item(1)->W > 0) {
     // Two wedges govern on their flattest plane only where the geometry ends the planes: at the
     // heel level (ω 0), or at the first whole degree from the plane to the cut face above the
@@ -191,7 +303,7 @@ void CheckSearch(const CSpTry& S, const std::string& where, Tally& tally) {
     // on a flatter plane.
     const double first = S.Omega.Item(1)->Omega;
     const double bound = CutFaceFrame(S).boundDeg;
-    const double phiMinusTheta = S.Fai - std::atan(S.KH) * kDegrees;
+    const double phiMinusTheta = S.Fai - ToDeg(std::atan(S.KH));
     EXPECT_TRUE(first == 0 || (first >= bound - 1e-6 && first < bound + 1))
         << where << ": two wedges govern at " << first << "°, φ − θ = " << phiMinusTheta
         << ", the cut face's bound " << bound;
@@ -276,34 +388,48 @@ TEST(EarthPressurePhysics, EveryWedgeIsSoilAndEveryThrustAMaximumOrTheDesignIsRe
   for (int i = 0; i < 240; ++i) CheckDesign(EarthPressureDesignAt(i), drawn);
   Tally cutFaces;
   for (int i = 0; i < 60; ++i) CheckDesign(CutFaceUnderTheBackFaceDesignAt(i), cutFaces);
+  Tally behind;
+  for (int i = 0; i < 60; ++i) CheckDesign(CutFaceBehindTheHeelDesignAt(i), behind);
   Tally files;
   for (const char* file :
        {"cut-face-flatter-planes-through-the-wall.kvx", "cut-face-trial-wedge-both-states.kvx",
-        "cut-face-ten-slices-level-7.kvx"}) {
+        "cut-face-ten-slices-level-7.kvx", "cut-face-smooth-face-flat-planes.kvx",
+        "cut-face-edge-not-governing.kvx", "cut-face-ten-slices-rise-below-edge.kvx",
+        "cut-face-lower-wedge-lifted.kvx"}) {
     GeneratedDesign g{file, {}};
     long err = 0;
     ASSERT_TRUE(basIO::ReadInputFile(std::string(EARTH_PRESSURE_CASES) + "/" + file, g.Design, err))
         << file << ": " << err;
     CheckDesign(g, files);
   }
-  for (const Tally* t : {&generated, &drawn, &cutFaces, &files}) {
+  for (const Tally* t : {&generated, &drawn, &cutFaces, &behind, &files}) {
     std::printf(
         "%d designs: %d calculated (%d searches, %d trial records; governing thrust between two "
         "wedges %d, no thrust %d, along a cut face at the heel %d, two wedges on the flattest "
         "plane the geometry allows %d; %d two-wedge trials, %d searches behind a cut face whose "
-        "bound lies below phi - theta, %d of them governed on it), %d refused for a thrust "
-        "without a maximum\n",
+        "bound lies below phi - theta, %d of them governed on it; %d two-wedge planes found "
+        "tried, %d two-wedge trials below phi - theta, governing in %d searches; %d lower wedges "
+        "kept on their base by a reduced wall friction, %d upper wedges standing by themselves), "
+        "%d refused for a thrust without a maximum\n",
         t->designs, t->calculated, t->searches, t->records, t->interior, t->noThrust,
         t->cutFaceAtHeel, t->twoWedgeAtABound, t->twoWedgeTrials, t->cutFaceBoundBelowPhi,
-        t->twoWedgeAtCutFaceBoundBelowPhi, t->refused);
+        t->twoWedgeAtCutFaceBoundBelowPhi, t->twoWedgePlanesChecked, t->twoWedgeTrialsBelowPhi,
+        t->governingBelowPhi, t->reducedWallFriction, t->upperWedgesStanding, t->refused);
   }
   // The sequence for the earth pressure reaches both outcomes in numbers; that of the cut faces
-  // under the back face bounds below φ − θ, two wedges governing on them.
+  // under the back face bounds below φ − θ, two wedges governing on them; that of the cut faces
+  // behind the heel two wedges governing below φ − θ and lower wedges that took a reduced δ.
   EXPECT_GE(drawn.refused, 60);
   EXPECT_GE(drawn.calculated, 60);
   EXPECT_GE(drawn.noThrust, 20);
+  EXPECT_GE(drawn.upperWedgesStanding, 500);
   EXPECT_GE(cutFaces.cutFaceBoundBelowPhi, 40);
   EXPECT_GE(cutFaces.twoWedgeAtCutFaceBoundBelowPhi, 10);
-  EXPECT_EQ(files.calculated, 3);
+  EXPECT_GE(behind.calculated, 50);
+  EXPECT_GE(behind.twoWedgePlanesChecked, 20000);
+  EXPECT_GE(behind.governingBelowPhi, 300);
+  EXPECT_GE(behind.reducedWallFriction, 1000);
+  EXPECT_EQ(files.calculated, 7);
   EXPECT_GE(files.twoWedgeAtCutFaceBoundBelowPhi, 4);
+  EXPECT_GE(files.reducedWallFriction, 100);
 }

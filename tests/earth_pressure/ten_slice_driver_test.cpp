@@ -267,6 +267,30 @@ TEST_F(TenSliceDriver, RefusesTheFirstLevelWhoseThrustGrowsWithoutEnd) {
   EXPECT_EQ(reason, "たて壁の地震時の土圧作用面10分割による土圧（第1段，下端の高さ4.500m）" + why);
 }
 
+TEST_F(TenSliceDriver, RefusesTheFirstLevelBelowACutFaceThatRunsIntoTheWall) {
+  // The cut face of the trial-wedge driver's test (0.5 behind the foot at 80°, under a back face
+  // leaning 20°), which meets the back face 2.665 above the base: the levels above it have the
+  // face at or in front of their heel; the first below it, level 5 (2.500), has it behind the heel
+  // and no plane through soil. Before, that level failed with the bare error of a missing trial.
+  FiveMetreWall(design_);
+  design_.Keijyo.B4 = 1.82;
+  design_.SpMethod.KiridoSW = 1;
+  design_.SpMethod.X = 0.5;
+  design_.SpMethod.THT = 80;
+  design_.SpMethod.Fai = 30;
+  const std::string why =
+      "土圧作用面10分割による土圧（第5段，下端の高さ2.500m）が求められません。切土部境界面（勾"
+      "配θ＝80.00°）が底面からの高さ2.665mで壁背面と交わり，天端より下で壁の中に入るため，かか"
+      "とから壁背面と切土部境界面の間の裏込め土を通るすべり面が一つもありません。切土部境界面の位"
+      "置ｘまたは切土部の勾配θを見直して下さい。";
+  std::string reason;
+  EXPECT_FALSE(Wall(reason));
+  EXPECT_EQ(reason, "常時の" + why);
+  EXPECT_EQ(results_.gSpTryXPhi[1]->Count(), 5) << "the top and the four levels above the face";
+  EXPECT_FALSE(Stem(reason));
+  EXPECT_EQ(reason, "たて壁の常時の" + why);
+}
+
 TEST_F(TenSliceDriver, CalculatesBothStatesWithoutSeismicCoefficient) {
   // kH = 0 and Pe = 0: the seismic state is still calculated, with its own wall friction φ/2.
   FiveMetreWall(design_);

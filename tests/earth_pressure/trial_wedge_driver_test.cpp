@@ -12,6 +12,7 @@
 #include "core/angles.h"
 #include "core/input_model.h"
 #include "core/result_arrays.h"
+#include "core/run_time_error.h"
 #include "earth_pressure/sp_distribution.h"
 #include "earth_pressure/trial_wedge.h"
 #include "tests/earth_pressure/five_metre_wall.h"
@@ -359,6 +360,8 @@ TEST_F(TrialWedgeDriver, FailsWhenOnlyTheSeismicSearchFails) {
   EXPECT_EQ(results_.gSpTry[1]->Error, 0);
   EXPECT_NE(results_.gSpTry[2]->Error, 0);
   EXPECT_EQ(reason.rfind("地震時の試行くさび", 0), 0u) << reason;
+  // It found planes enough: its reason blames no back face, embankment or φ for a missing one.
+  EXPECT_EQ(reason.find("すべり面の角度が一つも得られない"), std::string::npos) << reason;
 }
 
 // One state alone (the default distribution of that state's dialog) is the state both states'
@@ -450,6 +453,42 @@ TEST_F(TrialWedgeDriver, RefusesAStateWhoseThrustGrowsWithoutEndAndSaysWhy) {
   design_.Jyoken.KH = 0.2;
   design_.Zairyo.C = 10;
   EXPECT_TRUE(Wall()) << reason_;
+}
+
+TEST_F(TrialWedgeDriver, RefusesACutFaceThatRunsIntoTheWallAndSaysWhy) {
+  // The 5 m wall with its back face leaning 20° over the backfill (B4 = 5·tan 20° = 1.82: the wall
+  // top 1.82 behind the back face's foot) and a cut face 0.5 behind the foot at 80°: the back face
+  // x = y·tan 20°, the face x = 0.5 + y·cot 80°, meet at y = 0.5 / (0.36397 − 0.17633) = 2.665, and
+  // above that the face runs inside the wall. Every plane from the heel that leaves soil between
+  // the back face and the face would be steeper than the back face: there is none. Before, the
+  // search failed on its missing first trial and the reason blamed the back face, the embankment
+  // and φ.
+  FiveMetreWall(design_);
+  design_.Keijyo.B4 = 1.82;
+  design_.SpMethod.KiridoSW = 1;
+  design_.SpMethod.X = 0.5;
+  design_.SpMethod.THT = 80;
+  design_.SpMethod.Fai = 30;
+  const std::string why =
+      "試行くさび法による土圧が求められません。切土部境界面（勾配θ＝80.00°）が底面からの高さ"
+      "2.665mで壁背面と交わり，天端より下で壁の中に入るため，かかとから壁背面と切土部境界面の間"
+      "の裏込め土を通るすべり面が一つもありません。切土部境界面の位置ｘまたは切土部の勾配θを見直"
+      "して下さい。";
+  std::string reason;
+  EXPECT_FALSE(Wall(reason));
+  EXPECT_EQ(reason, "常時の" + why);
+  EXPECT_EQ(results_.gSpTry[1]->Error, kErrNoPlaneBeforeCutFace);
+  EXPECT_FALSE(Stem(reason));
+  EXPECT_EQ(reason, "たて壁の常時の" + why);
+  // The default distribution of the seismic dialog says it of its own state.
+  ByLoadState<CSpTry> spTry;
+  ByLoadState<clsSpAnt> spAnt;
+  EXPECT_FALSE(basCalcSpTry::CalcSpTryOfState(design_, kSeismicState, spTry, spAnt, reason));
+  EXPECT_EQ(reason, "地震時の" + why);
+  // The same face standing 0.5 farther back meets the back face above the wall top (at 5.330):
+  // the planes from the bound up are searched.
+  design_.SpMethod.X = 1.0;
+  EXPECT_TRUE(Wall(reason)) << reason;
 }
 
 TEST_F(TrialWedgeDriver, StemWithoutFootingMatchesTheStabilityWall) {

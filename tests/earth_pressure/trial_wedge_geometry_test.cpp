@@ -394,3 +394,35 @@ TEST(UpperWedgeGeometry, SeesTheSameSurfaceAndLoadsBeyondTheCutPointAsTheSolver)
     }
   }
 }
+
+TEST(PressedWallFriction, KeepsTheLowerWedgeOnItsBase) {
+  // R = K − N·tan(φ + δ + α − ω), K = We·cos(ω − φ + θ) − E·sin(ω − φ) − C·L·sin φ, N the thrust's
+  // numerator We·sin(ω − φ + θ) − C·L·cos φ + E·cos(ω − φ); φ 30°, θ 0, α 0, δ 20° throughout.
+  const double phi = ToRad(30), delta = ToRad(20);
+  const double tan50 = std::tan(ToRad(50));
+  const auto pressed = [&](double We, double CL, double E, double omegaDeg) {
+    return PressedWallFriction(We, CL, E, ToRad(omegaDeg), phi, 0, delta, 0);
+  };
+  // A sliver on the heel level (ω 0), We 27, pushed by E 154.81: N = −13.5 + 134.07 = 120.57,
+  // K = 23.38 + 77.40 = 100.79, R at 20° = 100.79 − 120.57·tan 50° = −42.9: the wall friction
+  // would lift it. At δ' the wall carries it whole, Pa·sin δ' = We and Pa·cos δ' = E (the base
+  // takes nothing): tan δ' = 27 / 154.81, δ' = 9.893°, and tan(30° + δ') = K / N.
+  const auto sliver = pressed(27, 0, 154.81, 0);
+  ASSERT_TRUE(sliver.has_value());
+  EXPECT_NEAR(ToDeg(*sliver), ToDeg(std::atan(27 / 154.81)), 1e-9);
+  EXPECT_NEAR(ToDeg(*sliver), 9.893, 5e-4);
+  const double N = -27 * std::sin(phi) + 154.81 * std::cos(phi);
+  const double K = 27 * std::cos(phi) + 154.81 * std::sin(phi);
+  EXPECT_NEAR(std::tan(phi + *sliver), K / N, 1e-12);
+  EXPECT_LT(K - N * tan50, 0) << "the full wall friction lifts it";
+  // A block 1 m wide (We 90) under the same push presses on its base with the full δ: N = −45 +
+  // 134.07 = 89.07, K = 77.94 + 77.41 = 155.35, R = 155.35 − 89.07·tan 50° = 49.2.
+  EXPECT_EQ(pressed(90, 0, 154.81, 0), delta);
+  // On a plane at 20° a light wedge held by its cohesion (We 10, C·L 40, E 100): N = −1.74 −
+  // 34.64 + 98.48 = 62.10, K = 9.85 + 17.36 − 20 = 7.21 < N·tan(30° − 20°) = 10.95: even without
+  // wall friction it leaves its base.
+  EXPECT_FALSE(pressed(10, 40, 100, 20).has_value());
+  // At 40° without a push (We 10, C·L 40): N = 1.74 − 34.64 = −32.90, no thrust to reduce, and
+  // R = K − N·tan 10° = (9.85 − 20) + 5.80 = −4.35: no trial.
+  EXPECT_FALSE(pressed(10, 40, 0, 40).has_value());
+}

@@ -247,8 +247,9 @@ TEST(CSpTry, CutSlopeBehindTheHeelWithTwoWedgeTrials) {
   EXPECT_DOUBLE_EQ(s.CutOffset, 1);
   EXPECT_EQ(s.KiridoType, 3);
   // The cut face from (1, 0) at 60° reaches the surface at x = 1 + 5/tan 60° = 3.887, seen from
-  // the heel at atan(5/3.887) = 52.14°: flatter planes meet the cut face first (two wedges).
-  ASSERT_EQ(s.Omega.Count(), 60);
+  // the heel at atan(5/3.887) = 52.14°: flatter planes meet the cut face first (two wedges), those
+  // below φ − θ = 30° too, down to the heel level, in front of the others.
+  ASSERT_EQ(s.Omega.Count(), 90);
   ExpectTrialListsInStep(s);
   for (long i = 1; i <= s.Omega.Count(); ++i) {
     const double omega = s.Omega.Item(i)->Omega;
@@ -272,14 +273,14 @@ TEST(CSpTry, CutSlopeBehindTheHeelWithTwoWedgeTrials) {
   // Lower wedge: 5·1.940 − ½·1.940·1.628 = 8.120 m², W = 146.16; the upper wedge's E = 27.55
   // joins the force polygon: Pa = (146.16·sin 10° + 27.55·cos 10°)/cos 10° = 53.32.
   const long i40 = TrialAt(s, 40);
-  ASSERT_EQ(i40, 11);
+  ASSERT_EQ(i40, 41);
   EXPECT_DOUBLE_EQ(RoundHalfUp(s.Omega.Item(i40)->W, 2), 146.16);
   EXPECT_DOUBLE_EQ(RoundHalfUp(s.Omega2.Item(i40)->Pa, 2), 27.55);
   EXPECT_DOUBLE_EQ(RoundHalfUp(s.Omega.Item(i40)->Pa, 2), 53.32);
   EXPECT_DOUBLE_EQ(RoundHalfUp(s.Omega.Item(TrialAt(s, 52))->Pa, 2), 71.02);
   EXPECT_DOUBLE_EQ(RoundHalfUp(s.Omega2.Item(TrialAt(s, 52))->Pa, 2), 0.02);
   EXPECT_DOUBLE_EQ(RoundHalfUp(s.Omega.Item(TrialAt(s, 53))->Pa, 2), 71.97);
-  EXPECT_EQ(s.Pmax, 31);
+  EXPECT_EQ(s.Pmax, 61);
   EXPECT_DOUBLE_EQ(RoundHalfUp(s.Pa, 2), 75.00);
 }
 
@@ -336,6 +337,88 @@ TEST(CSpTry, TwoWedgesBelowPhiStopAtThePlaneToTheCutFaceAboveTheWallTop) {
   EXPECT_EQ(s.Pmax, 1);
 }
 
+TEST(CSpTry, ASliverUnderAVerticalBackFaceTakesTheWallFrictionThatKeepsItOnItsBase) {
+  // The 5 m wall with δ 20° and the smooth cut face (60°, friction 10°) only 0.3 behind the heel.
+  // On the heel level (ω 0, below φ − θ = 30°: searched as two wedges) the lower wedge is the
+  // sliver 0.3 wide, W = 18·5·0.3 = 27; the upper wedge the triangle on the face, ½·5·(5/tan
+  // 60°)·18 = 129.90, pushing E = 129.90·tan(60° − 10°) = 154.81. With the full δ its base would
+  // pull: N = 27·sin(−30°) + E·cos(−30°) = 120.57, K = 27·cos(−30°) − E·sin(−30°) = 100.79, R = K −
+  // N·tan(30° + 20°) = −42.9. Only δ' with tan(30° + δ') = K / N acts, R = 0: the base carries
+  // nothing, the wall the whole sliver, Pa·sin δ' = W and Pa·cos δ' = E, so δ' = atan(27 / 154.81)
+  // = 9.89° and Pa = √(27² + 154.81²) = 157.15 (157.97 at 20°, before).
+  auto s = LevelWithCutSlope();
+  s.Delta = 20;
+  s.KX = 0.3;
+  s.KFai = 10;
+  s.Calc();
+  ASSERT_EQ(s.Error, 0);
+  ExpectTrialListsInStep(s);
+  const long i0 = TrialAt(s, 0);
+  ASSERT_EQ(i0, 1) << "the heel level in front of the others";
+  const clsSpTryOmega& t = *s.Omega.Item(i0);
+  const double E = s.Omega2.Item(i0)->Pa;
+  // The program meets the surface above C on the line at π/2 with π = 3.141592654: its top point
+  // lies micrometres off, and the weight with it.
+  EXPECT_NEAR(t.W, 27, 1e-5);
+  EXPECT_NEAR(E, 18 * 0.5 * 5 * 5 / std::tan(ToRad(60)) * std::tan(ToRad(50)), 1e-6);
+  EXPECT_NEAR(t.Delta, ToDeg(std::atan(t.W / E)), 1e-9);
+  EXPECT_DOUBLE_EQ(RoundHalfUp(t.Delta, 2), 9.89);
+  EXPECT_NEAR(t.Pa, std::hypot(t.W, E), 1e-9);
+  EXPECT_DOUBLE_EQ(RoundHalfUp(t.Pa, 2), 157.15);
+  // Its base reaction, R = K − Pa·sin(φ + δ' − ω), is 0.
+  const double phi = ToRad(30), d = ToRad(t.Delta);
+  const double K = t.We * std::cos(-phi) - E * std::sin(-phi);
+  EXPECT_NEAR(K - t.Pa * std::sin(phi + d), 0, 1e-9 * t.Pa);
+  // A plane steeper than φ − θ with a wider lower wedge keeps the full δ.
+  EXPECT_DOUBLE_EQ(s.Omega.Item(TrialAt(s, 45))->Delta, 20);
+}
+
+TEST(CSpTry, APlaneWhoseLowerWedgeNoWallFrictionKeepsDownIsNoTrial) {
+  // A cohesive backfill (c 10, φ 30, crack 2·10/18·tan 60° = 1.925) behind a back face leaning 10°
+  // and a cut face 0.5 behind the heel at 80°: on the planes at 70° and 71° the lower wedge, a thin
+  // sliver held by its cohesion, leaves its base even without wall friction (its thrust's
+  // numerator N and R = K − N·tan(φ + α − ω) below 0). They are no trials: in neither list, and
+  // named among the planes lifted; every other two-wedge trial presses on its base.
+  auto s = LevelFiveMetres();
+  s.C = 10;
+  s.Delta = 20;
+  s.Jei = -10;
+  s.IsKirido = true;
+  s.KX = 0.5;
+  s.KTheta = 80;
+  s.KFai = 10;
+  s.Calc();
+  ASSERT_EQ(s.Error, 0);
+  ExpectTrialListsInStep(s);
+  ASSERT_EQ(s.LiftedPlanes.size(), 2u);
+  EXPECT_NEAR(s.LiftedPlanes[0], 70, 1e-9);
+  EXPECT_NEAR(s.LiftedPlanes[1], 71, 1e-9);
+  EXPECT_EQ(TrialAt(s, 70), 0);
+  EXPECT_EQ(TrialAt(s, 71), 0);
+  EXPECT_NE(TrialAt(s, 69), 0);
+  EXPECT_NE(TrialAt(s, 72), 0);
+  // Recalculated without the cut face, no plane is lifted.
+  s.IsKirido = false;
+  s.Calc();
+  EXPECT_TRUE(s.LiftedPlanes.empty());
+}
+
+TEST(CSpTry, AnUpperWedgeThatStandsOnTheCutFaceByItselfPushesNothing) {
+  // The cut face of the worked example (60°, 1 m behind the heel) with more friction on it than
+  // its slope, 70°: the soil above it stands, its thrust W'·tan(60° − 70°) is negative. At ω 40°
+  // the lower wedge (W 146.16) slides alone: Pa = 146.16·sin 10° / cos 10° = 25.77, not less.
+  auto s = LevelWithCutSlope();
+  s.KFai = 70;
+  s.Calc();
+  ASSERT_EQ(s.Error, 0);
+  const long i40 = TrialAt(s, 40);
+  ASSERT_NE(i40, 0);
+  EXPECT_LT(s.Omega2.Item(i40)->Pa, 0) << "the upper wedge's own thrust, kept as computed";
+  EXPECT_DOUBLE_EQ(RoundHalfUp(s.Omega.Item(i40)->W, 2), 146.16);
+  EXPECT_NEAR(s.Omega.Item(i40)->Pa, s.Omega.Item(i40)->W * std::tan(ToRad(10)), 1e-9);
+  EXPECT_DOUBLE_EQ(RoundHalfUp(s.Omega.Item(i40)->Pa, 2), 25.77);
+}
+
 TEST(CSpTry, APlaneThatMeetsABermBeforeTheCutFaceIsASingleWedge) {
   // Berm 3 wide at the wall top (0, 5), a slope rising 6 over 3, level beyond; a crack of
   // 2·5.2/18·tan 60° = 1.001 lowers it to 3.999. The cut face rises at 70° from 2.5 behind the
@@ -381,10 +464,16 @@ TEST(CSpTry, FarCutFaceChangesNothing) {
   far.Calc();
   ASSERT_EQ(far.Error, 0);
   EXPECT_EQ(far.KiridoType, 3);
-  ASSERT_EQ(far.Omega.Count(), plain.Omega.Count());
-  for (long i = 1; i <= far.Omega.Count(); ++i) {
-    EXPECT_DOUBLE_EQ(far.Omega.Item(i)->Pa, plain.Omega.Item(i)->Pa) << i;
+  // Every plane from 1° on meets the surface first; the level one alone reaches the face, 9999 m
+  // away, in front of the others: a lower wedge that long holds far more than it drives.
+  ASSERT_EQ(far.Omega.Count(), plain.Omega.Count() + 1);
+  EXPECT_DOUBLE_EQ(far.Omega.Item(1)->Omega, 0);
+  EXPECT_LT(far.Omega.Item(1)->Pa, 0);
+  for (long i = 1; i <= plain.Omega.Count(); ++i) {
+    EXPECT_DOUBLE_EQ(far.Omega.Item(i + 1)->Pa, plain.Omega.Item(i)->Pa) << i;
   }
+  EXPECT_EQ(far.Pmax, plain.Pmax + 1);
+  EXPECT_DOUBLE_EQ(far.Pa, plain.Pa);
 }
 
 TEST(CSpTry, VerticalCutFaceBehavesAsTheLimitOfASteepOne) {
@@ -417,14 +506,14 @@ TEST(CSpTry, VerticalCutFaceBehavesAsTheLimitOfASteepOne) {
   EXPECT_LT(governing[0], 75);
   EXPECT_NEAR(governing[1], governing[0], 0.5);
   // A face that passes under the top of a back leaning over the backfill (α −20°: the wall top at
-  // x = 1.820, the face at x = 1) leaves no plane between the two: both angles fail alike, the
-  // vertical one not through a lower bound of −90°.
+  // x = 1.820, the face at x = 1) leaves no plane between the two: both angles fail alike, for the
+  // cut face, the vertical one not through a lower bound of −90°.
   for (double kTheta : {89.9, 90.0}) {
     auto s = LevelWithCutSlope();
     s.Jei = -20;
     s.KTheta = kTheta;
     s.Calc();
-    EXPECT_EQ(s.Error, kErrObjectMissing) << kTheta;
+    EXPECT_EQ(s.Error, kErrNoPlaneBeforeCutFace) << kTheta;
     EXPECT_EQ(s.Omega.Count(), 0) << kTheta;
   }
 }

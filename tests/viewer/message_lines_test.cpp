@@ -2,7 +2,7 @@
 // katakana word ("印刷ファイ" / "ル"), an ASCII word, a path or a bracketed option, and kept by the
 // box as broken (the toolkit does not wrap it again). The box is saved as a PNG (brenholt_boxes in
 // the temporary folder) for a person to look at.
-#include "viewer/message_lines.h"
+#include "ui/toolkit/message_lines.h"
 
 #include <gtest/gtest.h>
 

@@ -182,7 +182,7 @@ frmInpMorido::frmInpMorido(const DialogEnvironment& env, QWidget* parent)
   QVBoxLayout* loads = TableUnder(QStringLiteral("載荷重"), frame1_);
   auto* loadTable =
       new RuledTable({QStringLiteral("載荷位置X （ｍ）"), QStringLiteral("Q（ｋN/m2）")},
-                     {QStringLiteral("常　時"), QStringLiteral("地震時")}, frame1_);
+                     {QStringLiteral("常　時"), QStringLiteral("地震時")}, Messages(), frame1_);
   loadTable->SetName(QStringLiteral("載荷重"));
   const InputRange starts[3] = {{}, RangeOf(&CInpMorido::X), RangeOf(&CInpMorido::xe)};
   const InputRange levelSurcharges[3] = {{}, RangeOf(&CInpMorido::Q), RangeOf(&CInpMorido::Qe)};
@@ -215,7 +215,7 @@ frmInpMorido::frmInpMorido(const DialogEnvironment& env, QWidget* parent)
   QVBoxLayout* surcharges = TableUnder(QStringLiteral("載荷重(kN/m2)"), frame2_);
   auto* surchargeTable =
       new RuledTable({QStringLiteral("Q1"), QStringLiteral("Q2"), QStringLiteral("Q3")},
-                     {QStringLiteral("常　時"), QStringLiteral("地震時")}, frame2_);
+                     {QStringLiteral("常　時"), QStringLiteral("地震時")}, Messages(), frame2_);
   surchargeTable->SetName(QStringLiteral("載荷重"));
   const InputRange surchargeRanges[3][3] = {
       {},

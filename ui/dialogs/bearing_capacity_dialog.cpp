@@ -123,6 +123,9 @@ frmInpQa::frmInpQa(const DialogEnvironment& env, QWidget* parent)
   for (int state = 1; state <= 2; ++state) {
     numQa_[state] = MakeBox(QStringLiteral("numQa(%1)").arg(state), captions[state], "###0",
                             ranges[state], this);
+    // The caption names the state only; the heading above says what it is.
+    numQa_[state]->SetName(
+        QStringLiteral("「許容支持力度 ｑa(kN/m2)」の「%1」").arg(captions[state].trimmed()));
     boxes->addWidget(numQa_[state]);
   }
   AlignBoxes({numQa_[1], numQa_[2]});

@@ -17,7 +17,7 @@ using input_fields::RangeOf;
 
 namespace {
 
-constexpr int kTitleBytes = 80;  // 40 full-width or 80 half-width characters
+constexpr int kTitleBytes = input_fields::TextBytesOf(&CInpJyoken::Title);
 const QString kNormal = QStringLiteral("常　時");
 const QString kSeismic = QStringLiteral("地震時");
 
@@ -31,7 +31,7 @@ frmInpJyoken::frmInpJyoken(const DialogEnvironment& env, QWidget* parent)
   column->setSpacing(12);
   Content()->addWidget(page);
 
-  txtTitle_ = new TextBox(QStringLiteral("件名"), kTitleBytes, page);
+  txtTitle_ = new TextBox(QStringLiteral("件名"), kTitleBytes, Messages(), page);
   txtTitle_->setObjectName(QStringLiteral("txtTitle"));
   txtTitle_->setMinimumWidth(
       txtTitle_->fontMetrics().horizontalAdvance(QString(kTitleBytes / 2, QChar(0x3042))) + 60);
@@ -42,6 +42,7 @@ frmInpJyoken::frmInpJyoken(const DialogEnvironment& env, QWidget* parent)
   khRow->addWidget(new QLabel(QStringLiteral("■設計水平震度"), page));
   numKh_ = MakeBox(QStringLiteral("numKh"), QStringLiteral("ｋH"), "#0.00",
                    RangeOf(&CInpJyoken::KH), page);
+  numKh_->SetName(QStringLiteral("「設計水平震度　ｋH」"));
   khRow->addWidget(numKh_);
   khRow->addStretch();
   column->addLayout(khRow);
@@ -72,7 +73,7 @@ frmInpJyoken::frmInpJyoken(const DialogEnvironment& env, QWidget* parent)
     auto* block = new QVBoxLayout;
     block->setSpacing(4);
     block->addWidget(new QLabel(heading, page));
-    auto* table = new RuledTable({symbol}, {kNormal, kSeismic}, page);
+    auto* table = new RuledTable({symbol}, {kNormal, kSeismic}, Messages(), page);
     table->SetName(heading.mid(1));
     for (int state = 1; state <= 2; ++state) {
       boxes[state] = MakeBox(QStringLiteral("%1(%2)").arg(name).arg(state), QString(), "#0.0",
@@ -98,6 +99,8 @@ frmInpJyoken::frmInpJyoken(const DialogEnvironment& env, QWidget* parent)
   numCB_ = MakeBox(QStringLiteral("numCB"),
                    QStringLiteral("　　　　　　　　　　〃　　　　　粘着力　ＣB（kN/m2）"), "##0.0",
                    RangeOf(&CInpJyoken::CB), page);
+  // Its caption says "〃" for the words of the line above.
+  numCB_->SetName(QStringLiteral("「擁壁底版と基礎地盤の間の粘着力　ＣB（kN/m2）」"));
   AlignBoxes({numMyu_, numCB_});
   column->addWidget(numMyu_);
   column->addWidget(numCB_);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/input_fields.h"
 #include "core/input_model.h"
 #include "core/result_arrays.h"
 #include "core/rounding.h"
@@ -37,6 +38,13 @@ void SaveData(const frmInpSp& dialog, CInpSp& in) {
 }
 
 bool CalcData(const InputDesign& design, long loadState, frmInpSp& dialog, std::string& reason) {
+  // The inputs of the trial wedge, checked as the calculation checks them: a value out of its
+  // range is named, not blamed on what the search made of it.
+  using input_fields::InputPart;
+  reason =
+      input_fields::RangeRefusal(design, {InputPart::Jyoken, InputPart::Zairyo, InputPart::Keijyo,
+                                          InputPart::Morido, InputPart::SpMethod});
+  if (!reason.empty()) return false;
   ByLoadState<CSpTry> spTry;
   ByLoadState<clsSpAnt> spAnt;
   if (!basCalcSpTry::CalcSpTryOfState(design, loadState, spTry, spAnt, reason)) return false;
@@ -48,7 +56,9 @@ bool CalcData(const InputDesign& design, long loadState, frmInpSp& dialog, std::
   dialog.SetXp(shown(surface.Xp));
   dialog.SetH(shown(surface.H));
   dialog.SetJei(shown(surface.Jei));
-  dialog.SetDelta(shown(surface.Delta));
+  // The wall friction the layers' thrust acts at: the governing trial's, which a lower wedge kept
+  // on its base may have reduced below the one given.
+  dialog.SetDelta(shown(layers.Delta));
   dialog.SetRowCount(layers.Jiban.Count());
   for (long i = 1; i <= dialog.RowCount(); ++i) {
     const clsSpJiban& layer = *layers.Jiban.Item(i);

@@ -135,6 +135,8 @@ frmInpSpMethod::frmInpSpMethod(const DialogEnvironment& env, QWidget* parent)
   for (int state = 1; state <= 2; ++state) {
     numDelta_[state] = MakeBox(QStringLiteral("numDelta(%1)").arg(state), deltaCaptions[state],
                                "#0.00", deltaRanges[state], fraDelta_);
+    // The caption names the state only; the frame above says what it is.
+    numDelta_[state]->SetName(QStringLiteral("「壁面摩擦角δ」の「%1」").arg(deltaCaptions[state]));
     deltaBoxes->addWidget(numDelta_[state]);
   }
   deltaBoxes->addStretch();

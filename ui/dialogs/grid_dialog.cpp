@@ -18,11 +18,12 @@
 #include <limits>
 
 #include "core/input_ranges.h"
+#include "ui/dialogs/clipboard_table.h"
 #include "ui/dialogs/grid_model.h"
 #include "ui/dialogs/grid_view.h"
 #include "ui/dialogs/line_icon.h"
 #include "ui/dialogs/message_service.h"
-#include "ui/dialogs/number_format.h"
+#include "ui/dialogs/typed_number.h"
 #include "ui/dialogs/window_placement.h"
 
 namespace grid_layout {
@@ -107,18 +108,6 @@ QIcon GridIcon(GridPicture picture) {
         break;
     }
   });
-}
-
-// Cells of a tab-separated clipboard text: lines, then the fields of each line; the line end
-// after the last row, as spreadsheets write it, makes no row of its own.
-std::vector<QStringList> ClipboardCells(QString text) {
-  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  if (text.endsWith(QLatin1Char('\n'))) text.chop(1);
-  std::vector<QStringList> cells;
-  for (const QString& line : text.split(QLatin1Char('\n'))) {
-    cells.push_back(line.split(QLatin1Char('\t')));
-  }
-  return cells;
 }
 
 }  // namespace
@@ -306,11 +295,10 @@ bool GridDialog::CheckOtherControls() {
       const bool outside = column.kind == CellKind::Decimal && value.isValid() &&
                            !column.range.Holds(value.toDouble());
       if (value.isValid() && !outside) continue;
-      const QString message = column.RangeMessage();
       Messages().RangeMessage(
-          this, CellName(r, c),
-          outside ? message
-                  : QString::fromStdString(number_format::EmptyMessage(message.toStdString())));
+          this, windowTitle(),
+          typed_number::RefusalMessage(model_->CellName(r, c), column.Display(value), false,
+                                       column.RangeMessage()));
       MakeCurrent(r, c);
       grid_->setFocus(Qt::OtherFocusReason);
       return false;
@@ -415,7 +403,7 @@ void GridDialog::mnuEditPaste_Click() {
   const QString text = QGuiApplication::clipboard()->text();
   if (text.isEmpty()) return;
   const std::vector<QStringList> cells = ClipboardCells(text);
-  const bool oneValue = cells.size() == 1 && cells[0].size() == 1;
+  const bool oneValue = !IsTable(cells);
   QModelIndex origin;
   if (grid_->Delegate().OpenEditor() != nullptr) {
     // In an open editor a single value is pasted as text, as typing would put it; a table goes
@@ -440,11 +428,15 @@ bool GridDialog::PasteIntoEditor(const QString& value) {
   const int from = edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
   after.replace(from, edit->selectedText().size(), value);
   int cursor = from + static_cast<int>(value.size());
-  if (edit->validator() != nullptr &&
+  // A text cell's own rule refuses what the file cannot store, and says so itself.
+  const bool textCell =
+      model_->Column(grid_->Delegate().EditedCell().column()).kind == CellKind::Text;
+  if (!textCell && edit->validator() != nullptr &&
       edit->validator()->validate(after, cursor) == QValidator::Invalid) {
     const QModelIndex cell = grid_->Delegate().EditedCell();
-    Messages().RangeMessage(this, CellName(cell.row(), cell.column()),
-                            model_->Column(cell.column()).Refusal(value));
+    Messages().RangeMessage(
+        this, windowTitle(),
+        model_->Column(cell.column()).Refusal(model_->CellName(cell.row(), cell.column()), value));
     edit->setFocus(Qt::OtherFocusReason);
     return true;
   }
@@ -473,7 +465,8 @@ void GridDialog::PasteBlock(int top, int left, const std::vector<QStringList>& c
       if (c >= model_->columnCount()) break;
       QVariant value;
       if (!model_->Column(c).Parse(cells[i][j], value)) {
-        Messages().RangeMessage(this, CellName(r, c), model_->Column(c).Refusal(cells[i][j]));
+        Messages().RangeMessage(this, windowTitle(),
+                                model_->Column(c).Refusal(model_->CellName(r, c), cells[i][j]));
         return;
       }
       writes.push_back({r, c, value});
@@ -536,9 +529,4 @@ void GridDialog::ShowCellHint() {
   const bool inGrid = focus != nullptr && (focus == grid_ || grid_->isAncestorOf(focus));
   const QModelIndex active = grid_->currentIndex();
   hint_->setText(inGrid && active.isValid() ? model_->Column(active.column()).Hint() : QString());
-}
-
-QString GridDialog::CellName(int row, int column) const {
-  return model_->Column(column).header + QStringLiteral("　") + QString::number(row + 1) +
-         QStringLiteral("行目");
 }

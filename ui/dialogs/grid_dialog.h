@@ -6,12 +6,12 @@
 // Insert and Delete act on the active row, which stays inside the grid. Cut, copy and paste move
 // a block of cells through the system clipboard as tab-separated text, one line per row. A paste
 // adds the rows it needs up to UsrRecMax and says how many lines it left out beyond it; an empty
-// grid takes it from its first cell; it is refused whole, naming the cell, when a cell would not
-// take its text. In an open cell editor a single value is pasted into the editor, a table into
-// the grid from that cell. OK refuses a grid with an empty number or list cell, or a number cell
-// holding a loaded value outside its column's range, naming its column and row, before anything
-// is stored.
-// Layout lengths are in twips (1/1440 inch), converted at the screen's resolution.
+// grid takes it from its first cell; it is refused whole, naming the cell by its column and row
+// with the text and why, when a cell would not take its text. In an open cell editor a single value
+// is pasted into the editor, a table into the grid from that cell. OK refuses a grid with an empty
+// number or list cell, or a number cell holding a loaded value outside its column's range, naming
+// its column and row, before anything is stored. Layout lengths are in twips (1/1440 inch),
+// converted at the screen's resolution.
 #pragma once
 
 #include <QStringList>
@@ -114,7 +114,6 @@ class GridDialog : public InputDialog {
   void MakeCurrent(int row, int column);
   void UpdateCommands();
   void ShowCellHint();
-  QString CellName(int row, int column) const;
   void Layout();
   int GridTop() const;  // the grid's top in the inner area, pixels
   QSize ButtonSize() const;

@@ -95,12 +95,22 @@ bool GridColumn::Parse(const QString& text, QVariant& value) const {
   return false;
 }
 
-QString GridColumn::Refusal(const QString& text) const {
-  double x = 0;
-  if (kind == CellKind::Decimal && !typed_number::Parse(text, x)) {
-    return typed_number::NotNumberMessage(RangeMessage());
+QString GridColumn::Refusal(const QString& field, const QString& text) const {
+  switch (kind) {
+    case CellKind::Text:
+      return TextRefusal(field, text, maxBytes);
+    case CellKind::Decimal: {
+      // A lone sign typed or pasted is no number here; only an empty cell is empty.
+      double x = 0;
+      if (!typed_number::Parse(text, x)) {
+        return typed_number::NotNumberMessage(field, text, RangeMessage());
+      }
+      return typed_number::RefusalMessage(field, text, true, RangeMessage());
+    }
+    case CellKind::List:
+      break;
   }
-  return RangeMessage();
+  return field + QStringLiteral("に「") + text + QStringLiteral("」は選べません。\n") + Hint();
 }
 
 QString GridColumn::TypingPattern() const {
@@ -136,6 +146,11 @@ QString GridColumn::Display(const QVariant& value) const {
 
 GridModel::GridModel(std::vector<GridColumn> columns, QObject* parent)
     : QAbstractTableModel(parent), columns_(std::move(columns)) {}
+
+QString GridModel::CellName(int row, int column) const {
+  return QStringLiteral("「") + Column(column).header + QStringLiteral("」列の") +
+         QString::number(row + 1) + QStringLiteral("行目");
+}
 
 int GridModel::rowCount(const QModelIndex& parent) const {
   return parent.isValid() ? 0 : static_cast<int>(rows_.size());

@@ -40,9 +40,11 @@ struct GridColumn {
   // hold; a number within the range, read as typed (ui/dialogs/typed_number.h: full-width forms,
   // "1,234"); the text of a list item. False, and value untouched, for anything else.
   bool Parse(const QString& text, QVariant& value) const;
-  // What the user is told when Parse refuses text: for a decimal column that it is no number
-  // ("数値ではありません。" and the range message) or the range message; the hint of the others.
-  QString Refusal(const QString& text) const;
+  // What the user is told when Parse refuses text typed or pasted into the cell that field names
+  // (GridModel::CellName): for a decimal column typed_number::RefusalMessage, for a text column
+  // which characters the file cannot store or its byte limit (TextRefusal), for a list that the
+  // text is none of its items, with its hint.
+  QString Refusal(const QString& field, const QString& text) const;
   // What the user may type into a decimal cell (a regular expression): the format's decimals.
   QString TypingPattern() const;
   // A value the program may set: a text of any length, a finite number (also outside the range,
@@ -59,6 +61,8 @@ class GridModel : public QAbstractTableModel {
   explicit GridModel(std::vector<GridColumn> columns, QObject* parent = nullptr);
 
   const GridColumn& Column(int column) const { return columns_.at(column); }
+  // How a message names a cell, both counted from 0: "「PV(kN/m)」列の3行目".
+  QString CellName(int row, int column) const;
 
   int rowCount(const QModelIndex& parent = {}) const override;
   int columnCount(const QModelIndex& parent = {}) const override;

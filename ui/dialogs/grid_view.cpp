@@ -6,6 +6,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 
 #include "ui/dialogs/grid_model.h"
 #include "ui/dialogs/message_service.h"
@@ -63,7 +64,8 @@ QWidget* GridCellDelegate::createEditor(QWidget* parent, const QStyleOptionViewI
     auto* edit = new QLineEdit(parent);
     edit->setFrame(false);
     if (column.kind == CellKind::Text) {
-      LimitToCp932(*edit, column.maxBytes);
+      LimitToCp932(*edit, column.maxBytes, messages_, model_.CellName(index.row(), index.column()),
+                   parent->window()->windowTitle());
     } else {
       edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
       edit->setValidator(new TypedNumberValidator(column.TypingPattern().toStdString(), edit));
@@ -118,8 +120,10 @@ bool GridCellDelegate::CheckOpenEditor() {
   if (editor_ == nullptr || Fits(editor_)) return true;
   QPointer<QWidget> editor = editor_;
   const auto* edit = qobject_cast<QLineEdit*>(editor.data());
-  messages_.RangeMessage(editor->window(), QString(),
-                         model_.Column(editing_.column()).Refusal(edit ? edit->text() : QString()));
+  messages_.RangeMessage(editor->window(), editor->window()->windowTitle(),
+                         model_.Column(editing_.column())
+                             .Refusal(model_.CellName(editing_.row(), editing_.column()),
+                                      edit ? edit->text() : QString()));
   if (editor) {  // the typed text remains to be mended
     editor->activateWindow();
     editor->setFocus(Qt::OtherFocusReason);
@@ -199,6 +203,24 @@ int GridView::FullWidth() const {
 int GridView::HeightFor(int rows) const {
   return horizontalHeader()->sizeHint().height() + rows * verticalHeader()->defaultSectionSize() +
          2 * frameWidth();
+}
+
+bool GridView::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
+  if (!QTableView::edit(index, trigger, event)) return false;
+  auto* editor = qobject_cast<QLineEdit*>(delegate_->OpenEditor());
+  if (editor == nullptr || editor->text().isEmpty()) return true;
+  if (trigger != EditKeyPressed && trigger != DoubleClicked && trigger != SelectedClicked) {
+    return true;  // typed over: the editor holds what was typed
+  }
+  editor->deselect();
+  editor->end(false);
+  // A click opens it where it landed (the toolkit opens a clicked active cell late, without it).
+  if (event != nullptr && (event->type() == QEvent::MouseButtonDblClick ||
+                           event->type() == QEvent::MouseButtonRelease)) {
+    const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
+    editor->setCursorPosition(editor->cursorPositionAt(editor->mapFrom(viewport(), at)));
+  }
+  return true;
 }
 
 void GridView::keyPressEvent(QKeyEvent* event) {

@@ -2,9 +2,10 @@
 // column kind that refuses what the column cannot hold. A decimal editor takes digits, a minus
 // sign and at most 2 decimals; a value out of its column's range, or a lone "-", is refused when
 // the user tries to leave the editor (Enter, Tab, an arrow key, a click on another cell or another
-// control of the dialog): a beep, the range message (untitled, as for every table cell), and the
-// editor stays open with the typed text. A text editor refuses typing beyond its byte limit and
-// the characters the input data file cannot store; a list cell offers its items. An editor whose
+// control of the dialog): a beep, a message titled with the dialog's caption that names the cell by
+// its column and row with the text typed and the range, and the editor stays open with the typed
+// text. A text editor refuses typing beyond its byte limit and the characters the input data file
+// cannot store, and says which; a list cell offers its items. An editor whose
 // text the user did not change writes nothing, so a loaded value stays exactly as it was. Ctrl+X,
 // Ctrl+C and Ctrl+V are passed to the dialog's clipboard commands; in an open editor the paste key
 // is passed on too (the dialog puts a single value into the editor, a table into the grid). A
@@ -78,6 +79,10 @@ class GridView : public QTableView {
   void PasteKey();
 
  protected:
+  // Typing over the active cell replaces its value, as in a spreadsheet; a double click, a click on
+  // the active cell or F2 edits the value in place: the caret where the click landed, or at the
+  // end, nothing selected.
+  bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
 

@@ -34,7 +34,7 @@ frmInpZairyo::frmInpZairyo(const DialogEnvironment& env, QWidget* parent)
       {QStringLiteral("湿潤単位体積重量 γs(kN/m3)"), QStringLiteral("飽和単位体積重量 γsat(kN/m3)"),
        QStringLiteral("水中単位体積重量 γｓ’(kN/m3)"), QStringLiteral("内部摩擦角　φ(度)"),
        QStringLiteral("粘着力　C(kN/m2)")},
-      this);
+      Messages(), this);
   soilTable->SetName(QStringLiteral("土砂"));
   for (int i = 1; i <= 2; ++i) {
     const auto cell = [&](NumberBox** boxes, const char* name, int row, const char* format,
@@ -63,7 +63,7 @@ frmInpZairyo::frmInpZairyo(const DialogEnvironment& env, QWidget* parent)
                                      {QStringLiteral("許容曲げ圧縮応力度 σca(N/mm2)"),
                                       QStringLiteral("許容曲げ引張応力度 σcat(N/mm2)"),
                                       QStringLiteral("許容せん断応力度 τc(N/mm2)")},
-                                     this);
+                                     Messages(), this);
   stressTable->SetName(QStringLiteral("コンクリート"));
   for (int state = 1; state <= 2; ++state) {
     const auto cell = [&](NumberBox** boxes, const char* name, int row, const char* format,

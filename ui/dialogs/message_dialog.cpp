@@ -10,6 +10,9 @@
 #include <QTextLayout>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <string>
+
+#include "ui/toolkit/message_lines.h"
 
 namespace {
 
@@ -21,26 +24,40 @@ constexpr int kSideMargin = 16;
 // A readable line: about this many full-width characters.
 constexpr int kReadableChars = 40;
 
-// text with a line break inserted wherever a line would be wider than width: at the places the
-// toolkit's line breaking allows (between Japanese characters, not before "。" or "，"), and
-// inside a word only when the word alone is wider (a long file path).
-QString BrokenToWidth(const QString& text, const QFont& font, int width) {
+// paragraph with a line break inserted wherever a line would be wider than width: at the places
+// the toolkit's line breaking allows (between Japanese characters, not before "。" or "，").
+QStringList WrappedAnywhere(const QString& paragraph, const QFont& font, int width) {
   QStringList lines;
-  for (const QString& paragraph : text.split(QLatin1Char('\n'))) {
-    if (paragraph.isEmpty()) {
-      lines << QString();
-      continue;
+  QTextLayout layout(paragraph, font);
+  QTextOption option;
+  option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  layout.setTextOption(option);
+  layout.beginLayout();
+  for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+    line.setLineWidth(width);
+    lines << paragraph.mid(line.textStart(), line.textLength());
+  }
+  layout.endLayout();
+  return lines;
+}
+
+// text with a line break inserted wherever a line would be wider than width: at a phrase boundary
+// (MessageLines: never inside a katakana word such as "ｾﾙ" or "ﾌｧｲﾙ", nor inside a path), and
+// only a line that has no such place within the width (a long file path) wherever the toolkit
+// allows, inside a word when the word alone is wider.
+QString BrokenToWidth(const QString& text, const QFont& font, int width) {
+  const QFontMetrics metrics(font);
+  // One column is half a full-width character (the font is fixed-pitch, as the report's).
+  const int column = std::max(metrics.horizontalAdvance(QChar(u'\u3000')) / 2, 1);
+  const auto columns = static_cast<std::size_t>(std::max(width / column, 1));
+  QStringList lines;
+  for (const std::string& phrase : MessageLines(text.toStdString(), columns)) {
+    const QString line = QString::fromStdString(phrase);
+    if (line.isEmpty() || metrics.horizontalAdvance(line) <= width) {
+      lines << line;
+    } else {
+      lines << WrappedAnywhere(line, font, width);
     }
-    QTextLayout layout(paragraph, font);
-    QTextOption option;
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    layout.setTextOption(option);
-    layout.beginLayout();
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-      line.setLineWidth(width);
-      lines << paragraph.mid(line.textStart(), line.textLength());
-    }
-    layout.endLayout();
   }
   return lines.join(QLatin1Char('\n'));
 }

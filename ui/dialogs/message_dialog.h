@@ -1,8 +1,8 @@
 // The program's message box: an icon, the text, and the buttons under it, as wide as the text's
 // longest line. A line longer than a readable width (about 40 full-width characters, less when the
-// screen is narrower) is broken into lines of that width where Japanese allows a break (never
-// before "。" or "，"), and a word wider than that alone (a long file path) inside the word, so
-// that the box never runs off the screen. The text is plain (a file name is never taken for
+// screen is narrower) is broken into lines of that width at phrase boundaries (never inside a
+// katakana word, an ASCII word or a path), and a phrase wider than that alone (a long file path)
+// inside it, so that the box never runs off the screen. The text is plain (a file name is never taken for
 // markup) and can be selected, so that an error message can be copied for support.
 #pragma once
 

@@ -1,14 +1,17 @@
 #include "ui/dialogs/number_box.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QFocusEvent>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMetaObject>
 #include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
 
+#include "ui/dialogs/clipboard_table.h"
 #include "ui/dialogs/message_service.h"
 #include "ui/dialogs/number_format.h"
 #include "ui/dialogs/typed_number.h"
@@ -58,7 +61,15 @@ NumberBox::NumberBox(const QString& caption, const char* format, double minimum,
   SetValue(maximum);
 }
 
-QString NumberBox::Name() const { return Caption().isEmpty() ? name_ : Caption(); }
+QString NumberBox::Name() const {
+  if (!name_.isEmpty()) return name_;
+  static const QRegularExpression kLead(QStringLiteral("^[■\\s]+"));
+  return QStringLiteral("「") + QString(Caption()).remove(kLead).trimmed() + QStringLiteral("」");
+}
+
+QString NumberBox::MessageTitle() const {
+  return Caption().isEmpty() ? window()->windowTitle() : Caption();
+}
 
 bool NumberBox::SetValue(std::optional<double> value) {
   if (value && !std::isfinite(*value)) return false;
@@ -90,13 +101,63 @@ void NumberBox::OnTextEdited(const QString& text) {
   if (value_ != before || !readable_) emit Changed();
 }
 
+QString NumberBox::Refusal(const QString& text) const {
+  QString ascii = typed_number::Ascii(text).trimmed();
+  int cursor = 0;
+  if (Edit()->validator()->validate(ascii, cursor) == QValidator::Invalid) {
+    // Not typed so: a number with more decimals than the picture shows, or no number at all.
+    static const QRegularExpression kDecimal(QStringLiteral("^-?[0-9,]*\\.[0-9]+$"));
+    if (!kDecimal.match(ascii).hasMatch()) {
+      return typed_number::NotNumberMessage(Name(), text, RangeMessageText());
+    }
+    const int decimals = number_format::Decimals(format_);
+    return Name() + QStringLiteral("に入力した「") + text + QStringLiteral("」は") +
+           (decimals == 0 ? QStringLiteral("整数ではありません。")
+                          : QStringLiteral("小数点以下が%1桁を超えています。").arg(decimals)) +
+           QStringLiteral("\n") + RangeMessageText();
+  }
+  double x = 0;
+  if (typed_number::Parse(ascii, x) && range_.Holds(x)) return {};
+  return typed_number::RefusalMessage(Name(), text, true, RangeMessageText());
+}
+
+void NumberBox::TakeTyped(const QString& text) {
+  Edit()->setText(typed_number::Ascii(text).trimmed());
+  Edit()->setModified(true);
+  OnTextEdited(Edit()->text());
+  if (value_ && InRange()) Edit()->setText(Formatted(*value_, format_));
+}
+
+void NumberBox::Paste() {
+  const std::vector<QStringList> cells = ClipboardCells(QGuiApplication::clipboard()->text());
+  QString refusal;
+  if (IsTable(cells)) {
+    refusal = Name() + QStringLiteral("には値を一つだけ貼り付けられます。\n貼り付けるﾃﾞｰﾀは") +
+              TableSize(cells) + QStringLiteral("の表のため，貼り付けていません。");
+  } else {
+    // The text the box would hold, as the edit pastes: in place of the selection, or at the caret.
+    QLineEdit* edit = Edit();
+    const QString value = cells.front().front();  // without the line end a spreadsheet adds
+    QString after = edit->text();
+    const int from = edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
+    after.replace(from, edit->selectedText().size(), value);
+    int cursor = 0;
+    if (edit->validator()->validate(after, cursor) != QValidator::Invalid) {
+      edit->insert(value);
+      return;
+    }
+    refusal = Refusal(after);
+  }
+  messages_.RangeMessage(window(), MessageTitle(), refusal);
+}
+
 QString NumberBox::RangeMessageText() const {
   return QString::fromStdString(
       number_format::RangeMessage(range_.Minimum, range_.Maximum, format_));
 }
 
-QString NumberBox::EmptyMessageText() const {
-  return QString::fromStdString(number_format::EmptyMessage(RangeMessageText().toStdString()));
+QString NumberBox::RefusalText() const {
+  return typed_number::RefusalMessage(Name(), Edit()->text(), typed_, RangeMessageText());
 }
 
 bool NumberBox::InRange() const { return !value_ || range_.Holds(*value_); }
@@ -104,7 +165,7 @@ bool NumberBox::InRange() const { return !value_ || range_.Holds(*value_); }
 bool NumberBox::CheckRange() {
   if (!isEnabled() || !typed_) return true;
   if (value_ && InRange()) return true;
-  ShowFailure(Caption());
+  ShowFailure();
   return false;
 }
 
@@ -114,7 +175,7 @@ bool NumberBox::PassesBeforeSave() const {
 
 bool NumberBox::CheckBeforeSave() {
   const bool passes = PassesBeforeSave();
-  if (!passes) ShowFailure(Name());
+  if (!passes) ShowFailure();
   if (!passes && Edit()->isEnabled() && Edit()->isVisibleTo(window())) {
     Edit()->setFocus(Qt::OtherFocusReason);
     Edit()->selectAll();
@@ -122,15 +183,7 @@ bool NumberBox::CheckBeforeSave() {
   return passes;
 }
 
-void NumberBox::ShowFailure(const QString& title) {
-  QString text = RangeMessageText();
-  if (!value_) {
-    // Digits that make no number ("1,5") are not an empty box; a lone "-" or "." is.
-    const bool digits = Edit()->text().contains(QRegularExpression(QStringLiteral("[0-9]")));
-    text = digits ? typed_number::NotNumberMessage(text) : EmptyMessageText();
-  }
-  messages_.RangeMessage(window(), title, text);
-}
+void NumberBox::ShowFailure() { messages_.RangeMessage(window(), MessageTitle(), RefusalText()); }
 
 void NumberBox::TakeBackFocus() {
   Edit()->setFocus(Qt::OtherFocusReason);
@@ -140,6 +193,11 @@ void NumberBox::TakeBackFocus() {
 bool NumberBox::eventFilter(QObject* watched, QEvent* event) {
   if (CaptionedBox::eventFilter(watched, event)) return true;
   if (watched != Edit()) return false;
+  if (event->type() == QEvent::KeyPress &&
+      static_cast<QKeyEvent*>(event)->matches(QKeySequence::Paste)) {
+    Paste();
+    return true;
+  }
   if (event->type() != QEvent::FocusOut) return false;
   if (LeavesForControlOfWindow(static_cast<QFocusEvent*>(event), this) && !CheckRange()) {
     TakeBackFocus();  // the typed value remains, selected, for the user to mend or replace

@@ -77,10 +77,6 @@ std::string RangeMessage(double minimum, double maximum, std::string_view patter
   return "入力範囲：" + Format(minimum, pattern) + " ～ " + Format(maximum, pattern);
 }
 
-std::string EmptyMessage(const std::string& rangeMessage) {
-  return "値が入力されていません。\n" + rangeMessage;
-}
-
 std::string TypingPattern(std::string_view pattern) {
   const int decimals = Decimals(pattern);
   if (decimals == 0) return "-?[0-9]*";

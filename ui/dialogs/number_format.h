@@ -27,10 +27,6 @@ std::string Whole(double x, std::string_view pattern);
 // The range message of a value in the pattern's form: "入力範囲：" minimum " ～ " maximum.
 std::string RangeMessage(double minimum, double maximum, std::string_view pattern);
 
-// The message of a box or a cell left without a value: that it is empty, then its range message
-// (or, for a list, its hint).
-std::string EmptyMessage(const std::string& rangeMessage);
-
 // What the user may type into a value of the pattern (a regular expression): an optional minus
 // sign, so that a negative value reaches the range check instead of vanishing, digits, and at most
 // the pattern's decimals.

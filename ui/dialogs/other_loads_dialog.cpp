@@ -76,7 +76,9 @@ class OtherLoadsSketch : public Sketch {
 
 frmInpSonota::frmInpSonota(const DialogEnvironment& env, QWidget* parent)
     : GridDialog(QStringLiteral("その他外力の入力"), "InpSonota", env,
-                 {GridColumn::Text(QStringLiteral("荷重名称"), 24, QStringLiteral("(未定義)")),
+                 {GridColumn::Text(QStringLiteral("荷重名称"),
+                                   input_fields::TextBytesOf(&clsInpSonota::Name),
+                                   QStringLiteral("(未定義)")),
                   GridColumn::Decimal(QStringLiteral("PV(kN/m)"), RangeOf(&clsInpSonota::Pv), 0),
                   GridColumn::Decimal(QStringLiteral("PH(kN/m)"), RangeOf(&clsInpSonota::Ph), 0),
                   GridColumn::Decimal(QStringLiteral("X(m)"), RangeOf(&clsInpSonota::X), 0),

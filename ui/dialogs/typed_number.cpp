@@ -53,8 +53,25 @@ bool Parse(const QString& text, double& value) {
   return number_text::Parse(s.toStdString(), value);
 }
 
-QString NotNumberMessage(const QString& rangeMessage) {
-  return QStringLiteral("数値ではありません。\n") + rangeMessage;
+QString RefusalMessage(const QString& field, const QString& text, bool typed,
+                       const QString& rangeMessage) {
+  const QString ascii = Ascii(text).trimmed();
+  static const QRegularExpression kNoDigits(QStringLiteral("^[-+.]*$"));
+  if (kNoDigits.match(ascii).hasMatch()) {
+    return field + QStringLiteral("に値が入力されていません。\n") + rangeMessage;
+  }
+  double ignored = 0;
+  if (!Parse(text, ignored)) return NotNumberMessage(field, text, rangeMessage);
+  return field + (typed ? QStringLiteral("に入力した「") : QStringLiteral("の値「")) + text +
+         QStringLiteral("」は入力範囲の外です。\n") + rangeMessage;
+}
+
+QString NotNumberMessage(const QString& field, const QString& text, const QString& rangeMessage) {
+  const QString point = Ascii(text).contains(QLatin1Char(','))
+                            ? QStringLiteral("\n小数点は「.」で入力して下さい。")
+                            : QString();
+  return field + QStringLiteral("に入力した「") + text +
+         QStringLiteral("」は数値ではありません。") + point + QStringLiteral("\n") + rangeMessage;
 }
 
 }  // namespace typed_number

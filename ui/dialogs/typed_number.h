@@ -23,8 +23,20 @@ QString Ascii(QString text);
 // anything else, "1,5" included (a decimal comma would be read as fifteen).
 bool Parse(const QString& text, double& value);
 
-// The message of a text that is no number: that it is none, then the range message.
-QString NotNumberMessage(const QString& rangeMessage);
+// What a box or a cell says when it refuses the text it holds: the field by its name as a message
+// names it (field: 「caption」, or a cell by its row and column), what it holds and why, then the
+// range message ("入力範囲：0.00 ～ 1.00") on a line of its own:
+//   nothing, or a lone sign or point:  「ｋH」に値が入力されていません。
+//   no number:  「ｋH」に入力した「1,5」は数値ではありません。
+//               小数点は「.」で入力して下さい。  (on a line of its own where a comma stands in the
+//                                               text: a decimal comma)
+//   a number outside the range:  「ｋH」に入力した「1.01」は入力範囲の外です。
+// text is shown as it stands in the box; a value the program set, not typed (typed false: a loaded
+// one), is "「ｋH」の値「1E+308」は入力範囲の外です。".
+QString RefusalMessage(const QString& field, const QString& text, bool typed,
+                       const QString& rangeMessage);
+// The message of typed text that is no number the box takes (its no-number case above).
+QString NotNumberMessage(const QString& field, const QString& text, const QString& rangeMessage);
 
 }  // namespace typed_number
 

@@ -111,8 +111,9 @@ frmInpKeijyo::frmInpKeijyo(const DialogEnvironment& env, QWidget* parent)
   Content()->addLayout(top);
 
   Content()->addWidget(new QLabel(QStringLiteral("■　水位条件"), this));
-  auto* water = new RuledTable({QStringLiteral("前面側 （ｍ）"), QStringLiteral("背面側 （ｍ）")},
-                               {QStringLiteral("常　時"), QStringLiteral("地震時")}, this);
+  auto* water =
+      new RuledTable({QStringLiteral("前面側 （ｍ）"), QStringLiteral("背面側 （ｍ）")},
+                     {QStringLiteral("常　時"), QStringLiteral("地震時")}, Messages(), this);
   water->SetName(QStringLiteral("水位条件"));
   const InputRange front[3] = {{}, RangeOf(&CInpKeijyo::Hwf), RangeOf(&CInpKeijyo::Hwfe)};
   const InputRange back[3] = {{}, RangeOf(&CInpKeijyo::Hwb), RangeOf(&CInpKeijyo::Hwbe)};

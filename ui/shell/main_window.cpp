@@ -67,7 +67,10 @@ frmMenuMain::CommandScope::CommandScope(frmMenuMain& window) : window_(window) {
 }
 
 frmMenuMain::CommandScope::~CommandScope() {
-  if (--window_.commandDepth_ == 0) window_.setEnabled(true);
+  if (--window_.commandDepth_ > 0) return;
+  window_.setEnabled(true);
+  // Every change of the design and every save runs as a command: the caption's mark follows them.
+  window_.setWindowModified(window_.session_.Changed());
 }
 
 frmMenuMain::frmMenuMain(const ProgramPaths& paths, const ShellServices& services, QWidget* parent)
@@ -329,6 +332,7 @@ void frmMenuMain::ShowMessage(const std::string& title, const std::string& text,
 }
 
 void frmMenuMain::SetCaption(const std::string& fileTitle) {
-  setWindowTitle(
-      Text(fileTitle.empty() ? std::string(kProductTitle) : fileTitle + " - " + kProductTitle));
+  // "[*]": where the toolkit shows that the design changed since it was made, read or saved.
+  setWindowTitle(Text(fileTitle.empty() ? std::string(kProductTitle) + "[*]"
+                                        : fileTitle + "[*] - " + kProductTitle));
 }

@@ -86,7 +86,8 @@ class frmMenuMain : public QMainWindow {
   friend class MainWindowTest;  // the tests set the session's changed flag directly
 
   // Disables the window for the life of a command; nested commands re-enable it only when the
-  // outermost one ends.
+  // outermost one ends, which also marks the caption when the design changed since it was made,
+  // read or saved.
   class CommandScope {
    public:
     explicit CommandScope(frmMenuMain& window);
@@ -123,7 +124,8 @@ class frmMenuMain : public QMainWindow {
   void TakeOpenedFile(const std::string& path, const std::string& title, InputDesign design);
   // Lets the user choose the name to save under; the name always ends in ".kvx".
   bool ChooseSaveName(CFileDialog& dialog);
-  void SetCaption(const std::string& fileTitle);  // "" = untitled
+  // "a.kvx - Brenholt", "Brenholt" when untitled, with the toolkit's place for the changed mark.
+  void SetCaption(const std::string& fileTitle);
   // Puts recentPath (unless "") at the head of the recent files and, with keepFolder, the current
   // folder as where the Open dialog starts, in one write of the settings file.
   void KeepFileSettings(const std::string& recentPath, bool keepFolder);

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/design_rules.h"
+#include "core/input_file.h"
 #include "core/input_model.h"
 #include "core/rounding.h"
 #include "design/calculation_driver.h"
@@ -31,6 +32,7 @@
 #include "fixtures/realistic_wall.h"
 #include "print/print_file_reader.h"
 #include "reports/full_report/whole_report.h"
+#include "tests/earth_pressure_designs.h"
 #include "tests/generated_designs.h"
 #include "tests/reports/full_report/printed_formulas.h"
 
@@ -76,12 +78,25 @@ struct ReadDesign {
 };
 
 // The realistic wall and the generated designs that calculate, each of every feature the report
-// prints; written and read once for all the tests here.
+// prints, and the designs of the two wedges' rarer lines (a reduced wall friction of the trial
+// wedge and of a ten-slice level, an upper wedge that stands by itself); written and read once for
+// all the tests here.
 const std::vector<ReadDesign>& ReadDesigns() {
   static const std::vector<ReadDesign> designs = [] {
     std::vector<std::pair<std::string, InputDesign>> inputs{
         {"realistic wall", RealisticLeaningWall()}};
     for (const GeneratedDesign& g : GeneratedDesigns(40)) inputs.emplace_back(g.Name, g.Design);
+    for (const char* file :
+         {"cut-face-smooth-face-flat-planes.kvx", "cut-face-edge-not-governing.kvx",
+          "cut-face-ten-slices-rise-below-edge.kvx", "cut-face-lower-wedge-lifted.kvx"}) {
+      InputDesign d;
+      long err = 0;
+      EXPECT_TRUE(basIO::ReadInputFile(std::string(EARTH_PRESSURE_CASES) + "/" + file, d, err))
+          << file << ": " << err;
+      inputs.emplace_back(file, d);
+    }
+    inputs.emplace_back(GeneratedDesignAt(28).Name, GeneratedDesignAt(28).Design);
+    inputs.emplace_back(UpperWedgeStandingOnACutFace().Name, UpperWedgeStandingOnACutFace().Design);
     std::vector<ReadDesign> read;
     for (const auto& [name, design] : inputs) {
       ReadDesign d{name, design, {}, {}};

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "core/cp932.h"
+#include "core/input_file.h"
 #include "core/input_model.h"
 #include "design/calculation_driver.h"
 #include "design/calculation_results.h"
@@ -384,6 +385,15 @@ std::vector<GeneratedDesign> RarePathDesigns() {
   offBase.Design.Tokki = RealisticLeaningWall().Tokki;
   offBase.Design.Tokki.X = 0.1;
   designs.push_back(offBase);
+  // Two wedges whose lower one took a reduced wall friction to stay on its base, and a governing
+  // upper wedge that stands on the cut face by itself.
+  GeneratedDesign lifted{"cut-face-lower-wedge-lifted.kvx", {}};
+  long err = 0;
+  EXPECT_TRUE(basIO::ReadInputFile(std::string(EARTH_PRESSURE_CASES) + "/" + lifted.Name,
+                                   lifted.Design, err))
+      << lifted.Name << ": " << err;
+  designs.push_back(lifted);
+  designs.push_back(UpperWedgeStandingOnACutFace());
   return designs;
 }
 

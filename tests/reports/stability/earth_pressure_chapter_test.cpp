@@ -441,8 +441,9 @@ TEST_F(EarthPressureChapterTest, TheWorkedLevelBackfillShowsTheWindowAroundOmega
 }
 
 TEST_F(EarthPressureChapterTest, AGoverningSingleWedgeBehindACutSlopeHasNoUpperWedge) {
-  // The worked example with a cut face at 1 m rising at 60°: ω = 30° … 52° meet it (two wedges),
-  // the governing ω = 60° does not: E = 0 and the cut-slope section says so.
+  // The worked example with a cut face at 1 m rising at 60°: ω = 0° … 52° meet it (two wedges, the
+  // 30 below φ − θ in front), the governing ω = 60° does not: E = 0 and the cut-slope section says
+  // so.
   InputDesign d = WorkedExample();
   d.SpMethod.KiridoSW = 1;
   d.SpMethod.X = 1;
@@ -450,7 +451,7 @@ TEST_F(EarthPressureChapterTest, AGoverningSingleWedgeBehindACutSlopeHasNoUpperW
   d.SpMethod.Fai = 35;
   ASSERT_TRUE(Calculate(d));
   ASSERT_EQ(results_.gSpTry[1]->KiridoType, 3);
-  ASSERT_EQ(results_.gSpTry[1]->Pmax, 31);
+  ASSERT_EQ(results_.gSpTry[1]->Pmax, 61);
   const std::string text = Joined(Lines(Write(Frame::Stability)));
   EXPECT_EQ(Count(text, "－C･L･cosφ＋E･cos(ω－φ)"), 1u);
   EXPECT_EQ(Count(text, "単一のくさびのため，E =     0.00 kN"), 1u);

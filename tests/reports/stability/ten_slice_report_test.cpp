@@ -38,6 +38,7 @@ std::shared_ptr<Collection<clsSpTryXPhi>> Slices(long records = 11) {
       x.Pah = r == 2 ? 5.00 : 12.16;
       x.DeltaPah = 7.16;
       x.phi = 14.32;
+      x.Delta = 20;
     }
     slices->Add(x);
   }
@@ -49,6 +50,7 @@ std::shared_ptr<CSpTry> Search(double kh) {
   s->KH = kh;
   s->Gs = 18;
   s->Fai = 30;
+  s->Delta = 20;
   return s;
 }
 

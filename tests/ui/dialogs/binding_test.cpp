@@ -219,7 +219,10 @@ TEST(Binding, AValueOutsideItsBoxsRangeIsKeptInADisabledBoxAndRefusedByOkInAnEna
   EXPECT_EQ(enabled.THT, 35);
   EXPECT_FALSE(enabled.InpFlg);
   ASSERT_EQ(loaded.messages.size(), 1u);
-  EXPECT_EQ(loaded.messages[0].text, QStringLiteral("入力範囲：45.0 ～ 90.0"));
+  EXPECT_EQ(loaded.messages[0].text,
+            QStringLiteral("「切土部の勾配θ（度）」の値「35.0」は入力範囲の外です。\n"
+                           "入力範囲：45.0 ～ 90.0"))
+      << "named, with the value it was loaded with";
 
   CInpSpMethod typed;
   typed.KiridoSW = 1;
@@ -229,7 +232,9 @@ TEST(Binding, AValueOutsideItsBoxsRangeIsKeptInADisabledBoxAndRefusedByOkInAnEna
   EXPECT_FALSE(refused.changed) << "a typed 35 is out of range: OK stores nothing";
   EXPECT_FALSE(typed.InpFlg);
   ASSERT_EQ(refused.messages.size(), 1u);
-  EXPECT_EQ(refused.messages[0].text, QStringLiteral("入力範囲：45.0 ～ 90.0"));
+  EXPECT_EQ(refused.messages[0].text,
+            QStringLiteral("「切土部の勾配θ（度）」に入力した「35.0」は入力範囲の外です。\n"
+                           "入力範囲：45.0 ～ 90.0"));
 }
 
 TEST(Binding, OkWithAnEmptyBoxStoresNoMemberAtAll) {

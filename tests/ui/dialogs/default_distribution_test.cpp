@@ -2,12 +2,14 @@
 // the dialog's state, computed from the stored design: two layers with water behind the wall, one
 // without, none for a wall of 0.001 m or less; a failed trial wedge leaves the dialog as it was;
 // Cancel afterwards keeps the stored distribution, OK stores the proposal like typed values; the
-// other state's trial wedge has no say.
+// other state's trial wedge has no say; the wall friction proposed is the one the thrust acts at.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
+#include <utility>
 
+#include "core/input_file.h"
 #include "core/input_model.h"
 #include "fixtures/realistic_wall.h"
 #include "tests/ui/dialogs/grid_designs.h"
@@ -113,6 +115,23 @@ TEST(DefaultDistribution, MatchesCoulombOnAVerticalBackWithoutWater) {
   EXPECT_DOUBLE_EQ(layers[0].H, 4.6);
   EXPECT_EQ(layers[0].PU, 0);
   EXPECT_NEAR(layers[0].PL, 25.70, 25.70 * 1e-3);
+}
+
+TEST(DefaultDistribution, ProposesTheWallFrictionTheThrustActsAt) {
+  // A sliver 0.3 m wide between a vertical back face 6.5 m high and a cut face at 60° governs on
+  // the heel level, where the full wall friction (20° normal, 15° seismic) would lift it off its
+  // base: its thrust acts at δ' = 7.64° and 6.79°, and so do the layers proposed. Proposed with
+  // the δ given, the distribution's vertical component would be the one that lifts the wedge.
+  InputDesign d;
+  long err = 0;
+  ASSERT_TRUE(basIO::ReadInputFile(
+      std::string(EARTH_PRESSURE_CASES) + "/cut-face-lower-wedge-lifted.kvx", d, err))
+      << err;
+  for (const auto& [state, delta] : {std::pair{kNormalState, 7.64}, {kSeismicState, 6.79}}) {
+    LayersDialog dialog(CInpSp{});
+    ASSERT_TRUE(CalcData(d, state, *dialog));
+    EXPECT_DOUBLE_EQ(dialog->Delta(), delta) << state;
+  }
 }
 
 TEST(DefaultDistribution, AWallOfAThousandthOrLessProposesNoLayer) {

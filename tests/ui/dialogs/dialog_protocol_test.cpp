@@ -157,7 +157,8 @@ TEST_F(DialogProtocolTest, OkWithABoxHoldingNoNumberNamesItStaysOpenAndStoresNot
   ASSERT_EQ(messages_.shown.size(), 1u);
   EXPECT_EQ(messages_.shown[0].title, QStringLiteral("地震時 "));
   EXPECT_EQ(messages_.shown[0].text,
-            QStringLiteral("値が入力されていません。\n入力範囲：0 ～ 9999"))
+            QStringLiteral("「許容支持力度 ｑa(kN/m2)」の「地震時」に値が入力されていません。\n"
+                           "入力範囲：0 ～ 9999"))
       << "an empty box says it is empty, not only its range";
   EXPECT_EQ(dialog.focusWidget(), Box(dialog, QStringLiteral("numQa(2)"))->Edit())
       << "the focus goes to the box";

@@ -209,11 +209,15 @@ TEST(GridEditing, CellsRefuseWhatTheirColumnCannotHold) {
   } loadCases[] = {
       {2, "-999.99", "-999.99", nullptr},
       {2, "999.99", "999.99", nullptr},
-      {2, "1000", nullptr, "入力範囲：-999.99 ～ 999.99"},
-      {3, "-1000", nullptr, "入力範囲：-999.99 ～ 999.99"},
+      {2, "1000", nullptr,
+       "「PV(kN/m)」列の1行目に入力した「1000」は入力範囲の外です。\n入力範囲：-999.99 ～ 999.99"},
+      {3, "-1000", nullptr,
+       "「PH(kN/m)」列の1行目に入力した「-1000」は入力範囲の外です。\n入力範囲：-999.99 ～ 999.99"},
       {4, "99.99", "99.99", nullptr},
-      {4, "100", nullptr, "入力範囲：-99.99 ～ 99.99"},
-      {5, "-", nullptr, "数値ではありません。\n入力範囲：-99.99 ～ 99.99"},
+      {4, "100", nullptr,
+       "「X(m)」列の1行目に入力した「100」は入力範囲の外です。\n入力範囲：-99.99 ～ 99.99"},
+      {5, "-", nullptr,
+       "「Y(m)」列の1行目に入力した「-」は数値ではありません。\n入力範囲：-99.99 ～ 99.99"},
   };
   for (const auto& c : loadCases) {
     CInpSonota one;
@@ -227,7 +231,8 @@ TEST(GridEditing, CellsRefuseWhatTheirColumnCannotHold) {
     }
     ASSERT_EQ(dialog.Messages().shown.size(), 1u) << c.typed;
     EXPECT_EQ(dialog.Messages().shown[0].text, QString::fromUtf8(c.message));
-    EXPECT_EQ(dialog.Messages().shown[0].title, QString()) << "a table cell has no caption";
+    EXPECT_EQ(dialog.Messages().shown[0].title, dialog->windowTitle())
+        << "a table cell has no caption: its dialog's";
     auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
     ASSERT_NE(editor, nullptr) << c.typed << ": the editor stays open";
     EXPECT_EQ(editor->text(), QString::fromUtf8(c.typed)) << "the typed text remains";
@@ -341,8 +346,10 @@ TEST(GridEditing, CutCopyAndPasteMoveBlocksThroughTheClipboardAsTabSeparatedText
   clipboard->setText(QStringLiteral("5\t6\n7\t1000"));
   CommandOf(*dialog, "Paste")->trigger();
   ASSERT_EQ(dialog.Messages().shown.size(), 1u);
-  EXPECT_EQ(dialog.Messages().shown[0].title, QStringLiteral("PH(kN/m)　2行目"));
-  EXPECT_EQ(dialog.Messages().shown[0].text, QStringLiteral("入力範囲：-999.99 ～ 999.99"));
+  EXPECT_EQ(dialog.Messages().shown[0].title, dialog->windowTitle());
+  EXPECT_EQ(dialog.Messages().shown[0].text,
+            QStringLiteral("「PH(kN/m)」列の2行目に入力した「1000」は入力範囲の外です。\n"
+                           "入力範囲：-999.99 ～ 999.99"));
   EXPECT_EQ(dialog->Pv(1), 1.5) << "nothing of the refused paste was written";
 
   // A loaded value shows, copies and pastes back with every digit it has.
@@ -404,9 +411,10 @@ TEST(GridEditing, OkWithAnEmptyCellNamesItAndStoresNothing) {
   Press(*dialog, "cmdOK");
   EXPECT_TRUE(dialog->isVisible()) << "the dialog stays open";
   ASSERT_EQ(dialog.Messages().shown.size(), 1u);
-  EXPECT_EQ(dialog.Messages().shown[0].title, QStringLiteral("PH(kN/m)　4行目"));
+  EXPECT_EQ(dialog.Messages().shown[0].title, dialog->windowTitle());
   EXPECT_EQ(dialog.Messages().shown[0].text,
-            QStringLiteral("値が入力されていません。\n入力範囲：-999.99 ～ 999.99"))
+            QStringLiteral("「PH(kN/m)」列の4行目に値が入力されていません。\n"
+                           "入力範囲：-999.99 ～ 999.99"))
       << "an empty cell says it is empty, not only its range";
   EXPECT_EQ(ActiveCell(*dialog), std::pair(4, 3)) << "the empty cell is shown to the user";
   EXPECT_EQ(dialog.Stored(), TenOtherLoads()) << "the loads were kept as they were";
@@ -595,4 +603,52 @@ TEST(GridEditing, TheEditMenuAndTheToolbarOfferTheSixCommandsInOrder) {
   EXPECT_EQ(buttons, (QStringList{"Cut|切り取り(Ctrl+X)", "Copy|ｺﾋﾟｰ(Ctrl+C)",
                                   "Paste|貼り付け(Ctrl+V)", "Add|ﾃﾞｰﾀ行追加",
                                   "Insert|ﾃﾞｰﾀ行挿入(Shift+Ins)", "Delete|ﾃﾞｰﾀ行削除(Shift+Del)"}));
+}
+
+// As in a spreadsheet: typing over the active cell replaces its value; F2, a double click or a
+// click on the active cell open it to be mended in place, the caret at the end or where the click
+// landed and nothing selected, so that what is typed joins the value instead of replacing it.
+TEST(GridEditing, TypingOverTheActiveCellReplacesItsValueF2AndADoubleClickEditInPlace) {
+  LoadsDialog dialog(TenOtherLoads());
+  QTableView* grid = GridOf(*dialog);
+  const auto centre = [grid](int row, int column) {
+    return grid->visualRect(grid->model()->index(row - 1, column - 1)).center();
+  };
+  QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, centre(2, 2));
+  ASSERT_EQ(ActiveCell(*dialog), (std::pair{2, 2}));
+  TypeText(grid, QStringLiteral("3"));
+  auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+  ASSERT_NE(editor, nullptr);
+  TypeText(editor, QStringLiteral("0"));
+  EXPECT_EQ(editor->text(), QStringLiteral("30")) << "12.25 replaced";
+  QTest::keyClick(editor, Qt::Key_Return);
+  QApplication::processEvents();
+  EXPECT_EQ(dialog->Pv(2), 30);
+
+  editor = OpenEditor(*dialog, 3, 2);  // F2 on 2.00
+  ASSERT_NE(editor, nullptr);
+  EXPECT_FALSE(editor->hasSelectedText());
+  EXPECT_EQ(editor->cursorPosition(), editor->text().size()) << "the caret at the end";
+  QTest::keyClick(editor, Qt::Key_Backspace);
+  TypeText(editor, QStringLiteral("5"));
+  QTest::keyClick(editor, Qt::Key_Return);
+  QApplication::processEvents();
+  EXPECT_EQ(dialog->Pv(3), 2.05);
+
+  // A double click at the right edge of the right-aligned 7.50 (or a click on the active cell).
+  QPoint end = centre(6, 2);
+  end.setX(grid->visualRect(grid->model()->index(5, 1)).right() - 3);
+  QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, end);
+  QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, end);
+  QApplication::processEvents();
+  editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+  ASSERT_NE(editor, nullptr) << "the double click opened the cell";
+  EXPECT_FALSE(editor->hasSelectedText());
+  EXPECT_EQ(editor->cursorPosition(), editor->text().size()) << "the caret where the click landed";
+  QTest::keyClick(editor, Qt::Key_Backspace);
+  TypeText(editor, QStringLiteral("1"));
+  QTest::keyClick(editor, Qt::Key_Return);
+  QApplication::processEvents();
+  EXPECT_EQ(dialog->Pv(6), 7.51);
+  EXPECT_TRUE(dialog.Messages().shown.empty());
 }

@@ -143,9 +143,10 @@ TEST(GridPaste, InAnOpenEditorAValueGoesIntoTheEditorAndATableIntoTheGrid) {
   clipboard->setText(QStringLiteral("abc"));
   QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
   ASSERT_EQ(dialog.Messages().shown.size(), 1u);
-  EXPECT_EQ(dialog.Messages().shown[0].title, QStringLiteral("PH(kN/m)　2行目"));
+  EXPECT_EQ(dialog.Messages().shown[0].title, dialog->windowTitle());
   EXPECT_EQ(dialog.Messages().shown[0].text,
-            QStringLiteral("数値ではありません。\n入力範囲：-999.99 ～ 999.99"));
+            QStringLiteral("「PH(kN/m)」列の2行目に入力した「abc」は数値ではありません。\n"
+                           "入力範囲：-999.99 ～ 999.99"));
   EXPECT_EQ(editor->text(), QStringLiteral("7"));
   QTest::keyClick(editor, Qt::Key_Escape);
   QApplication::processEvents();
@@ -168,21 +169,26 @@ TEST(GridPaste, InAnOpenEditorAValueGoesIntoTheEditorAndATableIntoTheGrid) {
 TEST(GridPaste, ACellThatIsNoNumberIsNamedAndNothingIsPasted) {
   const struct {
     const char* clipboard;
-    const char* title;
+    const char* said;  // the first line of the message: the cell, the text, why
     const char* catches;
   } cases[] = {
-      {"0.5\t10\t20\nabc\t10\t20\n0.5\t10\t20", "区分厚Ｈ(m)　2行目", "a word in a number column"},
-      {"0.5\t10\t20\n0.5\t1,0\t20", "PUi(kN/m2)　2行目", "a decimal comma"},
-      {"0.5\t10\t-", "PLi(kN/m2)　1行目", "a lone minus"},
+      {"0.5\t10\t20\nabc\t10\t20\n0.5\t10\t20",
+       "「区分厚Ｈ(m)」列の2行目に入力した「abc」は数値ではありません。",
+       "a word in a number column"},
+      {"0.5\t10\t20\n0.5\t1,0\t20",
+       "「PUi(kN/m2)」列の2行目に入力した「1,0」は数値ではありません。\n小数点は「.」で入力して"
+       "下さい。",
+       "a decimal comma"},
+      {"0.5\t10\t-", "「PLi(kN/m2)」列の1行目に入力した「-」は数値ではありません。",
+       "a lone minus"},
   };
   for (const auto& c : cases) {
     LayersDialog dialog(Layers(1));
     Paste(*dialog, QString::fromUtf8(c.clipboard), 1, 1);
     ASSERT_EQ(dialog.Messages().shown.size(), 1u) << c.catches;
-    EXPECT_EQ(dialog.Messages().shown[0].title, QString::fromUtf8(c.title)) << c.catches;
-    EXPECT_TRUE(
-        dialog.Messages().shown[0].text.startsWith(QStringLiteral("数値ではありません。\n")))
-        << c.catches << ": not only the range";
+    EXPECT_EQ(dialog.Messages().shown[0].title, dialog->windowTitle()) << c.catches;
+    EXPECT_TRUE(dialog.Messages().shown[0].text.startsWith(QString::fromUtf8(c.said) + "\n"))
+        << c.catches << ": " << dialog.Messages().shown[0].text.toStdString();
     EXPECT_EQ(dialog->RowCount(), 1) << c.catches << ": no row added";
     EXPECT_EQ(PUs(*dialog), std::vector<double>{10}) << c.catches << ": nothing written";
   }
@@ -190,5 +196,7 @@ TEST(GridPaste, ACellThatIsNoNumberIsNamedAndNothingIsPasted) {
   LayersDialog dialog(Layers(1));
   Paste(*dialog, QStringLiteral("0.05\t10\t20"), 1, 1);
   ASSERT_EQ(dialog.Messages().shown.size(), 1u);
-  EXPECT_EQ(dialog.Messages().shown[0].text, QStringLiteral("入力範囲：0.10 ～ 99.99"));
+  EXPECT_EQ(dialog.Messages().shown[0].text,
+            QStringLiteral("「区分厚Ｈ(m)」列の1行目に入力した「0.05」は入力範囲の外です。\n"
+                           "入力範囲：0.10 ～ 99.99"));
 }

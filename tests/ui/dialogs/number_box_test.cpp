@@ -65,7 +65,9 @@ TEST_F(NumberBoxTest, StartsAtItsMaximumAndKeepsAValueSetByTheProgramExactly) {
   EXPECT_TRUE(messages_.shown.empty());
   EXPECT_FALSE(box_->CheckBeforeSave()) << "but OK does not store it while the user can edit it";
   ASSERT_EQ(messages_.shown.size(), 1u);
-  EXPECT_EQ(messages_.shown[0].text, QStringLiteral("入力範囲：0.00 ～ 1.00"));
+  EXPECT_EQ(messages_.shown[0].text,
+            QStringLiteral("「ｋH」の値「35.00」は入力範囲の外です。\n入力範囲：0.00 ～ 1.00"))
+      << "named, with the value it holds, not typed";
   EXPECT_EQ(box_->Value(), 35) << "nor changes it";
   messages_.shown.clear();
   EXPECT_FALSE(box_->SetValue(std::numeric_limits<double>::infinity()));
@@ -130,7 +132,9 @@ TEST_F(NumberBoxTest, RangeCheckNeverCorrectsATypedValue) {
   EXPECT_FALSE(box_->CheckRange());
   ASSERT_EQ(messages_.shown.size(), 1u);
   EXPECT_EQ(messages_.shown[0].title, QStringLiteral("ｋH"));
-  EXPECT_EQ(messages_.shown[0].text, QStringLiteral("入力範囲：0.00 ～ 1.00"));
+  EXPECT_EQ(
+      messages_.shown[0].text,
+      QStringLiteral("「ｋH」に入力した「1.01」は入力範囲の外です。\n入力範囲：0.00 ～ 1.00"));
   EXPECT_EQ(box_->Value(), 1.01) << "the typed value remains";
   EXPECT_EQ(box_->Edit()->text(), QStringLiteral("1.01"));
 }
@@ -139,7 +143,7 @@ TEST_F(NumberBoxTest, RangeCheckNeverCorrectsATypedValue) {
 // focus leaves it and at OK alike, instead of naming only the range (which it does not leave).
 TEST_F(NumberBoxTest, AnEmptyOrUnreadableBoxSaysItIsEmptyAtFocusLossAndAtOk) {
   const QString range = QStringLiteral("入力範囲：0.00 ～ 1.00");
-  const QString empty = QStringLiteral("値が入力されていません。\n") + range;
+  const QString empty = QStringLiteral("「ｋH」に値が入力されていません。\n") + range;
   const struct {
     QString typed;
     bool passes;
@@ -151,7 +155,9 @@ TEST_F(NumberBoxTest, AnEmptyOrUnreadableBoxSaysItIsEmptyAtFocusLossAndAtOk) {
       {QStringLiteral("."), false, empty, "a lone point is no number"},
       {QStringLiteral("-."), false, empty, "nor a sign and a point"},
       {QStringLiteral("0.5"), true, QString(), "a number in range passes"},
-      {QStringLiteral("2"), false, range, "a typed value out of range names the range"},
+      {QStringLiteral("2"), false,
+       QStringLiteral("「ｋH」に入力した「2」は入力範囲の外です。\n") + range,
+       "a typed value out of range names the range"},
   };
   for (const auto& c : cases) {
     for (const bool atOk : {false, true}) {
@@ -171,12 +177,18 @@ TEST_F(NumberBoxTest, AnEmptyOrUnreadableBoxSaysItIsEmptyAtFocusLossAndAtOk) {
   EXPECT_FALSE(box_->CheckBeforeSave());
   ASSERT_EQ(messages_.shown.size(), 1u);
   EXPECT_EQ(messages_.shown[0].text, empty);
-  // A table cell has no caption: the check at OK names it by the name its table gave it.
+  // A table cell has no caption: its messages name it by the name its table gave it, under its
+  // window's caption.
+  window_.setWindowTitle(QStringLiteral("設計条件の入力"));
   NumberBox cell(QString(), "#0.0", 1.0, 9.9, messages_, &window_);
-  cell.SetName(QStringLiteral("許容偏心距離　ｎ　常　時"));
+  cell.SetName(QStringLiteral("「許容偏心距離　Ｂ／ｎ」の表の「常　時」行「ｎ」列"));
   Type(cell, QString());
   EXPECT_FALSE(cell.CheckBeforeSave());
-  EXPECT_EQ(messages_.shown.back().title, QStringLiteral("許容偏心距離　ｎ　常　時"));
+  EXPECT_EQ(messages_.shown.back().title, QStringLiteral("設計条件の入力"));
+  EXPECT_EQ(
+      messages_.shown.back().text,
+      QStringLiteral("「許容偏心距離　Ｂ／ｎ」の表の「常　時」行「ｎ」列に値が入力されていません。"
+                     "\n入力範囲：1.0 ～ 9.9"));
 }
 
 // A box disabled while it holds what the user typed (its frame disabled when another tab is shown)
@@ -193,7 +205,8 @@ TEST_F(NumberBoxTest, ADisabledBoxSkipsTheFocusCheckButNotTheCheckBeforeSaving) 
   EXPECT_FALSE(box_->PassesBeforeSave());
   EXPECT_FALSE(box_->CheckBeforeSave()) << "a typed 5 in a 0-1 box is never stored";
   ASSERT_EQ(messages_.shown.size(), 1u);
-  EXPECT_EQ(messages_.shown[0].text, QStringLiteral("入力範囲：0.00 ～ 1.00"));
+  EXPECT_EQ(messages_.shown[0].text,
+            QStringLiteral("「ｋH」に入力した「5」は入力範囲の外です。\n入力範囲：0.00 ～ 1.00"));
   box_->setEnabled(true);
   Type(*box_, QString());
   box_->setEnabled(false);
@@ -226,7 +239,9 @@ TEST(NumberBoxInWindow, FocusLeavesOnlyWithAValueInRange) {
   EXPECT_TRUE(first->Edit()->hasFocus()) << "out of range: the focus stays";
   ASSERT_EQ(messages.shown.size(), 1u);
   EXPECT_EQ(messages.shown[0].title, QStringLiteral("Ｈ1　(m)"));
-  EXPECT_EQ(messages.shown[0].text, QStringLiteral("入力範囲：0.00 ～ 99.99"));
+  EXPECT_EQ(
+      messages.shown[0].text,
+      QStringLiteral("「Ｈ1　(m)」に入力した「100」は入力範囲の外です。\n入力範囲：0.00 ～ 99.99"));
 
   QTest::mouseClick(second->Edit(), Qt::LeftButton);
   QApplication::processEvents();
@@ -271,13 +286,16 @@ TEST(NumberBoxInWindow, AfterItsMessageTheBoxHoldsTheFocusWithItsTextSelected) {
     const char* catches;
   } cases[] = {
       {QStringLiteral("5"), [&] { QTest::keyClick(kh->Edit(), Qt::Key_Tab); },
-       QStringLiteral("入力範囲：0.00 ～ 1.00"), "out of range, left with Tab"},
+       QStringLiteral("「ｋH」に入力した「5」は入力範囲の外です。\n入力範囲：0.00 ～ 1.00"),
+       "out of range, left with Tab"},
       {QStringLiteral("5"), [&] { QTest::mouseClick(next->Edit(), Qt::LeftButton); },
-       QStringLiteral("入力範囲：0.00 ～ 1.00"), "out of range, left with a click"},
+       QStringLiteral("「ｋH」に入力した「5」は入力範囲の外です。\n入力範囲：0.00 ～ 1.00"),
+       "out of range, left with a click"},
       {QString(), [&] { QTest::keyClick(kh->Edit(), Qt::Key_Tab); },
-       QStringLiteral("値が入力されていません。\n入力範囲：0.00 ～ 1.00"), "emptied"},
+       QStringLiteral("「ｋH」に値が入力されていません。\n入力範囲：0.00 ～ 1.00"), "emptied"},
       {QStringLiteral("-"), [&] { QTest::keyClick(kh->Edit(), Qt::Key_Return); },
-       QStringLiteral("値が入力されていません。\n入力範囲：0.00 ～ 1.00"), "only a minus sign"},
+       QStringLiteral("「ｋH」に値が入力されていません。\n入力範囲：0.00 ～ 1.00"),
+       "only a minus sign"},
   };
   for (const auto& c : cases) {
     kh->Edit()->setFocus();

@@ -39,11 +39,14 @@ class NumberingTest : public ::testing::Test {
 
 }  // namespace
 
-TEST_F(NumberingTest, WithoutSettingsNothingIsNumbered) {
+// Nothing is numbered, but every level has its style ready for a method chosen later: "1", "1"
+// (joined "1.1"), "(1)", "1)".
+TEST_F(NumberingTest, WithoutSettingsNothingIsNumberedAndEveryLevelHasItsDefaultStyle) {
   auto dialog = Open();
   EXPECT_EQ(dialog->Method(), 0) << "なし";
+  const long defaultListIndex[] = {0, 0, 1, 2};
   for (int level = 0; level < 4; ++level) {
-    EXPECT_EQ(dialog->Style(level), -1) << "no style chosen";
+    EXPECT_EQ(dialog->Style(level), defaultListIndex[level]) << "a style for every level";
     EXPECT_EQ(dialog->Margin(level), 0);
   }
   EXPECT_EQ(dialog->Init(), 0);
@@ -122,7 +125,9 @@ TEST_F(NumberingTest, ATypedMarginOutOfRangeIsRefusedAtATabSwitchAndAtOk) {
   EXPECT_TRUE(margin->Edit()->hasFocus());
   ASSERT_EQ(messages_.shown.size(), 2u);
   EXPECT_EQ(messages_.shown[0].title, QStringLiteral("（章）レベルに対して"));
-  EXPECT_EQ(messages_.shown[0].text, QStringLiteral("入力範囲：0 ～ 10"));
+  EXPECT_EQ(messages_.shown[0].text,
+            QStringLiteral("「（章）レベルに対して」に入力した「99999」は入力範囲の外です。\n"
+                           "入力範囲：0 ～ 10"));
 
   dialog->ShowTab(0);
   ASSERT_FALSE(margin->isEnabled()) << "its frame disabled with its page hidden";
@@ -147,7 +152,7 @@ TEST_F(NumberingTest, LoadsTheStoredKeysAndWritesThemBackOnOk) {
   Set("Init", "3");
   Set("Style1", "1");
   Set("Style2", "2");
-  Set("Style3", "10");  // no such style: the list stays without a selection
+  Set("Style3", "10");  // no such style: the level's default style, "(1)"
   Set("Margin2", "2");
   Set("Margin4", "x");  // not a number: 0
   auto dialog = Open();
@@ -155,8 +160,8 @@ TEST_F(NumberingTest, LoadsTheStoredKeysAndWritesThemBackOnOk) {
   EXPECT_EQ(dialog->Init(), 3);
   EXPECT_EQ(dialog->Style(0), 0);
   EXPECT_EQ(dialog->Style(1), 1);
-  EXPECT_EQ(dialog->Style(2), -1);
-  EXPECT_EQ(dialog->Style(3), -1);
+  EXPECT_EQ(dialog->Style(2), 1) << "a stored code no style has";
+  EXPECT_EQ(dialog->Style(3), 2) << "a missing key";
   EXPECT_EQ(dialog->Margin(1), 2);
   EXPECT_EQ(dialog->Margin(3), 0);
   dialog->ShowTab(1);
@@ -167,7 +172,7 @@ TEST_F(NumberingTest, LoadsTheStoredKeysAndWritesThemBackOnOk) {
     const char* key;
     const char* want;
   } keys[] = {{"Method", "2"},  {"Init", "3"},   {"Style1", "1"},  {"Style2", "2"},
-              {"Style3", "0"},  {"Style4", "9"}, {"Margin1", "0"}, {"Margin2", "2"},
+              {"Style3", "2"},  {"Style4", "9"}, {"Margin1", "0"}, {"Margin2", "2"},
               {"Margin3", "0"}, {"Margin4", "0"}};
   for (const auto& k : keys) EXPECT_EQ(Key(k.key), k.want) << k.key;
 }

@@ -1,7 +1,9 @@
 // The range check over every numeric box of every dialog, with the ranges, formats and message
 // titles the dialogs are designed with: the minimum and the maximum pass, one step of the format
-// beyond either fails with "入力範囲：" min " ～ " max in the box's format, titled with its
-// caption (empty for a table cell), and a box the user emptied fails saying it is empty.
+// beyond either fails with a message that names the box (by its caption, a table cell by its
+// table, row and column), the value as typed and "入力範囲：" min " ～ " max in the box's format,
+// titled with its caption (a table cell with its dialog's caption); a box the user emptied fails
+// saying it is empty, and digits with a decimal comma say that the point is written ".".
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -24,7 +26,8 @@ namespace {
 
 struct BoxRange {
   const char* box;
-  const char* title;
+  const char* title;    // "": a table cell, whose messages carry its dialog's caption
+  const char* name;     // how the message text names it
   const char* minimum;  // as the message shows it
   const char* maximum;
 };
@@ -61,96 +64,118 @@ const std::vector<DialogCase>& Cases() {
   static const std::vector<DialogCase> cases = {
       {"InpJyoken",
        Opened<frmInpJyoken>([](frmInpJyoken& d) { d.SetIsPp(2); }),
-       {{"numKh", "ｋH", "0.00", "1.00"},
-        {"numN(1)", "", "1.0", "9.9"},
-        {"numN(2)", "", "1.0", "9.9"},
-        {"NumFa(1)", "", "1.0", "9.9"},
-        {"NumFa(2)", "", "1.0", "9.9"},
-        {"numMyu", "擁壁底版と基礎地盤の間の摩擦係数　μ", "0.30", "1.00"},
-        {"numCB", "　　　　　　　　　　〃　　　　　粘着力　ＣB（kN/m2）", "0.0", "999.9"},
-        {"numD", "地表面から仮想地表面までの深さ（ｍ）", "0.00", "9.99"}}},
+       {{"numKh", "ｋH", "「設計水平震度　ｋH」", "0.00", "1.00"},
+        {"numN(1)", "", "「許容偏心距離　Ｂ／ｎ」の表の「常　時」行「ｎ」列", "1.0", "9.9"},
+        {"numN(2)", "", "「許容偏心距離　Ｂ／ｎ」の表の「地震時」行「ｎ」列", "1.0", "9.9"},
+        {"NumFa(1)", "", "「滑動に対する安全率」の表の「常　時」行「Ｆs」列", "1.0", "9.9"},
+        {"NumFa(2)", "", "「滑動に対する安全率」の表の「地震時」行「Ｆs」列", "1.0", "9.9"},
+        {"numMyu", "擁壁底版と基礎地盤の間の摩擦係数　μ", "「擁壁底版と基礎地盤の間の摩擦係数　μ」",
+         "0.30", "1.00"},
+        {"numCB", "　　　　　　　　　　〃　　　　　粘着力　ＣB（kN/m2）",
+         "「擁壁底版と基礎地盤の間の粘着力　ＣB（kN/m2）」", "0.0", "999.9"},
+        {"numD", "地表面から仮想地表面までの深さ（ｍ）", "「地表面から仮想地表面までの深さ（ｍ）」",
+         "0.00", "9.99"}}},
       {"InpQa",
        Opened<frmInpQa>(),
-       {{"numQa(1)", "常時", "0", "9999"}, {"numQa(2)", "地震時 ", "0", "9999"}}},
+       {{"numQa(1)", "常時", "「許容支持力度 ｑa(kN/m2)」の「常時」", "0", "9999"},
+        {"numQa(2)", "地震時 ", "「許容支持力度 ｑa(kN/m2)」の「地震時」", "0", "9999"}}},
       {"InpZairyo",
        Opened<frmInpZairyo>(),
-       {{"numGs(1)", "", "0.0", "99.9"},
-        {"numGs(2)", "", "0.0", "99.9"},
-        {"numGsat(1)", "", "0.0", "99.9"},
-        {"numGsat(2)", "", "0.0", "99.9"},
-        {"numGsd(1)", "", "0.0", "99.9"},
-        {"numGsd(2)", "", "0.0", "99.9"},
-        {"numFai(1)", "", "0.0", "60.0"},
-        {"numFai(2)", "", "0.0", "60.0"},
-        {"numC(1)", "", "0.0", "999.9"},
-        {"numC(2)", "", "0.0", "999.9"},
-        {"numGc", "単位体積重量　γｃ(ｋN/m3)", "0.0", "99.9"},
-        {"numSck", "設計基準強度　σｃｋ(N/mm2)", "0", "99"},
-        {"numSca(1)", "", "0.00", "99.99"},
-        {"numSca(2)", "", "0.00", "99.99"},
-        {"numScat(1)", "", "0.00", "99.99"},
-        {"numScat(2)", "", "0.00", "99.99"},
-        {"numTca(1)", "", "0.000", "99.999"},
-        {"numTca(2)", "", "0.000", "99.999"},
-        {"numGw", "■ 水の単位体積重量 γw(ｋN/m3)", "0.0", "99.9"}}},
+       {{"numGs(1)", "", "「土砂」の表の「湿潤単位体積重量 γs(kN/m3)」行「裏込土」列", "0.0",
+         "99.9"},
+        {"numGs(2)", "", "「土砂」の表の「湿潤単位体積重量 γs(kN/m3)」行「前面土」列", "0.0",
+         "99.9"},
+        {"numGsat(1)", "", "「土砂」の表の「飽和単位体積重量 γsat(kN/m3)」行「裏込土」列", "0.0",
+         "99.9"},
+        {"numGsat(2)", "", "「土砂」の表の「飽和単位体積重量 γsat(kN/m3)」行「前面土」列", "0.0",
+         "99.9"},
+        {"numGsd(1)", "", "「土砂」の表の「水中単位体積重量 γｓ’(kN/m3)」行「裏込土」列", "0.0",
+         "99.9"},
+        {"numGsd(2)", "", "「土砂」の表の「水中単位体積重量 γｓ’(kN/m3)」行「前面土」列", "0.0",
+         "99.9"},
+        {"numFai(1)", "", "「土砂」の表の「内部摩擦角　φ(度)」行「裏込土」列", "0.0", "60.0"},
+        {"numFai(2)", "", "「土砂」の表の「内部摩擦角　φ(度)」行「前面土」列", "0.0", "60.0"},
+        {"numC(1)", "", "「土砂」の表の「粘着力　C(kN/m2)」行「裏込土」列", "0.0", "999.9"},
+        {"numC(2)", "", "「土砂」の表の「粘着力　C(kN/m2)」行「前面土」列", "0.0", "999.9"},
+        {"numGc", "単位体積重量　γｃ(ｋN/m3)", "「単位体積重量　γｃ(ｋN/m3)」", "0.0", "99.9"},
+        {"numSck", "設計基準強度　σｃｋ(N/mm2)", "「設計基準強度　σｃｋ(N/mm2)」", "0", "99"},
+        {"numSca(1)", "", "「コンクリート」の表の「許容曲げ圧縮応力度 σca(N/mm2)」行「常　時」列",
+         "0.00", "99.99"},
+        {"numSca(2)", "", "「コンクリート」の表の「許容曲げ圧縮応力度 σca(N/mm2)」行「地震時」列",
+         "0.00", "99.99"},
+        {"numScat(1)", "", "「コンクリート」の表の「許容曲げ引張応力度 σcat(N/mm2)」行「常　時」列",
+         "0.00", "99.99"},
+        {"numScat(2)", "", "「コンクリート」の表の「許容曲げ引張応力度 σcat(N/mm2)」行「地震時」列",
+         "0.00", "99.99"},
+        {"numTca(1)", "", "「コンクリート」の表の「許容せん断応力度 τc(N/mm2)」行「常　時」列",
+         "0.000", "99.999"},
+        {"numTca(2)", "", "「コンクリート」の表の「許容せん断応力度 τc(N/mm2)」行「地震時」列",
+         "0.000", "99.999"},
+        {"numGw", "■ 水の単位体積重量 γw(ｋN/m3)", "「水の単位体積重量 γw(ｋN/m3)」", "0.0",
+         "99.9"}}},
       {"InpKeijyo",
        Opened<frmInpKeijyo>(),
-       {{"numH1", "Ｈ1　(m)", "0.00", "99.99"},
-        {"numH2", "Ｈ2　(m)", "0.00", "99.99"},
-        {"numB1", "Ｂ1　(m)", "0.00", "99.99"},
-        {"numB2", "Ｂ2　(m)", "0.00", "99.99"},
-        {"numB3", "Ｂ3　(m)", "0.00", "99.99"},
-        {"numB4", "Ｂ4　(m)", "0.00", "99.99"},
-        {"numHwf(1)", "", "0.00", "99.99"},
-        {"numHwb(1)", "", "0.00", "99.99"},
-        {"numHwf(2)", "", "0.00", "99.99"},
-        {"numHwb(2)", "", "0.00", "99.99"},
-        {"numHs", "■　前面土砂高さ　Ｈs(m)", "0.00", "99.99"}}},
+       {{"numH1", "Ｈ1　(m)", "「Ｈ1　(m)」", "0.00", "99.99"},
+        {"numH2", "Ｈ2　(m)", "「Ｈ2　(m)」", "0.00", "99.99"},
+        {"numB1", "Ｂ1　(m)", "「Ｂ1　(m)」", "0.00", "99.99"},
+        {"numB2", "Ｂ2　(m)", "「Ｂ2　(m)」", "0.00", "99.99"},
+        {"numB3", "Ｂ3　(m)", "「Ｂ3　(m)」", "0.00", "99.99"},
+        {"numB4", "Ｂ4　(m)", "「Ｂ4　(m)」", "0.00", "99.99"},
+        {"numHwf(1)", "", "「水位条件」の表の「常　時」行「前面側 （ｍ）」列", "0.00", "99.99"},
+        {"numHwb(1)", "", "「水位条件」の表の「常　時」行「背面側 （ｍ）」列", "0.00", "99.99"},
+        {"numHwf(2)", "", "「水位条件」の表の「地震時」行「前面側 （ｍ）」列", "0.00", "99.99"},
+        {"numHwb(2)", "", "「水位条件」の表の「地震時」行「背面側 （ｍ）」列", "0.00", "99.99"},
+        {"numHs", "■　前面土砂高さ　Ｈs(m)", "「前面土砂高さ　Ｈs(m)」", "0.00", "99.99"}}},
       {"InpMorido slope",
        Opened<frmInpMorido>([](frmInpMorido& d) { d.SetMorido(2); }),
-       {{"numN", "盛土勾配(1:n)　ｎ", "0.0", "999.9"},
-        {"numX(1)", "", "0.00", "99.99"},
-        {"numQ(1)", "", "0.0", "99.9"},
-        {"numX(2)", "", "0.00", "99.99"},
-        {"numQ(2)", "", "0.0", "99.9"}}},
+       {{"numN", "盛土勾配(1:n)　ｎ", "「盛土勾配(1:n)　ｎ」", "0.0", "999.9"},
+        {"numX(1)", "", "「載荷重」の表の「常　時」行「載荷位置X （ｍ）」列", "0.00", "99.99"},
+        {"numQ(1)", "", "「載荷重」の表の「常　時」行「Q（ｋN/m2）」列", "0.0", "99.9"},
+        {"numX(2)", "", "「載荷重」の表の「地震時」行「載荷位置X （ｍ）」列", "0.00", "99.99"},
+        {"numQ(2)", "", "「載荷重」の表の「地震時」行「Q（ｋN/m2）」列", "0.0", "99.9"}}},
       {"InpMorido trapezoid",
        Opened<frmInpMorido>([](frmInpMorido& d) { d.SetMorido(3); }),
-       {{"numX1", "壁背面からの盛土開始位置　X1(m)", "0.00", "99.90"},
-        {"numX2", "盛土傾斜部幅　X2(m)", "0.00", "99.90"},
-        {"numHo", "盛土高　Ｈｏ(m)", "0.00", "99.90"},
-        {"numQ1(1)", "", "0.0", "99.9"},
-        {"numQ2(1)", "", "0.0", "99.9"},
-        {"numQ3(1)", "", "0.0", "99.9"},
-        {"numQ1(2)", "", "0.0", "99.9"},
-        {"numQ2(2)", "", "0.0", "99.9"},
-        {"numQ3(2)", "", "0.0", "99.9"}}},
+       {{"numX1", "壁背面からの盛土開始位置　X1(m)", "「壁背面からの盛土開始位置　X1(m)」", "0.00",
+         "99.90"},
+        {"numX2", "盛土傾斜部幅　X2(m)", "「盛土傾斜部幅　X2(m)」", "0.00", "99.90"},
+        {"numHo", "盛土高　Ｈｏ(m)", "「盛土高　Ｈｏ(m)」", "0.00", "99.90"},
+        {"numQ1(1)", "", "「載荷重」の表の「常　時」行「Q1」列", "0.0", "99.9"},
+        {"numQ2(1)", "", "「載荷重」の表の「常　時」行「Q2」列", "0.0", "99.9"},
+        {"numQ3(1)", "", "「載荷重」の表の「常　時」行「Q3」列", "0.0", "99.9"},
+        {"numQ1(2)", "", "「載荷重」の表の「地震時」行「Q1」列", "0.0", "99.9"},
+        {"numQ2(2)", "", "「載荷重」の表の「地震時」行「Q2」列", "0.0", "99.9"},
+        {"numQ3(2)", "", "「載荷重」の表の「地震時」行「Q3」列", "0.0", "99.9"}}},
       {"InpTokki",
        Opened<frmInpTokki>(),
-       {{"numB5", "擁壁前面側から突起までの距離 Ｂ5 (m)", "0.00", "99.99"},
-        {"numB6", "突起幅 Ｂ6 (m)", "0.00", "9.99"},
-        {"numH3", "突起高 Ｈ3 (m)", "0.00", "9.99"},
-        {"numFai", "支持地盤のせん断抵抗角　φ(度)", "0.0", "60.0"},
-        {"numC", "支持地盤の粘着力　C(kN/m2）", "0.0", "999.9"},
-        {"numMyu", "基礎底面と地盤との間の摩擦係数　tanφB", "0.00", "1.00"}}},
+       {{"numB5", "擁壁前面側から突起までの距離 Ｂ5 (m)",
+         "「擁壁前面側から突起までの距離 Ｂ5 (m)」", "0.00", "99.99"},
+        {"numB6", "突起幅 Ｂ6 (m)", "「突起幅 Ｂ6 (m)」", "0.00", "9.99"},
+        {"numH3", "突起高 Ｈ3 (m)", "「突起高 Ｈ3 (m)」", "0.00", "9.99"},
+        {"numFai", "支持地盤のせん断抵抗角　φ(度)", "「支持地盤のせん断抵抗角　φ(度)」", "0.0",
+         "60.0"},
+        {"numC", "支持地盤の粘着力　C(kN/m2）", "「支持地盤の粘着力　C(kN/m2）」", "0.0", "999.9"},
+        {"numMyu", "基礎底面と地盤との間の摩擦係数　tanφB",
+         "「基礎底面と地盤との間の摩擦係数　tanφB」", "0.00", "1.00"}}},
       {"InpSpMethod",
        Opened<frmInpSpMethod>([](frmInpSpMethod& d) {
          d.SetDeltaSW(2);
          d.SetKirido(1);
        }),
-       {{"numDelta(1)", "常時", "0.00", "60.00"},
-        {"numDelta(2)", "地震時", "0.00", "60.00"},
-        {"numX", "切土部境界面の位置ｘ(m)", "0.00", "9.99"},
-        {"numTHT", "切土部の勾配θ（度）", "45.0", "90.0"},
-        {"numFai", "切土部境界面の内部摩擦角φ’（度）", "0.0", "60.0"}}},
+       {{"numDelta(1)", "常時", "「壁面摩擦角δ」の「常時」", "0.00", "60.00"},
+        {"numDelta(2)", "地震時", "「壁面摩擦角δ」の「地震時」", "0.00", "60.00"},
+        {"numX", "切土部境界面の位置ｘ(m)", "「切土部境界面の位置ｘ(m)」", "0.00", "9.99"},
+        {"numTHT", "切土部の勾配θ（度）", "「切土部の勾配θ（度）」", "45.0", "90.0"},
+        {"numFai", "切土部境界面の内部摩擦角φ’（度）", "「切土部境界面の内部摩擦角φ’（度）」",
+         "0.0", "60.0"}}},
       {"InpRenban first tab",
        Opened<frmInpRenban>([](frmInpRenban& d) { d.ShowTab(0); }),
-       {{"numInit", "（章）に対する初期値", "0", "99"}}},
+       {{"numInit", "（章）に対する初期値", "「（章）に対する初期値」", "0", "99"}}},
       {"InpRenban margins",
        Opened<frmInpRenban>([](frmInpRenban& d) { d.ShowTab(2); }),
-       {{"numMargin(0)", "（章）レベルに対して", "0", "10"},
-        {"numMargin(1)", "（節）レベルに対して", "0", "10"},
-        {"numMargin(2)", "（項）レベルに対して", "0", "10"},
-        {"numMargin(3)", "（№）レベルに対して", "0", "10"}}},
+       {{"numMargin(0)", "（章）レベルに対して", "「（章）レベルに対して」", "0", "10"},
+        {"numMargin(1)", "（節）レベルに対して", "「（節）レベルに対して」", "0", "10"},
+        {"numMargin(2)", "（項）レベルに対して", "「（項）レベルに対して」", "0", "10"},
+        {"numMargin(3)", "（№）レベルに対して", "「（№）レベルに対して」", "0", "10"}}},
   };
   return cases;
 }
@@ -167,10 +192,15 @@ TEST(RangeCheck, EveryBoxPassesItsLimitsAndFailsOneStepBeyondWithItsMessage) {
       NumberBox* box = Box(*dialog, QString::fromUtf8(range.box));
       ASSERT_NE(box, nullptr) << where;
       ASSERT_TRUE(box->isEnabled()) << where;
-      const QString message =
+      const QString rangeLine =
           QStringLiteral("入力範囲：%1 ～ %2")
               .arg(QString::fromUtf8(range.minimum), QString::fromUtf8(range.maximum));
-      const QString empty = QStringLiteral("値が入力されていません。\n") + message;
+      const QString name = QString::fromUtf8(range.name);
+      const auto outside = [&](const QString& typed) {
+        return name + "に入力した「" + typed + "」は入力範囲の外です。\n" + rangeLine;
+      };
+      const QString below = StepBeyond(range.minimum, -1);
+      const QString above = StepBeyond(range.maximum, +1);
       const struct {
         QString typed;
         bool passes;
@@ -178,9 +208,12 @@ TEST(RangeCheck, EveryBoxPassesItsLimitsAndFailsOneStepBeyondWithItsMessage) {
       } typings[] = {
           {QString::fromUtf8(range.minimum), true, QString()},
           {QString::fromUtf8(range.maximum), true, QString()},
-          {StepBeyond(range.minimum, -1), false, message},
-          {StepBeyond(range.maximum, +1), false, message},
-          {QString(), false, empty},
+          {below, false, outside(below)},
+          {above, false, outside(above)},
+          {QString(), false, name + "に値が入力されていません。\n" + rangeLine},
+          {QStringLiteral("1,5"), false,
+           name + "に入力した「1,5」は数値ではありません。\n小数点は「.」で入力して下さい。\n" +
+               rangeLine},
       };
       for (const auto& t : typings) {
         messages.shown.clear();
@@ -191,7 +224,9 @@ TEST(RangeCheck, EveryBoxPassesItsLimitsAndFailsOneStepBeyondWithItsMessage) {
         } else {
           ASSERT_EQ(messages.shown.size(), 1u) << where;
           EXPECT_EQ(messages.shown[0].text, t.said) << where;
-          EXPECT_EQ(messages.shown[0].title, QString::fromUtf8(range.title)) << where;
+          const QString title =
+              *range.title ? QString::fromUtf8(range.title) : dialog->windowTitle();
+          EXPECT_EQ(messages.shown[0].title, title) << where;
         }
       }
     }

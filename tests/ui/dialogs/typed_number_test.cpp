@@ -143,7 +143,10 @@ TEST(TypedNumber, DigitsThatMakeNoNumberAreRefusedAsNoNumber) {
     EXPECT_FALSE(box.IsReadable());
     EXPECT_FALSE(atOk ? box.CheckBeforeSave() : box.CheckRange());
     ASSERT_EQ(messages.shown.size(), 1u);
-    EXPECT_EQ(messages.shown[0].text, QStringLiteral("数値ではありません。\n入力範囲：0 ～ 9999"))
+    EXPECT_EQ(
+        messages.shown[0].text,
+        QStringLiteral("「qa」に入力した「1,23」は数値ではありません。\n小数点は「.」で入力して"
+                       "下さい。\n入力範囲：0 ～ 9999"))
         << "not 'nothing entered': the engineer typed digits";
   }
   NumberBox decimals(QStringLiteral("μ"), "#0.00", 0, 1, messages, &window);
@@ -167,9 +170,17 @@ TEST(TypedNumber, AGridCellTakesFullWidthInputTypedOrPasted) {
       {"０．２５", true, 0.25, {}},
       {"－１．５", true, -1.5, {}},
       {"－９９９．９９", true, -999.99, {}},
-      {"１，２３４", false, 0, range},  // read as 1234: beyond the column's range
-      {"1,5", false, 0, QStringLiteral("数値ではありません。\n") + range},
-      {"ａｂｃ", false, 0, QStringLiteral("数値ではありません。\n") + range},
+      // Read as 1234: beyond the column's range.
+      {"１，２３４", false, 0,
+       QStringLiteral("「PV(kN/m)」列の1行目に入力した「１，２３４」は入力範囲の外です。\n") +
+           range},
+      {"1,5", false, 0,
+       QStringLiteral(
+           "「PV(kN/m)」列の1行目に入力した「1,5」は数値ではありません。\n小数点は「.」で"
+           "入力して下さい。\n") +
+           range},
+      {"ａｂｃ", false, 0,
+       QStringLiteral("「PV(kN/m)」列の1行目に入力した「ａｂｃ」は数値ではありません。\n") + range},
   };
   for (const auto& c : cases) {
     // Pasted.
@@ -181,7 +192,7 @@ TEST(TypedNumber, AGridCellTakesFullWidthInputTypedOrPasted) {
     EXPECT_EQ(dialog->Pv(1), c.taken ? c.want : 1) << c.text << " pasted";
     ASSERT_EQ(dialog.Messages().shown.size(), c.taken ? 0u : 1u) << c.text << " pasted";
     if (!c.taken) {
-      EXPECT_EQ(dialog.Messages().shown[0].title, QStringLiteral("PV(kN/m)　1行目"));
+      EXPECT_EQ(dialog.Messages().shown[0].title, dialog->windowTitle());
       EXPECT_EQ(dialog.Messages().shown[0].text, c.said) << c.text << " pasted";
     }
   }

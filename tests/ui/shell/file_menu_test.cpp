@@ -235,7 +235,7 @@ TEST_F(FileMenu, OpenReadsOnlyKvxFilesOfVersionOneAndSaysWhyOtherwise) {
                   "\n\nお問い合わせの際は，上記ｴﾗｰﾒｯｾｰｼﾞ" + (numbered ? "およびｴﾗｰｺｰﾄﾞ" : "") +
                   "をお知らせください。");
     EXPECT_EQ(Window().Session().InputFile(), Wall("a.kvx")) << "the file name stays";
-    EXPECT_EQ(Window().windowTitle().toStdString(), "a.kvx - Brenholt") << "so does the caption";
+    EXPECT_EQ(ShownCaption(), "a.kvx - Brenholt") << "so does the caption";
   }
 }
 
@@ -481,7 +481,7 @@ TEST_F(FileMenu, SaveAsAlwaysWritesANameThatOpensAgain) {
   dialogs_.choices = {Wall("plain")};
   ASSERT_TRUE(Window().FileSaveAs());
   EXPECT_EQ(Window().Session().InputFile(), Wall("plain.kvx"));
-  EXPECT_EQ(Window().windowTitle().toStdString(), "plain.kvx - Brenholt");
+  EXPECT_EQ(ShownCaption(), "plain.kvx - Brenholt");
   EXPECT_TRUE(std::filesystem::exists(Wall("plain.kvx")));
   EXPECT_FALSE(std::filesystem::exists(Wall("plain")));
 

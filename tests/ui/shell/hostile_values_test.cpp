@@ -237,12 +237,16 @@ TEST_P(HostileValues, EveryDialogShowsTheValueCancelKeepsItAndOkStoresItOrNamesT
       if (refused) {
         EXPECT_FALSE(inputDialogs_.shown[0].accepted);
         ASSERT_EQ(messages_.shown.size(), 1u);
-        EXPECT_TRUE(messages_.shown[0].text.starts_with("入力範囲：")) << messages_.shown[0].text;
+        // Named with the value as the box or cell shows it, and the range.
+        const std::string& text = messages_.shown[0].text;
+        EXPECT_NE(text.find("の値「" + shown->text + "」は入力範囲の外です。\n入力範囲："),
+                  std::string::npos)
+            << text;
         EXPECT_EQ(Window().Session().Design(), loaded) << "nothing stored";
       } else {
         EXPECT_TRUE(inputDialogs_.shown[0].accepted);
         for (const ShownMessage& m : messages_.shown) {
-          EXPECT_FALSE(m.text.starts_with("入力範囲：")) << m.text;
+          EXPECT_EQ(m.text.find("入力範囲："), std::string::npos) << m.text;
         }
         InputDesign stored = Window().Session().Design();
         EXPECT_TRUE(Same(field.member(stored), field.zeroedByOk ? 0.0 : value))

@@ -142,6 +142,51 @@ TEST_F(MainWindowTest, OkStoresTheDialogIntoTheDesignConfirmsItAndMarksItChanged
   EXPECT_EQ(messages_.shown.back().title, "ｋH");
 }
 
+// The caption shows a design changed since it was saved: an OK in a dialog marks it, a failed save
+// keeps the mark, a save, a new design and an opened one take it away; Cancel and the numbering
+// never set it.
+TEST_F(MainWindowTest, TheCaptionMarksADesignChangedSinceItWasSaved) {
+  Start();
+  SaveDesign(Wall("wall1.kvx"), ConfirmedDesign("壁1"));
+  OpenThroughDialog(Wall("wall1.kvx"));
+  ASSERT_EQ(ShownCaption(), "wall1.kvx - Brenholt");
+  EXPECT_FALSE(Window().isWindowModified());
+
+  inputDialogs_.act = [](InputDialog& dialog) {
+    if (dialog.Section() == "InpJyoken") {
+      Type(*Box(dialog, QStringLiteral("numKh")), QStringLiteral("0.25"));
+    }
+  };
+  inputDialogs_.button = "cmdCancel";
+  Window().PressMenuButton(0);
+  inputDialogs_.button = "cmdOK";
+  Window().PressMenuButton(12);
+  EXPECT_EQ(ShownCaption(), "wall1.kvx - Brenholt") << "Cancel and the numbering change nothing";
+
+  Window().PressMenuButton(0);
+  EXPECT_TRUE(Window().isWindowModified());
+  EXPECT_EQ(ShownCaption(), "wall1.kvx* - Brenholt");
+
+  // A folder stands where the file was: the save fails and the design is still unsaved.
+  std::filesystem::remove(Wall("wall1.kvx"));
+  std::filesystem::create_directories(Wall("wall1.kvx"));
+  EXPECT_FALSE(Window().FileSave());
+  EXPECT_EQ(ShownCaption(), "wall1.kvx* - Brenholt");
+  std::filesystem::remove(Wall("wall1.kvx"));
+  EXPECT_TRUE(Window().FileSave());
+  EXPECT_EQ(ShownCaption(), "wall1.kvx - Brenholt") << "the mark goes with the save";
+
+  Window().PressMenuButton(0);
+  messages_.answers = {MessageAnswer::No};  // New's question: discard the changes
+  Window().FileNew();
+  EXPECT_EQ(ShownCaption(), "Brenholt") << "a new design is unchanged";
+  Window().PressMenuButton(0);
+  EXPECT_EQ(ShownCaption(), "Brenholt*") << "an untitled design shows the mark too";
+  messages_.answers = {MessageAnswer::No};  // Open's question: discard the changes
+  OpenThroughDialog(Wall("wall1.kvx"));
+  EXPECT_EQ(ShownCaption(), "wall1.kvx - Brenholt");
+}
+
 TEST_F(MainWindowTest, NumberingIsStoredInTheSettingsFileAndNeverMarksTheDesign) {
   Start();
   inputDialogs_.act = [](InputDialog& dialog) { static_cast<frmInpRenban&>(dialog).SetMethod(3); };
@@ -236,6 +281,59 @@ TEST_F(MainWindowTest, TheDefaultDistributionSaysWhyWhenTheTrialWedgeFails) {
   EXPECT_GT(m.text.size(), head.size()) << "the trial wedge's reason follows";
   EXPECT_TRUE(m.ownerEnabled) << "shown over the dialog, which takes input again afterwards";
   EXPECT_EQ(rows, 10) << "the dialog keeps its layers";
+}
+
+// A value out of its range in a file edited by hand: the default names that field with its value
+// and range, as the calculation does, instead of what the trial wedge made of it (the back face's
+// gradient, the backfill and φ, "数値が大きすぎます"). A field the trial wedge does not read
+// (the allowable bearing capacity) does not stop the proposal.
+TEST_F(MainWindowTest, TheDefaultDistributionNamesAFieldOutOfItsRangeAsTheCalculationDoes) {
+  Start();
+  const struct {
+    void (*spoil)(InputDesign&);
+    const char* named;  // the refusal's first words; "" when the proposal is made
+  } cases[] = {
+      {[](InputDesign& d) { d.Keijyo.H2 = 1e308; },
+       "形状寸法Ｈ2（1E+308）が入力範囲（0 ～ 99.99）"},
+      {[](InputDesign& d) { d.Zairyo.Fai = -5; },
+       "裏込め土の内部摩擦角φ（-5）が入力範囲（0 ～ 60）"},
+      {[](InputDesign& d) { d.Jyoken.KH = 2; }, "設計水平震度ｋH（2）が入力範囲（0 ～ 1）"},
+      {[](InputDesign& d) { d.Qa.Qa = 1e308; }, ""},
+  };
+  for (const auto& c : cases) {
+    InputDesign wall = RealisticLeaningWall();
+    wall.SpMethod.Method = 2;
+    wall.Sp[kNormalState] = TenLayerDistribution(8, 17.5);
+    wall.Sp[kSeismicState] = TenLayerDistribution(8, 17.5);
+    c.spoil(wall);
+    SaveDesign(Wall("hand-edited.kvx"), wall);
+    messages_.answers = {MessageAnswer::No};  // any question about the design before: discard
+    OpenThroughDialog(Wall("hand-edited.kvx"));
+    ASSERT_EQ(Window().Session().Design(), ReadDesign(Wall("hand-edited.kvx"))) << c.named;
+    long rows = 0;
+    inputDialogs_.button = "cmdCancel";
+    inputDialogs_.act = [&](InputDialog& dialog) {
+      Press(dialog, "cmdDefault");
+      rows = dynamic_cast<frmInpSp&>(dialog).RowCount();
+    };
+    messages_.shown.clear();
+    Window().PressMenuButton(7);
+    if (*c.named == '\0') {
+      EXPECT_TRUE(messages_.shown.empty()) << messages_.shown.front().text;
+      EXPECT_EQ(rows, 2) << "the proposal of the realistic wall";
+      continue;
+    }
+    ASSERT_EQ(messages_.shown.size(), 1u) << c.named;
+    const std::string want =
+        "試行くさび法で土圧を計算できないため、ﾃﾞﾌｫﾙﾄ値を求められません。\n\n" +
+        std::string(c.named) + "の外にあるため計算できません。入力し直して下さい。";
+    EXPECT_EQ(messages_.shown[0].text, want);
+    EXPECT_EQ(rows, 10) << "the dialog keeps its layers";
+    std::string reason;
+    CalculationResults results;
+    EXPECT_FALSE(basCalcMain::RunCalculation(Window().Session().Design(), results, reason));
+    EXPECT_EQ(reason, want.substr(want.find("\n\n") + 2)) << "the calculation says the same";
+  }
 }
 
 TEST_F(MainWindowTest, TenOtherLoadsAndTenLayerDistributionsTypedIntoTheGridsCalculate) {

@@ -111,13 +111,17 @@ class MainWindowTest : public ::testing::Test {
     }
   }
 
+  // The caption as the window shows it: the toolkit's place for the changed mark, "[*]", is "*"
+  // while the window is marked modified and nothing otherwise.
+  std::string ShownCaption() {
+    QString title = Window().windowTitle();
+    title.replace(QStringLiteral("[*]"), Window().isWindowModified() ? QStringLiteral("*") : "");
+    return title.toStdString();
+  }
+
   ShellState State() {
-    return {Window().Session().Design(),
-            Window().Session().InputFile(),
-            Window().windowTitle().toStdString(),
-            Window().Session().Changed(),
-            ReadRecentFiles(Ini()),
-            ReadInitDir(Ini())};
+    return {Window().Session().Design(),  Window().Session().InputFile(), ShownCaption(),
+            Window().Session().Changed(), ReadRecentFiles(Ini()),         ReadInitDir(Ini())};
   }
 
   ScratchFolder scratch_;

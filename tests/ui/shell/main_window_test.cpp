@@ -26,7 +26,7 @@ TEST_F(MainWindowTest, StartsWithItsPathsPlacementRecentFilesAndAnUntitledDefaul
   WriteRecentFiles(Ini(), {"/w/a&b.kvx", "", "/w/擁壁.kvx", ""});
 
   frmMenuMain& window = Start();
-  EXPECT_EQ(window.windowTitle().toStdString(), "Brenholt") << "caption before the first show";
+  EXPECT_EQ(ShownCaption(), "Brenholt") << "caption before the first show";
   EXPECT_EQ(window.Paths().iniFile, Ini());
   EXPECT_EQ(window.Paths().fmtFile, exeFolder_ + "/Kelvadoran.FMT");
   EXPECT_EQ(window.Paths().userDataFolder, scratch_.In("data home/Tovimark/Brenholt"));

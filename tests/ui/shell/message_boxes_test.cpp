@@ -103,7 +103,9 @@ TEST(MessageDialog, BreaksTheLongestMessageToAReadableWidthWithinTheScreen) {
     for (const QString& line : shown) {
       EXPECT_LE(metrics.horizontalAdvance(line), readable) << c.what << ": " << line.toStdString();
     }
-    EXPECT_EQ(QString(label.text()).remove('\n'), QString(text).remove('\n'))
+    // A blank where a line is broken is dropped; every other character is shown, in order.
+    EXPECT_EQ(QString(label.text()).remove('\n').remove(' '),
+              QString(text).remove('\n').remove(' '))
         << c.what << ": every character shown, in order";
     EXPECT_LE(label.width(), readable + 1) << c.what;
     EXPECT_GE(label.width(), readable * 3 / 4) << c.what << ": lines use the readable width";
@@ -113,6 +115,47 @@ TEST(MessageDialog, BreaksTheLongestMessageToAReadableWidthWithinTheScreen) {
     for (const QString& line : shown) {
       EXPECT_FALSE(line.startsWith(QStringLiteral("。")) || line.startsWith(QStringLiteral("，")))
           << c.what << ": " << line.toStdString();
+    }
+  }
+}
+
+bool IsKatakana(QChar c) {
+  const char16_t u = c.unicode();
+  return (u >= 0x30A1 && u <= 0x30FA) || u == 0x30FC || (u >= 0xFF66 && u <= 0xFF9F);
+}
+
+TEST(MessageDialog, NeverBreaksALineInsideAKatakanaWord) {
+  // The toolkit alone broke a readable-width line between any two full-width characters
+  // ("印刷ファイ" / "ル"), and a run of half-width ones where it had no other place ("ｾ" / "ﾙ"):
+  // a line now ends at a phrase boundary (after "，", "。", "、", a bracket or a blank). The
+  // sentences are shifted by one character at a time, so that some word of each straddles the
+  // readable width.
+  const std::string sentences[] = {
+      "計算書の印刷ファイルを一時フォルダに作成できません。フォルダのアクセス権とディスクの空き"
+      "容量を確かめてから、もう一度印刷プレビューを実行して下さい。",
+      "設定ﾌｧｲﾙを置くﾌｫﾙﾀﾞを用意できないため，標準の設定で起動します。ｳｨﾝﾄﾞｳの位置，最近使った"
+      "ﾌｧｲﾙ，連番条件，ﾍﾟｰｼﾞの設定などの設定は保存されません。",
+      SteepSlopeRefusal(),
+  };
+  for (const std::string& sentence : sentences) {
+    std::string shift;
+    for (int k = 0; k < 8; ++k, shift += "あ") {
+      const std::string text = shift + sentence;
+      MessageDialog box(MessageDialog::Icon::Critical, QStringLiteral("Brenholt"),
+                        QString::fromStdString(text), QDialogButtonBox::Ok, QDialogButtonBox::Ok);
+      box.show();
+      const QLabel& label = box.TextLabel();
+      const QStringList shown = label.text().split('\n');
+      ASSERT_GT(shown.size(), 1) << text;
+      for (int i = 1; i < shown.size(); ++i) {
+        if (shown[i - 1].isEmpty() || shown[i].isEmpty()) continue;
+        EXPECT_FALSE(IsKatakana(shown[i - 1].back()) && IsKatakana(shown[i].front()))
+            << shown[i - 1].toStdString() << " | " << shown[i].toStdString();
+      }
+      for (const QString& line : shown) {
+        EXPECT_LE(QFontMetrics(label.font()).horizontalAdvance(line), ReadableWidth(label))
+            << line.toStdString();
+      }
     }
   }
 }

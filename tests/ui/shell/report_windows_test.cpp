@@ -3,10 +3,12 @@
 // viewer), each owning the temporary files it had made until it closes.
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFontMetricsF>
 #include <QGraphicsSimpleTextItem>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -18,6 +20,9 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
 
 #include "core/cp932.h"
 #include "core/run_time_error.h"
@@ -29,6 +34,7 @@
 #include "tests/scoped_env.h"
 #include "tests/settings_writes.h"
 #include "tests/ui/shell/main_window_fixture.h"
+#include "ui/dialogs/input_dialog.h"
 #include "ui/shell/margin_chart_view.h"
 #include "ui/shell/print_menu.h"
 #include "ui/shell/results_window.h"
@@ -322,6 +328,59 @@ TEST_F(ReportWindows, TheReportAndTheSummaryStartAtTheChapterNumberTheNumberingD
   window.PrintSummary();
   ASSERT_EQ(system_.started.size(), 1u);
   EXPECT_TRUE(starts(StartedFile(0), "?R14. 結果一覧"));
+}
+
+// The headings of levels 1 and 2 the design conditions' chapter prints, in order.
+std::vector<std::string> ChapterAndSectionHeadings(const std::string& chapterFile) {
+  std::vector<std::string> headings;
+  std::istringstream lines(cp932::Decode(ReadText(chapterFile)));
+  for (std::string line; std::getline(lines, line);) {
+    if (line.ends_with('\r')) line.pop_back();
+    if (line.starts_with("?R1") || line.starts_with("?R2")) headings.push_back(line);
+  }
+  return headings;
+}
+
+// A new user chooses "(章)．(節)…" in 連番条件設定 on a fresh settings file and presses OK without
+// visiting the style tab; and a settings file that stored the method without styles ("0"). Every
+// level the method numbers gets its number: the chapter "1.", its first section "1.1", never "1."
+// twice.
+TEST_F(ReportWindows, ANumberingMethodChosenInTheDialogNumbersEveryLevelItJoins) {
+  Start();
+  inputDialogs_.act = [](InputDialog& dialog) {
+    auto* tabs = dialog.findChild<QTabWidget*>(QStringLiteral("TabStrip1"));
+    ASSERT_NE(tabs, nullptr);
+    QTest::mouseClick(dialog.findChild<QRadioButton*>(QStringLiteral("optMethod(3)")),
+                      Qt::LeftButton);
+    tabs->setCurrentIndex(1);
+    for (int level = 0; level < 4; ++level) {
+      const auto* list = dialog.findChild<QComboBox*>(QStringLiteral("cboStyle(%1)").arg(level));
+      EXPECT_FALSE(list->currentText().isEmpty()) << "the list shows the style in force " << level;
+    }
+  };
+  Window().PressMenuButton(12);
+  ASSERT_TRUE(inputDialogs_.shown.back().accepted);
+  for (const char* key : {"Method", "Style1", "Style2", "Style3", "Style4"}) {
+    EXPECT_NE(CPrivateProfile::GetValueLong(Ini(), "Chapter", key), 0) << key;
+  }
+  const std::vector<std::string> want = {"?R11. 設計条件", "?R21.1 形状寸法"};
+  {
+    frmMenuPrint menu(wall_, results_, Services());
+    const std::vector<std::string> headings = ChapterAndSectionHeadings(
+        menu.Report().ChapterFiles[whole_report::Chapter::DesignConditions]);
+    ASSERT_GE(headings.size(), 2u);
+    EXPECT_EQ(std::vector<std::string>(headings.begin(), headings.begin() + 2), want);
+  }
+
+  for (const char* key : {"Style1", "Style2", "Style3", "Style4"}) {
+    CPrivateProfile::SetValueString(Ini(), "Chapter", key, "0");
+  }
+  frmMenuPrint menu(wall_, results_, Services());
+  const std::vector<std::string> headings = ChapterAndSectionHeadings(
+      menu.Report().ChapterFiles[whole_report::Chapter::DesignConditions]);
+  ASSERT_GE(headings.size(), 2u);
+  EXPECT_EQ(std::vector<std::string>(headings.begin(), headings.begin() + 2), want)
+      << "a level stored without a style takes its default style";
 }
 
 TEST_F(ReportWindows, FailedChaptersAreListedInOneMessageAndNothingCanBePrinted) {

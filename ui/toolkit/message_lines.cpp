@@ -1,4 +1,4 @@
-#include "viewer/message_lines.h"
+#include "ui/toolkit/message_lines.h"
 
 #include <algorithm>
 #include <optional>
