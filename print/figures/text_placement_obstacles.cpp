@@ -14,6 +14,7 @@ void Obstacles::Start(const FigureBuffer& fig, const TextStyleTable& styles,
                       const std::vector<MovableText>& movable, long barrierStyle,
                       const std::optional<TextBox>& area) {
   area_ = area;
+  cut_.reset();
   fixed_.clear();
   texts_.clear();
   textClearances_.clear();
