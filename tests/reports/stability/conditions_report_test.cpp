@@ -431,14 +431,15 @@ TEST_F(ConditionsReportTest, OtherLoadsAreCountedAndTheirNamesCentred) {
 
 TEST_F(ConditionsReportTest, NoLineOfTheOtherLoadsTableRunsPastItsRules) {
   // The table's rules are 42 "─", 84 bytes wide as the template holds them; the sign note above
-  // them, the header, a row of the widest values and application text, and the separator all
-  // stand within the rules as printed (the report's margin before each).
+  // them, the header, a row of the widest values the input takes (forces ±999.99, positions
+  // ±99.99) with the longest name and application text, and the separator all stand within the
+  // rules as printed (the report's margin before each).
   InputDesign d;
   clsInpSonota wide = OtherLoad("防護柵基礎の鉛直荷重ＡＢ", 2);
-  wide.Pv = -9999.99;
-  wide.Ph = -9999.99;
-  wide.X = -99.999;
-  wide.y = -99.999;
+  wide.Pv = -999.99;
+  wide.Ph = -999.99;
+  wide.X = -99.99;
+  wide.y = -99.99;
   d.Sonota.Gairyoku.Add(wide);
   d.Sonota.Gairyoku.Add(OtherLoad("外力"));
   const std::string text = Chapter(d);
