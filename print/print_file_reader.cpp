@@ -288,7 +288,8 @@ std::string NotPrintFileText(std::string_view bytes) {
     beyondAscii = true;
     i += n;
   }
-  return beyondAscii ? "印刷ファイルではありません: シフトJISでなく UTF-8 のテキストです" : "";
+  // A report saved again by a text editor: said as the other refusals are, by what it is.
+  return beyondAscii ? "計算書の印刷ファイルではなく、UTF-8 で保存されたテキストファイルです" : "";
 }
 
 PrintFileContent ParsePrintFile(const std::string& bytesCp932) {

@@ -74,13 +74,23 @@ struct MovableText {
 // that lies inside its part its clearance from the part's edges and is so clear of texts, lines,
 // arrows and of the other labelled parts
 // (a deducted part's label of none but the other deducted ones). A part too small to hold it
-// leaves it beside the drawing, touching no labelled part, with a leader to its own place.
+// leaves it beside the drawing, touching no labelled part, with a leader into its part.
 //   A text that goes beside the drawing takes the nearest place clear of texts, lines and arrows
-// from which its leader runs without crossing a text or a line in barrierStyle (the line the
-// loads act on: a label stays on the side of its part), a label's through no other labelled part
-// where one such lies a little further; failing that within reach, one whose leader crosses a
-// text but no such line; then the nearest place clear of texts and lines; in a drawing crowded
-// past that, the nearest no text is over. Clear of a text, for a leader, is its clearance away.
+// from which its leader runs free: without crossing a text or a line in barrierStyle (the line
+// the loads act on: a label stays on the side of its part), along no line; a label's through no
+// other labelled part, starting its clearance clear of every line and passing the end of none
+// closer than 0.25 mm (else it reads as a tick on that line, the line carried on, or running into
+// a corner), from a place a character's width from the texts it reads on one line with. A
+// label's leader runs to its own place or, where that one is not free, to another point well
+// inside its part, leaving the label from a side, level with its glyphs. Where the nearest place
+// with a free leader lies a little further than one with a lesser leader, it is still taken;
+// failing that, a label takes the nearest place near its own where only extension lines come
+// within its clearance, each reaching past it, with a free leader once they break around it (a
+// stub shorter than the label left under it goes with it). Else, with a leader to its own
+// place, the nearest place whose leader only touches a line, then one whose leader runs through
+// another part, then one whose leader crosses a text but no barrier; then the nearest place
+// clear of texts and lines; in a drawing crowded past that, the nearest no text is over. Clear
+// of a text, for a leader, is its clearance away.
 // With an area, a text that moves keeps inside it where it can (the page the drawing must fit). A
 // double-byte glyph (a circled number) fills its square: such a text keeps its whole box clear;
 // single-byte glyphs keep a little inside theirs. Errors of the drawing (error 9 past its bounds);

@@ -1,7 +1,9 @@
 #include "print/figures/text_placement_clearance.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
+#include <limits>
 
 namespace basResOutPrnZ::text_placement {
 
@@ -53,6 +55,41 @@ bool EdgeCrosses(const std::vector<FigPoint>& poly, const TextBox& b) {
     if (b.CrossedBy(poly[j], poly[i])) return true;
   }
   return false;
+}
+
+Inside SegmentInside(const FigPoint& a, const FigPoint& b, const TextBox& box) {
+  Inside in;
+  const double dx = b.X - a.X;
+  const double dy = b.Y - a.Y;
+  const double p[4] = {-dx, dx, -dy, dy};
+  const double q[4] = {a.X - box.X0, box.X1 - a.X, a.Y - box.Y0, box.Y1 - a.Y};
+  for (int i = 0; i < 4; ++i) {
+    if (p[i] == 0) continue;
+    const double t = q[i] / p[i];
+    if (p[i] < 0) {
+      in.T0 = std::max(in.T0, t);
+    } else {
+      in.T1 = std::min(in.T1, t);
+    }
+  }
+  return in;
+}
+
+double DistanceToSegment(const FigPoint& p, const FigPoint& a, const FigPoint& b) {
+  const double dx = b.X - a.X;
+  const double dy = b.Y - a.Y;
+  const double length2 = dx * dx + dy * dy;
+  const double t =
+      length2 > 0 ? std::clamp(((p.X - a.X) * dx + (p.Y - a.Y) * dy) / length2, 0.0, 1.0) : 0.0;
+  return std::hypot(p.X - (a.X + t * dx), p.Y - (a.Y + t * dy));
+}
+
+double DistanceToEdges(const std::vector<FigPoint>& poly, const FigPoint& p) {
+  double nearest = std::numeric_limits<double>::infinity();
+  for (std::size_t i = 0, j = poly.size() - 1; i < poly.size(); j = i++) {
+    nearest = std::min(nearest, DistanceToSegment(p, poly[j], poly[i]));
+  }
+  return nearest;
 }
 
 bool SegmentsCross(const FigPoint& a, const FigPoint& b, const FigPoint& c, const FigPoint& d) {

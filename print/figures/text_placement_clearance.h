@@ -86,6 +86,20 @@ InsidePair InsidePolygon(const std::vector<FigPoint>& poly, double y, double x0,
 // Whether an edge of the polygon passes through box b.
 bool EdgeCrosses(const std::vector<FigPoint>& poly, const TextBox& b);
 
+// The part of the segment from a to b inside box b: a + t·(b − a) for T0 <= t <= T1 (Liang–Barsky;
+// T0 >= T1 when it misses the box).
+struct Inside {
+  double T0 = 0;
+  double T1 = 1;
+};
+Inside SegmentInside(const FigPoint& a, const FigPoint& b, const TextBox& box);
+
+// The distance from point p to the segment from a to b.
+double DistanceToSegment(const FigPoint& p, const FigPoint& a, const FigPoint& b);
+
+// The distance from point p to the nearest edge of the polygon.
+double DistanceToEdges(const std::vector<FigPoint>& poly, const FigPoint& p);
+
 // Whether segments a–b and c–d cross each other: each has its ends on either side of the other
 // (a leader that ends on a line reaches it without crossing to its other side).
 bool SegmentsCross(const FigPoint& a, const FigPoint& b, const FigPoint& c, const FigPoint& d);

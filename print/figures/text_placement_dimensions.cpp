@@ -72,12 +72,15 @@ void Settler::SettleDimension(long k) {
       if (hi <= d - band || lo >= d + band) return true;
       return !OverAnotherOfItsRow(r, alongX_ ? b.X0 : b.Y0, alongX_ ? b.X1 : b.Y1);
     };
-    const auto any = [](const TextBox&) { return true; };
-    const LeaderTarget target = TargetAt(middle);
+    const auto any = [](const FigPoint&, const FigPoint&) { return true; };
+    const std::vector<LeaderTarget> targets{TargetAt(middle)};
     // It keeps apart from texts its own way; its tests of the area and the lines are the
     // clearance map's.
-    p = Away(over, target, kLabelReach, apartFromTexts, offOthers, any, kOutsideArea | kStruck);
-    AddLeader(p->Box, target);
+    const auto anywhere = [](const TextBox&) { return true; };
+    p = Away(over, targets, kLabelReach, apartFromTexts, offOthers, anywhere, any,
+             kOutsideArea | kStruck, false)
+            .At;
+    AddLeader(p->Box, targets.front());
   }
   CutOwnOvershoot(p->Box, r, k);
   fig_.MoveText(r.Text, p->Ref.X, p->Ref.Y);
@@ -211,30 +214,20 @@ bool Settler::BreaksAround(const TextBox& b, const DimensionRecord& r, long k) {
 // it passes through box b: it keeps the piece before the box, and a new line of its style and
 // dimension the piece after it. A piece too short to show is dropped, and so is the piece
 // before the box where another line runs along it (in a chain, the neighbour's extension line
-// up to the row of the text): the line then starts after the box. Where the drawing has no
-// room left for the new line, the line stays whole.
-void Settler::BreakLine(long line, const TextBox& b) {
+// up to the row of the text) or where it is shorter than `shortestBefore` (mm): the line then
+// starts after the box. Where the drawing has no room left for the new line, the line stays
+// whole.
+void Settler::BreakLine(long line, const TextBox& b, double shortestBefore) {
   const Segment s = obstacles_.Line(line);
   const double dx = s.B.X - s.A.X;
   const double dy = s.B.Y - s.A.Y;
   const double length = std::hypot(dx, dy);
-  double t0 = 0;
-  double t1 = 1;
-  const double p[4] = {-dx, dx, -dy, dy};
-  const double q[4] = {s.A.X - b.X0, b.X1 - s.A.X, s.A.Y - b.Y0, b.Y1 - s.A.Y};
-  for (int i = 0; i < 4; ++i) {
-    if (p[i] == 0) continue;
-    const double t = q[i] / p[i];
-    if (p[i] < 0) {
-      t0 = std::max(t0, t);
-    } else {
-      t1 = std::min(t1, t);
-    }
-  }
+  const auto [t0, t1] = SegmentInside(s.A, s.B, b);
   const auto at = [&](double t) { return FigPoint{s.A.X + t * dx, s.A.Y + t * dy}; };
   const FigPoint P = at(t0);
   const FigPoint Q = at(t1);
-  const bool before = t0 * length >= kShortestLeader && !obstacles_.RunsAlongAnother(s.A, P, line);
+  const bool before = t0 * length >= std::max(kShortestLeader, shortestBefore) &&
+                      !obstacles_.RunsAlongAnother(s.A, P, line);
   const bool after = (1 - t1) * length >= kShortestLeader;
   const FigLine l = fig_.Lines()[static_cast<std::size_t>(line - 1)];
   if (before && after) {

@@ -14,6 +14,7 @@ void Obstacles::Start(const FigureBuffer& fig, const TextStyleTable& styles,
                       const std::vector<MovableText>& movable, long barrierStyle,
                       const std::optional<TextBox>& area) {
   area_ = area;
+  cut_.reset();
   fixed_.clear();
   texts_.clear();
   textClearances_.clear();
@@ -213,6 +214,17 @@ bool Obstacles::ApartFromFixed(const TextBox& b, long own, bool alongX, double t
   return true;
 }
 
+bool Obstacles::ApartFromTexts(const TextBox& b, double textHeight) const {
+  const TextBox near{b.X0 - textHeight, b.Y0, b.X1 + textHeight, b.Y1};
+  return !AnyTextNear(near, [&](std::size_t i) {
+    const TextBox& o = texts_[i];
+    if (b.Overlaps(o)) return true;
+    const double level = std::min(o.Y1, b.Y1) - std::max(o.Y0, b.Y0);
+    const double gap = std::max(o.X0 - b.X1, b.X0 - o.X1);
+    return level > textHeight / 2 && gap < textHeight;
+  });
+}
+
 bool Obstacles::ClearOfArrows(const TextBox& glyphs) const {
   if (Indexed()) {
     return !arrowCells_.Any(glyphs, [&](std::size_t i) { return glyphs.Overlaps(arrows_[i]); });
@@ -279,11 +291,11 @@ bool Obstacles::RunsAlongALine(const FigPoint& a, const FigPoint& b) const {
   if (length < kShortestLeader) return false;
   const TextBox near{std::min(a.X, b.X) - kTextClearance, std::min(a.Y, b.Y) - kTextClearance,
                      std::max(a.X, b.X) + kTextClearance, std::max(a.Y, b.Y) + kTextClearance};
-  return AnyLineNear(near, [&](std::size_t i) {
-    const Segment& o = segments_[i];
-    if (!Touch(near, SegmentBox(o))) return false;
+  // Whether the line from oA to oB runs along the piece.
+  const auto along = [&](const FigPoint& oA, const FigPoint& oB) {
+    if (!Touch(near, SegmentBox({oA, oB}))) return false;
     // o's ends along the piece and off it (signed), mm.
-    const auto along = [&](const FigPoint& p) {
+    const auto at = [&](const FigPoint& p) {
       return (dx * (p.X - a.X) + dy * (p.Y - a.Y)) / length;
     };
     const auto off = [&](const FigPoint& p) {
@@ -292,21 +304,57 @@ bool Obstacles::RunsAlongALine(const FigPoint& a, const FigPoint& b) const {
     // Both ends well beyond the clearance on one side: o keeps off the piece all along (the
     // margin far exceeds the rounding of the distances between its ends below).
     constexpr double kWellBeyond = kTextClearance + 1e-6;
-    const double offA = off(o.A);
-    const double offB = off(o.B);
+    const double offA = off(oA);
+    const double offB = off(oB);
     if ((offA >= kWellBeyond && offB >= kWellBeyond) ||
         (offA <= -kWellBeyond && offB <= -kWellBeyond)) {
       return false;
     }
-    const double pa = along(o.A);
-    const double pb = along(o.B);
+    const double pa = at(oA);
+    const double pb = at(oB);
     const double from = std::max(0.0, std::min(pa, pb));
     const double to = std::min(length, std::max(pa, pb));
     if (to - from < kShortestLeader) return false;
     // o's distance from the piece where they overlap, at both ends of the overlap.
     const auto offAt = [&](double t) { return offA + (offB - offA) * (t - pa) / (pb - pa); };
     return std::fabs(offAt(from)) < kTextClearance && std::fabs(offAt(to)) < kTextClearance;
+  };
+  return AnyLineNear(near, [&](std::size_t i) { return AnyPieceOf(segments_[i], along); });
+}
+
+bool Obstacles::NearALine(const FigPoint& p, double d) const {
+  const TextBox near{p.X - d, p.Y - d, p.X + d, p.Y + d};
+  return AnyLineNear(near, [&](std::size_t i) {
+    return AnyPieceOf(segments_[i], [&](const FigPoint& a, const FigPoint& b) {
+      return Touch(near, SegmentBox({a, b})) && DistanceToSegment(p, a, b) < d;
+    });
   });
+}
+
+bool Obstacles::PassesALineEnd(const FigPoint& a, const FigPoint& b, double d) const {
+  const TextBox near = Inset(SegmentBox({a, b}), -d);
+  return AnyLineNear(near, [&](std::size_t i) {
+    return AnyPieceOf(segments_[i], [&](const FigPoint& sA, const FigPoint& sB) {
+      return (Contains(near, sA) && DistanceToSegment(sA, a, b) < d) ||
+             (Contains(near, sB) && DistanceToSegment(sB, a, b) < d);
+    });
+  });
+}
+
+// Whether test(a, b) holds for line s as the tests see it: whole, or, an extension line through
+// the box cut around (CutAround), for one of the pieces left of it.
+template <class Test>
+bool Obstacles::AnyPieceOf(const Segment& s, Test test) const {
+  if (!cut_ || s.Dimension == kNoDimension || !Crosses(s, cut_->Box)) return test(s.A, s.B);
+  const auto [t0, t1] = SegmentInside(s.A, s.B, cut_->Box);
+  const double length = std::hypot(s.B.X - s.A.X, s.B.Y - s.A.Y);
+  const auto at = [&](double t) {
+    return FigPoint{s.A.X + t * (s.B.X - s.A.X), s.A.Y + t * (s.B.Y - s.A.Y)};
+  };
+  if (t0 * length >= std::max(kShortestLeader, cut_->ShortestBefore) && test(s.A, at(t0))) {
+    return true;
+  }
+  return (1 - t1) * length >= kShortestLeader && test(at(t1), s.B);
 }
 
 bool Obstacles::RunsAlongAnother(const FigPoint& a, const FigPoint& b, long line) const {

@@ -60,6 +60,9 @@ class Obstacles {
   // those that read on one line with box b (a dimension's text, its line level when alongX):
   // side by side, level by more than half their height.
   bool ApartFromFixed(const TextBox& b, long own, bool alongX, double textHeight) const;
+  // Clear of every text, and a character's width (textHeight) from those that read on one line
+  // with box b (level by more than half their height, side by side).
+  bool ApartFromTexts(const TextBox& b, double textHeight) const;
   // No arrow overlaps the glyphs.
   bool ClearOfArrows(const TextBox& glyphs) const;
   // No line passes through `kept` (a text with its clearance) and no arrow overlaps `glyphs`.
@@ -80,6 +83,16 @@ class Obstacles {
   // Whether the piece from a to b runs along a line of the drawing, closer to it than
   // kTextClearance for a length that shows.
   bool RunsAlongALine(const FigPoint& a, const FigPoint& b) const;
+  // Until Uncut, the tests of a leader (NearALine, PassesALineEnd, RunsAlongALine) take every
+  // extension line that passes through box b as broken around it: its pieces outside it, the one
+  // before it only where it is at least shortestBefore long (mm), as Settler::BreakLine leaves
+  // them.
+  void CutAround(const TextBox& b, double shortestBefore) { cut_ = Cut{b, shortestBefore}; }
+  void Uncut() { cut_.reset(); }
+  // Whether a line passes closer than d to point p.
+  bool NearALine(const FigPoint& p, double d) const;
+  // Whether the piece from a to b passes closer than d to an end of a line.
+  bool PassesALineEnd(const FigPoint& a, const FigPoint& b, double d) const;
   // Whether a line other than `line` runs along the whole piece from a to b.
   bool RunsAlongAnother(const FigPoint& a, const FigPoint& b, long line) const;
 
@@ -96,8 +109,15 @@ class Obstacles {
   template <class Test>
   bool AnyLineNear(const TextBox& b, Test test) const;
   TextBox ArrowBox(const FigureBuffer& fig, const FigArrow& a) const;
+  template <class Test>
+  bool AnyPieceOf(const Segment& s, Test test) const;
 
   std::optional<TextBox> area_;
+  struct Cut {
+    TextBox Box;
+    double ShortestBefore = 0;
+  };
+  std::optional<Cut> cut_;   // CutAround
   std::vector<long> fixed_;  // the texts that do not move as values or labels do
   // The fixed texts' boxes, in that order, then those settled since; and their clearances, mm.
   std::vector<TextBox> texts_;

@@ -43,6 +43,14 @@ struct LeaderTarget {
   std::vector<std::size_t> Over;
 };
 
+// A place a text takes away from its own, the target (of those it was given) its leader runs to,
+// and whether that leader is free (Settler::LeaderRank).
+struct AwayPlace {
+  Place At;
+  std::size_t Target = 0;
+  bool Free = false;
+};
+
 // A place a label looks at inside its part (Settler::WithinPart).
 struct PartCandidate {
   double R;     // how far from the label's own place, mm
@@ -72,6 +80,8 @@ class Settler {
  private:
   // A test of a place, by its box.
   using PlaceTest = std::function<bool(const TextBox&)>;
+  // A test of a leader, by its start and its end.
+  using LeaderTest = std::function<bool(const FigPoint&, const FigPoint&)>;
 
   // The text being settled and its places (text_placement_settler.cpp).
   void Measure(const FigText& t);
@@ -108,17 +118,35 @@ class Settler {
                                   Accept accept) const;
 
   // Leaders (text_placement_leaders.cpp).
-  enum class LeaderWay { kClear, kAcrossTexts, kBlocked };
+  enum class LeaderWay { kClear, kTouching, kAcrossTexts, kBlocked };
+  // How good a leader is, best first: free (clear, through no other part as the caller's test
+  // takes it); so, but a label's starting at a line or passing by the end of one; clear or
+  // touching, but through another part; across texts; blocked.
+  enum class LeaderRank { kFree, kTouching, kThroughAPart, kAcrossTexts, kBlocked };
+  // The best leader from a place to one of its targets, and which; and the rank of the one to
+  // the first target.
+  struct LeaderChoice {
+    LeaderRank Rank = LeaderRank::kBlocked;
+    std::size_t Target = 0;
+    LeaderRank First = LeaderRank::kBlocked;
+  };
   Place Beside(const Place& own, const MovableText* label);
-  Place Away(const Place& own, const LeaderTarget& target, double reach,
-             const PlaceTest& clearOfTexts, const PlaceTest& fits, const PlaceTest& leaderFits,
-             unsigned char trusted) const;
+  AwayPlace Away(const Place& own, const std::vector<LeaderTarget>& targets, double reach,
+                 const PlaceTest& clearOfTexts, const PlaceTest& fits, const PlaceTest& apart,
+                 const LeaderTest& leaderFits, unsigned char trusted, bool fromLabel) const;
+  LeaderChoice BestLeader(const TextBox& b, const std::vector<LeaderTarget>& targets,
+                          bool acrossTextsAsked, const LeaderTest& leaderFits, bool fromLabel,
+                          LeaderRank worst) const;
+  std::optional<AwayPlace> OverExtensionLines(const Place& own,
+                                              const std::vector<LeaderTarget>& targets,
+                                              const LeaderTest& leaderFits);
   LeaderTarget TargetAt(const FigPoint& centre) const;
+  std::vector<LeaderTarget> TargetsInPart(const std::vector<FigPoint>& part,
+                                          const FigPoint& centre) const;
   FigPoint LeaderStart(const TextBox& b, const FigPoint& centre) const;
   FigPoint LeaderEnd(const FigPoint& start, const LeaderTarget& target) const;
-  LeaderWay LeaderFrom(const TextBox& b, const LeaderTarget& target, bool acrossTextsAsked) const;
-  bool LeaderThroughAPart(const TextBox& b, const LeaderTarget& target,
-                          const MovableText& own) const;
+  LeaderWay LeaderFrom(const TextBox& b, const LeaderTarget& target, bool acrossTextsAsked,
+                       bool fromLabel) const;
   void AddLeader(const TextBox& b, const LeaderTarget& target);
 
   // Dimensions' texts (text_placement_dimensions.cpp).
@@ -134,7 +162,7 @@ class Settler {
   bool OverAnotherOfItsRow(const DimensionRecord& r, double from, double to) const;
   Place Mirrored(const Place& p, const DimensionRecord& r) const;
   bool BreaksAround(const TextBox& b, const DimensionRecord& r, long k);
-  void BreakLine(long line, const TextBox& b);
+  void BreakLine(long line, const TextBox& b, double shortestBefore = 0);
   bool HasRoom(long points, long lines) const;
 
   FigureBuffer& fig_;

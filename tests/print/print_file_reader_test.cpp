@@ -192,7 +192,8 @@ TEST(NotPrintFileText, TellsABinaryFileOrAnotherCodePageFromAPrintFile) {
       {"A\x7F", "文字でないファイル", "the delete character"},
       {cp932::Encode("TOVIMARK INPUT FILE FORMAT V1：擁壁\r\n"), "設計ファイル（.kvx）",
        "a design file: text of the same code page, refused by what it is"},
-      {"?R1設計条件\r\n", "UTF-8", "the report's text in UTF-8"},
+      {"?R1設計条件\r\n", "計算書の印刷ファイルではなく、UTF-8 で保存されたテキストファイルです",
+       "the report's text in UTF-8, said as the other refusals are"},
       {"plain ASCII\r\n", "", "ASCII alone is a print file of no Japanese"},
       {cp932::Encode("設計") + "\x81", "", "a lead byte cut off: shown as ?, not refused"},
   };

@@ -208,7 +208,8 @@ TEST_F(BadInput, AFileThatIsNoPrintFileIsRefusedInEveryMode) {
       {"image.prn", "\x89PNG\r\n\x1a\n", notText, "an image's header"},
       {"design.prn", Bytes(design), "計算書の印刷ファイルではなく、設計ファイル（.kvx）です",
        "a design file, whatever its name"},
-      {"utf8.prn", "?R1設計条件\r\n  擁壁の安定計算\r\n", "UTF-8 のテキストです",
+      {"utf8.prn", "?R1設計条件\r\n  擁壁の安定計算\r\n",
+       "を読み込めません（計算書の印刷ファイルではなく、UTF-8 で保存されたテキストファイルです）。",
        "the report's text saved in UTF-8"},
   };
   for (const auto& c : cases) {

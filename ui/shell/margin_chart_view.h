@@ -4,10 +4,14 @@
 // negative one), the legend of the series below, and the footnote under the chart. A check without
 // a margin draws no bar; "算定不可", in two short lines, stands where its bar would be, so that it
 // never reads as a margin of zero. No text stands on the line at 1.0: one that would is set just
-// over it.
+// over it. No text touches another: texts side by side that would come closer than a blank's width
+// spread apart, each still over its own bar; where there is no room for that (a narrow window, bar
+// after bar at the cap) every other one stands a line higher, and the value axis reaches as far
+// above the cap as those lines need, short of the next whole margin.
 #pragma once
 
 #include <QPointF>
+#include <QRectF>
 #include <QWidget>
 #include <vector>
 
@@ -19,6 +23,7 @@ class QChart;
 class QFont;
 class QGraphicsSimpleTextItem;
 class QLineSeries;
+class QValueAxis;
 
 class MarginChartView : public QWidget {
   Q_OBJECT
@@ -51,11 +56,18 @@ class MarginChartView : public QWidget {
   void AddLimitLine(QAbstractAxis* cases, QAbstractAxis* margins);
   // A text for every bar, placed by PlaceLabels.
   void AddBarLabels(const QFont& font);
-  // Puts every label over its bar; the bars move whenever the plot area does.
+  // Puts every label over its bar, apart from the others, the axis reaching high enough for them;
+  // the bars move whenever the plot area does.
   void PlaceLabels();
+  // The labels' boxes on the chart's scene at the axis's present range, each apart from the others
+  // (PlaceLabels).
+  std::vector<QRectF> LabelBoxes() const;
 
   MarginChartData data_;
   QChart* chart_ = nullptr;
+  QValueAxis* marginAxis_ = nullptr;
   QLineSeries* limitLine_ = nullptr;
   std::vector<BarLabel> labels_;
+  double blankWidth_ = 0;  // the least room between two texts side by side, pixels
+  bool placing_ = false;   // PlaceLabels is at work: the range it sets moves nothing else
 };

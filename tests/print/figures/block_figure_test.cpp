@@ -13,8 +13,10 @@
 #include "design/calculation_results.h"
 #include "design/toe_soil_weight.h"
 #include "design/wall_weight.h"
+#include "figure_rule.h"
 #include "fixtures/realistic_wall.h"
 #include "print/figure_buffer.h"
+#include "print/figures/structure_figure.h"
 #include "structure_figure_support.h"
 
 using namespace basResOutPrnZ;
@@ -115,11 +117,59 @@ TEST_F(BlockFigure, FrontWaterInTheSoilSplitsItIntoFourBlocksUnderAWaterLine) {
   ExpectDimension(fig, "1100", {0, 47.5}, {22, 47.5});   // row 2 of the soil chain
   ExpectDimension(fig, "100", {22, 47.5}, {24, 47.5}, 1);
   ExpectDimension(fig, "100", {20, 40}, {22, 40}, 2);  // row 1: the submerged wedge alone
-  // The wedges are 2 mm wide: their labels stand beside them with leaders to their centroids.
-  ExpectLeaderTo(fig, "(a)", 68.0 / 3, 80.0 / 3);  // dry wedge (22,20) (22,30) (24,30)
+  // The wedges are 2 mm wide: their labels stand beside them with leaders into them; the dry
+  // wedge (22,20) (22,30) (24,30) lies under the feet of the extension lines of its dimensions.
+  ExpectLabelledByLeader(fig, "(a)", {{22, 20}, {22, 30}, {24, 30}});
   ExpectLabelAt(fig, "(b)", 11, 25);               // dry, over the toe and the wet wedge
   ExpectLeaderTo(fig, "(c)", 62.0 / 3, 50.0 / 3);  // wet wedge (20,10) (20,20) (22,20)
   ExpectLabelAt(fig, "(d)", 10, 15);               // wet, over the toe slab
+}
+
+TEST_F(BlockFigure, TheLabelOfASoilWedgeUnderTheFeetOfExtensionLinesLeadsIntoIt) {
+  // Walls of 5 m on a 1:0.4 front batter with 400 mm of soil on the toe: the soil's wedge against
+  // the front face is 0.4 × 0.4 = 160 mm wide at the ground, and under water 200 mm into the soil
+  // the dry wedge above it 0.2 × 0.4 = 80 mm (the realistic wall's too): a sliver of a few
+  // millimetres between the vertical at the foot of the front face (or at the submerged wedge's
+  // top) and the face, under the feet of the extension lines of the soil's dimensions. Its label
+  // (a) stands beside it, and its leader must read as its own, not as one of those lines carried
+  // on or as a tick on the ground.
+  const auto wall = [](double h1, double frontWater) {
+    InputDesign d = RealisticLeaningWall();
+    d.Keijyo.H1 = h1;
+    d.Keijyo.H2 = 5.0 - h1;
+    d.Keijyo.B2 = 0.4 * d.Keijyo.H2;
+    d.Keijyo.B4 = 1.6;
+    d.Keijyo.Hs = h1 + 0.4;
+    d.Keijyo.Hwf = d.Keijyo.Hwfe = frontWater;
+    return d;
+  };
+  const struct {
+    InputDesign d;
+    double submerged;  // the submerged layer under the dry wedge, m
+    double dry;        // the dry wedge's width at the ground, m
+    const char* catches;
+  } cases[] = {
+      {wall(0.5, 0), 0, 0.16, "5 m wall, 400 mm of dry soil"},
+      {wall(0.5, 0.7), 0.2, 0.08, "the same, water 200 mm into the soil"},
+      {RealisticLeaningWall(), 0.2, 0.08, "the realistic wall: 200 mm dry over 200 mm submerged"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.catches);
+    design = c.d;
+    const CInpKeijyo& k = design.Keijyo;
+    const std::string page = basZuBlock::MakeBlockFigure(run, 1, 120, 100);
+    const ReadBackFigure r = ReadBack(page);
+    const FigureBuffer& fig = r.Drawing();
+    // The drawing's scale from the front top corner, H above the toe's bottom at the origin.
+    const double s = fig.Point(kFrontTop).Y / (k.H1 + k.H2);
+    const double t = k.B2 / k.H2;
+    const double x = fig.Point(kFrontFoot).X + c.submerged * t * s;  // the wedge's vertical
+    const double ground = k.Hs * s;
+    ExpectLabelledByLeader(fig, "(a)",
+                           {{x, (k.H1 + c.submerged) * s}, {x, ground}, {x + c.dry * s, ground}});
+    ExpectTextsClearOfLines(page, c.catches);
+    ExpectNoTextOverlaps(page, c.catches);
+  }
 }
 
 TEST_F(BlockFigure, SoilOfJustTheToleranceIsLaidOutButNotDrawn) {

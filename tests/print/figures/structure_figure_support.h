@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -214,6 +215,95 @@ inline void ExpectLeaderTo(const basResOutPrnZ::FigureBuffer& fig, const std::st
   EXPECT_TRUE(found) << label << ": no leader to (" << xc << ", " << yc << ") from (" << t.X << ", "
                      << t.Y << "), last line to (" << fig.Point(fig.Lines().back().To).X << ", "
                      << fig.Point(fig.Lines().back().To).Y << ")";
+}
+
+// Expects the label `label` (text style 2) beside its part, tied to it by a leader that reads as
+// its own: a line at least 1 mm long that starts a quarter of the label's height off its box,
+// from one of its sides level with its glyphs (not from beyond a corner, where it would read as
+// leaving the label's neighbourhood), and ends inside the polygon `part` at least 0.25 mm from its
+// edges; no other line comes within that quarter height of its start (it would read as that
+// line's tick or as the line carried on), and none runs along it closer than 0.5 mm for 0.3 mm
+// or more.
+inline void ExpectLabelledByLeader(const basResOutPrnZ::FigureBuffer& fig, const std::string& label,
+                                   const std::vector<basResOutPrnZ::FigPoint>& part) {
+  using basResOutPrnZ::FigPoint;
+  SCOPED_TRACE("label " + label);
+  const basResOutPrnZ::FigText t = TextNamed(fig, label);
+  const double w = TextWidthMm(ExampleTextStyles(), 2, label);
+  const double h = kSize200Mm;
+  const double c = h / 4;
+  // Two values rounded in the file, and the hair floating point may put the start off the
+  // clearance it was set at.
+  const double rounding = 2 * kFileMm + 1e-5;
+  const auto distance = [](const FigPoint& p, const FigPoint& a, const FigPoint& b) {
+    const double dx = b.X - a.X;
+    const double dy = b.Y - a.Y;
+    const double l2 = dx * dx + dy * dy;
+    const double k = l2 > 0 ? std::clamp(((p.X - a.X) * dx + (p.Y - a.Y) * dy) / l2, 0.0, 1.0) : 0;
+    return std::hypot(p.X - a.X - k * dx, p.Y - a.Y - k * dy);
+  };
+  const auto inside = [&](const FigPoint& p) {
+    bool in = false;
+    for (std::size_t i = 0, j = part.size() - 1; i < part.size(); j = i++) {
+      const FigPoint& a = part[i];
+      const FigPoint& b = part[j];
+      if ((a.Y > p.Y) != (b.Y > p.Y) && p.X < (b.X - a.X) * (p.Y - a.Y) / (b.Y - a.Y) + a.X) {
+        in = !in;
+      }
+    }
+    double edge = 1e9;
+    for (std::size_t i = 0, j = part.size() - 1; i < part.size(); j = i++) {
+      edge = std::min(edge, distance(p, part[j], part[i]));
+    }
+    return in && edge >= 0.25;
+  };
+  // Its start a clearance below, above, left or right of the box, level with the glyphs.
+  const auto fromASide = [&](const FigPoint& a) {
+    const bool levelX = a.X >= t.X - rounding && a.X <= t.X + w + rounding;
+    const bool levelY = a.Y >= t.Y - rounding && a.Y <= t.Y + h + rounding;
+    const bool underOrOver =
+        std::fabs(a.Y - (t.Y - c)) < rounding || std::fabs(a.Y - (t.Y + h + c)) < rounding;
+    const bool leftOrRight =
+        std::fabs(a.X - (t.X - c)) < rounding || std::fabs(a.X - (t.X + w + c)) < rounding;
+    return (underOrOver && levelX) || (leftOrRight && levelY);
+  };
+  const std::vector<basResOutPrnZ::FigLine>& lines = fig.Lines();
+  std::size_t leader = lines.size();
+  for (std::size_t i = 0; i < lines.size() && leader == lines.size(); ++i) {
+    const FigPoint a = fig.Point(lines[i].From);
+    const FigPoint b = fig.Point(lines[i].To);
+    if (fromASide(a) && inside(b) && std::hypot(b.X - a.X, b.Y - a.Y) >= 1) leader = i;
+  }
+  ASSERT_LT(leader, lines.size()) << "no leader from a side of " << label << " at (" << t.X << ", "
+                                  << t.Y << ") into its part";
+  const FigPoint a = fig.Point(lines[leader].From);
+  const FigPoint b = fig.Point(lines[leader].To);
+  const double length = std::hypot(b.X - a.X, b.Y - a.Y);
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (i == leader) continue;
+    const FigPoint p = fig.Point(lines[i].From);
+    const FigPoint q = fig.Point(lines[i].To);
+    EXPECT_GE(distance(a, p, q), c - rounding)
+        << "the line from (" << p.X << ", " << p.Y << ") to (" << q.X << ", " << q.Y
+        << ") at the start (" << a.X << ", " << a.Y << ") of the leader of " << label;
+    // The other line's ends across the leader and along it; where their spans overlap by 0.3
+    // mm or more, the other line within 0.5 mm of it at both ends of the overlap runs along it.
+    const auto off = [&](const FigPoint& r) {
+      return ((b.X - a.X) * (r.Y - a.Y) - (b.Y - a.Y) * (r.X - a.X)) / length;
+    };
+    const auto along = [&](const FigPoint& r) {
+      return ((b.X - a.X) * (r.X - a.X) + (b.Y - a.Y) * (r.Y - a.Y)) / length;
+    };
+    const double from = std::max(0.0, std::min(along(p), along(q)));
+    const double to = std::min(length, std::max(along(p), along(q)));
+    if (to - from < 0.3 || along(p) == along(q)) continue;
+    const auto offAt = [&](double s) {
+      return off(p) + (off(q) - off(p)) * (s - along(p)) / (along(q) - along(p));
+    };
+    EXPECT_FALSE(std::fabs(offAt(from)) < 0.5 && std::fabs(offAt(to)) < 0.5)
+        << "the line from (" << p.X << ", " << p.Y << ") to (" << q.X << ", " << q.Y
+        << ") runs along the leader of " << label;
+  }
 }
 
 // Expects figure point n at (x, y).

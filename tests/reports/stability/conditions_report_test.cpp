@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "core/cp932.h"
 #include "core/input_model.h"
 #include "core/tools_std.h"
 #include "reports/stability/conditions_first_report.h"
@@ -426,6 +427,45 @@ TEST_F(ConditionsReportTest, OtherLoadsAreCountedAndTheirNamesCentred) {
   EXPECT_TRUE(Has(text, "2.500             \r\n"))
       << "a code outside 0–2 prints no application text";
   EXPECT_EQ(basToolsStd::PadByWidth("(未定義)", "&          &"), "  (未定義)");
+}
+
+TEST_F(ConditionsReportTest, NoLineOfTheOtherLoadsTableRunsPastItsRules) {
+  // The table's rules are 42 "─", 84 bytes wide as the template holds them; the sign note above
+  // them, the header, a row of the widest values the input takes (forces ±999.99, positions
+  // ±99.99) with the longest name and application text, and the separator all stand within the
+  // rules as printed (the report's margin before each).
+  InputDesign d;
+  clsInpSonota wide = OtherLoad("防護柵基礎の鉛直荷重ＡＢ", 2);
+  wide.Pv = -999.99;
+  wide.Ph = -999.99;
+  wide.X = -99.99;
+  wide.y = -99.99;
+  d.Sonota.Gairyoku.Add(wide);
+  d.Sonota.Gairyoku.Add(OtherLoad("外力"));
+  const std::string text = Chapter(d);
+  std::string rules;
+  for (int i = 0; i < 42; ++i) rules += "─";
+  const std::size_t from = text.find("その他の外力");
+  ASSERT_NE(from, std::string::npos);
+  const std::size_t top = text.find(rules, from);
+  const std::size_t closing = text.rfind(rules);
+  ASSERT_NE(top, std::string::npos);
+  ASSERT_LT(top, closing);
+  const std::size_t ruleStart = text.rfind("\n", top) + 1;
+  const long ruleWidth = cp932::ByteWidth(text.substr(ruleStart, top + rules.size() - ruleStart));
+  EXPECT_EQ(ruleWidth, 2 + 84) << "the report's margin, then the rule";
+  std::size_t lines = 0;
+  for (std::size_t at = text.find("\r\n", from) + 2; at < closing + rules.size();) {
+    const std::size_t end = text.find("\r\n", at);
+    const std::string line = text.substr(at, end - at);
+    EXPECT_LE(cp932::ByteWidth(line), ruleWidth) << line;
+    ++lines;
+    at = end + 2;
+  }
+  EXPECT_EQ(lines, 10u) << "blank, note, rule, two header lines, rule, row, separator, row, rule";
+  EXPECT_TRUE(Has(text,
+                  "（x：Pv のつま先からの距離，y：Ph の底面からの高さ。Pv は下向き，Ph "
+                  "はつま先側を正）\r\n"));
 }
 
 TEST_F(ConditionsReportTest, AShearKeyPrintsItsDimensionsAndGround) {

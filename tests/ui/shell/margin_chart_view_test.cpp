@@ -11,9 +11,11 @@
 #include <QApplication>
 #include <QChartView>
 #include <QDir>
+#include <QFontMetricsF>
 #include <QGraphicsSimpleTextItem>
 #include <QImage>
 #include <QLineSeries>
+#include <QValueAxis>
 #include <QtCharts/QChart>
 #include <algorithm>
 #include <string>
@@ -39,7 +41,7 @@ MarginChartData Chart(const std::vector<std::string>& cases,
 // The view drawn offscreen at a window's size, saved for a person to look at.
 struct Drawn {
   explicit Drawn(const MarginChartData& data, const QString& name, QSize size = {900, 560})
-      : view(data) {
+      : name(name.toStdString()), view(data) {
     view.resize(size);
     view.show();
     QApplication::processEvents();
@@ -56,9 +58,20 @@ struct Drawn {
   QRectF SceneRect(const QGraphicsSimpleTextItem* item) const {
     return item->mapToScene(item->boundingRect()).boundingRect();
   }
+  std::string name;
   MarginChartView view;
   QImage image;
 };
+
+// Whether a text at `box` stands apart from the text `other`: side by side at least a blank's width
+// apart, or one above the other.
+bool Apart(const Drawn& d, const QRectF& box, const QGraphicsSimpleTextItem* other) {
+  const QRectF o = d.SceneRect(other);
+  const double blank = QFontMetricsF(other->font()).horizontalAdvance(QLatin1Char(' '));
+  const double sideways = std::max(o.left() - box.right(), box.left() - o.right());
+  const double upright = std::max(o.top() - box.bottom(), box.top() - o.bottom());
+  return sideways >= blank - 0.01 || upright >= 1;
+}
 
 void ExpectDrawnAsItsData(const Drawn& d) {
   const MarginChartData& data = d.view.Data();
@@ -102,7 +115,7 @@ void ExpectDrawnAsItsData(const Drawn& d) {
     const std::optional<double>& v = data.Series[label.Series].Values[label.Case];
     const QRectF text = d.SceneRect(label.Item);
     const std::string where =
-        data.Categories[label.Case] + " / " + data.Series[label.Series].Legend;
+        d.name + ": " + data.Categories[label.Case] + " / " + data.Series[label.Series].Legend;
     EXPECT_TRUE(plot.contains(text)) << where << ": inside the plot";
     // Off the line: no text over its pixels, and the dashed line shows past every text (a dash
     // within the 12 pixels of its period).
@@ -137,18 +150,29 @@ void ExpectDrawnAsItsData(const Drawn& d) {
     EXPECT_LE(text.left(), end.x()) << where;
     EXPECT_GE(text.right(), end.x()) << where;
     if (*v >= 0) {
-      EXPECT_NEAR(text.bottom(), standsAt(end.y() - 2), 1) << where << ": just over the bar";
+      // Raised a line or more only where it would have stood too close to another text.
+      const double over = standsAt(end.y() - 2);
+      if (text.bottom() < over - 1) {
+        const QRectF there = text.translated(0, over - text.bottom());
+        bool crowded = false;
+        for (const auto& other : labels) {
+          crowded = crowded || (other.Item != label.Item && !Apart(d, there, other.Item));
+        }
+        EXPECT_TRUE(crowded) << where << ": raised with room just over its bar";
+      } else {
+        EXPECT_NEAR(text.bottom(), over, 1) << where << ": just over the bar";
+      }
     } else {
       EXPECT_NEAR(text.top(), end.y(), 4) << where << ": just under a negative bar";
     }
   }
   EXPECT_EQ(marks, holes);
-  // No text over another.
+  // No text over another or touching it.
   for (std::size_t a = 0; a < labels.size(); ++a) {
     for (std::size_t b = a + 1; b < labels.size(); ++b) {
-      EXPECT_FALSE(d.SceneRect(labels[a].Item).intersects(d.SceneRect(labels[b].Item)))
-          << labels[a].Item->text().toStdString() << " over "
-          << labels[b].Item->text().toStdString();
+      EXPECT_TRUE(Apart(d, d.SceneRect(labels[a].Item), labels[b].Item))
+          << labels[a].Item->text().toStdString() << " touches "
+          << labels[b].Item->text().toStdString() << " in " << d.name;
     }
   }
 }
@@ -169,6 +193,25 @@ TEST(MarginChartView, FourCasesOfFourSeriesKeepEveryTextOverItsOwnBar) {
                        {4.99, 1.1, std::nullopt, 3.2}}),
                 "four_cases");
   ExpectDrawnAsItsData(d);
+}
+
+TEST(MarginChartView, ValuesSideBySideSpreadApartOrStandALineHigher) {
+  // Four cases of four series with bar after bar at the cap: at a wide size each value stands
+  // over its bar; at the results window's designed tab size (about 650 × 470) the values of a group
+  // at the cap spread a blank apart; at the least size the chart takes (asked for less), every
+  // other one stands a line higher, the axis reaching above the cap for it, still short of 6.
+  const MarginChartData data = Chart(
+      {"常時･浮力無視", "常時･浮力考慮", "地震時･浮力無視", "地震時･浮力考慮"},
+      {{1.32, 1.07, 0.81, 0.65}, {5.0, 5.0, 5.0, 5.0}, {5.0, 5.0, 2.6, 2.4}, {5.0, 5.0, 5.0, 5.0}});
+  for (const QSize size : {QSize(1200, 700), QSize(650, 470), QSize(300, 200)}) {
+    const QString name = QStringLiteral("crowded_%1x%2").arg(size.width()).arg(size.height());
+    const Drawn d(data, name, size);
+    EXPECT_GE(d.view.width(), std::min(size.width(), 520)) << name.toStdString();
+    ExpectDrawnAsItsData(d);
+    const auto* axis = qobject_cast<QValueAxis*>(d.view.Chart()->axes(Qt::Vertical).at(0));
+    ASSERT_NE(axis, nullptr);
+    EXPECT_LT(axis->max(), 6) << name.toStdString() << ": no tick above the cap";
+  }
 }
 
 TEST(MarginChartView, NoTextStandsOnTheLineAtOneNearItOrAtTheWindowsDesignedSize) {

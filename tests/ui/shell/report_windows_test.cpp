@@ -1,8 +1,12 @@
 // The results window (a tab and a chart per designed part, the summary in the print viewer) and
 // the print menu (the whole report written once, the chapter ticks, the combined file, the print
 // viewer), each owning the temporary files it had made until it closes.
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFontMetricsF>
+#include <QGraphicsSimpleTextItem>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
@@ -12,6 +16,7 @@
 #include <QtCharts/QBarSet>
 #include <QtCharts/QChart>
 #include <QtCharts/QLineSeries>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -137,6 +142,55 @@ TEST_F(ReportWindows, EachChartDrawsTheBarsOfItsData) {
   const auto* antei = window.findChild<MarginChartView*>("c2dAntei");
   EXPECT_EQ(antei->Data(), AnteiChart(results_));
   EXPECT_EQ(antei->Data().Categories.size(), 4u);
+}
+
+// Every value over a bar stands apart from its neighbours, at the window's designed size, the
+// least it takes (asked for less) and larger: side by side at least a blank's width apart (two
+// values closer read as one number, as the shear key's capped margins, "5.00" over bar after bar,
+// once did), or one above the other. Each still stands over its own bar, inside the plot.
+TEST_F(ReportWindows, NoValueOverABarTouchesAnother) {
+  frmResOutAnt window(wall_, results_, Services());
+  window.show();
+  auto* tabs = window.findChild<QTabWidget*>("TabStrip1");
+  const QString folder = QDir::temp().filePath(QStringLiteral("brenholt_charts"));
+  QDir().mkpath(folder);
+  const QSize designed = window.size();
+  for (const QSize asked : {designed, QSize(1, 1), QSize(1200, 800)}) {
+    window.resize(asked);
+    const QSize size = window.size();
+    for (const char* name : {"c2dAntei", "c2dTokki", "c2dTate", "c2dMae"}) {
+      auto* view = window.findChild<MarginChartView*>(name);
+      ASSERT_NE(view, nullptr);
+      tabs->setCurrentWidget(view);
+      QApplication::processEvents();
+      const std::string where = std::string(name) + " at " + std::to_string(size.width()) + " × " +
+                                std::to_string(size.height());
+      view->grab().save(QDir(folder).filePath(QString::fromStdString(where) + ".png"));
+      const auto& labels = view->BarLabels();
+      ASSERT_FALSE(labels.empty());
+      const double blank =
+          QFontMetricsF(labels[0].Item->font()).horizontalAdvance(QLatin1Char(' '));
+      const auto sceneRect = [](const QGraphicsSimpleTextItem* item) {
+        return item->mapToScene(item->boundingRect()).boundingRect();
+      };
+      for (std::size_t a = 0; a < labels.size(); ++a) {
+        const QRectF p = sceneRect(labels[a].Item);
+        const std::string text = labels[a].Item->text().toStdString();
+        EXPECT_TRUE(view->Chart()->plotArea().contains(p)) << where << ": " << text;
+        const QPointF bar = view->BarPoint(labels[a].Series, labels[a].Case, 0);
+        EXPECT_TRUE(p.left() < bar.x() && p.right() > bar.x()) << where << ": " << text;
+        for (std::size_t b = a + 1; b < labels.size(); ++b) {
+          const QRectF q = sceneRect(labels[b].Item);
+          const double sideways = std::max(q.left() - p.right(), p.left() - q.right());
+          const double upright = std::max(q.top() - p.bottom(), p.top() - q.bottom());
+          EXPECT_TRUE(sideways >= blank - 0.01 || upright >= 1)
+              << where << ": \"" << text << "\" at " << p.left() << ", " << p.top() << " and \""
+              << labels[b].Item->text().toStdString() << "\" at " << q.left() << ", " << q.top()
+              << ", " << sideways << " apart";
+        }
+      }
+    }
+  }
 }
 
 TEST_F(ReportWindows, TheSummaryReplacesThePreviousOneAndItsFilesGoWithTheWindow) {
