@@ -21,6 +21,15 @@ GlyphMargin GlyphMarginOf(const FigText& t, const TextStyleTable& styles) {
   return t.Anchor == kTextVertical ? GlyphMargin{across, along} : GlyphMargin{along, across};
 }
 
+TextBox ExtentOf(const std::vector<FigPoint>& poly) {
+  TextBox extent{poly.front().X, poly.front().Y, poly.front().X, poly.front().Y};
+  for (const FigPoint& v : poly) {
+    extent = {std::min(extent.X0, v.X), std::min(extent.Y0, v.Y), std::max(extent.X1, v.X),
+              std::max(extent.Y1, v.Y)};
+  }
+  return extent;
+}
+
 bool InsidePolygon(const std::vector<FigPoint>& poly, const FigPoint& p) {
   if (poly.empty()) return false;
   bool inside = false;

@@ -75,6 +75,9 @@ inline bool Crosses(const Segment& s, const TextBox& b) {
 // Even-odd rule; a point on an edge may count either way.
 bool InsidePolygon(const std::vector<FigPoint>& poly, const FigPoint& p);
 
+// The smallest box holding every point of poly, which must have one.
+TextBox ExtentOf(const std::vector<FigPoint>& poly);
+
 // Whether points (x0, y) and (x1, y) lie inside the polygon, as InsidePolygon takes each: both
 // in one pass, where an edge crosses their level at one x for both.
 struct InsidePair {

@@ -276,13 +276,8 @@ std::vector<LeaderTarget> Settler::TargetsInPart(const std::vector<FigPoint>& pa
                                                  const FigPoint& centre) const {
   std::vector<LeaderTarget> inside;
   if (part.size() < 3) return inside;
-  double x0 = part.front().X, x1 = x0, y0 = part.front().Y, y1 = y0;
-  for (const FigPoint& v : part) {
-    x0 = std::min(x0, v.X);
-    x1 = std::max(x1, v.X);
-    y0 = std::min(y0, v.Y);
-    y1 = std::max(y1, v.Y);
-  }
+  const TextBox extent = ExtentOf(part);
+  const double x0 = extent.X0, x1 = extent.X1, y0 = extent.Y0, y1 = extent.Y1;
   for (int j = 0; j < kPartGridSteps; ++j) {
     for (int i = 0; i < kPartGridSteps; ++i) {
       const FigPoint p{x0 + (i + 0.5) * (x1 - x0) / kPartGridSteps,

@@ -65,12 +65,7 @@ void Obstacles::Start(const FigureBuffer& fig, const TextStyleTable& styles,
   for (const MovableText& m : movable) {
     if (m.Part.empty()) continue;
     parts_.push_back(&m);
-    TextBox extent{m.Part.front().X, m.Part.front().Y, m.Part.front().X, m.Part.front().Y};
-    for (const FigPoint& v : m.Part) {
-      extent = {std::min(extent.X0, v.X), std::min(extent.Y0, v.Y), std::max(extent.X1, v.X),
-                std::max(extent.Y1, v.Y)};
-    }
-    partExtents_.push_back(extent);
+    partExtents_.push_back(ExtentOf(m.Part));
   }
 }
 

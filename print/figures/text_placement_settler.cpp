@@ -155,13 +155,8 @@ void Settler::StartMapAround(const Place& from, int grid) const {
 template <class Accept>
 std::optional<Place> Settler::WithinPart(const Place& own, const std::vector<FigPoint>& part,
                                          Accept accept) const {
-  double x0 = part.front().X, x1 = x0, y0 = part.front().Y, y1 = y0;
-  for (const FigPoint& v : part) {
-    x0 = std::min(x0, v.X);
-    x1 = std::max(x1, v.X);
-    y0 = std::min(y0, v.Y);
-    y1 = std::max(y1, v.Y);
-  }
+  const TextBox extent = ExtentOf(part);
+  const double x0 = extent.X0, x1 = extent.X1, y0 = extent.Y0, y1 = extent.Y1;
   const double w = own.Box.X1 - own.Box.X0;
   const double h = own.Box.Y1 - own.Box.Y0;
   // A large part has room enough for a coarser look.
