@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstdint>
+#include <cstring>
 #include <new>
 
 #include "core/cp932.h"
@@ -54,7 +55,7 @@ TextFileWriter::~TextFileWriter() {
 void TextFileWriter::WriteBytes(std::string_view bytes) {
   if (!file_) throw RunTimeError(kErrBadFileName, "file is closed");
   if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size()) {
-    throw RunTimeError(kErrDiskFull, "write failed");
+    throw RunTimeError(kErrDiskFull, std::strerror(errno));
   }
 }
 
@@ -65,16 +66,20 @@ void TextFileWriter::WriteLine(std::string_view utf8) { WriteBytes(cp932::Encode
 void TextFileWriter::Flush() {
   if (!file_) throw RunTimeError(kErrBadFileName, "file is closed");
   if (std::fflush(file_) != 0 || std::ferror(file_)) {
-    throw RunTimeError(kErrDiskFull, "could not write the file out");
+    throw RunTimeError(kErrDiskFull, std::strerror(errno));
   }
 }
 
 void TextFileWriter::Close() {
   if (!file_) return;
   const bool flushed = std::fflush(file_) == 0 && !std::ferror(file_);
+  const int flushError = errno;
   const bool closed = std::fclose(file_) == 0;
+  const int closeError = errno;
   file_ = nullptr;
-  if (!flushed || !closed) throw RunTimeError(kErrDiskFull, "could not write the file out");
+  // The system's reason is the exception's text, for a message that names the file.
+  if (!flushed) throw RunTimeError(kErrDiskFull, std::strerror(flushError));
+  if (!closed) throw RunTimeError(kErrDiskFull, std::strerror(closeError));
 }
 
 namespace {

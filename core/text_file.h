@@ -34,6 +34,8 @@ class TextFileWriter {
   // Writes out what was written so far and stays open; kErrDiskFull when it could not.
   void Flush();
   // Flushes and closes; kErrDiskFull when the data could not be written out whole.
+  // A failed write, flush or close throws with the system's reason as its text ("No space left on
+  // device", "File too large").
   void Close();
 
  private:

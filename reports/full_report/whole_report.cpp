@@ -150,13 +150,14 @@ std::string NewPrintFileOrNone(ReportRun& run, std::string& failure) {
   }
 }
 
-// Closes the print file the run is writing; false when what its writers wrote could not be
-// written out.
-bool ClosedWhole(ReportRun& run) {
+// Closes the run's print file; false, with the system's reason in why when given, when it could not
+// be written out whole.
+bool ClosedWhole(ReportRun& run, std::string* why = nullptr) {
   try {
     run.Print().Close();
     return true;
-  } catch (const RunTimeError&) {
+  } catch (const RunTimeError& e) {
+    if (why) *why = e.what();
     return false;
   }
 }
@@ -209,8 +210,8 @@ bool ReadChapters(const WholeReport& report, const ByChapter<bool>& ticked,
 
 // Why the join could not be written in the report's folder: the folder and the system's reason,
 // as the window's own check of the folder says it.
-std::string UnwritableJoin(const HeldFolder& folder, int err) {
-  return "一時ﾌｫﾙﾀﾞ「" + folder.Path() + "」に印刷ﾌｧｲﾙを書き込めません。\n" + std::strerror(err);
+std::string UnwritableJoin(const HeldFolder& folder, const std::string& systemReason) {
+  return "一時ﾌｫﾙﾀﾞ「" + folder.Path() + "」に印刷ﾌｧｲﾙを書き込めません。\n" + systemReason;
 }
 
 // The first join of a new report, into the combined file the run made last and is writing: written
@@ -219,16 +220,17 @@ bool WriteFirstJoin(ReportRun& run, const WholeReport& report, const ByChapter<b
                     std::string& reason) {
   std::vector<std::string> pieces;
   if (!ReadChapters(report, ticked, pieces, reason)) return false;
-  bool written = true;
+  std::string why;
   try {
     for (const std::string& piece : pieces) run.Print().WriteBytes(piece);
-  } catch (const RunTimeError&) {
-    written = false;
+  } catch (const RunTimeError& e) {
+    why = e.what();
   }
-  if (!ClosedWhole(run)) written = false;
-  if (written) return true;
+  std::string closeWhy;
+  if (!ClosedWhole(run, &closeWhy) && why.empty()) why = closeWhy;
+  if (why.empty()) return true;
   report.Files.Folder->RemoveFile(report.Files.Folder->NameOf(report.CombinedFile));
-  reason = "印刷ﾌｧｲﾙを書き込めません。";
+  reason = UnwritableJoin(*report.Files.Folder, why);
   return false;
 }
 
@@ -339,7 +341,7 @@ bool CombineChapters(const WholeReport& report, const ByChapter<bool>& ticked, s
   if (!writeFile) {
     const HeldFolder& folder = *report.Files.Folder;
     const int err = folder.ReplaceFile(folder.NameOf(report.CombinedFile), joined);
-    if (err != 0) reason = UnwritableJoin(folder, err);
+    if (err != 0) reason = UnwritableJoin(folder, std::strerror(err));
     return err == 0;
   }
   try {

@@ -400,7 +400,10 @@ TEST_F(WholeReportTest, TheFolderOfAReportHoldsItsListedFilesAndNothingElse) {
   std::filesystem::remove_all(folder);
 }
 
-TEST_F(WholeReportTest, AFirstJoinThatCannotBeWrittenWholeLeavesNoCombinedFile) {
+TEST_F(WholeReportTest, AFirstJoinThatCannotBeWrittenWholeLeavesNoCombinedFileAndSaysWhy) {
+  std::string folder = TestTempPath("XXXXXX");
+  ASSERT_NE(::mkdtemp(folder.data()), nullptr);
+  const ScopedEnv tmpdir("TMPDIR", folder.c_str());
   Calculate(RealisticLeaningWall());
   // The sizes of a whole report: every chapter and figure file fits under a bound the joined
   // chapters exceed.
@@ -421,10 +424,15 @@ TEST_F(WholeReportTest, AFirstJoinThatCannotBeWrittenWholeLeavesNoCombinedFile) 
   }
   EXPECT_TRUE(report_.FailedChapters.empty()) << "every chapter is whole";
   EXPECT_EQ(report_.CombinedFile, "");
-  EXPECT_EQ(report_.CombineFailure, "印刷ﾌｧｲﾙを書き込めません。");
+  EXPECT_EQ(report_.CombineFailure,
+            "一時ﾌｫﾙﾀﾞ「" + folder + "」に印刷ﾌｧｲﾙを書き込めません。\n" + std::strerror(EFBIG))
+      << "the folder and the system's reason, not only that the file could not be written";
   ASSERT_EQ(report_.Files.PrintFiles.size(), 6u);
   EXPECT_FALSE(std::filesystem::exists(report_.Files.PrintFiles[5]))
       << "no half-joined report is left under its name";
+  RemoveReportFiles(report_.Files);
+  report_ = {};
+  std::filesystem::remove_all(folder);
 }
 
 TEST_F(WholeReportTest, CombiningTheTickedChaptersRebuildsTheSixthFile) {
