@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "ui/toolkit/message_lines.h"
 
@@ -45,6 +46,27 @@ QStringList WrappedAnywhere(const QString& paragraph, const QFont& font, int wid
 // (MessageLines: never inside a katakana word such as "ｾﾙ" or "ﾌｧｲﾙ", nor inside a path), and
 // only a line that has no such place within the width (a long file path) wherever the toolkit
 // allows, inside a word when the word alone is wider.
+// phrase, a line of at most columns columns, appended to lines broken to width. Some characters
+// are wider in the font than the columns counted for them (Greek letters, "φ(度)"), so a line
+// counted as fitting may not: it is broken again, at its last phrase boundary that helps, before
+// the toolkit may break it anywhere.
+void AppendBrokenToWidth(QStringList& lines, const std::string& phrase, const QFont& font,
+                         int width, std::size_t columns) {
+  const QString line = QString::fromStdString(phrase);
+  if (line.isEmpty() || QFontMetrics(font).horizontalAdvance(line) <= width) {
+    lines << line;
+    return;
+  }
+  for (std::size_t narrower = columns; narrower-- > 1;) {
+    const std::vector<std::string> parts = MessageLines(phrase, narrower);
+    if (parts.size() > 1) {
+      for (const std::string& part : parts) AppendBrokenToWidth(lines, part, font, width, narrower);
+      return;
+    }
+  }
+  lines << WrappedAnywhere(line, font, width);
+}
+
 QString BrokenToWidth(const QString& text, const QFont& font, int width) {
   const QFontMetrics metrics(font);
   // One column is half a full-width character (the font is fixed-pitch, as the report's).
@@ -52,12 +74,7 @@ QString BrokenToWidth(const QString& text, const QFont& font, int width) {
   const auto columns = static_cast<std::size_t>(std::max(width / column, 1));
   QStringList lines;
   for (const std::string& phrase : MessageLines(text.toStdString(), columns)) {
-    const QString line = QString::fromStdString(phrase);
-    if (line.isEmpty() || metrics.horizontalAdvance(line) <= width) {
-      lines << line;
-    } else {
-      lines << WrappedAnywhere(line, font, width);
-    }
+    AppendBrokenToWidth(lines, phrase, font, width, columns);
   }
   return lines.join(QLatin1Char('\n'));
 }

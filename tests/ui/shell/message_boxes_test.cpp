@@ -15,6 +15,7 @@
 #include "earth_pressure/trial_wedge.h"
 #include "ui/dialogs/message_dialog.h"
 #include "ui/shell/file_messages.h"
+#include "ui/toolkit/program_font.h"
 
 namespace {
 
@@ -158,6 +159,59 @@ TEST(MessageDialog, NeverBreaksALineInsideAKatakanaWord) {
       }
     }
   }
+}
+
+// A place where a line may end: after a phrase-ending mark or a blank, or before an opening
+// bracket.
+bool IsPhraseBoundary(const QString& before, const QString& after) {
+  static const QString kEnds = QStringLiteral("、。，．：」』）)］]　 ");
+  static const QString kOpens = QStringLiteral("「『（(［[");
+  return kEnds.contains(before.back()) || kOpens.contains(after.front());
+}
+
+TEST(MessageDialog, BreaksALineWhoseCharactersAreWiderThanTheirColumnsAtAPhraseBoundary) {
+  // A cell's refusal names its table, row and column; its Greek letters and brackets are wider in
+  // the box's font than the columns counted for them, so the line counted as fitting did not, and
+  // the toolkit broke it between "外" and "です".
+  const std::string texts[] = {
+      "「土砂」の表の「内部摩擦角　φ(度)」行「裏込土」列に入力した「70」は入力範囲の外です。\n"
+      "入力範囲：0.0 ～ 60.0",
+      "「土砂」の表の「湿潤単位体積重量 γs(kN/m3)」行「裏込土」列に入力した「18,5」は数値では"
+      "ありません。\n小数点は「.」で入力して下さい。\n入力範囲：10.0 ～ 30.0",
+      "「擁壁底版と基礎地盤の間の摩擦係数　μ」に入力した「1.01」は入力範囲の外です。φ≦μ≦ψ"
+      "γγγγγγγγγγγγγγγγγγγγγγγγ。",
+  };
+  // The program's own font, as it starts with.
+  const QFont before = QApplication::font();
+  QApplication::setFont(ApplicationFont());
+  for (const std::string& text : texts) {
+    MessageDialog box(MessageDialog::Icon::Information, QStringLiteral("Brenholt"),
+                      QString::fromStdString(text), QDialogButtonBox::Ok, QDialogButtonBox::Ok);
+    box.show();
+    const QLabel& label = box.TextLabel();
+    const QStringList given = QString::fromStdString(text).split('\n');
+    const QStringList shown = label.text().split('\n');
+    ASSERT_GT(shown.size(), given.size()) << text << " is broken within the box's width";
+    // Walk the given lines and the shown ones together: a shown line that is not the end of a
+    // given one ends where it was broken.
+    qsizetype g = 0;
+    QString rest = given[0];
+    for (qsizetype i = 0; i < shown.size(); ++i) {
+      ASSERT_TRUE(rest.startsWith(shown[i])) << shown[i].toStdString();
+      rest = rest.mid(shown[i].size()).trimmed();
+      if (rest.isEmpty()) {
+        if (++g < given.size()) rest = given[g];
+        continue;
+      }
+      EXPECT_TRUE(IsPhraseBoundary(shown[i], rest))
+          << shown[i].toStdString() << " | " << rest.toStdString();
+    }
+    for (const QString& line : shown) {
+      EXPECT_LE(QFontMetrics(label.font()).horizontalAdvance(line), ReadableWidth(label))
+          << line.toStdString();
+    }
+  }
+  QApplication::setFont(before);
 }
 
 TEST(MessageDialog, AnswersWithThePressedButtonAndEscapeWithItsEscapeButton) {
