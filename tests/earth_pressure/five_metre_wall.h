@@ -17,3 +17,16 @@ inline void FiveMetreWall(InputDesign& d) {
   d.Zairyo.C = 0;
   d.Morido.Q = 0;
 }
+
+// The same wall with its back face leaning 20° over the backfill (B4 = 5·tan 20° = 1.82) and a cut
+// face 0.5 behind the back face's foot at 80°, φ' 30°: the back face x = y·tan 20° and the face
+// x = 0.5 + y·cot 80° meet at y = 0.5 / (0.36397 − 0.17633) = 2.665, above which the face runs
+// inside the wall, so no plane from the heel leaves soil between them.
+inline void FiveMetreWallWithACutFaceIntoIt(InputDesign& d) {
+  FiveMetreWall(d);
+  d.Keijyo.B4 = 1.82;
+  d.SpMethod.KiridoSW = 1;
+  d.SpMethod.X = 0.5;
+  d.SpMethod.THT = 80;
+  d.SpMethod.Fai = 30;
+}

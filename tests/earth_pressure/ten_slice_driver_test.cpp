@@ -272,12 +272,7 @@ TEST_F(TenSliceDriver, RefusesTheFirstLevelBelowACutFaceThatRunsIntoTheWall) {
   // leaning 20°), which meets the back face 2.665 above the base: the levels above it have the
   // face at or in front of their heel; the first below it, level 5 (2.500), has it behind the heel
   // and no plane through soil. Before, that level failed with the bare error of a missing trial.
-  FiveMetreWall(design_);
-  design_.Keijyo.B4 = 1.82;
-  design_.SpMethod.KiridoSW = 1;
-  design_.SpMethod.X = 0.5;
-  design_.SpMethod.THT = 80;
-  design_.SpMethod.Fai = 30;
+  FiveMetreWallWithACutFaceIntoIt(design_);
   const std::string why =
       "土圧作用面10分割による土圧（第5段，下端の高さ2.500m）が求められません。切土部境界面（勾"
       "配θ＝80.00°）が底面からの高さ2.665mで壁背面と交わり，天端より下で壁の中に入るため，かか"

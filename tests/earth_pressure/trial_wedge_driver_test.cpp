@@ -456,19 +456,11 @@ TEST_F(TrialWedgeDriver, RefusesAStateWhoseThrustGrowsWithoutEndAndSaysWhy) {
 }
 
 TEST_F(TrialWedgeDriver, RefusesACutFaceThatRunsIntoTheWallAndSaysWhy) {
-  // The 5 m wall with its back face leaning 20° over the backfill (B4 = 5·tan 20° = 1.82: the wall
-  // top 1.82 behind the back face's foot) and a cut face 0.5 behind the foot at 80°: the back face
-  // x = y·tan 20°, the face x = 0.5 + y·cot 80°, meet at y = 0.5 / (0.36397 − 0.17633) = 2.665, and
-  // above that the face runs inside the wall. Every plane from the heel that leaves soil between
-  // the back face and the face would be steeper than the back face: there is none. Before, the
-  // search failed on its missing first trial and the reason blamed the back face, the embankment
-  // and φ.
-  FiveMetreWall(design_);
-  design_.Keijyo.B4 = 1.82;
-  design_.SpMethod.KiridoSW = 1;
-  design_.SpMethod.X = 0.5;
-  design_.SpMethod.THT = 80;
-  design_.SpMethod.Fai = 30;
+  // The cut face meets the leaning back face 2.665 above the base and runs inside the wall above
+  // it. Every plane from the heel that leaves soil between the back face and the face would be
+  // steeper than the back face: there is none. Before, the search failed on its missing first
+  // trial and the reason blamed the back face, the embankment and φ.
+  FiveMetreWallWithACutFaceIntoIt(design_);
   const std::string why =
       "試行くさび法による土圧が求められません。切土部境界面（勾配θ＝80.00°）が底面からの高さ"
       "2.665mで壁背面と交わり，天端より下で壁の中に入るため，かかとから壁背面と切土部境界面の間"
