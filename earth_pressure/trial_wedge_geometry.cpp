@@ -437,10 +437,20 @@ double SlipLength(double px, double py) {
   return RoundHalfUp(checked::Sqrt(s), 3);
 }
 
+namespace {
+
+// N of Pa = N / cos(ω − φ − δ − α): the lower wedge's driving forces across its base reaction.
+double WedgeThrustNumerator(double We, double CL, double E, double omegaRad, double phiRad,
+                            double thetaRad) {
+  return checked::Finite(We * std::sin(omegaRad - phiRad + thetaRad) - CL * std::cos(phiRad) +
+                         E * std::cos(omegaRad - phiRad));
+}
+
+}  // namespace
+
 double WedgeThrust(double We, double CL, double E, double omegaRad, double phiRad, double thetaRad,
                    double deltaRad, double alphaRad) {
-  const double numerator = checked::Finite(We * std::sin(omegaRad - phiRad + thetaRad) -
-                                           CL * std::cos(phiRad) + E * std::cos(omegaRad - phiRad));
+  const double numerator = WedgeThrustNumerator(We, CL, E, omegaRad, phiRad, thetaRad);
   const double divisor = std::cos(omegaRad - phiRad - deltaRad - alphaRad);
   // The force polygon does not close when the thrust is perpendicular to the reaction's line.
   if (std::fabs(divisor) < kRightAngleCosTolerance) {
@@ -463,8 +473,7 @@ std::optional<double> PressedWallFriction(double We, double CL, double E, double
   // R falls as δ grows: the wall friction holds the wedge up, and where it would hold more than
   // the wedge presses down, the base lets go. δ' is the wall friction at which R is 0.
   const double a = omegaRad - phiRad;
-  const double N =
-      checked::Finite(We * std::sin(a + thetaRad) - CL * std::cos(phiRad) + E * std::cos(a));
+  const double N = WedgeThrustNumerator(We, CL, E, omegaRad, phiRad, thetaRad);
   const double K =
       checked::Finite(We * std::cos(a + thetaRad) - E * std::sin(a) - CL * std::sin(phiRad));
   const double pa = WedgeThrust(We, CL, E, omegaRad, phiRad, thetaRad, deltaRad, alphaRad);
