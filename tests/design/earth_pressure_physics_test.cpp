@@ -402,7 +402,17 @@ TEST(EarthPressurePhysics, EveryWedgeIsSoilAndEveryThrustAMaximumOrTheDesignIsRe
         << file << ": " << err;
     CheckDesign(g, files);
   }
-  for (const Tally* t : {&generated, &drawn, &cutFaces, &behind, &files}) {
+  // The other case files, without a cut face: three refuse a thrust that grows without end.
+  Tally others;
+  for (const char* file : {"cohesive-ten-slices-negative-slice.kvx", "seismic-slope-1-to-2.kvx",
+                           "slope-steeper-than-phi.kvx", "steep-slope-negative-wedge.kvx"}) {
+    GeneratedDesign g{file, {}};
+    long err = 0;
+    ASSERT_TRUE(basIO::ReadInputFile(std::string(EARTH_PRESSURE_CASES) + "/" + file, g.Design, err))
+        << file << ": " << err;
+    CheckDesign(g, others);
+  }
+  for (const Tally* t : {&generated, &drawn, &cutFaces, &behind, &files, &others}) {
     std::printf(
         "%d designs: %d calculated (%d searches, %d trial records; governing thrust between two "
         "wedges %d, no thrust %d, along a cut face at the heel %d, two wedges on the flattest "
@@ -432,4 +442,5 @@ TEST(EarthPressurePhysics, EveryWedgeIsSoilAndEveryThrustAMaximumOrTheDesignIsRe
   EXPECT_EQ(files.calculated, 7);
   EXPECT_GE(files.twoWedgeAtCutFaceBoundBelowPhi, 4);
   EXPECT_GE(files.reducedWallFriction, 100);
+  EXPECT_EQ(others.designs, 4);
 }
